@@ -1,0 +1,114 @@
+#include "core/recordlayouts.h"
+
+#include <algorithm>
+
+#include "core/recordcodec.h"
+#include "core/records.h"
+
+namespace core {
+
+namespace {
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    auto lower = [](char c) {
+        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// Splits off the last path part; `rest` keeps what stands before it.
+std::string_view lastPart(std::string_view path, std::string_view& rest) {
+    std::size_t cut = path.find_last_of("/\\");
+    if (cut == std::string_view::npos) {
+        rest = {};
+        return path;
+    }
+    rest = path.substr(0, cut);
+    return path.substr(cut + 1);
+}
+
+bool isHistoryFileName(std::string_view name) {
+    constexpr std::string_view ext = ".txt";
+    if (name.size() <= ext.size() || !sameLetters(name.substr(name.size() - ext.size()), ext))
+        return false;
+    std::string_view digits = name.substr(0, name.size() - ext.size());
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+template <class R>
+std::vector<std::string> describeAll(std::string_view bytes) {
+    std::vector<std::string> lines;
+    const std::size_t count = bytes.size() / R::length;
+    lines.reserve(count + 1);
+    for (std::size_t n = 0; n < count; ++n) {
+        R r = decodeRecord<R>(bytes.substr(n * R::length, R::length));
+        lines.push_back(std::to_string(n + 1) + ": " + describeLine(describeRecord(r)));
+    }
+    if (std::size_t rest = bytes.size() % R::length; rest != 0)
+        lines.push_back("partial record of " + std::to_string(rest) + " bytes");
+    return lines;
+}
+
+} // namespace
+
+std::optional<RecordLayout> recordLayoutOf(std::string_view fileName) {
+    std::string_view folderPath;
+    std::string_view name = lastPart(fileName, folderPath);
+
+    struct Named {
+        const char* name;
+        RecordLayout layout;
+    };
+    static constexpr Named masters[] = {
+        {CustomerRecord::fileName, RecordLayout::Customer},
+        {WorldCustomerRecord::fileName, RecordLayout::WorldCustomer},
+        {VendorRecord::fileName, RecordLayout::Vendor},
+        {VendorRecord::worldFileName, RecordLayout::Vendor},
+        {ItemRecord::fileName, RecordLayout::Item},
+        {ItemRecord::worldFileName, RecordLayout::Item},
+        {GlAccountRecord::fileName, RecordLayout::GlAccount},
+        {GlAccountRecord::worldFileName, RecordLayout::GlAccount},
+    };
+    for (const Named& m : masters)
+        if (sameLetters(name, m.name)) return m.layout;
+
+    if (isHistoryFileName(name)) {
+        std::string_view above;
+        std::string_view folder = lastPart(folderPath, above);
+        if (sameLetters(folder, CustomerItemHistoryRecord::folderName) ||
+            sameLetters(folder, CustomerItemHistoryRecord::worldFolderName))
+            return RecordLayout::CustomerItemHistory;
+    }
+    return std::nullopt;
+}
+
+std::size_t recordLength(RecordLayout layout) {
+    switch (layout) {
+    case RecordLayout::Customer: return CustomerRecord::length;
+    case RecordLayout::WorldCustomer: return WorldCustomerRecord::length;
+    case RecordLayout::Vendor: return VendorRecord::length;
+    case RecordLayout::Item: return ItemRecord::length;
+    case RecordLayout::GlAccount: return GlAccountRecord::length;
+    case RecordLayout::CustomerItemHistory: return CustomerItemHistoryRecord::length;
+    }
+    return 0;
+}
+
+std::optional<std::vector<std::string>> describeRecordFile(std::string_view fileName,
+                                                           std::string_view bytes) {
+    std::optional<RecordLayout> layout = recordLayoutOf(fileName);
+    if (!layout) return std::nullopt;
+    switch (*layout) {
+    case RecordLayout::Customer: return describeAll<CustomerRecord>(bytes);
+    case RecordLayout::WorldCustomer: return describeAll<WorldCustomerRecord>(bytes);
+    case RecordLayout::Vendor: return describeAll<VendorRecord>(bytes);
+    case RecordLayout::Item: return describeAll<ItemRecord>(bytes);
+    case RecordLayout::GlAccount: return describeAll<GlAccountRecord>(bytes);
+    case RecordLayout::CustomerItemHistory: return describeAll<CustomerItemHistoryRecord>(bytes);
+    }
+    return std::nullopt;
+}
+
+} // namespace core

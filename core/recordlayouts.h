@@ -1,0 +1,38 @@
+#pragma once
+// Record files of the data folder, told apart by their names: the layout a
+// file name stands for and a readable dump of such a file, one line a record.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+// The record files this knows, by the file's name (letter case ignored):
+// "Customer.dat", "CustomerI01.dat", "VENDOR.dat", "VENDORI01.dat",
+// "Item.dat", "ItemI01.dat", "Gl.dat", "GlI01.dat", and "<digits>.txt" in a
+// folder "custhist" or "custhistI01" (a customer's item history). The name may
+// be a path with '/' or '\' separators; only the last two parts count.
+enum class RecordLayout {
+    Customer,
+    WorldCustomer,
+    Vendor,
+    Item,
+    GlAccount,
+    CustomerItemHistory,
+};
+
+std::optional<RecordLayout> recordLayoutOf(std::string_view fileName);
+
+// Record length on disk of a layout.
+std::size_t recordLength(RecordLayout layout);
+
+// One line a record, "<n>: Name=[value] | ..." with n counted from 1. The
+// record count is the length divided by the record length, rounded down; a
+// trailing partial record adds the line "partial record of K bytes" and is
+// not decoded. nullopt when the name is no record file.
+std::optional<std::vector<std::string>> describeRecordFile(std::string_view fileName,
+                                                           std::string_view bytes);
+
+} // namespace core
