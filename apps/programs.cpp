@@ -1,0 +1,23 @@
+#include "apps/programs.h"
+
+#include "core/session.h"
+
+namespace apps {
+
+void registerForms(plat::Program& p) {
+    (void)p;
+}
+
+std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,
+                                           std::shared_ptr<core::Clock> clock, plat::Backend* backend) {
+    auto edition = id == plat::ProgramId::World ? core::Edition::World : core::Edition::Usa;
+    auto session = std::make_shared<core::Session>(root, edition, std::move(clock));
+    auto program = std::make_unique<plat::Program>(id, session, backend);
+    registerForms(*program);
+    program->startup = [](plat::Program& p) {
+        if (p.hasForm("Form1")) p.load("Form1");
+    };
+    return program;
+}
+
+} // namespace apps

@@ -1,0 +1,135 @@
+#include "core/files.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+#include "core/errors.h"
+
+namespace core {
+
+namespace {
+std::function<void(const fs::path&)> g_rewriteFault;
+
+bool equalNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x -= 32;
+        if (y >= 'a' && y <= 'z') y -= 32;
+        if (x != y) return false;
+    }
+    return true;
+}
+} // namespace
+
+fs::path defaultDataRoot() {
+    if (const char* e = std::getenv("CORVEX8_DATA"); e && *e) return fs::path(e);
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : ".") / "Corvex8";
+}
+
+fs::path resolveName(const fs::path& dir, std::string_view name) {
+    fs::path exact = dir / std::string(name);
+    std::error_code ec;
+    if (fs::exists(exact, ec)) return exact;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (equalNoCase(it->path().filename().string(), name)) return it->path();
+    }
+    return exact;
+}
+
+fs::path resolvePath(const fs::path& base, std::string_view relative) {
+    fs::path cur = base;
+    std::size_t i = 0;
+    while (i <= relative.size()) {
+        std::size_t j = relative.find_first_of("\\/", i);
+        if (j == std::string_view::npos) j = relative.size();
+        std::string_view part = relative.substr(i, j - i);
+        if (part == "..") cur = cur.parent_path();
+        else if (!part.empty() && part != ".") cur = resolveName(cur, part);
+        i = j + 1;
+    }
+    return cur;
+}
+
+fs::path legacyPath(const fs::path& root, std::string_view legacy) {
+    std::string_view rest = legacy;
+    if (rest.size() >= 2 && rest[1] == ':') rest.remove_prefix(2);
+    while (!rest.empty() && (rest.front() == '\\' || rest.front() == '/')) rest.remove_prefix(1);
+    constexpr std::string_view top = "corvex8";
+    if (rest.size() >= top.size() && equalNoCase(rest.substr(0, top.size()), top) &&
+        (rest.size() == top.size() || rest[top.size()] == '\\' || rest[top.size()] == '/')) {
+        rest.remove_prefix(top.size());
+    }
+    return resolvePath(root, rest);
+}
+
+bool fileExists(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+std::uintmax_t fileLength(const fs::path& p) {
+    std::error_code ec;
+    auto n = fs::file_size(p, ec);
+    return ec ? 0 : n;
+}
+
+Bytes readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) {
+        throw RuntimeError(fileExists(p) ? ErrorKind::FileIo : ErrorKind::FileNotFound,
+                           p.filename().string(), fileExists(p) ? "cannot be read" : "file not found");
+    }
+    Bytes out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be read");
+    return out;
+}
+
+void writeFileAtomic(const fs::path& p, std::string_view bytes) {
+    fs::path tmp = p;
+    tmp += ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ec;
+            fs::remove(tmp, ec);
+            throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
+        }
+    }
+    try {
+        if (g_rewriteFault) g_rewriteFault(p);
+    } catch (...) {
+        std::error_code ec;
+        fs::remove(tmp, ec);
+        throw;
+    }
+    std::error_code ec;
+    fs::rename(tmp, p, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be replaced");
+    }
+}
+
+void appendFile(const fs::path& p, std::string_view bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::app);
+    if (!out) throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
+}
+
+void removeFile(const fs::path& p) {
+    std::error_code ec;
+    fs::remove(p, ec);
+}
+
+void setRewriteFaultHook(std::function<void(const fs::path&)> hook) { g_rewriteFault = std::move(hook); }
+
+} // namespace core

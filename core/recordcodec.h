@@ -1,0 +1,121 @@
+#pragma once
+// Fixed-length record codec. A record struct lists its members in file order
+// through a visit(V&) template:
+//
+//   struct GlAccountRecord {
+//       static constexpr std::size_t length = 40;
+//       FixedText<6> Number; float MonthBalance; ...
+//       template <class V> void visit(V& v) {
+//           v("Number", Number); v("MonthBalance", MonthBalance); ...
+//       }
+//   };
+//
+// Members are packed in that order with no gaps: FixedText<N> as N bytes of
+// Windows-1252 text, int16_t as 2 bytes, float 4 and double 8 bytes, all
+// little-endian. encodeRecord/decodeRecord/describeRecord work on any such
+// struct; the packed size must equal `length`.
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/fixedtext.h"
+
+namespace core {
+
+using Bytes = std::string;  // raw bytes, one char a byte
+
+namespace detail {
+
+struct Packer {
+    Bytes out;
+    template <std::size_t N> void operator()(const char*, const FixedText<N>& t) { out += t.str(); }
+    void operator()(const char*, const int16_t& v) { put(&v, 2); }
+    void operator()(const char*, const float& v) { put(&v, 4); }
+    void operator()(const char*, const double& v) { put(&v, 8); }
+    void put(const void* p, std::size_t n) {
+        static_assert(std::endian::native == std::endian::little, "little-endian host expected");
+        out.append(static_cast<const char*>(p), n);
+    }
+};
+
+struct Unpacker {
+    std::string_view in;
+    std::size_t pos = 0;
+    template <std::size_t N> void operator()(const char*, FixedText<N>& t) {
+        need(N);
+        t = in.substr(pos, N);
+        pos += N;
+    }
+    void operator()(const char*, int16_t& v) { get(&v, 2); }
+    void operator()(const char*, float& v) { get(&v, 4); }
+    void operator()(const char*, double& v) { get(&v, 8); }
+    void get(void* p, std::size_t n) {
+        need(n);
+        std::memcpy(p, in.data() + pos, n);
+        pos += n;
+    }
+    void need(std::size_t n) {
+        if (pos + n > in.size())
+            throw RuntimeError(ErrorKind::BadRecord, "", "record is shorter than its layout");
+    }
+};
+
+struct Sizer {
+    std::size_t size = 0;
+    template <std::size_t N> void operator()(const char*, const FixedText<N>&) { size += N; }
+    void operator()(const char*, const int16_t&) { size += 2; }
+    void operator()(const char*, const float&) { size += 4; }
+    void operator()(const char*, const double&) { size += 8; }
+};
+
+std::string describeFloat(float v);
+std::string describeDouble(double v);
+
+struct Describer {
+    std::vector<std::pair<std::string, std::string>> fields;
+    template <std::size_t N> void operator()(const char* n, const FixedText<N>& t) {
+        fields.emplace_back(n, t.str());
+    }
+    void operator()(const char* n, const int16_t& v) { fields.emplace_back(n, std::to_string(v)); }
+    void operator()(const char* n, const float& v) { fields.emplace_back(n, describeFloat(v)); }
+    void operator()(const char* n, const double& v) { fields.emplace_back(n, describeDouble(v)); }
+};
+
+} // namespace detail
+
+template <class R> std::size_t packedSize() {
+    R r{};
+    detail::Sizer s;
+    r.visit(s);
+    return s.size;
+}
+
+template <class R> Bytes encodeRecord(const R& r) {
+    detail::Packer p;
+    const_cast<R&>(r).visit(p);
+    return p.out;
+}
+
+// Throws RuntimeError(BadRecord) when the bytes are fewer than the layout.
+template <class R> R decodeRecord(std::string_view bytes) {
+    R r{};
+    detail::Unpacker u{bytes};
+    r.visit(u);
+    return r;
+}
+
+// name=value pairs in file order; text members keep their padding.
+template <class R> std::vector<std::pair<std::string, std::string>> describeRecord(const R& r) {
+    detail::Describer d;
+    const_cast<R&>(r).visit(d);
+    return d.fields;
+}
+
+// One line a record: name=[value] pairs separated by " | ".
+std::string describeLine(const std::vector<std::pair<std::string, std::string>>& fields);
+
+} // namespace core

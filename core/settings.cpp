@@ -1,0 +1,166 @@
+#include "core/settings.h"
+
+#include "core/errors.h"
+#include "core/numbers.h"
+#include "core/seqfile.h"
+#include "core/session.h"
+
+namespace core {
+
+namespace {
+SeqReader open(const Session& s, std::string_view usaName) {
+    fs::path p = s.dataPath(usaName);
+    return SeqReader(readFile(p), p.filename().string());
+}
+void rewrite(const Session& s, std::string_view usaName, const SeqWriter& w) {
+    writeFileAtomic(s.dataPath(usaName), w.bytes());
+}
+void installIfMissing(const Session& s, std::string_view usaName, const SeqWriter& w) {
+    if (!fileExists(s.dataPath(usaName))) rewrite(s, usaName, w);
+}
+} // namespace
+
+RunOptions readRunOptionsFile(const Session& s) {
+    SeqReader r = open(s, "SYSRUN.DAT");
+    RunOptions o;
+    o.CategoriesInUse = r.readInteger();
+    o.AutoInvoiceNumbers = r.readText();
+    o.StartInMainGate = r.readText();
+    o.AutoPoNumbers = r.readText();
+    return o;
+}
+
+void writeRunOptions(const Session& s, const RunOptions& o) {
+    SeqWriter w;
+    w.number(static_cast<int>(o.CategoriesInUse)).text(o.AutoInvoiceNumbers).text(o.StartInMainGate).text(o.AutoPoNumbers);
+    rewrite(s, "SYSRUN.DAT", w);
+}
+
+void setStartInMainGate(Session& s, const std::string& value) {
+    s.ReadRunOptions();
+    RunOptions o;
+    o.CategoriesInUse = s.CategoriesInUse;
+    o.AutoInvoiceNumbers = s.InvoiceNumberingSetting;
+    o.StartInMainGate = value;
+    o.AutoPoNumbers = s.PoNumberingSetting;
+    writeRunOptions(s, o);
+}
+
+std::string headingsFileName(int company) {
+    return company <= 1 ? "HEADINGS.DAT" : "HEAD" + std::to_string(company) + ".DAT";
+}
+
+CompanyHeadings readHeadingsFile(const Session& s, int company) {
+    SeqReader r = open(s, headingsFileName(company));
+    CompanyHeadings h;
+    h.CompanyName = r.readText();
+    h.CompanyAddress = r.readText();
+    h.CompanyCityStateZip = r.readText();
+    h.CompanyPhone = r.readText();
+    return h;
+}
+
+void writeHeadings(const Session& s, int company, const CompanyHeadings& h) {
+    SeqWriter w;
+    w.text(h.CompanyName).text(h.CompanyAddress).text(h.CompanyCityStateZip).text(h.CompanyPhone);
+    rewrite(s, headingsFileName(company), w);
+}
+
+float readStateTaxPercent(const Session& s) { return open(s, "STATETAX.DAT").readSingle(); }
+
+void writeStateTaxPercent(const Session& s, float percent) {
+    SeqWriter w;
+    w.number(percent);
+    rewrite(s, "STATETAX.DAT", w);
+}
+
+void writeStateTaxText(const Session& s, const std::string& typed) {
+    writeStateTaxPercent(s, static_cast<float>(val(typed)));
+}
+
+std::string readNextInvoiceNumber(const Session& s) { return open(s, "INVSEQEN.DAT").readText(); }
+
+void writeNextInvoiceNumber(const Session& s, const std::string& digits) {
+    SeqWriter w;
+    w.text(digits);
+    rewrite(s, "INVSEQEN.DAT", w);
+}
+
+float readNextPoNumber(const Session& s) { return open(s, "POSEQ.DAT").readSingle(); }
+
+void writeNextPoNumber(const Session& s, float number) {
+    SeqWriter w;
+    w.number(number);
+    rewrite(s, "POSEQ.DAT", w);
+}
+
+std::array<char, 26> readAlphaOrder(const Session& s) {
+    SeqReader r = open(s, "SortAlphaDat.Dat");
+    std::array<char, 26> out{};
+    for (char& c : out) {
+        std::string v = r.readText();
+        c = v.empty() ? ' ' : v[0];
+    }
+    return out;
+}
+
+void writeAlphaOrder(const Session& s) {
+    SeqWriter w;
+    for (char c = 'A'; c <= 'Z'; ++c) w.text(std::string(1, c));
+    rewrite(s, "SortAlphaDat.Dat", w);
+}
+
+bool isFirstRun(const Session& s) {
+    SeqReader r = open(s, "NewDirs.Dat");
+    std::string v = r.atEnd() ? std::string() : r.readText();
+    return !v.empty() && v[0] == 'Y';
+}
+
+void writeFirstRunFlag(const Session& s, const std::string& value) {
+    SeqWriter w;
+    w.text(value);
+    rewrite(s, "NewDirs.DAT", w);
+}
+
+bool editionSwitchSaysWorld(const Session& s) {
+    SeqReader r = open(s, "WhichVersion.DAT");
+    std::string v = r.atEnd() ? std::string() : r.readText();
+    return !v.empty() && v[0] == 'Y';
+}
+
+void writeEditionSwitch(const Session& s, const std::string& value) {
+    SeqWriter w;
+    w.text(value);
+    rewrite(s, "WhichVersion.DAT", w);
+}
+
+void installDefaults(const Session& s) {
+    std::error_code ec;
+    fs::create_directories(s.root(), ec);
+    if (ec) throw RuntimeError(ErrorKind::FileIo, s.root().string(), "the data folder cannot be created");
+    SeqWriter flag;
+    flag.text("Y");
+    installIfMissing(s, "NewDirs.Dat", flag);
+    SeqWriter run;
+    run.number(1).text("Y").text("N").text("Y");
+    installIfMissing(s, "SYSRUN.DAT", run);
+    for (int c = 1; c <= 5; ++c) {
+        SeqWriter h;
+        h.text("YOUR COMPANY NAME").text("").text("").text("");
+        installIfMissing(s, headingsFileName(c), h);
+    }
+    SeqWriter tax;
+    tax.number(0);
+    installIfMissing(s, "STATETAX.DAT", tax);
+    SeqWriter inv;
+    inv.text("1");
+    installIfMissing(s, "INVSEQEN.DAT", inv);
+    SeqWriter po;
+    po.number(1);
+    installIfMissing(s, "POSEQ.DAT", po);
+    SeqWriter which;
+    which.text("N");
+    installIfMissing(s, "WhichVersion.DAT", which);
+}
+
+} // namespace core

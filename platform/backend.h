@@ -1,0 +1,41 @@
+#pragma once
+// What a front-end does with the program's forms and services. The
+// headless back-end (the default) shows nothing and answers every message
+// box with OK; the Qt back-end shows windows.
+#include <string>
+
+namespace plat {
+
+class Form;
+class Control;
+struct PrintJob;
+
+struct ProgramStart {
+    std::string program;  // "Corvex8", "Corvex8I01", "Kelvarin", or a helper's file name
+    std::string currentFolder;
+    bool maximized = true;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual void formShown(Form&) {}    // loaded or brought to the front
+    virtual void formClosed(Form&) {}
+    virtual void refresh() {}           // after each event: show what handlers changed
+    virtual void messageBox(const std::string& /*text*/, const std::string& /*title*/) {}  // modal, OK
+    virtual void beep() {}
+    virtual void printJob(const PrintJob&) {}
+    virtual void startProgram(const ProgramStart&) {}
+    virtual void openHelp(const std::string& /*pagePath*/) {}
+    virtual void playSound(const std::string& /*filePath*/) {}
+    virtual void focusChanged(Control&) {}
+    // Review aids (Qt only): a picture of a form, a print job as PDF and PNG.
+    virtual bool screenshot(Form&, const std::string& /*pngPath*/) { return false; }
+    virtual bool renderJob(const PrintJob&, const std::string& /*pdfPath*/, const std::string& /*pngPath*/) {
+        return false;
+    }
+    // Lets the front-end show pending changes (Qt runs its event loop a while).
+    virtual void settle() {}
+};
+
+} // namespace plat

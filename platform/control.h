@@ -1,0 +1,118 @@
+#pragma once
+// Controls of a form: one class for every kind, holding the properties the
+// screens read and write and the events they handle. Handlers are plain
+// std::function members; the Program raises them (KeyDown before KeyPress,
+// MouseDown before Click) inside its error boundary.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+class Form;
+
+enum class Kind {
+    Label,
+    TextBox,
+    ListBox,
+    CheckBox,      // standard check box: Value 0/1, Click after the change
+    OptionButton,  // one of a group (same container) chosen
+    CommandButton,
+    Button3D,      // 3-D command button: hover font changes, MouseDown, Click
+    Ribbon,        // 3-D ribbon: Value, picture, marquee, PlaySoundFile
+    Check3D,       // 3-D check box: Value -1/0/1/2; MouseDown, toggle, Click
+    Frame,         // container only
+    TabStrip,      // tabbed pages: Tab from 0, Click after the change
+    PageButton,    // page buttons of item pages (Click)
+    Lamp,          // lit by code, no events
+    Balloon,       // inert
+    PictureBox,
+    Image,
+    Shape,
+    Line,
+    Timer,
+};
+
+const char* kindName(Kind k);
+
+// Position and size in twips (15 twips a pixel at 96 dpi).
+struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+class Control {
+public:
+    Control(Form& form, Kind kind, std::string name, int index = -1);
+
+    Form& form() const { return *form_; }
+    Kind kind() const { return kind_; }
+    const std::string& name() const { return name_; }
+    int index() const { return index_; }  // control-array index, -1 for none
+    std::string id() const;               // "Text1" or "ribTravelVia(3)"
+
+    // Design.
+    Rect rect;
+    std::string container;  // name of the Frame or TabStrip it sits on ("" = the form)
+    int page = -1;          // tab page it sits on, when its container is a TabStrip
+    std::string tooltip;
+    bool monospace = false; // fixed-pitch font (lists and boxes whose columns line up)
+    int tabIndex = 0;       // tab order (set at creation; lower first)
+
+    // Properties.
+    std::string text;       // text boxes; the selected row's text is listText()
+    std::string caption;    // labels, buttons, ribbons, check boxes, frames, form-like controls
+    bool visible = true;
+    bool enabled = true;
+    bool locked = false;    // read-only text box
+    bool tabStop = true;
+    int maxLength = 0;      // 0: no limit
+    bool multiLine = false;
+    int wrapColumns = 0;    // a fixed-pitch multi-line box wraps at this many characters
+    int value = 0;          // check boxes, 3-D check boxes (-1 True), ribbons, option buttons
+    double fontSize = 8.25;
+    bool fontBold = false;
+    int marqueeStyle = 0;   // 0 still, 3 blinking
+    std::string picture;    // name of the picture shown
+    int pictureFrames = 1;
+    int pictureAnimationDelay = 0;
+    bool pictureAnimationEnabled = false;
+    std::vector<std::string> rows;  // list box rows, in order added
+    int listIndex = -1;             // selected row, -1 none
+    int tab = 0;                    // TabStrip: page shown
+    std::vector<std::string> tabCaptions;
+    int interval = 0;               // Timer, milliseconds
+    bool lampOn = false;
+    int lampColour = 0;             // colour as &HBBGGRR
+    int caret = -1;                 // insertion point in text; -1 = end of text
+
+    // Events.
+    std::function<void()> Click, MouseDown, MouseEnter, MouseExit, Change, Timer;
+    std::function<void(int& keyAscii)> KeyPress;
+    std::function<void(int& keyCode, int shift)> KeyDown;
+
+    // Methods.
+    void SetFocus();
+    void AddItem(const std::string& row) { rows.push_back(row); }
+    void Clear() { rows.clear(); listIndex = -1; }
+    int ListCount() const { return static_cast<int>(rows.size()); }
+    std::string listText() const;  // text of the selected row, "" when none
+    void PlaySoundFile(const std::string& name);
+    void insertAtCaret(const std::string& s);
+    void setTab(int n);            // sets the page and raises Click, as a choice by code does
+    void lightLamp(int colour = 0x8000) { lampOn = true; lampColour = colour; }
+
+    // Visible on screen: itself, its containers, and its tab page chosen.
+    bool shownOnScreen() const;
+    bool canTakeFocus() const;
+
+    // Timers: when the count started (virtual milliseconds).
+    long long timerStart = 0;
+
+private:
+    Form* form_;
+    Kind kind_;
+    std::string name_;
+    int index_;
+};
+
+} // namespace plat

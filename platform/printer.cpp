@@ -1,0 +1,137 @@
+#include "platform/printer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numbers.h"
+
+namespace plat {
+
+int PrintRun::column() const { return static_cast<int>(std::lround(x / Printer::charWidth(size))); }
+
+std::string PrintJob::text() const {
+    std::string out;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0) out += "<<page " + std::to_string(p + 1) + ">>\n";
+        std::vector<std::string> lines(static_cast<std::size_t>(pages[p].lines));
+        for (const PrintRun& r : pages[p].runs) {
+            if (r.line >= static_cast<int>(lines.size())) lines.resize(static_cast<std::size_t>(r.line) + 1);
+            std::string& l = lines[static_cast<std::size_t>(r.line)];
+            std::size_t col = static_cast<std::size_t>(std::max(0, r.column()));
+            if (l.size() < col) l.resize(col, ' ');
+            l.replace(col, std::min(r.text.size(), l.size() - col), r.text);
+        }
+        for (std::string& l : lines) {
+            while (!l.empty() && l.back() == ' ') l.pop_back();
+            out += l + "\n";
+        }
+    }
+    return out;
+}
+
+void Printer::begin() {
+    if (open_) return;
+    open_ = true;
+    job_ = PrintJob{};
+    job_.pages.emplace_back();
+    x_ = y_ = lineMax_ = 0;
+    line_ = 0;
+}
+
+void Printer::breakLine() {
+    double h = lineHeight(lineMax_ > 0 ? lineMax_ : fontSize);
+    y_ += h;
+    x_ = 0;
+    lineMax_ = 0;
+    ++line_;
+    job_.pages.back().lines = std::max(job_.pages.back().lines, line_);
+}
+
+void Printer::ensureRoom(double size) {
+    double h = lineHeight(std::max(lineMax_, size));
+    if (y_ + h > kPageHeight + 0.01 && (line_ > 0)) newPage();
+}
+
+Printer& Printer::tab(int column) {
+    begin();
+    double target = std::max(0, column - 1) * charWidth(fontSize);
+    if (x_ > target + 0.01) {
+        breakLine();
+        ensureRoom(fontSize);
+    }
+    x_ = target;
+    return *this;
+}
+
+Printer& Printer::nextZone() {
+    begin();
+    double zone = 14 * charWidth(fontSize);
+    double next = (std::floor(x_ / zone + 1e-9) + 1) * zone;
+    x_ = next;
+    return *this;
+}
+
+Printer& Printer::text(std::string_view s) {
+    begin();
+    ensureRoom(fontSize);
+    double cw = charWidth(fontSize);
+    std::size_t room = x_ >= kPageWidth ? 0 : static_cast<std::size_t>((kPageWidth - x_) / cw + 1e-9);
+    std::string shown(s.substr(0, std::min(s.size(), room)));
+    if (!shown.empty()) {
+        PrintRun r;
+        r.line = line_;
+        r.x = x_;
+        r.y = y_;
+        r.text = shown;
+        r.font = fontName;
+        r.size = fontSize;
+        r.bold = fontBold;
+        r.italic = fontItalic;
+        job_.pages.back().runs.push_back(std::move(r));
+        if (job_.title.empty()) {
+            std::string t(s);
+            t.erase(0, t.find_first_not_of(' '));
+            while (!t.empty() && t.back() == ' ') t.pop_back();
+            job_.title = t;
+        }
+    }
+    lineMax_ = std::max(lineMax_, fontSize);
+    job_.pages.back().lines = std::max(job_.pages.back().lines, line_ + 1);
+    x_ += static_cast<double>(s.size()) * cw;
+    return *this;
+}
+
+Printer& Printer::number(double v) { return text(core::printedNumber(v)); }
+Printer& Printer::number(float v) { return text(core::printedNumber(v)); }
+Printer& Printer::number(int v) { return text(core::printedNumber(v)); }
+
+Printer& Printer::endLine() {
+    begin();
+    ensureRoom(fontSize);
+    lineMax_ = std::max(lineMax_, fontSize);
+    job_.pages.back().lines = std::max(job_.pages.back().lines, line_ + 1);
+    breakLine();
+    return *this;
+}
+
+void Printer::newPage() {
+    begin();
+    job_.pages.emplace_back();
+    x_ = y_ = lineMax_ = 0;
+    line_ = 0;
+}
+
+void Printer::endDoc() {
+    if (!open_) return;
+    open_ = false;
+    while (!job_.pages.empty() && job_.pages.back().runs.empty() && job_.pages.back().lines == 0) job_.pages.pop_back();
+    // A job that placed nothing at all sends nothing.
+    bool any = std::any_of(job_.pages.begin(), job_.pages.end(),
+                           [](const PrintPage& p) { return !p.runs.empty() || p.lines > 0; });
+    if (any && onJob) onJob(job_);
+    job_ = PrintJob{};
+}
+
+void Printer::abandon() { endDoc(); }
+
+} // namespace plat

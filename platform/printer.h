@@ -1,0 +1,90 @@
+#pragma once
+// The printer. Its font (name, size, bold, italic) is program-wide and
+// carries over from one job to the next. A job is built from items:
+//  - tab(n) moves to column n of the current line, or of the next line when
+//    the print position is already beyond it (column 1 is the left margin,
+//    column n lies n - 1 average character widths of the current font to
+//    the right of it; a tab to the very column reached stays);
+//  - items without a column follow one another directly;
+//  - a number prints as a blank (a minus sign when negative), its digits and
+//    one trailing blank;
+//  - endLine() ends the line; an empty line is still a line;
+//  - a line wider than the page is cut, never wrapped.
+// Pages break by themselves when full (about 70 lines of 10-point text on a
+// US Letter page) or on newPage(). endDoc() ends the job, dropping a last
+// page that is still empty; a job that printed nothing sends nothing.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+struct PrintRun {
+    int line = 0;         // line on its page, from 0
+    double x = 0;         // points from the left margin
+    double y = 0;         // points from the top margin (top of its line)
+    std::string text;
+    std::string font;
+    double size = 10;
+    bool bold = false, italic = false;
+    int column() const;   // character column (from 0) in its own font
+};
+
+struct PrintPage {
+    std::vector<PrintRun> runs;
+    int lines = 0;
+};
+
+struct PrintJob {
+    std::string title;  // the first line printed, for file names
+    std::vector<PrintPage> pages;
+    // The job as plain text: each page's lines with runs at their columns
+    // (trailing blanks removed); pages after the first begin with a line
+    // "<<page N>>".
+    std::string text() const;
+};
+
+class Printer {
+public:
+    static constexpr double kPageWidth = 576;   // printable points (8.5in less margins)
+    static constexpr double kPageHeight = 756;  // printable points (11in less margins)
+    static double charWidth(double size) { return 0.6 * size; }
+    static double lineHeight(double size) { return 1.06 * size; }
+
+    // Font state, kept across jobs.
+    std::string fontName = "Courier New";
+    double fontSize = 10;
+    bool fontBold = false, fontItalic = false;
+
+    Printer& tab(int column);
+    Printer& nextZone();                 // to the next print zone of 14 columns
+    Printer& text(std::string_view s);
+    Printer& number(double v);           // printed number form, Double
+    Printer& number(float v);            // printed number form, Single
+    Printer& number(int v);
+    Printer& endLine();
+    void newPage();
+    void endDoc();
+    // Ends an open job after a failure in the middle of a report.
+    void abandon();
+
+    bool jobOpen() const { return open_; }
+    double position() const { return x_; }  // points from the left margin
+
+    // Called with each finished job.
+    std::function<void(const PrintJob&)> onJob;
+
+private:
+    void begin();
+    void ensureRoom(double size);
+    void breakLine();
+
+    bool open_ = false;
+    PrintJob job_;
+    double x_ = 0, y_ = 0;
+    double lineMax_ = 0;  // largest font size placed on the current line
+    int line_ = 0;
+};
+
+} // namespace plat

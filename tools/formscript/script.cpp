@@ -1,0 +1,455 @@
+#include "script.h"
+
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "apps/programs.h"
+#include "core/clock.h"
+#include "core/files.h"
+#include "core/recordlayouts.h"
+#include "core/session.h"
+#include "platform/keys.h"
+#include "platform/program.h"
+
+namespace formscript {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+std::vector<Token> tokenize(const std::string& line) {
+    std::vector<Token> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t') {
+            ++i;
+            continue;
+        }
+        Token t;
+        if (line[i] == '"') {
+            t.quoted = true;
+            ++i;
+            while (i < line.size() && line[i] != '"') {
+                char c = line[i++];
+                if (c == '\\' && i < line.size()) {
+                    char e = line[i++];
+                    switch (e) {
+                    case 'n': c = '\n'; break;
+                    case 'r': c = '\r'; break;
+                    case 't': c = '\t'; break;
+                    case 'f': c = '\f'; break;
+                    default: c = e; break;
+                    }
+                }
+                t.text += c;
+            }
+            if (i >= line.size()) throw Failure("unterminated string");
+            ++i;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') t.text += line[i++];
+        }
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+std::string escape(const std::string& s) {
+    std::string o;
+    for (unsigned char c : s) {
+        switch (c) {
+        case '\r': o += "\\r"; break;
+        case '\n': o += "\\n"; break;
+        case '\t': o += "\\t"; break;
+        case '\\': o += "\\\\"; break;
+        case '"': o += "\\\""; break;
+        default:
+            if (c < 32) {
+                char b[8];
+                std::snprintf(b, sizeof b, "\\x%02x", c);
+                o += b;
+            } else {
+                o += static_cast<char>(c);
+            }
+        }
+    }
+    return o;
+}
+
+const std::map<std::string, int>& keyNames() {
+    static const std::map<std::string, int> k = {
+        {"Enter", plat::key::Enter},   {"Tab", plat::key::Tab},       {"Backspace", plat::key::Backspace},
+        {"Escape", plat::key::Escape}, {"Space", plat::key::Space},   {"Up", plat::key::Up},
+        {"Down", plat::key::Down},     {"Left", plat::key::Left},     {"Right", plat::key::Right},
+        {"Home", plat::key::Home},     {"End", plat::key::End},       {"Delete", plat::key::Delete},
+        {"F1", plat::key::F1},         {"PageUp", plat::key::PageUp}, {"PageDown", plat::key::PageDown},
+        {"Shift", plat::key::Shift},
+    };
+    return k;
+}
+
+class Runner {
+public:
+    Runner(const Options& o, std::ostream& out) : opts_(o), out_(out) {}
+    ~Runner() {
+        program_.reset();
+        backend_.reset();
+        if (tempRoot_ && !opts_.keepData) {
+            std::error_code ec;
+            fs::remove_all(root_, ec);
+        }
+    }
+
+    int run(const std::string& script, const std::string& name);
+
+private:
+    void command(const std::vector<Token>& t, std::vector<std::string>* block);
+    bool needsBlock(const std::vector<Token>& t) const;
+    std::string query(const std::vector<Token>& args);
+    plat::Program& prog();
+    plat::Form& formRef(const std::string& name);
+    plat::Control& ctrlRef(const std::string& ref);
+    fs::path dataFile(const std::string& rel) const { return core::resolvePath(root_, rel); }
+    void ensureRoot();
+
+    Options opts_;
+    std::ostream& out_;
+    fs::path root_;
+    bool tempRoot_ = false;
+    plat::ProgramId id_ = plat::ProgramId::Usa;
+    std::shared_ptr<core::FixedClock> clock_ = std::make_shared<core::FixedClock>(core::Date{2026, 12, 17});
+    std::unique_ptr<plat::Backend> backend_;
+    std::unique_ptr<plat::Program> program_;
+    std::size_t messagesSeen_ = 0, logSeen_ = 0;
+};
+
+void Runner::ensureRoot() {
+    if (!root_.empty()) return;
+    if (!opts_.dataRoot.empty()) {
+        root_ = opts_.dataRoot;
+    } else {
+        std::random_device rd;
+        root_ = fs::temp_directory_path() / ("formscript-" + std::to_string(rd()) + std::to_string(rd()));
+        tempRoot_ = true;
+    }
+    fs::create_directories(root_);
+}
+
+plat::Program& Runner::prog() {
+    if (!program_) throw Failure("the program has not been started (use: start)");
+    return *program_;
+}
+
+plat::Form& Runner::formRef(const std::string& name) {
+    plat::Program& p = prog();
+    if (!p.hasForm(name)) throw Failure("no form named " + name);
+    return p.form(name);
+}
+
+plat::Control& Runner::ctrlRef(const std::string& ref) {
+    plat::Program& p = prog();
+    std::string formName, id = ref;
+    auto dot = ref.find('.');
+    plat::Form* f = nullptr;
+    if (dot != std::string::npos) {
+        formName = ref.substr(0, dot);
+        id = ref.substr(dot + 1);
+        f = &formRef(formName);
+    } else {
+        f = p.frontForm();
+        if (!f) throw Failure("no form is open for control " + ref);
+    }
+    if (!f->loaded()) throw Failure("form " + f->name() + " is not open");
+    plat::Control* c = f->findById(id);
+    if (!c) throw Failure("form " + f->name() + " has no control " + id);
+    return *c;
+}
+
+bool Runner::needsBlock(const std::vector<Token>& t) const {
+    if (t.empty()) return false;
+    if (t[0].text == "file" && t.size() == 2) return true;
+    if (t[0].text == "expect") return !t.back().quoted;
+    return false;
+}
+
+std::string joinLines(const std::vector<std::string>& v) {
+    std::string s;
+    for (const auto& l : v) s += l + "\n";
+    return s;
+}
+
+std::string Runner::query(const std::vector<Token>& a) {
+    if (a.empty()) throw Failure("nothing to print");
+    const std::string& q = a[0].text;
+    auto arg = [&](std::size_t i) -> const std::string& {
+        if (i >= a.size()) throw Failure(q + " needs more arguments");
+        return a[i].text;
+    };
+    std::ostringstream o;
+    if (q == "messages") {
+        const auto& log = prog().log();
+        std::size_t i = 0;
+        for (const auto& e : log) {
+            if (e.kind != "message") continue;
+            if (i++ >= messagesSeen_) o << e.text << "\n";
+        }
+        messagesSeen_ = i;
+    } else if (q == "log") {
+        const auto& log = prog().log();
+        for (std::size_t i = logSeen_; i < log.size(); ++i)
+            if (log[i].kind != "message") o << log[i].kind << (log[i].text.empty() ? "" : " " + log[i].text) << "\n";
+        logSeen_ = log.size();
+    } else if (q == "forms") {
+        for (auto* f : prog().openForms()) o << f->name() << "\n";
+    } else if (q == "focus") {
+        plat::Form* f = a.size() > 1 ? &formRef(a[1].text) : prog().frontForm();
+        o << (f && f->focus() ? f->name() + "." + f->focus()->id() : std::string("(none)")) << "\n";
+    } else if (q == "text") {
+        o << escape(ctrlRef(arg(1)).text) << "\n";
+    } else if (q == "caption") {
+        o << escape(ctrlRef(arg(1)).caption) << "\n";
+    } else if (q == "value") {
+        o << ctrlRef(arg(1)).value << "\n";
+    } else if (q == "visible") {
+        o << (ctrlRef(arg(1)).shownOnScreen() ? "yes" : "no") << "\n";
+    } else if (q == "list") {
+        auto& c = ctrlRef(arg(1));
+        for (const auto& r : c.rows) o << r << "\n";
+    } else if (q == "selected") {
+        o << ctrlRef(arg(1)).listIndex << "\n";
+    } else if (q == "control") {
+        auto& c = ctrlRef(arg(1));
+        o << plat::kindName(c.kind()) << " " << c.id() << " text=\"" << escape(c.text) << "\" caption=\""
+          << escape(c.caption) << "\" value=" << c.value << " visible=" << c.visible << " shown=" << c.shownOnScreen()
+          << " enabled=" << c.enabled << " locked=" << c.locked << " font=" << c.fontSize << (c.fontBold ? "b" : "")
+          << " marquee=" << c.marqueeStyle << " tab=" << c.tab << " lamp=" << c.lampOn << " picture=" << c.picture
+          << "\n";
+    } else if (q == "job") {
+        const auto& jobs = prog().printJobs();
+        if (jobs.empty()) throw Failure("no print job yet");
+        o << jobs.back().text();
+    } else if (q == "jobs") {
+        o << prog().printJobs().size() << "\n";
+    } else if (q == "file") {
+        std::string b = core::readFile(dataFile(arg(1)));
+        std::string line;
+        for (char c : b) {
+            if (c == '\n') {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                o << line << "\n";
+                line.clear();
+            } else {
+                line += c;
+            }
+        }
+        if (!line.empty()) o << line << "\n";
+    } else if (q == "bytes") {
+        o << escape(core::readFile(dataFile(arg(1)))) << "\n";
+    } else if (q == "records") {
+        fs::path p = dataFile(arg(1));
+        auto lines = core::describeRecordFile(p.string(), core::readFile(p));
+        if (!lines) throw Failure(arg(1) + " is not a record file");
+        for (const auto& l : *lines) o << l << "\n";
+    } else if (q == "exists") {
+        std::error_code ec;
+        o << (fs::exists(dataFile(arg(1)), ec) ? "yes" : "no") << "\n";
+    } else if (q == "folder") {
+        std::error_code ec;
+        auto rel = fs::relative(prog().session().currentFolder(), root_, ec);
+        o << (rel.empty() ? "." : rel.generic_string()) << "\n";
+    } else if (q == "menus") {
+        std::function<void(const std::vector<plat::MenuItem>&, int)> walk = [&](const auto& items, int depth) {
+            for (const auto& m : items) {
+                o << std::string(static_cast<std::size_t>(depth) * 2, ' ') << m.caption << "\n";
+                walk(m.items, depth + 1);
+            }
+        };
+        walk(formRef(arg(1)).menus, 0);
+    } else if (q == "caps") {
+        o << (prog().capsLock ? "on" : "off") << "\n";
+    } else {
+        throw Failure("unknown query " + q);
+    }
+    return o.str();
+}
+
+void Runner::command(const std::vector<Token>& t, std::vector<std::string>* block) {
+    const std::string& c = t[0].text;
+    auto arg = [&](std::size_t i) -> const std::string& {
+        if (i >= t.size()) throw Failure(c + " needs more arguments");
+        return t[i].text;
+    };
+    if (c == "program") {
+        const std::string& p = arg(1);
+        if (p == "usa") id_ = plat::ProgramId::Usa;
+        else if (p == "world") id_ = plat::ProgramId::World;
+        else if (p == "payroll") id_ = plat::ProgramId::Payroll;
+        else throw Failure("program is usa, world or payroll");
+    } else if (c == "today") {
+        core::Date d;
+        if (!core::parseDate(arg(1), d)) throw Failure("today takes MM-DD-YYYY");
+        clock_->set(d);
+    } else if (c == "file") {
+        ensureRoot();
+        fs::path p = dataFile(arg(1));
+        fs::create_directories(p.parent_path());
+        std::string bytes;
+        for (const auto& l : *block) bytes += l + "\r\n";
+        std::ofstream(p, std::ios::binary) << bytes;
+    } else if (c == "bytes") {
+        ensureRoot();
+        fs::path p = dataFile(arg(1));
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << arg(2);
+    } else if (c == "mkdir") {
+        ensureRoot();
+        fs::create_directories(dataFile(arg(1)));
+    } else if (c == "remove") {
+        ensureRoot();
+        std::error_code ec;
+        fs::remove_all(dataFile(arg(1)), ec);
+    } else if (c == "start") {
+        ensureRoot();
+        if (opts_.makeBackend) backend_ = opts_.makeBackend();
+        program_ = apps::makeProgram(id_, root_, clock_, backend_.get());
+        program_->start();
+    } else if (c == "show") {
+        prog().show(formRef(arg(1)).name());
+    } else if (c == "load") {
+        prog().load(formRef(arg(1)).name());
+    } else if (c == "unload") {
+        prog().unload(formRef(arg(1)).name());
+    } else if (c == "close") {
+        prog().closeBox(formRef(arg(1)));
+    } else if (c == "type") {
+        auto& ctl = ctrlRef(arg(1));
+        if (!ctl.shownOnScreen() || !ctl.enabled) throw Failure(ctl.id() + " cannot be typed into: it is hidden or disabled");
+        prog().typeText(ctl, arg(2));
+    } else if (c == "key") {
+        auto& ctl = ctrlRef(arg(1));
+        for (std::size_t i = 2; i < t.size(); ++i) {
+            std::string k = t[i].text;
+            int shift = 0;
+            while (true) {
+                if (k.rfind("Shift+", 0) == 0) { shift |= plat::key::ShiftMask; k = k.substr(6); }
+                else if (k.rfind("Ctrl+", 0) == 0) { shift |= plat::key::CtrlMask; k = k.substr(5); }
+                else if (k.rfind("Alt+", 0) == 0) { shift |= plat::key::AltMask; k = k.substr(4); }
+                else break;
+            }
+            int code = 0;
+            auto it = keyNames().find(k);
+            if (it != keyNames().end()) code = it->second;
+            else if (k.size() == 1 && std::isalnum(static_cast<unsigned char>(k[0]))) code = std::toupper(static_cast<unsigned char>(k[0]));
+            else throw Failure("unknown key " + k);
+            prog().pressKey(ctl, code, shift);
+        }
+    } else if (c == "click" || c == "mousedown" || c == "hover" || c == "leave" || c == "focus") {
+        auto& ctl = ctrlRef(arg(1));
+        if (!ctl.shownOnScreen()) throw Failure(ctl.id() + " is not on the screen");
+        if (c == "click") prog().click(ctl);
+        else if (c == "mousedown") prog().mouseDown(ctl);
+        else if (c == "hover") prog().hover(ctl);
+        else if (c == "leave") prog().leave(ctl);
+        else ctl.form().setFocus(&ctl);
+    } else if (c == "tab") {
+        prog().chooseTab(ctrlRef(arg(1)), std::stoi(arg(2)));
+    } else if (c == "select") {
+        prog().selectRow(ctrlRef(arg(1)), std::stoi(arg(2)));
+    } else if (c == "menu") {
+        std::vector<std::string> caps;
+        for (std::size_t i = 2; i < t.size(); ++i) caps.push_back(t[i].text);
+        prog().chooseMenu(formRef(arg(1)), caps);
+    } else if (c == "advance") {
+        prog().advance(std::stoll(arg(1)));
+    } else if (c == "caps") {
+        prog().setCapsLock(arg(1) == "on");
+    } else if (c == "print") {
+        std::vector<Token> q(t.begin() + 1, t.end());
+        out_ << query(q);
+    } else if (c == "expect") {
+        std::vector<Token> q(t.begin() + 1, t.end());
+        std::string want;
+        if (block) {
+            want = joinLines(*block);
+        } else {
+            want = q.back().text;
+            q.pop_back();
+        }
+        std::string got = query(q);
+        if (!block) {
+            // A one-line value: compare without the line end.
+            if (!got.empty() && got.back() == '\n') got.pop_back();
+        }
+        if (got != want) throw Failure("expected:\n" + want + (block ? "" : "\n") + "got:\n" + got + (block ? "" : "\n"));
+    } else if (c == "screenshot") {
+        plat::Form& f = formRef(arg(1));
+        if (!prog().backend().screenshot(f, arg(2))) throw Failure("screenshots need the Qt front-end (--qt)");
+    } else if (c == "render") {
+        const auto& jobs = prog().printJobs();
+        if (jobs.empty()) throw Failure("no print job yet");
+        if (!prog().backend().renderJob(jobs.back(), arg(1), t.size() > 2 ? arg(2) : std::string()))
+            throw Failure("rendering print jobs needs the Qt front-end (--qt)");
+    } else if (c == "settle") {
+        prog().backend().settle();
+    } else {
+        throw Failure("unknown command " + c);
+    }
+}
+
+int Runner::run(const std::string& script, const std::string& name) {
+    std::istringstream in(script);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        lines.push_back(l);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        std::size_t lineNo = i + 1;
+        try {
+            auto toks = tokenize(line);
+            std::vector<std::string> block;
+            bool hasBlock = needsBlock(toks);
+            if (hasBlock) {
+                std::size_t j = i + 1;
+                while (j < lines.size() && lines[j] != "end") block.push_back(lines[j++]);
+                if (j >= lines.size()) throw Failure("block without its closing line \"end\"");
+                i = j;
+            }
+            out_ << "> " << line << "\n";
+            command(toks, hasBlock ? &block : nullptr);
+        } catch (const Failure& e) {
+            out_ << "FAILED " << name << ":" << lineNo << ": " << line << "\n" << e.what() << "\n";
+            return 1;
+        } catch (const std::exception& e) {
+            out_ << "FAILED " << name << ":" << lineNo << ": " << line << "\n" << e.what() << "\n";
+            return 1;
+        }
+    }
+    out_ << "script " << name << ": all checks held\n";
+    return 0;
+}
+
+} // namespace
+
+int runScript(const std::string& script, const std::string& scriptName, const Options& opts, std::ostream& out) {
+    Runner r(opts, out);
+    return r.run(script, scriptName);
+}
+
+} // namespace formscript
