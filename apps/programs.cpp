@@ -1,11 +1,18 @@
 #include "apps/programs.h"
 
 #include "core/session.h"
+#include "launcher/register.h"
+#include "masters/register.h"
 
 namespace apps {
 
 void registerForms(plat::Program& p) {
-    (void)p;
+    // Stand-ins first: a built screen registered after them takes its name.
+    launcher::registerPlaceholders(p);
+    launcher::registerForms(p);
+    launcher::registerGateForms(p);
+    masters::registerCustomerForms(p);
+    masters::registerListForms(p);
 }
 
 std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,

@@ -1,0 +1,5 @@
+#include "launcher/register.h"
+
+namespace launcher {
+void registerGateForms(plat::Program&) {}
+} // namespace launcher

@@ -1,0 +1,5 @@
+#include "launcher/register.h"
+
+namespace launcher {
+void registerPlaceholders(plat::Program&) {}
+} // namespace launcher

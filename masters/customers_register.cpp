@@ -1,0 +1,5 @@
+#include "masters/register.h"
+
+namespace masters {
+void registerCustomerForms(plat::Program&) {}
+} // namespace masters

@@ -1,0 +1,10 @@
+#pragma once
+// The masters area's forms, registered by name with a program.
+namespace plat { class Program; }
+
+namespace masters {
+// Customer screen, label view, vendor screen.
+void registerCustomerForms(plat::Program& p);
+// Customer and vendor lists, customer sorts.
+void registerListForms(plat::Program& p);
+} // namespace masters
