@@ -385,7 +385,8 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
         if (block) {
             want = joinLines(*block);
         } else {
-            want = q.back().text;
+            // One-line values are compared in their escaped form, as print shows them.
+            want = escape(q.back().text);
             q.pop_back();
         }
         std::string got = query(q);
