@@ -15,6 +15,7 @@
 #include "core/session.h"
 #include "platform/keys.h"
 #include "platform/program.h"
+#include "platform/sample_form.h"
 
 namespace formscript {
 
@@ -325,6 +326,7 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
         ensureRoot();
         if (opts_.makeBackend) backend_ = opts_.makeBackend();
         program_ = apps::makeProgram(id_, root_, clock_, backend_.get());
+        plat::registerSampleForm(*program_);  // the driver's own example form
         program_->start();
     } else if (c == "show") {
         prog().show(formRef(arg(1)).name());
