@@ -1,0 +1,184 @@
+#include "masters/customer_files.h"
+
+#include <type_traits>
+
+#include "core/errors.h"
+#include "core/recordfile.h"
+#include "core/seqfile.h"
+
+namespace masters {
+
+namespace {
+
+template <class R> constexpr core::Edition editionOf() {
+    return std::is_same_v<R, core::WorldCustomerRecord> ? core::Edition::World : core::Edition::Usa;
+}
+
+template <class R> core::RecordFile openFile(const core::Session& s) {
+    return core::RecordFile(customerFilePath<R>(s), R::length);
+}
+
+// The four per-customer files of n, in the order they are made.
+template <class R> std::vector<core::fs::path> customerFiles(const core::Session& s, int n) {
+    std::vector<core::fs::path> out;
+    out.push_back(core::resolveName(customerFolder<R>(s, "actsrec"), core::accountFileName(n, ".mon")));
+    for (const char* f : {"custhist", "custwks", "custtxt"})
+        out.push_back(core::resolveName(customerFolder<R>(s, f), core::accountFileName(n, ".txt")));
+    return out;
+}
+
+template <class R> void ensureCustomerFolders(const core::Session& s) {
+    for (const char* f : {"actsrec", "custhist", "custwks", "custtxt"}) ensureFolder(customerFolder<R>(s, f));
+}
+
+std::string blockOf(const std::vector<std::string>& billTo, const std::vector<std::string>& shipTo) {
+    core::SeqWriter w;
+    w.text("Customer").text(" ");
+    for (const auto& l : billTo) w.text(l);
+    w.text(" ").text(" ").text("Ship to").text(" ");
+    for (const auto& l : shipTo) w.text(l);
+    return w.bytes();
+}
+
+} // namespace
+
+template <class R> R openCustomerSlot() {
+    R r{};
+    r.Name = "OPEN";
+    r.AlphaCode = "O";
+    r.ShipName = "OPEN";
+    r.SspPercent = 0;
+    return r;
+}
+
+std::string customerAddressBlock(const core::CustomerRecord& r) {
+    return blockOf({r.Name, r.Address1, r.Address2, r.City, r.State, r.Zip},
+                   {r.ShipName, r.ShipAddress1, r.ShipAddress2, r.ShipCity, r.ShipState, r.ShipZip});
+}
+
+std::string customerAddressBlock(const core::WorldCustomerRecord& r) {
+    return blockOf({r.Name, r.Address1, r.Address2, r.Address3, r.Address4, r.Address5},
+                   {r.ShipName, r.ShipAddress1, r.ShipAddress2, r.ShipAddress3, r.ShipAddress4, r.ShipAddress5});
+}
+
+template <class R> core::fs::path customerFilePath(const core::Session& s) {
+    return core::resolveName(s.root(), R::fileName);
+}
+
+template <class R> int customerCount(const core::Session& s) {
+    auto p = customerFilePath<R>(s);
+    if (!core::fileExists(p)) return 0;
+    return core::RecordFile(p, R::length, false).count();
+}
+
+template <class R> R readCustomer(const core::Session& s, int n) { return openFile<R>(s).template get<R>(n); }
+
+template <class R> std::vector<R> readAllCustomers(const core::Session& s) {
+    std::vector<R> out;
+    auto p = customerFilePath<R>(s);
+    if (!core::fileExists(p)) return out;
+    core::RecordFile f(p, R::length, false);
+    int count = f.count();
+    out.reserve(static_cast<std::size_t>(count));
+    for (int n = 1; n <= count; ++n) out.push_back(f.get<R>(n));
+    return out;
+}
+
+template <class R> void writeCustomer(const core::Session& s, int n, const R& r) {
+    core::RecordFile f = openFile<R>(s);
+    if (n < 1 || n > f.count())
+        throw core::RuntimeError(core::ErrorKind::BadRecord, f.path().filename().string(),
+                                 "record " + std::to_string(n) + " is not in the file");
+    f.put(n, r);
+}
+
+template <class R> int findCustomerByNamePrefix(const core::Session& s, std::string_view typed) {
+    if (typed.empty() || typed.size() > 25) return 0;
+    auto all = readAllCustomers<R>(s);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (std::string_view(all[i].Name.str()).substr(0, typed.size()) == typed) return static_cast<int>(i + 1);
+    return 0;
+}
+
+template <class R> int findCustomerByName(const core::Session& s, std::string_view name) {
+    core::FixedText<25> key(name);
+    auto all = readAllCustomers<R>(s);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].Name == key) return static_cast<int>(i + 1);
+    return 0;
+}
+
+template <class R> std::vector<int> findCustomersByAlpha(const core::Session& s, char letter, bool skipOpen) {
+    std::vector<int> out;
+    auto all = readAllCustomers<R>(s);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (skipOpen && isOpenSlot(all[i])) continue;
+        if (all[i].AlphaCode.str()[0] == letter) out.push_back(static_cast<int>(i + 1));
+    }
+    return out;
+}
+
+template <class R> int appendCustomer(const core::Session& s, const R& r) {
+    // Everything that can be checked is checked before the record is written.
+    ensureCustomerFolders<R>(s);
+    core::RecordFile f = openFile<R>(s);
+    if (f.count() >= core::kMaxRecordNumber)
+        throw core::RuntimeError(core::ErrorKind::Refused, f.path().filename().string(), "the customer file is full");
+    int n = f.append(r);
+    createCustomerFiles<R>(s, n, r);
+    return n;
+}
+
+template <class R> void deleteCustomer(const core::Session& s, int n) {
+    core::RecordFile f = openFile<R>(s);
+    if (n < 1 || n > f.count()) return;
+    ensureCustomerFolders<R>(s);
+    f.put(n, openCustomerSlot<R>());
+    emptyCustomerFiles<R>(s, n);
+}
+
+template <class R> core::fs::path customerFolder(const core::Session& s, std::string_view usaFolder) {
+    return core::resolveName(s.root(), core::editionFolderName(editionOf<R>(), usaFolder));
+}
+
+template <class R> void createCustomerFiles(const core::Session& s, int n, const R& r) {
+    ensureCustomerFolders<R>(s);
+    auto files = customerFiles<R>(s, n);
+    writeWholeFile(files[0]);
+    writeWholeFile(files[1]);
+    writeWholeFile(files[2]);
+    writeWholeFile(files[3], customerAddressBlock(r));
+}
+
+template <class R> void emptyCustomerFiles(const core::Session& s, int n) {
+    ensureCustomerFolders<R>(s);
+    for (const auto& p : customerFiles<R>(s, n)) writeWholeFile(p);
+}
+
+template <class R> double customerBalance(const core::Session& s, int n) {
+    return sumOpenItemBalances(customerFiles<R>(s, n)[0], 9, 5);
+}
+
+#define MASTERS_CUSTOMER_FUNCTIONS(R)                                                             \
+    template R openCustomerSlot<R>();                                                             \
+    template core::fs::path customerFilePath<R>(const core::Session&);                            \
+    template int customerCount<R>(const core::Session&);                                          \
+    template R readCustomer<R>(const core::Session&, int);                                        \
+    template std::vector<R> readAllCustomers<R>(const core::Session&);                            \
+    template void writeCustomer<R>(const core::Session&, int, const R&);                          \
+    template int findCustomerByNamePrefix<R>(const core::Session&, std::string_view);             \
+    template int findCustomerByName<R>(const core::Session&, std::string_view);                   \
+    template std::vector<int> findCustomersByAlpha<R>(const core::Session&, char, bool);          \
+    template int appendCustomer<R>(const core::Session&, const R&);                               \
+    template void deleteCustomer<R>(const core::Session&, int);                                   \
+    template core::fs::path customerFolder<R>(const core::Session&, std::string_view);            \
+    template void createCustomerFiles<R>(const core::Session&, int, const R&);                    \
+    template void emptyCustomerFiles<R>(const core::Session&, int);                               \
+    template double customerBalance<R>(const core::Session&, int);
+
+MASTERS_CUSTOMER_FUNCTIONS(core::CustomerRecord)
+MASTERS_CUSTOMER_FUNCTIONS(core::WorldCustomerRecord)
+
+#undef MASTERS_CUSTOMER_FUNCTIONS
+
+} // namespace masters

@@ -1,0 +1,143 @@
+#include "masters/vendor_files.h"
+
+#include "core/errors.h"
+#include "core/recordfile.h"
+
+namespace masters {
+
+namespace {
+
+core::RecordFile openFile(const core::Session& s) { return core::RecordFile(vendorFilePath(s), core::VendorRecord::length); }
+
+void ensureVendorFolders(const core::Session& s) {
+    ensureFolder(vendorFolder(s, "vendors"));
+    ensureFolder(vendorFolder(s, "vendwks"));
+}
+
+core::fs::path openItemFile(const core::Session& s, int n) {
+    return core::resolveName(vendorFolder(s, "vendors"), core::accountFileName(n, ".ven"));
+}
+
+core::fs::path exceptionFile(const core::Session& s, int n) {
+    return core::resolveName(vendorFolder(s, "vendwks"), core::accountFileName(n, ".txt"));
+}
+
+void setTexts(core::VendorRecord& r, const VendorTexts& t) {
+    r.Name = t.Name;
+    r.Address = t.Address;
+    r.Address2 = t.Address2;
+    r.CityStateZip = t.CityStateZip;
+    r.Phone = t.Phone;
+    r.Fax = t.Fax;
+    r.CompanyNumber = t.CompanyNumber;
+    r.Terms = t.Terms;
+    r.Notes = t.Notes;
+    r.AlphaCode = t.AlphaCode;
+}
+
+} // namespace
+
+core::VendorRecord openVendorSlot() {
+    core::VendorRecord r{};
+    r.Name = "OPEN";
+    r.AlphaCode = "O";
+    return r;
+}
+
+core::fs::path vendorFilePath(const core::Session& s) { return s.dataPath("VENDOR.dat"); }
+
+int vendorCount(const core::Session& s) {
+    auto p = vendorFilePath(s);
+    if (!core::fileExists(p)) return 0;
+    return core::RecordFile(p, core::VendorRecord::length, false).count();
+}
+
+core::VendorRecord readVendor(const core::Session& s, int n) { return openFile(s).get<core::VendorRecord>(n); }
+
+std::vector<core::VendorRecord> readAllVendors(const core::Session& s) {
+    std::vector<core::VendorRecord> out;
+    auto p = vendorFilePath(s);
+    if (!core::fileExists(p)) return out;
+    core::RecordFile f(p, core::VendorRecord::length, false);
+    int count = f.count();
+    out.reserve(static_cast<std::size_t>(count));
+    for (int n = 1; n <= count; ++n) out.push_back(f.get<core::VendorRecord>(n));
+    return out;
+}
+
+void writeVendor(const core::Session& s, int n, const core::VendorRecord& r) {
+    core::RecordFile f = openFile(s);
+    if (n < 1 || n > f.count())
+        throw core::RuntimeError(core::ErrorKind::BadRecord, f.path().filename().string(),
+                                 "record " + std::to_string(n) + " is not in the file");
+    f.put(n, r);
+}
+
+int findVendorByNamePrefix(const core::Session& s, std::string_view typed) {
+    if (typed.empty() || typed.size() > 25) return 0;
+    auto all = readAllVendors(s);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (std::string_view(all[i].Name.str()).substr(0, typed.size()) == typed) return static_cast<int>(i + 1);
+    return 0;
+}
+
+int findVendorByName(const core::Session& s, std::string_view name) {
+    core::FixedText<25> key(name);
+    auto all = readAllVendors(s);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].Name == key) return static_cast<int>(i + 1);
+    return 0;
+}
+
+std::vector<int> findVendorsByAlpha(const core::Session& s, char letter) {
+    std::vector<int> out;
+    auto all = readAllVendors(s);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].AlphaCode.str()[0] == letter) out.push_back(static_cast<int>(i + 1));
+    return out;
+}
+
+VendorTexts vendorTexts(const core::VendorRecord& r) {
+    return {r.Name, r.Address, r.Address2, r.CityStateZip, r.Phone, r.Fax, r.CompanyNumber, r.Terms, r.Notes, r.AlphaCode};
+}
+
+int appendVendor(const core::Session& s, const VendorTexts& t) {
+    // Everything that can be checked is checked before the record is written.
+    ensureVendorFolders(s);
+    core::RecordFile f = openFile(s);
+    if (f.count() >= core::kMaxRecordNumber)
+        throw core::RuntimeError(core::ErrorKind::Refused, f.path().filename().string(), "the vendor file is full");
+    core::VendorRecord r{};
+    setTexts(r, t);
+    int n = f.append(r);
+    emptyVendorFiles(s, n);
+    return n;
+}
+
+void changeVendor(const core::Session& s, int n, const VendorTexts& t) {
+    core::RecordFile f = openFile(s);
+    if (n < 1 || n > f.count()) return;
+    auto r = f.get<core::VendorRecord>(n);
+    setTexts(r, t);
+    f.put(n, r);
+}
+
+void deleteVendor(const core::Session& s, int n) {
+    core::RecordFile f = openFile(s);
+    if (n < 1 || n > f.count()) return;
+    ensureVendorFolders(s);
+    f.put(n, openVendorSlot());
+    emptyVendorFiles(s, n);
+}
+
+core::fs::path vendorFolder(const core::Session& s, std::string_view usaFolder) { return s.accountFolder(usaFolder); }
+
+void emptyVendorFiles(const core::Session& s, int n) {
+    ensureVendorFolders(s);
+    writeWholeFile(openItemFile(s, n));
+    writeWholeFile(exceptionFile(s, n));
+}
+
+double vendorBalance(const core::Session& s, int n) { return sumOpenItemBalances(openItemFile(s, n), 16, 5); }
+
+} // namespace masters

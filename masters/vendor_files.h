@@ -1,0 +1,70 @@
+#pragma once
+// The vendor file and each vendor's two per-vendor files.
+//
+// A vendor is one 272-byte record of "VENDOR.dat" (World "VENDORI01.dat");
+// its number is its record number. Vendor n owns "n.ven" in vendors (open
+// items) and "n.txt" in vendwks (cost exceptions), named by all the digits
+// of n (World folders with the suffix I01). The file and folders follow the
+// session's edition. The functions reach the files by full path and leave
+// the session's current folder and file slots as they found them.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/records.h"
+#include "core/session.h"
+#include "masters/master_files.h"
+
+namespace masters {
+
+// The record a delete leaves: Name "OPEN", AlphaCode "O", CompanyNumber
+// and the other texts blank, the 24 amounts 0.
+core::VendorRecord openVendorSlot();
+
+core::fs::path vendorFilePath(const core::Session& s);
+// Records in the file (0 when missing).
+int vendorCount(const core::Session& s);
+// Record n, 1 <= n <= count; throws core::RuntimeError otherwise.
+core::VendorRecord readVendor(const core::Session& s, int n);
+// Every record in file order (element 0 is vendor 1), OPEN slots included.
+std::vector<core::VendorRecord> readAllVendors(const core::Session& s);
+// Rewrites record n in place (1 <= n <= count).
+void writeVendor(const core::Session& s, int n, const core::VendorRecord& r);
+
+// The first vendor (OPEN slots included) whose stored 25-character name
+// begins with `typed`, with case and trailing blanks; 0 when none, when
+// `typed` is empty or longer than 25.
+int findVendorByNamePrefix(const core::Session& s, std::string_view typed);
+// The first vendor whose stored name equals `name` padded to 25; 0 when none.
+int findVendorByName(const core::Session& s, std::string_view name);
+// Vendors whose alpha code is `letter`, in file order (OPEN slots under "O").
+std::vector<int> findVendorsByAlpha(const core::Session& s, char letter);
+
+// The ten text members a vendor screen edits; the amounts are not here.
+struct VendorTexts {
+    std::string Name, Address, Address2, CityStateZip, Phone, Fax, CompanyNumber, Terms, Notes, AlphaCode;
+};
+VendorTexts vendorTexts(const core::VendorRecord& r);
+
+// Appends a vendor from the ten texts (each cut to its width, the 24 amounts
+// 0) as number count + 1 and creates its two files empty, making missing
+// folders before the record is written. Throws core::RuntimeError(Refused)
+// when the file already holds 32767 records. Returns the new number.
+int appendVendor(const core::Session& s, const VendorTexts& t);
+// Replaces the ten texts of record n, keeping its amounts; nothing when n is
+// not a record of the file.
+void changeVendor(const core::Session& s, int n, const VendorTexts& t);
+// Makes record n an OPEN slot and empties its two files; nothing when n is
+// not a record of the file. Balances are not tested.
+void deleteVendor(const core::Session& s, int n);
+
+// The folder "vendors" or "vendwks" (USA names) of the session's edition.
+core::fs::path vendorFolder(const core::Session& s, std::string_view usaFolder);
+// Creates or empties both files of vendor n, making missing folders.
+void emptyVendorFiles(const core::Session& s, int n);
+
+// What vendor n owes: the sum of the balance due (value 5 of each
+// sixteen-value entry) of "n.ven"; 0 for an empty or missing file.
+double vendorBalance(const core::Session& s, int n);
+
+} // namespace masters
