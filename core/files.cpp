@@ -3,7 +3,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
 #include <unistd.h>
+#endif
 
 #include "core/errors.h"
 

@@ -18,6 +18,7 @@ public:
     FixedText() : s_(N, ' ') {}
     FixedText(std::string_view s) : s_(padCut(s, N)) {}
     FixedText(const char* s) : s_(padCut(s, N)) {}
+    FixedText(const std::string& s) : s_(padCut(s, N)) {}
     FixedText& operator=(std::string_view s) { s_ = padCut(s, N); return *this; }
     FixedText& operator=(const char* s) { s_ = padCut(s, N); return *this; }
     FixedText& operator=(const std::string& s) { s_ = padCut(s, N); return *this; }

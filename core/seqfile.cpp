@@ -1,7 +1,6 @@
 #include "core/seqfile.h"
 
 #include "core/errors.h"
-#include "core/fixedtext.h"
 #include "core/numbers.h"
 
 namespace core {
@@ -43,24 +42,42 @@ std::string SeqReader::readText() {
     if (data_[pos_] == '"') return readQuoted();
     std::size_t start = pos_;
     while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;
-    std::string v = trimRight(std::string_view(data_).substr(start, pos_ - start));
-    while (!v.empty() && v.back() == '\t') v.pop_back();
+    std::size_t end = pos_;
+    while (end > start && isBlank(data_[end - 1])) --end;
+    std::string v = data_.substr(start, end - start);
     if (pos_ < data_.size() && data_[pos_] == ',') ++pos_;
     else skipLineEnd();
     return v;
 }
 
+double SeqReader::numberOf(std::string_view text) const {
+    try {
+        return val(text);
+    } catch (const RuntimeError&) {
+        throw RuntimeError(ErrorKind::Overflow, file_, "number out of range");
+    }
+}
+
 double SeqReader::readNumber() {
     skipBlanks();
     need();
-    if (data_[pos_] == '"') return val(readQuoted());
+    if (data_[pos_] == '"') return numberOf(readQuoted());
     std::size_t start = pos_;
     while (pos_ < data_.size() && data_[pos_] != ',' && !isBlank(data_[pos_]) && !isLineEnd(data_[pos_])) ++pos_;
-    double v = val(std::string_view(data_).substr(start, pos_ - start));
+    std::size_t end = pos_;
     skipBlanks();
     if (pos_ < data_.size() && data_[pos_] == ',') ++pos_;
     else skipLineEnd();
-    return v;
+    return numberOf(std::string_view(data_).substr(start, end - start));
+}
+
+float SeqReader::readSingle() {
+    double v = readNumber();
+    try {
+        return toSingle(v);
+    } catch (const RuntimeError&) {
+        throw RuntimeError(ErrorKind::Overflow, file_, "number out of range");
+    }
 }
 
 int16_t SeqReader::readInteger() {

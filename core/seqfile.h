@@ -29,8 +29,10 @@ public:
     const std::string& fileName() const { return file_; }
 
     std::string readText();             // throws RuntimeError(ReadPastEnd)
+    // The numeric readers throw RuntimeError(Overflow) naming the file for a
+    // value beyond the range of the type.
     double readNumber();                // leading-number value of the next value
-    float readSingle() { return static_cast<float>(readNumber()); }
+    float readSingle();                 // as a Single
     int16_t readInteger();              // rounded half to even, 16 bits
 
 private:
@@ -38,6 +40,7 @@ private:
     void skipLineEnd();
     void need() const;
     std::string readQuoted();
+    double numberOf(std::string_view text) const;
 
     Bytes data_;
     std::string file_;

@@ -30,6 +30,10 @@ RunOptions readRunOptionsFile(const Session& s) {
     return o;
 }
 
+bool startInMainGate(const std::string& value) { return !value.empty() && value[0] == 'Y'; }
+
+bool numbersTypedByHand(const std::string& value) { return value == "N" || value == "n"; }
+
 void writeRunOptions(const Session& s, const RunOptions& o) {
     SeqWriter w;
     w.number(static_cast<int>(o.CategoriesInUse)).text(o.AutoInvoiceNumbers).text(o.StartInMainGate).text(o.AutoPoNumbers);
@@ -75,7 +79,7 @@ void writeStateTaxPercent(const Session& s, float percent) {
 }
 
 void writeStateTaxText(const Session& s, const std::string& typed) {
-    writeStateTaxPercent(s, static_cast<float>(val(typed)));
+    writeStateTaxPercent(s, toSingle(val(typed)));
 }
 
 std::string readNextInvoiceNumber(const Session& s) { return open(s, "INVSEQEN.DAT").readText(); }

@@ -23,6 +23,12 @@ struct CompanyHeadings {
 };
 
 RunOptions readRunOptionsFile(const Session& s);
+// Line 3 (or `GateStartFlag`) starts the Main Gate when its first character
+// is a capital "Y"; a lower-case y does not.
+bool startInMainGate(const std::string& value);
+// Lines 2 and 4: exactly "N" or "n" means numbers are typed by hand; any
+// other value, the empty one included, means they are taken automatically.
+bool numbersTypedByHand(const std::string& value);
 void writeRunOptions(const Session& s, const RunOptions& o);
 // Rewrites "SYSRUN.DAT" with value 3 changed, the others as read.
 void setStartInMainGate(Session& s, const std::string& value);

@@ -1,0 +1,240 @@
+// File access: names without regard to case, atomic rewrites that survive a
+// failure half-way, appends, and fixed-length record files.
+#include "core/files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/recordfile.h"
+
+using namespace core;
+
+namespace {
+
+class TempDir {
+public:
+    TempDir() {
+        static int n = 0;
+        path_ = fs::temp_directory_path() /
+                ("corvex-files-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+void put(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::vector<std::string> names(const fs::path& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+template <class F>
+RuntimeError errorOf(F&& f) {
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no RuntimeError thrown";
+    return RuntimeError(ErrorKind::Refused, "", "none");
+}
+
+struct HookReset {
+    ~HookReset() { setRewriteFaultHook(nullptr); }
+};
+
+} // namespace
+
+TEST(Files, OpeningResolvesAnyCaseCreatingUsesTheSpellingGiven) {
+    TempDir d;
+    put(d.path() / "NewDirs.Dat", "Y\r\n");
+    fs::create_directories(d.path() / "vendors");
+    put(d.path() / "vendors" / "12.VEN", "x");
+
+    EXPECT_EQ(resolveName(d.path(), "NewDirs.DAT"), d.path() / "NewDirs.Dat");
+    EXPECT_EQ(resolveName(d.path(), "NEWDIRS.DAT"), d.path() / "NewDirs.Dat");
+    EXPECT_EQ(resolveName(d.path(), "Vendors"), d.path() / "vendors");
+    EXPECT_EQ(resolvePath(d.path(), "Vendors\\12.ven"), d.path() / "vendors" / "12.VEN");
+    EXPECT_EQ(resolvePath(d.path(), "VENDORS/12.ven"), d.path() / "vendors" / "12.VEN");
+    EXPECT_EQ(readFile(resolveName(d.path(), "newdirs.dat")), "Y\r\n");
+
+    // A name that matches nothing keeps its spelling, also below a folder
+    // found without regard to case.
+    EXPECT_EQ(resolveName(d.path(), "Fresh.Dat"), d.path() / "Fresh.Dat");
+    EXPECT_EQ(resolvePath(d.path(), "Vendors\\13.ven"), d.path() / "vendors" / "13.ven");
+    writeFileAtomic(resolveName(d.path(), "Fresh.Dat"), "1\r\n");
+    EXPECT_EQ(names(d.path()), (std::vector<std::string>{"Fresh.Dat", "NewDirs.Dat", "vendors"}));
+
+    // Rewriting through another spelling replaces the one existing file.
+    writeFileAtomic(resolveName(d.path(), "NewDirs.DAT"), "N\r\n");
+    EXPECT_EQ(names(d.path()), (std::vector<std::string>{"Fresh.Dat", "NewDirs.Dat", "vendors"}));
+    EXPECT_EQ(readFile(d.path() / "NewDirs.Dat"), "N\r\n");
+
+    // Where two entries differ only in case, the exact spelling wins.
+    put(d.path() / "NEWDIRS.DAT", "other");
+    EXPECT_EQ(resolveName(d.path(), "NEWDIRS.DAT"), d.path() / "NEWDIRS.DAT");
+    EXPECT_EQ(resolveName(d.path(), "NewDirs.Dat"), d.path() / "NewDirs.Dat");
+}
+
+TEST(Files, LegacyPathsMapUnderTheDataRoot) {
+    TempDir d;
+    fs::create_directories(d.path() / "vendors");
+    fs::create_directories(d.path() / "Corvex8Help");
+    EXPECT_EQ(legacyPath(d.path(), "c:\\Corvex8\\Vendors"), d.path() / "vendors");
+    EXPECT_EQ(legacyPath(d.path(), "C:\\CORVEX8"), d.path());
+    EXPECT_EQ(legacyPath(d.path(), "c:\\Corvex8\\corvex8help"), d.path() / "Corvex8Help");
+    EXPECT_EQ(legacyPath(d.path(), "c:\\Corvex8\\actsrec"), d.path() / "actsrec");
+    EXPECT_EQ(legacyPath(d.path(), "Corvex8Help"), d.path() / "Corvex8Help");
+}
+
+TEST(Files, ReadingAMissingFileNamesIt) {
+    TempDir d;
+    RuntimeError e = errorOf([&] { readFile(d.path() / "SYSRUN.DAT"); });
+    EXPECT_EQ(e.kind(), ErrorKind::FileNotFound);
+    EXPECT_EQ(e.file(), "SYSRUN.DAT");
+    EXPECT_FALSE(fileExists(d.path() / "SYSRUN.DAT"));
+    EXPECT_EQ(fileLength(d.path() / "SYSRUN.DAT"), 0u);
+}
+
+TEST(Files, ARewriteThatFailsHalfWayLeavesTheOldFileWhole) {
+    TempDir d;
+    HookReset reset;
+    const fs::path p = d.path() / "SYSRUN.DAT";
+    const std::string old = " 1 \r\nY\r\nN\r\nY\r\n";
+    put(p, old);
+
+    // The rewrite is stopped after the new bytes are written, before they
+    // take the old file's place.
+    setRewriteFaultHook([](const fs::path&) { throw RuntimeError(ErrorKind::FileIo, "SYSRUN.DAT", "disk full"); });
+    EXPECT_EQ(errorOf([&] { writeFileAtomic(p, "garbage"); }).kind(), ErrorKind::FileIo);
+    EXPECT_EQ(readFile(p), old);
+    EXPECT_EQ(names(d.path()), std::vector<std::string>{"SYSRUN.DAT"}) << "no temporary file left behind";
+
+    // The rename itself fails: the temporary file is gone when its turn comes.
+    setRewriteFaultHook([&](const fs::path& target) {
+        for (const auto& e : fs::directory_iterator(target.parent_path()))
+            if (e.path() != target) fs::remove(e.path());
+    });
+    RuntimeError e = errorOf([&] { writeFileAtomic(p, "garbage"); });
+    EXPECT_EQ(e.kind(), ErrorKind::FileIo);
+    EXPECT_EQ(e.file(), "SYSRUN.DAT");
+    EXPECT_EQ(readFile(p), old);
+    EXPECT_EQ(names(d.path()), std::vector<std::string>{"SYSRUN.DAT"});
+
+    // Without a fault the rewrite replaces the file whole.
+    setRewriteFaultHook(nullptr);
+    writeFileAtomic(p, " 1 \r\nY\r\nY\r\nY\r\n");
+    EXPECT_EQ(readFile(p), " 1 \r\nY\r\nY\r\nY\r\n");
+    EXPECT_EQ(names(d.path()), std::vector<std::string>{"SYSRUN.DAT"});
+}
+
+TEST(Files, AProgramKilledInTheMiddleOfARewriteLeavesTheOldFileWhole) {
+    TempDir d;
+    const fs::path p = d.path() / "Customer.dat";
+    const std::string old(425 * 3, 'C');
+    put(p, old);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setRewriteFaultHook([](const fs::path&) { ::_exit(9); });
+        writeFileAtomic(p, std::string(425 * 4, 'X'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 9) << "the child must die inside the rewrite";
+    EXPECT_EQ(readFile(p), old);
+}
+
+TEST(Files, ARewriteIntoAMissingFolderFailsAndCreatesNothing) {
+    TempDir d;
+    RuntimeError e = errorOf([&] { writeFileAtomic(d.path() / "nofolder" / "X.DAT", "1\r\n"); });
+    EXPECT_EQ(e.kind(), ErrorKind::FileIo);
+    EXPECT_EQ(e.file(), "X.DAT");
+    EXPECT_TRUE(names(d.path()).empty());
+}
+
+TEST(Files, AppendCreatesThenAdds) {
+    TempDir d;
+    const fs::path p = d.path() / "GLTRANS.DAT";
+    appendFile(p, "a\r\n");
+    appendFile(p, "b\r\n");
+    EXPECT_EQ(readFile(p), "a\r\nb\r\n");
+    removeFile(p);
+    removeFile(p);  // a missing file is no failure
+    EXPECT_FALSE(fileExists(p));
+}
+
+TEST(RecordFile, AMissingFileIsCreatedEmpty) {
+    TempDir d;
+    RecordFile f(d.path() / "Gl.dat", 40);
+    EXPECT_TRUE(fileExists(d.path() / "Gl.dat"));
+    EXPECT_EQ(f.count(), 0);
+    EXPECT_EQ(errorOf([&] { f.readBytes(1); }).kind(), ErrorKind::BadRecord);
+
+    RecordFile notCreated(d.path() / "Item.dat", 260, false);
+    EXPECT_FALSE(fileExists(d.path() / "Item.dat"));
+    EXPECT_EQ(notCreated.count(), 0);
+}
+
+TEST(RecordFile, CountsWholeRecordsAndAppendsAtCountPlusOne) {
+    TempDir d;
+    const fs::path p = d.path() / "R.dat";
+    put(p, "AAAAAAAAAABBBBBBBBBBccccc");  // two records of 10 and a damaged tail
+    RecordFile f(p, 10);
+    EXPECT_EQ(f.count(), 2);
+    EXPECT_EQ(f.readBytes(1), "AAAAAAAAAA");
+    EXPECT_EQ(f.readBytes(2), "BBBBBBBBBB");
+    EXPECT_EQ(errorOf([&] { f.readBytes(3); }).kind(), ErrorKind::BadRecord);
+    EXPECT_EQ(errorOf([&] { f.readBytes(0); }).kind(), ErrorKind::BadRecord);
+
+    // A write at count + 1 is a new record, in place of the damaged tail.
+    f.writeBytes(3, "CCCCCCCCCC");
+    EXPECT_EQ(f.count(), 3);
+    EXPECT_EQ(readFile(p), "AAAAAAAAAABBBBBBBBBBCCCCCCCCCC");
+    EXPECT_EQ(f.appendBytes("DD"), 4);  // short: padded with blanks
+    EXPECT_EQ(f.readBytes(4), "DD        ");
+    // A write inside the file replaces that record only; long input is cut.
+    f.writeBytes(2, "bbbbbbbbbbXXX");
+    EXPECT_EQ(readFile(p), "AAAAAAAAAAbbbbbbbbbbCCCCCCCCCCDD        ");
+    // Beyond count + 1 there is nothing to write to.
+    EXPECT_EQ(errorOf([&] { f.writeBytes(6, "E"); }).kind(), ErrorKind::BadRecord);
+    EXPECT_EQ(errorOf([&] { f.writeBytes(0, "E"); }).kind(), ErrorKind::BadRecord);
+    EXPECT_EQ(fileLength(p), 40u);
+}
+
+TEST(RecordFile, NoRecordPast32767) {
+    TempDir d;
+    const fs::path p = d.path() / "Full.dat";
+    put(p, std::string(2 * 32767, 'x'));
+    RecordFile f(p, 2);
+    EXPECT_EQ(f.count(), 32767);
+    f.writeBytes(32767, "yy");  // the last record can still change
+    EXPECT_EQ(f.readBytes(32767), "yy");
+    RuntimeError e = errorOf([&] { f.appendBytes("zz"); });
+    EXPECT_EQ(e.kind(), ErrorKind::Refused);
+    EXPECT_EQ(e.file(), "Full.dat");
+    EXPECT_EQ(fileLength(p), 2u * 32767);
+}

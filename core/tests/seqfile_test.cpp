@@ -1,0 +1,229 @@
+// Sequential files: the reader's splitting rules, the writer's forms, the
+// round trip of a text holding a comma, and damaged input.
+#include "core/seqfile.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+
+using namespace core;
+
+namespace {
+
+// One read: 'T' a text, 'N' a number (Double), 'S' a Single, 'I' an Integer.
+struct Read {
+    char kind;
+    std::string text;  // for 'T'
+    double number;     // for the others
+};
+Read T(std::string s) { return {'T', std::move(s), 0}; }
+Read N(double v) { return {'N', {}, v}; }
+Read S(double v) { return {'S', {}, v}; }
+Read I(double v) { return {'I', {}, v}; }
+
+struct ReaderCase {
+    const char* name;
+    Bytes data;
+    std::vector<Read> reads;  // read in order; then the file must be at its end
+};
+
+void check(const ReaderCase& c) {
+    SCOPED_TRACE(c.name);
+    SeqReader r(c.data, "CASE.DAT");
+    for (std::size_t i = 0; i < c.reads.size(); ++i) {
+        const Read& want = c.reads[i];
+        SCOPED_TRACE("read " + std::to_string(i + 1));
+        switch (want.kind) {
+        case 'T': EXPECT_EQ(r.readText(), want.text); break;
+        case 'N': EXPECT_DOUBLE_EQ(r.readNumber(), want.number); break;
+        case 'S': EXPECT_FLOAT_EQ(r.readSingle(), static_cast<float>(want.number)); break;
+        case 'I': EXPECT_EQ(r.readInteger(), static_cast<int16_t>(want.number)); break;
+        }
+    }
+    EXPECT_TRUE(r.atEnd());
+}
+
+template <class F>
+RuntimeError errorOf(F&& f) {
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no RuntimeError thrown";
+    return RuntimeError(ErrorKind::Refused, "", "none");
+}
+
+} // namespace
+
+TEST(SeqReader, SplitsValuesByTheSharedRules) {
+    const ReaderCase cases[] = {
+        {"a comma splits a line", "Smith,John\r\n", {T("Smith"), T("John")}},
+        {"three values on one line", "A,B,C\r\n", {T("A"), T("B"), T("C")}},
+        {"a comma at the line end leaves an empty value", "A,\r\nB\r\n", {T("A"), T(""), T("B")}},
+        {"a quoted value keeps its comma", "\"Smith, John\",X\r\n", {T("Smith, John"), T("X")}},
+        {"a quoted value runs to the next quote, past a line end", "\"two\r\nlines\"\r\nnext\r\n",
+         {T("two\r\nlines"), T("next")}},
+        {"text after the closing quote is dropped", "\"ab\"cd,ef\r\n", {T("ab"), T("ef")}},
+        {"blanks before a quote are skipped", "   \"q\"\r\n", {T("q")}},
+        {"blanks inside quotes are kept", "\"  a  \"\r\n", {T("  a  ")}},
+        {"blanks around a text are dropped", "   Acme Ltd   \r\n", {T("Acme Ltd")}},
+        {"tabs count as blanks", "\t Acme \t \r\n", {T("Acme")}},
+        {"blanks around a value before a comma", "  a  ,  b  \r\n", {T("a"), T("b")}},
+        {"a quote inside a text is kept", "5\" nails\r\n", {T("5\" nails")}},
+        {"an empty line is an empty text", "A\r\n\r\nC\r\n", {T("A"), T(""), T("C")}},
+        {"a blank line is an empty text", "   \r\nC\r\n", {T(""), T("C")}},
+        {"an empty line is a zero", "\r\n 5 \r\n", {N(0), N(5)}},
+        {"LF line ends", "A\nB\n 7 \n", {T("A"), T("B"), N(7)}},
+        {"CR LF and LF mixed", "A\r\nB\nC\r\n", {T("A"), T("B"), T("C")}},
+        {"the last line without a line end", "A\r\nB", {T("A"), T("B")}},
+        {"printed numbers", " 12 \r\n .5 \r\n-3 \r\n", {N(12), N(0.5), N(-3)}},
+        {"several numbers on one line", " 1  2 -3.5\r\n", {N(1), N(2), N(-3.5)}},
+        {"blanks and commas both separate numbers", "1, 2 ,3\r\n4\r\n", {N(1), N(2), N(3), N(4)}},
+        {"a number then a text on the next line", " 7 \r\nYes\r\n", {N(7), T("Yes")}},
+        {"a number takes the leading digits", "12abc\r\n", {N(12)}},
+        {"a text that is no number reads 0", "Y\r\n", {N(0)}},
+        {"a quoted number", "\"42\"\r\n", {N(42)}},
+        {"a number read as text keeps its digits", " 1050 \r\n", {T("1050")}},
+        {"Integers round a half to even", " 2.5 \r\n 3.5 \r\n-2.5 \r\n", {I(2), I(4), I(-2)}},
+        {"a Single", " 6.25 \r\n", {S(6.25)}},
+    };
+    for (const ReaderCase& c : cases) check(c);
+}
+
+TEST(SeqReader, ReadingPastTheEndIsAnErrorNamingTheFile) {
+    const Bytes files[] = {"", "A\r\n", "A\r\n   ", " 12 \r\n"};
+    for (const Bytes& f : files) {
+        SCOPED_TRACE("[" + f + "]");
+        SeqReader r(f, "SYSRUN.DAT");
+        if (!f.empty()) r.readText();
+        RuntimeError e = errorOf([&] { r.readText(); });
+        EXPECT_EQ(e.kind(), ErrorKind::ReadPastEnd);
+        EXPECT_EQ(e.file(), "SYSRUN.DAT");
+        EXPECT_EQ(errorOf([&] { r.readNumber(); }).kind(), ErrorKind::ReadPastEnd);
+    }
+}
+
+TEST(SeqReader, NumbersOutOfRangeAreOverflowsNamingTheFile) {
+    struct Case {
+        Bytes data;
+        char kind;
+    } cases[] = {
+        {" 40000 \r\n", 'I'},
+        {"-32769\r\n", 'I'},
+        {"1E39\r\n", 'S'},
+        {"1E400\r\n", 'N'},
+        {"\"1E400\"\r\n", 'N'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        SeqReader r(c.data, "POSEQ.DAT");
+        RuntimeError e = errorOf([&] {
+            if (c.kind == 'I') r.readInteger();
+            else if (c.kind == 'S') r.readSingle();
+            else r.readNumber();
+        });
+        EXPECT_EQ(e.kind(), ErrorKind::Overflow);
+        EXPECT_EQ(e.file(), "POSEQ.DAT");
+    }
+    // The edges still fit.
+    SeqReader edges(" 32767 \r\n-32768 \r\n", "X");
+    EXPECT_EQ(edges.readInteger(), 32767);
+    EXPECT_EQ(edges.readInteger(), -32768);
+}
+
+TEST(SeqWriter, WritesValuesInTheirFileForms) {
+    struct Case {
+        const char* name;
+        SeqWriter w;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"a whole number", SeqWriter().number(12), " 12 \r\n"},
+        {"zero", SeqWriter().number(0), " 0 \r\n"},
+        {"a Single fraction", SeqWriter().number(0.5f), " .5 \r\n"},
+        {"a negative number", SeqWriter().number(-3), "-3 \r\n"},
+        {"a negative fraction", SeqWriter().number(-0.25), "-.25 \r\n"},
+        {"a Double", SeqWriter().number(1234.5), " 1234.5 \r\n"},
+        {"a Single keeps 7 digits", SeqWriter().number(1.0f / 3.0f), " .3333333 \r\n"},
+        {"a text as it stands", SeqWriter().text("Acme Ltd"), "Acme Ltd\r\n"},
+        {"a padded text keeps its blanks", SeqWriter().text("AB   "), "AB   \r\n"},
+        {"an empty text", SeqWriter().text(""), "\r\n"},
+        {"a quote inside a text without comma", SeqWriter().text("5\" nails"), "5\" nails\r\n"},
+        {"a text with a comma is quoted", SeqWriter().text("Smith, John"), "\"Smith, John\"\r\n"},
+        {"inner quotes become apostrophes", SeqWriter().text("5\" nails, box"), "\"5' nails, box\"\r\n"},
+        {"a text starting with a quote is quoted", SeqWriter().text("\"Best\" Co"), "\"'Best' Co\"\r\n"},
+        {"a raw line as it stands", SeqWriter().line("raw, \"line\""), "raw, \"line\"\r\n"},
+        {"values follow one another", SeqWriter().number(1).text("Y").text("N"), " 1 \r\nY\r\nN\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.w.bytes(), c.bytes);
+    }
+}
+
+TEST(SeqWriter, TextsWithCommasReadBackWholeAndLaterValuesStayInPlace) {
+    const std::string texts[] = {"Smith, John", "12 Main St., Suite 4", "5\" nails, box", ",", "a,b,c",
+                                 "\"Quoted\"", "plain"};
+    SeqWriter w;
+    for (const std::string& t : texts) w.text(t).number(7);
+    SeqReader r(w.bytes(), "HEADINGS.DAT");
+    for (const std::string& t : texts) {
+        std::string want = t;
+        for (char& c : want)
+            if (c == '"') c = '\'';
+        EXPECT_EQ(r.readText(), want);
+        EXPECT_EQ(r.readInteger(), 7) << "after " << t;
+    }
+    EXPECT_TRUE(r.atEnd());
+}
+
+// Random and cut-short bytes: every read either gives a value or throws the
+// system's RuntimeError; each value takes at least one byte, so the reads
+// always come to the end. Run under the address sanitizer as well.
+TEST(SeqReader, RandomAndTruncatedBytesGiveErrorsNeverCrashes) {
+    std::mt19937 rng(20240611);
+    const std::string alphabet = std::string(",\"\" \t\r\n\r\n0123456789.-+EeD&H#aZ") + '\0' + '\xff';
+    auto readAll = [](const Bytes& data, std::mt19937& g) {
+        SeqReader r(data, "FUZZ.DAT");
+        std::size_t reads = 0;
+        for (;;) {
+            try {
+                switch (g() % 4) {
+                case 0: r.readText(); break;
+                case 1: r.readNumber(); break;
+                case 2: r.readSingle(); break;
+                default: r.readInteger(); break;
+                }
+            } catch (const RuntimeError& e) {
+                ASSERT_TRUE(e.kind() == ErrorKind::ReadPastEnd || e.kind() == ErrorKind::Overflow)
+                    << e.message();
+                ASSERT_EQ(e.file(), "FUZZ.DAT");
+                if (e.kind() == ErrorKind::ReadPastEnd) return;
+            }
+            ++reads;
+            ASSERT_LE(reads, data.size() + 1) << "the reader makes no progress";
+        }
+    };
+    for (int round = 0; round < 20000; ++round) {
+        Bytes data(rng() % 48, ' ');
+        for (char& c : data) c = round % 3 == 0 ? static_cast<char>(rng()) : alphabet[rng() % alphabet.size()];
+        readAll(data, rng);
+        if (HasFatalFailure()) return;
+    }
+    // Every cut of a well-formed file.
+    SeqWriter w;
+    w.text("YES").number(12.5).number(0.0).number(24).number(1.5f).number(0.0f);
+    for (int i = 0; i < 4; ++i)
+        w.text("ITEM-1").text("Found, yes").text("3").text(" 9.99").text("29.97").text("Widget \"L\"").number(1.25f)
+            .text("SKU").text("");
+    const Bytes whole = w.bytes();
+    for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+        readAll(whole.substr(0, cut), rng);
+        if (HasFatalFailure()) return;
+    }
+}
