@@ -1,0 +1,9 @@
+#include "launcher/form99_main_gate.h"
+
+#include "launcher/gate_tables.h"
+
+namespace launcher {
+
+Form99MainGate::Form99MainGate(plat::Program& p) : GateForm(p, "Form99", usaGateDesign()) {}
+
+} // namespace launcher
