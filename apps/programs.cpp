@@ -1,6 +1,7 @@
 #include "apps/programs.h"
 
 #include "core/session.h"
+#include "core/settings.h"
 #include "launcher/register.h"
 #include "masters/register.h"
 
@@ -22,6 +23,10 @@ std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesy
     auto program = std::make_unique<plat::Program>(id, session, backend);
     registerForms(*program);
     program->startup = [](plat::Program& p) {
+        // The settings files the start-up reads are laid down when missing
+        // (an existing file is never touched); a data folder that cannot be
+        // made is reported and the program ends.
+        if (p.id() != plat::ProgramId::Payroll) core::installDefaults(p.session());
         if (p.hasForm("Form1")) p.load("Form1");
     };
     return program;

@@ -1,5 +1,110 @@
+#include "launcher/placeholders.h"
+
 #include "launcher/register.h"
+#include "platform/program.h"
 
 namespace launcher {
-void registerPlaceholders(plat::Program&) {}
+
+const std::vector<PlaceholderRow>& placeholderRows() {
+    using E = PlaceholderEditions;
+    static const std::vector<PlaceholderRow> rows = {
+        // Sell items
+        {"Form20", "Select Customers", "", E::Both},
+        {"Form28", "Recall Invoices", "", E::Both},
+        {"Form53", "Saved Invoices", "", E::Both},
+        {"Form6", "Enter SKU, SSP,  and price exceptions", "", E::Both},
+        {"Form72", "SKU, SSP, and Price exception report", "", E::Both},
+        // Buy inventory
+        {"Form55", "Vendor cash purchases  ", "", E::Both},
+        {"Form10", " Enter Purchase Orders", "", E::Both},
+        {"Form25", "Unprocessed Purchase Orders", "", E::Both},
+        {"Form17", "Vendor Cost Exceptions", "", E::Both},
+        {"Form49", "A/P Search for items on order", "", E::Both},
+        {"Form51", "PO Worksheet Page 1", "", E::Both},
+        // Fax functions
+        {"Form54", "Fax Past Invoice", "", E::Both},
+        // Reports
+        {"Form13", "Items List ", "", E::Both},
+        {"Form74", "Item Price Lists", "", E::Both},
+        {"Form82", "Item search / Low stock", "", E::Both},
+        {"Form12", "Sales & Inventory Report", "", E::Both},
+        {"Form29", "Company 24 Month Item History", "", E::Both},
+        {"Form41", "Inventory Adjustment Report", "", E::Both},
+        {"Form40", "Item Sales Ranking", "", E::Both},
+        {"Form85", "Customer Lists ", "", E::Both},
+        {"Form15", "Customer Sorts ", "", E::Both},
+        {"Form31", "Printer 24 Month Customer Item Sales Money", "", E::Both},
+        {"Form58", "Monthly Customer Sales Money", "", E::Both},
+        {"Form81", "Customer Item Sales Count", "", E::Both},
+        {"Form47", "Customer Item Count and Sales Ranking", "", E::Both},
+        {"Form48", "Report of Customers Who Have Not Bought In Selected Months", "", E::Both},
+        {"Form11", "Vendor Lists ", "", E::Both},
+        {"Form33", "Printer 24 Month Purchases", "", E::Both},
+        {"Form50", "Display / Print item cost exceptions ", "", E::Both},
+        {"Form30", "Invoice Transactions", "", E::Both},
+        {"Form39", "Salesman Report", "", E::Both},
+        // Databases
+        {"Form75", "Customers", "", E::Both},
+        {"Form14", "Print Labels", "", E::Both},
+        {"Form76", "Items", "", E::Both},
+        {"Form77", "Vendors", "", E::Both},
+        {"Form78", "Ledger ", "", E::Both},
+        {"Form60", "StockBench", "", E::Both},
+        // Accounting
+        {"Form19", "A/R Payments Screen", "", E::Both},
+        {"Form21", "A/R Screen Statements", "", E::Both},
+        {"Form45", "Print A/R Statements", "", E::Both},
+        {"Form43", "Customer Balances", "", E::Both},
+        {"Form38", "Fix Entered Invoices", "", E::Both},
+        {"Form5", "A/R Ledger", "", E::Both},
+        {"Form18", "A/R Payment Data", "", E::Both},
+        {"Form4", "Delete Daily A/R Payment Data", "", E::Both},
+        {"Form9", "A/P Payments", "", E::Both},
+        {"Form36", "A/P Screen statements / Due dates", "", E::Both},
+        {"Form44", "Vendor Balances", "", E::Both},
+        {"Form16", "A/P Ledger", "", E::Both},
+        {"Form26", "G/L Cash Disbursements Screen", "", E::Both},
+        {"Form64", "G/L Cash Receipts Journal", "", E::Both},
+        {"Form70", "G/L General Journal Entry", "", E::Both},
+        {"Form67", "G/L Chart of Accounts", "", E::Both},
+        {"Form65", "G/L Account Display", "", E::Both},
+        {"Form68", "G/L Profit and Loss Statement", "", E::Both},
+        {"Form69", "G/L Balance Sheet", "", E::Both},
+        {"Form66", "G/L Monthly Transaction Journal", "", E::Both},
+        {"Form42", "Manually Adjust G/L Balances", "", E::Both},
+        {"Form62", "Expense tracker", "", E::Both},
+        // Processing
+        {"Form63", "Zero Company, Customer and Vendor Sales History", "", E::Both},
+        {"Form2", "Purge A/R Paid Invoices", "", E::Both},
+        {"Form37", "Zero Invoice Transaction File", "", E::Both},
+        {"Form59", "A/P Monthly Processing", "", E::Both},
+        {"Form71", "G/L Processing Menu", "", E::Both},
+        // System options: the World edition's run options screen
+        {"Form34", "System Run Options", "", E::WorldOnly},
+        // The Main Gate
+        {"Form99", "Moonport-USA-Main Gate", "Moonport-World-Main Gate", E::Both},
+    };
+    return rows;
+}
+
+void PlaceholderForm::build() {
+    caption = caption_;
+    width = 6000;
+    height = 2400;
+    label("Label1", kPlaceholderText, {480, 840, 5040, 360});
+}
+
+void registerPlaceholders(plat::Program& p) {
+    if (p.id() == plat::ProgramId::Payroll) return;  // the payroll program has screens of its own
+    bool world = p.id() == plat::ProgramId::World;
+    for (const PlaceholderRow& row : placeholderRows()) {
+        if (row.editions == PlaceholderEditions::WorldOnly && !world) continue;
+        std::string caption = world && !row.worldCaption.empty() ? row.worldCaption : row.caption;
+        std::string name = row.form;
+        p.registerForm(name, [name, caption](plat::Program& pr) {
+            return std::make_unique<PlaceholderForm>(pr, name, caption);
+        });
+    }
+}
+
 } // namespace launcher

@@ -1,0 +1,153 @@
+#include "launcher/form34_run_options.h"
+
+#include "core/session.h"
+#include "launcher/run_options_files.h"
+#include "platform/keys.h"
+#include "platform/program.h"
+
+namespace launcher {
+
+void attachRunOptionsKeys(plat::Control& box, bool capitals, plat::Control* next) {
+    box.KeyPress = [capitals, next](int& k) {
+        if (capitals && k >= 'a' && k <= 'z') k -= 32;
+        if (k == plat::key::Enter && next) {
+            k = 0;
+            next->SetFocus();
+        }
+    };
+}
+
+namespace {
+constexpr int kLightGreen = 0xC0FFC0;  // &HBBGGRR
+constexpr int kLabelLeft = 240, kLabelWidth = 3240, kBoxLeft = 3600, kRowHeight = 285;
+} // namespace
+
+void Form34RunOptions::build() {
+    caption = "System Run Options";
+    width = 10380;
+    height = 6900;
+    backColour = kLightGreen;
+
+    struct Row {
+        const char* box;
+        const char* label;
+        int width;
+        bool capitals;
+    };
+    // Top to bottom, one row every 480 twips.
+    const Row rows[] = {
+        {"Text1", "   Use Automatic Invoice Numbers (Y/N)", 615, true},
+        {"Text2", "  Invoice Number Sequence Set At:", 1335, false},
+        {"Text3", "  Total Categories in use:", 1335, false},
+        {"Text4", " Company Name:", 4800, true},
+        {"Text5", " Company Address:", 4800, true},
+        {"Text6", "  Company City State and Zip:", 4800, true},
+        {"Text7", " Company Phone:", 2415, false},
+        {"Text9", "   Use Automatic PO Numbers (Y/N)", 615, true},
+        {"Text10", "  PO Number Sequence Set At:", 1335, false},
+        {"Text12", " State tax %  Example 6", 615, false},
+    };
+    int top = 480;
+    int n = 0;
+    for (const Row& r : rows) {
+        ++n;
+        label("Label" + std::to_string(n), r.label, {kLabelLeft, top + 30, kLabelWidth, kRowHeight});
+        textBox(r.box, {kBoxLeft, top, r.width, kRowHeight});
+        top += 480;
+    }
+    // The start-in-Main-Gate value, carried from load to save unseen.
+    plat::Control& gate = textBox("Text8", {kBoxLeft + 5040, 480, 615, kRowHeight});
+    gate.visible = false;
+
+    // Key handling: capitals where marked, Enter along the chain.
+    const char* chain[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text9", "Text10"};
+    const char* nextOf[] = {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text9", "Text10", "Text12"};
+    for (std::size_t i = 0; i < std::size(chain); ++i) {
+        bool capitals = false;
+        for (const Row& r : rows)
+            if (std::string(r.box) == chain[i]) capitals = r.capitals;
+        attachRunOptionsKeys(get(chain[i]), capitals, &get(nextOf[i]));
+    }
+    attachRunOptionsKeys(gate, true, &get("Text4"));
+    // Text12 has no handler: Enter there moves nowhere.
+
+    // The order of work: the boxes (1), then Save (2).
+    plat::Control& one = label("Label20", "1", {8760, 2040, 600, 840});
+    one.fontSize = 36;
+    one.fontBold = true;
+    plat::Control& two = label("Label21", "2", {7800, 4920, 600, 840});
+    two.fontSize = 36;
+    two.fontBold = true;
+    // Four red lines frame the Save button.
+    const plat::Rect frame{8520, 4920, 1440, 840};
+    add(plat::Kind::Line, "Line1").rect = {frame.left, frame.top, frame.width, 0};
+    add(plat::Kind::Line, "Line2").rect = {frame.left, frame.top + frame.height, frame.width, 0};
+    add(plat::Kind::Line, "Line3").rect = {frame.left, frame.top, 0, frame.height};
+    add(plat::Kind::Line, "Line4").rect = {frame.left + frame.width, frame.top, 0, frame.height};
+    plat::Control& saveButton = button(plat::Kind::Button3D, "SaveButton", "Save", {8640, 5040, 1200, 600});
+    saveButton.tooltip = "Click to Save";
+    saveButton.fontBold = true;
+    saveButton.Click = [this] { save(); };
+
+    plat::Control& exitButton = button(plat::Kind::CommandButton, "Command2", "Exit", {8640, 480, 1200, 600});
+    exitButton.Click = [this] { Unload(); };
+
+    plat::Control& warning = button(plat::Kind::Ribbon, "ribTravelVia", "Don't use commas on input",
+                                    {4440, 5040, 3120, 285}, 0);
+    warning.visible = false;
+    warning.fontBold = true;
+
+    addMenu("mnuHelp", "&Help").Click = [this] {
+        core::Session& s = session();
+        s.GoToHelpFolder();
+        program().startHelp("hh sysrunoptions-1078.htm");
+        s.GoToDataFolder();
+    };
+}
+
+void Form34RunOptions::Load() {
+    std::vector<std::string> problems;
+    RunOptionsBoxes b = readRunOptionsBoxes(session(), problems);
+    get("Text1").text = b.invoiceNumbering;
+    get("Text2").text = b.nextInvoice;
+    get("Text3").text = b.categories;
+    get("Text8").text = b.gateStart;
+    get("Text4").text = b.companyName;
+    get("Text5").text = b.companyAddress;
+    get("Text6").text = b.companyCityStateZip;
+    get("Text7").text = b.companyPhone;
+    get("Text9").text = b.poNumbering;
+    get("Text10").text = b.nextPo;
+    get("Text12").text = b.taxPercent;
+    plat::Control& warning = get("ribTravelVia", 0);
+    warning.visible = true;
+    warning.marqueeStyle = 3;
+    for (const std::string& p : problems)
+        program().messageBox(p + ". Its boxes stay empty; Save writes the file anew.", "File Status Query");
+}
+
+void Form34RunOptions::save() {
+    plat::Control& categoriesBox = get("Text3");
+    auto categories = categoriesFromText(categoriesBox.text);
+    if (!categories) {
+        refuse("Total Categories in use must be a whole number from -32768 to 32767", "Categories Query",
+               &categoriesBox);
+        return;
+    }
+    RunOptionsBoxes b;
+    b.invoiceNumbering = get("Text1").text;
+    b.nextInvoice = get("Text2").text;
+    b.categories = categoriesBox.text;
+    b.companyName = get("Text4").text;
+    b.companyAddress = get("Text5").text;
+    b.companyCityStateZip = get("Text6").text;
+    b.companyPhone = get("Text7").text;
+    b.gateStart = get("Text8").text;
+    b.poNumbering = get("Text9").text;
+    b.nextPo = get("Text10").text;
+    b.taxPercent = get("Text12").text;
+    writeRunOptionsBoxes(session(), b, *categories);
+    Unload();
+}
+
+} // namespace launcher

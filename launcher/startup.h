@@ -1,0 +1,49 @@
+#pragma once
+// The start-up of the USA and World programs, run by the load of the
+// start-up form Form1 (at program start and on every return from the Main
+// Gate), and the switch between the two editions.
+#include <array>
+#include <string>
+
+namespace core { class Session; }
+namespace plat { class Program; }
+
+namespace launcher {
+
+// The folders of the first run, of both editions, in the order they are made.
+inline constexpr std::array<const char*, 18> kFirstRunFolders = {
+    "invoices", "invoicesI01", "invimgs",  "invimgsI01",  "actsrec", "actsrecI01",
+    "custhist", "custhistI01", "custtxt",  "custtxtI01",  "custwks", "custwksI01",
+    "vendors",  "vendorsI01",  "vendwks",  "vendwksI01",  "porders", "pordersI01",
+};
+
+// Makes the first-run folders that are missing in the data folder; one that
+// is there already, in any letter case, is left as it is. Returns the name
+// of the first folder that could not be made, or "" when all are there.
+std::string createFirstRunFolders(const core::Session& s);
+
+// The first-run steps: the folders, "FIXFAX.COM" started and removed (when
+// it is there), the alpha order "A" to "Z", and "NewDirs.Dat" set to "N".
+// When a folder cannot be made, says so and stops with "NewDirs.Dat" left
+// as it was, so the next start tries again. Returns true when all ran.
+bool runFirstRun(plat::Program& p);
+
+// Starts a program by its legacy path; false, with the reason in `why`,
+// when the front-end could not start it.
+bool tryStartProgram(plat::Program& p, const std::string& legacyPath, bool maximized, std::string& why);
+
+enum class StartChoice { OtherEdition, Menu, MainGate };
+
+// The load steps of Form1 up to the choice of launcher: data folder, Caps
+// Lock, first run, (USA) the edition switch, the run options. When the
+// switch says "Y" the World program is started; when it cannot be, the
+// switch goes back to "N", a message says so and the USA program goes on.
+StartChoice runStartUp(plat::Program& p);
+
+// "Run World Version" (USA: writes "Y", starts Corvex8I01) or "Run USA
+// Version" (World: writes "N", starts Corvex8). True when the other program
+// was started. When it could not be, the USA program sets the switch back
+// to "N"; either edition shows a message and keeps its menu.
+bool switchEdition(plat::Program& p);
+
+} // namespace launcher

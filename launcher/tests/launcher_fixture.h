@@ -1,0 +1,98 @@
+#pragma once
+// A USA, World or payroll program on a fresh data folder with the launcher's
+// forms, started as the programs start, and a front-end whose program starts
+// can be made to fail.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/files.h"
+#include "core/session.h"
+#include "core/settings.h"
+#include "launcher/register.h"
+#include "platform/backend.h"
+#include "platform/program.h"
+
+namespace launcher_test {
+
+namespace fs = std::filesystem;
+
+// Records program starts; a start of a program named in `failing` throws,
+// as a front-end does when it cannot start the program.
+struct StartingBackend : plat::Backend {
+    std::set<std::string> failing;
+    std::vector<plat::ProgramStart> starts;
+    void startProgram(const plat::ProgramStart& ps) override {
+        if (failing.count(ps.program)) throw std::runtime_error(ps.program + " is not installed");
+        starts.push_back(ps);
+    }
+};
+
+class LauncherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        root = fs::temp_directory_path() / ("launcher-test-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(root);
+    }
+    void TearDown() override {
+        program.reset();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    // Builds the program with the launcher's forms, as the programs do.
+    plat::Program& make(plat::ProgramId id = plat::ProgramId::Usa) {
+        auto edition = id == plat::ProgramId::World ? core::Edition::World : core::Edition::Usa;
+        auto session = std::make_shared<core::Session>(root, edition);
+        program = std::make_unique<plat::Program>(id, session, &backend);
+        launcher::registerPlaceholders(*program);
+        launcher::registerForms(*program);
+        program->startup = [](plat::Program& p) {
+            if (p.id() != plat::ProgramId::Payroll) core::installDefaults(p.session());
+            if (p.hasForm("Form1")) p.load("Form1");
+        };
+        return *program;
+    }
+    plat::Program& start(plat::ProgramId id = plat::ProgramId::Usa) {
+        make(id).start();
+        return *program;
+    }
+
+    void put(const std::string& name, const std::string& bytes) {
+        std::ofstream(root / name, std::ios::binary) << bytes;
+    }
+    std::string bytes(const std::string& name) const {
+        std::ifstream in(root / name, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    bool exists(const std::string& name) const { return fs::exists(root / name); }
+
+    std::vector<std::string> logOf(const std::string& kind) const {
+        std::vector<std::string> out;
+        for (const auto& e : program->log())
+            if (e.kind == kind) out.push_back(e.text);
+        return out;
+    }
+    std::vector<std::string> openForms() const {
+        std::vector<std::string> out;
+        for (auto* f : program->openForms()) out.push_back(f->name());
+        return out;
+    }
+
+    fs::path root;
+    StartingBackend backend;
+    std::unique_ptr<plat::Program> program;
+};
+
+} // namespace launcher_test

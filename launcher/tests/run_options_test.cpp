@@ -1,0 +1,211 @@
+// The System Run Options screen: the number of categories, the five files
+// read and written byte for byte, commas, the Enter chain and capitals, a
+// missing file at load; and the ledger integration display.
+#include "launcher/form34_run_options.h"
+#include "launcher/form7_ledger_integration.h"
+#include "launcher/run_options_files.h"
+#include "launcher_fixture.h"
+#include "platform/keys.h"
+
+namespace {
+
+using launcher_test::LauncherTest;
+
+TEST(Categories, LeadingNumberRoundedHalfToEvenWithin16Bits) {
+    struct Case {
+        const char* text;
+        std::optional<int16_t> want;
+    };
+    const Case cases[] = {
+        {"7.5", 8},     {"6.5", 6},      {"2.5", 2},        {"3.5", 4},       {"", 0},
+        {"abc", 0},     {"12abc", 12},   {" 1 2", 12},      {"1,5", 1},       {"32767", 32767},
+        {"32767.5", std::nullopt},       {"32768", std::nullopt},             {"-32768", -32768},
+        {"-32768.5", -32768},            {"-32769", std::nullopt},            {"1E400", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(launcher::categoriesFromText(c.text), c.want);
+    }
+}
+
+class RunOptionsScreen : public LauncherTest {
+protected:
+    void SetUp() override {
+        LauncherTest::SetUp();
+        put("NewDirs.Dat", "N\r\n");
+        put("SYSRUN.DAT", " 12 \r\nY\r\nY\r\nN\r\n");
+        put("INVSEQEN.DAT", "1050\r\n");
+        put("POSEQ.DAT", " 77 \r\n");
+        put("HEADINGS.DAT", "ACME SUPPLY\r\n12 MAIN ST\r\nSPRINGFIELD IL 62701\r\n555-1234\r\n");
+        put("STATETAX.DAT", " 6.5 \r\n");
+    }
+    plat::Form& open() {
+        plat::Program& p = start();
+        p.show("Form34");
+        return p.form("Form34");
+    }
+    std::string text(plat::Form& f, const char* box) { return f.get(box).text; }
+    void retype(plat::Form& f, const char* box, const std::string& t) {
+        f.get(box).text.clear();
+        program->typeText(f.get(box), t);
+    }
+};
+
+TEST_F(RunOptionsScreen, LoadShowsTheFilesAndTheBlinkingWarning) {
+    plat::Form& f = open();
+    EXPECT_EQ(text(f, "Text1"), "Y");
+    EXPECT_EQ(text(f, "Text2"), "1050");
+    EXPECT_EQ(text(f, "Text3"), "12");
+    EXPECT_EQ(text(f, "Text4"), "ACME SUPPLY");
+    EXPECT_EQ(text(f, "Text7"), "555-1234");
+    EXPECT_EQ(text(f, "Text8"), "Y");
+    EXPECT_FALSE(f.get("Text8").shownOnScreen());
+    EXPECT_EQ(text(f, "Text9"), "N");
+    EXPECT_EQ(text(f, "Text10"), "77");
+    EXPECT_EQ(text(f, "Text12"), "6.5");
+    EXPECT_TRUE(f.get("ribTravelVia", 0).visible);
+    EXPECT_EQ(f.get("ribTravelVia", 0).marqueeStyle, 3);
+    EXPECT_EQ(program->session().OpenItem.InvoiceNumber, "1050");
+    EXPECT_EQ(program->session().OpenItem.PoNumber, 77.0f);
+}
+
+TEST_F(RunOptionsScreen, SaveWithoutTypingRewritesTheSameFiles) {
+    put("SYSRUN.DAT", "12\r\nY\r\nN\r\nN\r\n");  // line 1 comes back as a number
+    plat::Form& f = open();
+    program->click(f.get("SaveButton"));
+    EXPECT_FALSE(program->isLoaded("Form34"));
+    EXPECT_EQ(bytes("SYSRUN.DAT"), " 12 \r\nY\r\nN\r\nN\r\n");
+    EXPECT_EQ(bytes("INVSEQEN.DAT"), "1050\r\n");
+    EXPECT_EQ(bytes("POSEQ.DAT"), " 77 \r\n");
+    EXPECT_EQ(bytes("HEADINGS.DAT"), "ACME SUPPLY\r\n12 MAIN ST\r\nSPRINGFIELD IL 62701\r\n555-1234\r\n");
+    EXPECT_EQ(bytes("STATETAX.DAT"), " 6.5 \r\n");
+    EXPECT_TRUE(logOf("message").empty());
+}
+
+TEST_F(RunOptionsScreen, SaveWritesWhatWasTypedWithoutChecks) {
+    plat::Form& f = open();
+    retype(f, "Text1", "n");
+    retype(f, "Text2", "a100");
+    retype(f, "Text3", "7.5");
+    retype(f, "Text4", "acme, inc");
+    retype(f, "Text9", "y");
+    retype(f, "Text10", "12abc");
+    retype(f, "Text12", "");
+    EXPECT_EQ(text(f, "Text1"), "N");
+    EXPECT_EQ(text(f, "Text2"), "a100");
+    EXPECT_EQ(text(f, "Text4"), "ACME, INC");
+    program->click(f.get("SaveButton"));
+    EXPECT_EQ(bytes("SYSRUN.DAT"), " 8 \r\nN\r\nY\r\nY\r\n");
+    EXPECT_EQ(bytes("INVSEQEN.DAT"), "a100\r\n");
+    EXPECT_EQ(bytes("POSEQ.DAT"), " 12 \r\n");
+    EXPECT_EQ(bytes("STATETAX.DAT"), " 0 \r\n");
+    // A comma no longer splits the value: the lines after it stay in place.
+    EXPECT_EQ(bytes("HEADINGS.DAT"), "\"ACME, INC\"\r\n12 MAIN ST\r\nSPRINGFIELD IL 62701\r\n555-1234\r\n");
+    program->session().ReadHeadings();
+    EXPECT_EQ(program->session().HeadingName, "ACME, INC");
+    EXPECT_EQ(program->session().HeadingAddress, "12 MAIN ST");
+    EXPECT_EQ(program->session().HeadingPhone, "555-1234");
+    // The shared variables hold the saved values.
+    EXPECT_EQ(program->session().CategoriesInUse, 8);
+    EXPECT_EQ(program->session().OpenItem.PoNumber, 12.0f);
+}
+
+TEST_F(RunOptionsScreen, CategoriesBeyond16BitsAreRefusedAndNothingIsWritten) {
+    plat::Form& f = open();
+    retype(f, "Text3", "40000");
+    retype(f, "Text2", "9999");
+    program->click(f.get("SaveButton"));
+    ASSERT_EQ(logOf("message").size(), 1u);
+    EXPECT_EQ(logOf("message")[0],
+              "Categories Query: Total Categories in use must be a whole number from -32768 to 32767");
+    EXPECT_TRUE(program->isLoaded("Form34"));
+    EXPECT_EQ(f.focus(), &f.get("Text3"));
+    EXPECT_EQ(bytes("INVSEQEN.DAT"), "1050\r\n");
+    EXPECT_EQ(bytes("SYSRUN.DAT"), " 12 \r\nY\r\nY\r\nN\r\n");
+}
+
+TEST_F(RunOptionsScreen, EnterWalksTheChainAndStopsInTheTaxBox) {
+    plat::Form& f = open();
+    const char* chain[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text9", "Text10", "Text12"};
+    f.get("Text1").SetFocus();
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i) {
+        std::string before = text(f, chain[i]);
+        program->pressKey(f.get(chain[i]), plat::key::Enter);
+        EXPECT_EQ(f.focus(), &f.get(chain[i + 1])) << chain[i];
+        EXPECT_EQ(text(f, chain[i]), before) << "Enter goes no further";
+    }
+    program->pressKey(f.get("Text12"), plat::key::Enter);
+    EXPECT_EQ(f.focus(), &f.get("Text12"));
+    EXPECT_TRUE(program->isLoaded("Form34")) << "Enter does not save";
+}
+
+TEST_F(RunOptionsScreen, CapitalsOnlyInTheMarkedBoxes) {
+    plat::Form& f = open();
+    struct Case {
+        const char* box;
+        const char* typed;
+    };
+    for (const Case& c : {Case{"Text1", "Y"}, Case{"Text4", "ABC"}, Case{"Text5", "ABC"}, Case{"Text6", "ABC"},
+                          Case{"Text9", "Y"}, Case{"Text2", "abc"}, Case{"Text3", "abc"}, Case{"Text7", "abc"},
+                          Case{"Text10", "abc"}, Case{"Text12", "abc"}}) {
+        SCOPED_TRACE(c.box);
+        retype(f, c.box, std::string(c.typed).size() == 1 ? "y" : "abc");
+        EXPECT_EQ(text(f, c.box), c.typed);
+    }
+}
+
+TEST_F(RunOptionsScreen, ExitWritesNothing) {
+    plat::Form& f = open();
+    retype(f, "Text2", "1");
+    program->click(f.get("Command2"));
+    EXPECT_FALSE(program->isLoaded("Form34"));
+    EXPECT_EQ(bytes("INVSEQEN.DAT"), "1050\r\n");
+}
+
+TEST_F(RunOptionsScreen, AMissingFileLeavesItsBoxEmptyAndSaveMakesIt) {
+    start();
+    std::filesystem::remove(root / "POSEQ.DAT");
+    program->show("Form34");
+    plat::Form& f = program->form("Form34");
+    EXPECT_EQ(text(f, "Text10"), "");
+    ASSERT_EQ(logOf("message").size(), 1u);
+    EXPECT_EQ(logOf("message")[0],
+              "File Status Query: POSEQ.DAT: file not found. Its boxes stay empty; Save writes the file anew.");
+    EXPECT_EQ(text(f, "Text2"), "1050");
+    program->typeText(f.get("Text10"), "5");
+    program->click(f.get("SaveButton"));
+    EXPECT_EQ(bytes("POSEQ.DAT"), " 5 \r\n");
+}
+
+TEST_F(RunOptionsScreen, HelpOpensItsPageFromTheHelpFolder) {
+    plat::Form& f = open();
+    program->chooseMenu(f, {"&Help"});
+    ASSERT_EQ(logOf("help").size(), 1u);
+    EXPECT_EQ(logOf("help")[0], "sysrunoptions-1078.htm in Corvex8Help");
+    EXPECT_EQ(program->session().currentFolder(), root);
+}
+
+class LedgerIntegration : public LauncherTest {};
+
+TEST_F(LedgerIntegration, ShowsTheSeventeenFixedAccountsWithoutAnyFile) {
+    plat::Program& p = start();
+    p.show("Form7");
+    plat::Form& f = p.form("Form7");
+    EXPECT_EQ(f.caption, "Integration of the General ledger");
+    const char* numbers[] = {"101", "109", "110", "130", "210", "211", "212", "213", "301",
+                             "302", "401", "402", "409", "410", "420", "510", "511"};
+    for (int i = 0; i < 17; ++i) EXPECT_EQ(f.get("Text" + std::to_string(i + 1)).text, numbers[i]) << i;
+    EXPECT_EQ(f.find("Text18"), nullptr);
+    EXPECT_FALSE(exists("Gl.dat"));
+    // A number typed over is gone at the next opening.
+    p.typeText(f.get("Text1"), "9");
+    EXPECT_EQ(f.get("Text1").text, "1019");
+    p.click(f.get("ExitButton"));
+    EXPECT_FALSE(p.isLoaded("Form7"));
+    p.show("Form7");
+    EXPECT_EQ(p.form("Form7").get("Text1").text, "101");
+    p.chooseMenu(p.form("Form7"), {"&Help"});
+    EXPECT_EQ(logOf("help"), std::vector<std::string>{"glintegration-1045.htm in Corvex8Help"});
+}
+
+} // namespace

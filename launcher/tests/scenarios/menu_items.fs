@@ -1,0 +1,47 @@
+# Menu items that start programs and help pages, a screen opened once by
+# two choices, and the ledger integration display.
+start
+print log
+menu Form1 "&Accounting" "&Payroll"
+expect log "start Kelvarin in ."
+menu Form1 "&Accounting" "&Payroll"
+expect log "start Kelvarin in ."
+menu Form1 "&Help" "Main program"
+expect log "help index.htm in ."
+menu Form1 "&Help" "About / Email Support / Donate"
+expect log "help Corvex8Support.htm in ."
+menu Form1 "&Help" "Learn Bookkeeping ( eBook )"
+expect log "help VendrixAccountingHelp.htm in ."
+expect folder "."
+
+# A screen not built yet: its stand-in, captioned as the screen.
+menu Form1 "&Buy inventory" "PO worksheet"
+expect caption Form51.Label1 "This screen is not available yet."
+menu Form1 "&Sell items" "Recall invoices in invoicer"
+menu Form1 "&Reports" "Item sales and info" "Recall invoices in invoicer"
+expect forms
+Form1
+Form51
+Form28
+end
+close Form28
+close Form51
+
+# The ledger integration display: seventeen fixed accounts, no file.
+menu Form1 "&System options" "General ledger integration"
+expect text Text1 "101"
+expect text Text4 "130"
+expect text Text8 "213"
+expect text Text10 "302"
+expect text Text14 "410"
+expect text Text15 "420"
+expect text Text17 "511"
+expect exists Gl.dat "no"
+type Text1 "9"
+click ExitButton
+menu Form1 "&System options" "General ledger integration"
+expect text Text1 "101"
+menu Form7 "&Help"
+expect log "help glintegration-1045.htm in Corvex8Help"
+expect messages
+end
