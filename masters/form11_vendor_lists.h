@@ -1,0 +1,13 @@
+#pragma once
+// Vendor Lists: every vendor in record or alpha order, on the screen or on
+// the printer; its Exit hands back to the screen that opened it.
+#include "masters/lists_screen.h"
+
+namespace masters {
+
+class Form11VendorLists : public MasterListForm {
+public:
+    explicit Form11VendorLists(plat::Program& p) : MasterListForm(p, vendorList()) {}
+};
+
+} // namespace masters

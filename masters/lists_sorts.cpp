@@ -1,0 +1,192 @@
+#include "masters/lists_sorts.h"
+
+#include "core/numbers.h"
+#include "masters/lists_records.h"
+#include "platform/printer.h"
+
+namespace masters {
+
+namespace {
+
+using C = SortChoice;
+
+std::string withoutLeadingBlanks(const std::string& s) {
+    std::size_t i = s.find_first_not_of(' ');
+    return i == std::string::npos ? std::string() : s.substr(i);
+}
+
+bool allBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+char blockDigit(C c) { return c == C::BuyCode1 ? '1' : c == C::BuyCode2 ? '2' : '3'; }
+
+// The walk of a request over the customer file, in its order: record order,
+// or the 26 letter passes for Alpha Sort (whose letters the caller has read).
+// `withFreeSlots` lets OPEN slots through; every other record passes only
+// when it matches the request.
+template <class F> void walkSort(core::Session& s, const SortRequest& r, bool withFreeSlots, F&& f) {
+    s.OpenCustomerFile();
+    auto take = [&](const core::CustomerRecord& c, int n) {
+        if (!withFreeSlots && isOpenSlot(c)) return;
+        if (sortMatches(r, c)) f(c, n);
+    };
+    if (r.choice == C::AlphaSort) forEachInAlphaOrder<core::CustomerRecord>(s, take);
+    else forEachInRecordOrder<core::CustomerRecord>(s, take);
+}
+
+} // namespace
+
+const std::array<SortBox, kSortChoices>& sortBoxes() {
+    static const std::array<SortBox, kSortChoices> boxes = {{
+        {C::AlphaSort, "CustSortAlpha", "Alpha Sort", ""},
+        {C::NoAlpha, "CustNoSortAlpha", "No Alpha", ""},
+        {C::BuyCode1, "BuyCodeSort1", "1", "Text61"},
+        {C::BuyCode2, "BuyCodeSort2", "2", "Text62"},
+        {C::BuyCode3, "BuyCodeSort3", "3", "Text63"},
+        {C::NoTaxId, "StateTaxIDSort", "No Tax ID", ""},
+        {C::ZipCode, "ZipCodeSort", "Zip Code", "Text1"},
+        {C::State, "StateCodeSort", "State", "Text1"},
+        {C::City, "CityCodeSort", "City", "Text1"},
+    }};
+    return boxes;
+}
+
+const SortBox& sortBox(SortChoice c) { return sortBoxes()[static_cast<std::size_t>(c)]; }
+
+const SortPrecedence& screenPrecedence() {
+    static const SortPrecedence p = {
+        {C::State, C::ZipCode, C::City, C::BuyCode1, C::BuyCode2, C::BuyCode3, C::NoTaxId, C::NoAlpha, C::AlphaSort},
+        C::NoAlpha};
+    return p;
+}
+
+const SortPrecedence& printerPrecedence() {
+    static const SortPrecedence p = {
+        {C::NoAlpha, C::AlphaSort, C::NoTaxId, C::BuyCode1, C::BuyCode2, C::BuyCode3, C::ZipCode, C::State, C::City},
+        C::AlphaSort};
+    return p;
+}
+
+SortChoice pickChoice(const SortPrecedence& p, const std::function<bool(SortChoice)>& chosen) {
+    for (SortChoice c : p.order)
+        if (chosen(c)) return c;
+    return p.none;
+}
+
+bool isBuyCode(SortChoice c) { return c == C::BuyCode1 || c == C::BuyCode2 || c == C::BuyCode3; }
+
+bool sortScreenBeeps(SortChoice c) { return isBuyCode(c) || c == C::NoTaxId; }
+
+std::string prepareSortValue(SortChoice c, const std::string& typed) {
+    std::string v = withoutLeadingBlanks(typed);
+    switch (c) {
+    case C::ZipCode: return core::padCut(v, 10);
+    case C::State: return core::padCut(v, 2);
+    case C::City: return core::padCut(v, 25);
+    case C::BuyCode1:
+    case C::BuyCode2:
+    case C::BuyCode3: return core::padCut(v, 1);
+    default: return {};
+    }
+}
+
+std::optional<SortRefusal> sortRefusal(const SortRequest& r) {
+    switch (r.choice) {
+    case C::ZipCode:
+    case C::State:
+    case C::City:
+        if (allBlank(r.value)) return SortRefusal{"No Entry in Input Field", "Input Field Query"};
+        return std::nullopt;
+    case C::BuyCode1:
+    case C::BuyCode2:
+    case C::BuyCode3:
+        if (allBlank(r.value)) return SortRefusal{"No Buy Code Entered", "Buy Code Query"};
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+bool sortMatches(const SortRequest& r, const core::CustomerRecord& c) {
+    switch (r.choice) {
+    case C::State: return c.State.str() == r.value;
+    case C::ZipCode: return c.Zip.str() == r.value;
+    case C::City: return c.City.str() == r.value;
+    case C::BuyCode1: return c.BuyCode1.str() == r.value;
+    case C::BuyCode2: return c.BuyCode2.str() == r.value;
+    case C::BuyCode3: return c.BuyCode3.str() == r.value;
+    case C::NoTaxId: return c.StateTaxId.str().compare(0, 5, "     ") == 0;
+    case C::NoAlpha:
+    case C::AlphaSort: return true;
+    }
+    return false;
+}
+
+std::string sortScreenLine(const core::CustomerRecord& c, int number) {
+    return screenRow({c.Name.str(), blanks(2), core::formatNumber(number, "0000"), blanks(6), c.PriceLevel.str(),
+                      blanks(7), c.Phone.str(), blanks(4), c.Fax.str()});
+}
+
+std::string buyCodeHeadingLine(SortChoice c, const std::string& typed) {
+    return screenRow({blanks(21), "Buy Code Sort for Block ", std::string(1, blockDigit(c)), " =", typed});
+}
+
+std::string buyCodeRuleLine() { return screenRow({std::string(76, '-')}); }
+
+std::vector<std::string> sortScreenLines(core::Session& s, const SortRequest& r) {
+    std::vector<std::string> out;
+    if (r.choice == C::AlphaSort) readAlphaOrderLetters(s);
+    if (isBuyCode(r.choice)) out.push_back(buyCodeHeadingLine(r.choice, r.typed));
+    // Only the record-order listing shows the free slots.
+    walkSort(s, r, r.choice == C::NoAlpha, [&](const core::CustomerRecord& c, int n) {
+        out.push_back(sortScreenLine(c, n));
+        if (isBuyCode(r.choice)) out.push_back(buyCodeRuleLine());
+    });
+    return out;
+}
+
+ReportHeading sortHeading(const SortRequest& r, const std::string& date) {
+    ReportHeading h;
+    h.blankLinesBeforeFont = (r.choice == C::NoAlpha || r.choice == C::AlphaSort || r.choice == C::NoTaxId) ? 2 : 0;
+    h.fontName = "courier new";
+    h.fontSize = 10;
+    h.boldOffWithFont = true;
+    h.blankLinesAfterFont = 0;
+    h.bold = HeadingBold::None;
+    h.titleColumn = 1;
+    switch (r.choice) {
+    case C::NoAlpha:
+    case C::AlphaSort: h.title = blanks(20) + "PRINT-OUT OF CUSTOMERS AS OF " + date; break;
+    case C::NoTaxId: h.title = blanks(9) + "PRINT-OUT OF CUSTOMERS WITHOUT TAX ID'S AS OF " + date; break;
+    case C::BuyCode1:
+    case C::BuyCode2:
+    case C::BuyCode3:
+        h.titleColumn = 0;
+        h.title = blanks(21) + "Buy Code Sort for Block " + blockDigit(r.choice) + " =" + r.typed;
+        break;
+    case C::ZipCode: h.title = blanks(20) + "PRINT-OUT OF CUSTOMERS WITH ZIPCODE  " + r.value + "AS OF " + date; break;
+    case C::State: h.title = blanks(20) + "PRINT-OUT OF CUSTOMERS FOR STATE  " + r.value + "   AS OF " + date; break;
+    case C::City: h.title = blanks(5) + "PRINT-OUT OF CUSTOMERS FOR CITY  " + r.value + "   AS OF " + date; break;
+    }
+    h.headings = {{1, "CUST #"}, {8, "|         CUSTOMER  "}, {45, "|LEV."}, {50, "|  PHONE #"}, {65, "|   FAX #"}};
+    h.ruleLength = 181;
+    return h;
+}
+
+std::vector<ReportItem> sortPrintItems(const core::CustomerRecord& c, int number) {
+    return {{1, core::printedNumber(number)}, {8, "|"},  {9, c.Name.str()}, {45, "|"}, {46, c.PriceLevel.str()},
+            {50, "|"},                        {51, c.Phone.str()}, {65, "|"}, {66, c.Fax.str()}};
+}
+
+void printSortReport(core::Session& s, plat::Printer& pr, const SortRequest& r) {
+    if (r.choice == C::AlphaSort) readAlphaOrderLetters(s);
+    // The rows are gathered first, so a file that cannot be read starts no
+    // job. Free slots are never printed.
+    std::vector<std::vector<ReportItem>> rows;
+    walkSort(s, r, false, [&](const core::CustomerRecord& c, int n) { rows.push_back(sortPrintItems(c, n)); });
+    ReportHeading h = sortHeading(r, s.todayText());
+    printReportHeading(pr, h);
+    for (const auto& row : rows) printReportRow(pr, row, h.ruleLength);
+    pr.endDoc();
+    s.slots.close(1);
+}
+
+} // namespace masters
