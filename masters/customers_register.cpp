@@ -1,5 +1,14 @@
 #include "masters/register.h"
 
+#include <memory>
+
+#include "masters/form14_customer_label.h"
+#include "masters/form75_customers.h"
+#include "platform/program.h"
+
 namespace masters {
-void registerCustomerForms(plat::Program&) {}
+void registerCustomerForms(plat::Program& p) {
+    p.registerForm("Form75", [](plat::Program& pr) { return std::make_unique<Form75Customers>(pr); });
+    p.registerForm("Form14", [](plat::Program& pr) { return std::make_unique<Form14CustomerLabel>(pr); });
+}
 } // namespace masters

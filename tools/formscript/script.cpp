@@ -53,6 +53,15 @@ std::vector<Token> tokenize(const std::string& line) {
                     case 'r': c = '\r'; break;
                     case 't': c = '\t'; break;
                     case 'f': c = '\f'; break;
+                    case 'x':  // \xHH: one byte by its two hex digits
+                        if (i + 2 <= line.size() && std::isxdigit(static_cast<unsigned char>(line[i])) &&
+                            std::isxdigit(static_cast<unsigned char>(line[i + 1]))) {
+                            c = static_cast<char>(std::stoi(line.substr(i, 2), nullptr, 16));
+                            i += 2;
+                        } else {
+                            c = e;
+                        }
+                        break;
                     default: c = e; break;
                     }
                 }

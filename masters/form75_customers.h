@@ -1,0 +1,68 @@
+#pragma once
+// The customer screen "Customers": a four-page tabbed screen (title page,
+// Add, Change, Delete) over the customer file and the per-customer files.
+#include <vector>
+
+#include "masters/master_screen.h"
+
+namespace masters {
+
+// The boxes of the customer screen, page by page, and the record members
+// they show. The address boxes are the part an edition changes (the World
+// edition has five address lines where the USA edition has city, state and
+// zip), so each edition has its own table.
+struct CustomerScreenLayout {
+    std::vector<BoxSpec> addBoxes;     // in the order of the Enter key
+    int addLeftColumn = 0;             // how many of them stand in the left column
+    std::vector<BoxSpec> changeBoxes;  // in the order of the Enter key
+    int changeLeftColumn = 0;
+    std::vector<BoxSpec> deleteBoxes;  // the read-only boxes of the customer picked
+    // Add page: Enter in an empty ship-to box first copies its bill-to box.
+    std::vector<std::pair<const char*, const char*>> shipToDefaults;
+};
+
+const CustomerScreenLayout& usaCustomerLayout();
+
+class Form75Customers : public MasterScreen {
+public:
+    explicit Form75Customers(plat::Program& p);
+    void build() override;
+    void Load() override;
+
+private:
+    void buildAddPage();
+    void buildChangePage();
+    void buildDeletePage();
+    void buildMenus();
+
+    void choosePage(int page);
+    void resetAddPage();
+    void resetChangePage();
+    void resetDeletePage();
+
+    // Add page.
+    bool customerQuery(bool showNotFound);
+    void nameEnter();
+    void saveNewCustomer();
+    void showNextNumber();
+
+    // Change page.
+    void changeAlphaLookUp(int keyCode);
+    void showForChange(int n, bool setKey);
+    void changeNumberLookUp();
+    void saveChange();
+    void emptyChangePage();
+
+    // Delete page.
+    void deleteAlphaLookUp(int keyCode);
+    void pickForDelete();
+    void deletePicked();
+
+    void leave();
+
+    const CustomerScreenLayout& layout_;
+    RecordRows changeRows_, deleteRows_;
+    int deletePick_ = 0;  // the customer picked on the Delete page, 0 for none
+};
+
+} // namespace masters
