@@ -139,6 +139,14 @@ TEST_F(Sorts, ScreenListingsSkipFreeSlotsExceptNoAlpha) {
     EXPECT_TRUE(session->slots.isOpen(1));
 }
 
+TEST_F(Sorts, ATrailingPartOfARecordIsNoRecord) {
+    // 300 bytes past the last whole record would round up to one more record.
+    std::string bytes = core::readFile(root / "Customer.dat");
+    core::writeFileAtomic(root / "Customer.dat", bytes + std::string(300, 'Z'));
+    EXPECT_EQ(masters::sortScreenLines(*session, req(C::NoAlpha)).size(), 5u);
+    EXPECT_EQ(session->CurrentRecordNumber, 6);
+}
+
 TEST_F(Sorts, PrintedReportsTitlesAndRows) {
     struct Case {
         C choice;

@@ -261,3 +261,14 @@ print PRINT-OUT OF CUSTOMERS AS OF 12-17-2026 (1 page)
 end
 expect messages
 end
+# Without the letters file the alpha report says so and prints nothing.
+remove SortAlphaDat.Dat
+click Form15.RefreshRibbon
+menu Form15 "&Printer"
+expect messages "File Status Query: SortAlphaDat.Dat: file not found"
+expect jobs "12"
+click Form15.CustSortAlpha
+menu Form15 "&Screen"
+expect messages "File Status Query: SortAlphaDat.Dat: file not found"
+expect list Form15.List1
+end
