@@ -151,9 +151,13 @@ type Form75.Text46 "4"
 key Form75.Text46 Enter
 expect text Form75.Text40 ""
 hover Form75.RefreshPage
-expect font Form75.RefreshPage "12"
+expect control Form75.RefreshPage
+Button3D RefreshPage text="" caption="Refresh Page" value=0 visible=1 shown=1 enabled=1 locked=0 font=12 marquee=0 tab=0 lamp=0 picture=
+end
 leave Form75.RefreshPage
-expect font Form75.RefreshPage "10"
+expect control Form75.RefreshPage
+Button3D RefreshPage text="" caption="Refresh Page" value=0 visible=1 shown=1 enabled=1 locked=0 font=10 marquee=0 tab=0 lamp=0 picture=
+end
 
 # Delete page: both Miller Co rows are listed; the second is picked with its balance.
 tab Form75.SSTab1 3
