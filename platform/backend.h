@@ -13,6 +13,7 @@ struct PrintJob;
 struct ProgramStart {
     std::string program;  // "Corvex8", "Corvex8I01", "Kelvarin", or a helper's file name
     std::string currentFolder;
+    std::string dataRoot;  // the running program's data root, passed on
     bool maximized = true;
 };
 

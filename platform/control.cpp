@@ -1,5 +1,7 @@
 #include "platform/control.h"
 
+#include <algorithm>
+
 #include "platform/form.h"
 #include "platform/program.h"
 
@@ -51,14 +53,56 @@ std::string Control::listText() const {
 void Control::PlaySoundFile(const std::string& name) { form_->program().playSound(name); }
 
 void Control::insertAtCaret(const std::string& s) {
-    std::size_t at = caret < 0 || caret > static_cast<int>(text.size()) ? text.size() : static_cast<std::size_t>(caret);
-    text.insert(at, s);
-    caret = static_cast<int>(at + s.size());
+    if (caret < 0 || caret >= static_cast<int>(text.size())) {
+        // At the end: the caret stays at the end (an explicit one moves there).
+        text += s;
+        if (caret >= 0) caret = static_cast<int>(text.size());
+        return;
+    }
+    text.insert(static_cast<std::size_t>(caret), s);
+    caret += static_cast<int>(s.size());
 }
 
 void Control::setTab(int n) {
     tab = n;
-    if (Click) form_->program().run(Click);
+    // A control on a page no longer shown loses the focus to the tabs.
+    Control* f = form_->focus();
+    if (f && f != this && !f->canTakeFocus()) form_->setFocus(this);
+    form_->program().raiseEvent(Click);
+}
+
+std::vector<std::string> Control::displayLines() const {
+    std::vector<std::string> out;
+    if (text.empty()) return out;
+    if (kind_ != Kind::TextBox || !multiLine) {
+        out.push_back(text);
+        return out;
+    }
+    std::size_t width = wrapColumns > 0 ? static_cast<std::size_t>(wrapColumns) : 0;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = text.find('\n', start);
+        std::string para = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!para.empty() && para.back() == '\r') para.pop_back();
+        if (width == 0 || para.size() <= width) {
+            out.push_back(para);
+        } else {
+            std::size_t at = 0;
+            while (at < para.size()) {
+                std::size_t take = std::min(width, para.size() - at);
+                if (at + take < para.size() && para[at + take] != ' ' && para[at + take - 1] != ' ') {
+                    // The row would cut a word: break after the row's last blank, if it has one.
+                    std::size_t blank = para.find_last_of(' ', at + take - 1);
+                    if (blank != std::string::npos && blank >= at) take = blank + 1 - at;
+                }
+                out.push_back(para.substr(at, take));
+                at += take;
+            }
+        }
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return out;
 }
 
 bool Control::shownOnScreen() const {

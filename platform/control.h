@@ -83,7 +83,7 @@ public:
     int interval = 0;               // Timer, milliseconds
     bool lampOn = false;
     int lampColour = 0;             // colour as &HBBGGRR
-    int caret = -1;                 // insertion point in text; -1 = end of text
+    int caret = -1;                 // insertion point in text; -1 = end of text (stays at the end as text grows)
 
     // Events.
     std::function<void()> Click, MouseDown, MouseEnter, MouseExit, Change, Timer;
@@ -99,14 +99,24 @@ public:
     void PlaySoundFile(const std::string& name);
     void insertAtCaret(const std::string& s);
     void setTab(int n);            // sets the page and raises Click, as a choice by code does
+    // The rows a text box shows: a multi-line box breaks at CR LF and, with
+    // wrapColumns set, wraps each line at that many characters (at the last
+    // blank of the row when a word would be cut, else in the word). Blanks
+    // are kept, so a value padded to the width takes exactly one row and a
+    // row of blanks stays a row. A single-line box shows its text as one
+    // row; an empty box shows none.
+    std::vector<std::string> displayLines() const;
     void lightLamp(int colour = 0x8000) { lampOn = true; lampColour = colour; }
 
     // Visible on screen: itself, its containers, and its tab page chosen.
     bool shownOnScreen() const;
     bool canTakeFocus() const;
 
-    // Timers: when the count started (virtual milliseconds).
+    // Timers: when the count started (virtual milliseconds). The count
+    // starts again when the timer is switched on or its interval changes.
     long long timerStart = 0;
+    bool timerCounting = false;     // enabled when last looked at (the Program keeps it)
+    int timerInterval = 0;          // interval when last looked at
 
 private:
     Form* form_;

@@ -59,6 +59,9 @@ public:
     Control& button(Kind kind, const std::string& name, const std::string& caption, Rect r, int index = -1);
 
     bool loaded() const { return loaded_; }
+    // Counts loads and unloads: a control reference taken under one
+    // generation is valid only while the generation is the same.
+    int generation() const { return generation_; }
     Control* focus() const { return focus_; }
     void setFocus(Control* c);
     std::vector<Control*> tabOrder() const;  // controls that take focus, in tab order
@@ -81,6 +84,7 @@ private:
     Program* program_;
     std::string name_;
     bool loaded_ = false;
+    int generation_ = 0;
     Control* focus_ = nullptr;
     int nextTabIndex_ = 0;
 };

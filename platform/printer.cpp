@@ -17,9 +17,11 @@ std::string PrintJob::text() const {
         for (const PrintRun& r : pages[p].runs) {
             if (r.line >= static_cast<int>(lines.size())) lines.resize(static_cast<std::size_t>(r.line) + 1);
             std::string& l = lines[static_cast<std::size_t>(r.line)];
-            std::size_t col = static_cast<std::size_t>(std::max(0, r.column()));
-            if (l.size() < col) l.resize(col, ' ');
-            l.replace(col, std::min(r.text.size(), l.size() - col), r.text);
+            // Runs of one line stand left to right; one in a larger font
+            // may reach past the next one's column, which then follows it.
+            std::size_t col = std::max(static_cast<std::size_t>(std::max(0, r.column())), l.size());
+            l.resize(col, ' ');
+            l += r.text;
         }
         for (std::string& l : lines) {
             while (!l.empty() && l.back() == ' ') l.pop_back();
@@ -29,6 +31,10 @@ std::string PrintJob::text() const {
     return out;
 }
 
+int Printer::linesPerPage(double size) {
+    return static_cast<int>((kPageHeight + 0.01) / lineHeight(size));
+}
+
 void Printer::begin() {
     if (open_) return;
     open_ = true;
@@ -36,6 +42,7 @@ void Printer::begin() {
     job_.pages.emplace_back();
     x_ = y_ = lineMax_ = 0;
     line_ = 0;
+    lineStarted_ = false;
 }
 
 void Printer::breakLine() {
@@ -44,21 +51,28 @@ void Printer::breakLine() {
     x_ = 0;
     lineMax_ = 0;
     ++line_;
+    lineStarted_ = false;
     job_.pages.back().lines = std::max(job_.pages.back().lines, line_);
 }
 
-void Printer::ensureRoom(double size) {
-    double h = lineHeight(std::max(lineMax_, size));
-    if (y_ + h > kPageHeight + 0.01 && (line_ > 0)) newPage();
+// The first item of a line: a line that no longer fits goes to a new page,
+// at the same position across.
+void Printer::startLine() {
+    if (lineStarted_) return;
+    lineStarted_ = true;
+    if (line_ > 0 && y_ + lineHeight(fontSize) > kPageHeight + 0.01) {
+        double x = x_;
+        job_.pages.emplace_back();
+        y_ = lineMax_ = 0;
+        line_ = 0;
+        x_ = x;
+    }
 }
 
 Printer& Printer::tab(int column) {
     begin();
     double target = std::max(0, column - 1) * charWidth(fontSize);
-    if (x_ > target + 0.01) {
-        breakLine();
-        ensureRoom(fontSize);
-    }
+    if (x_ > target + 0.01) breakLine();
     x_ = target;
     return *this;
 }
@@ -73,7 +87,7 @@ Printer& Printer::nextZone() {
 
 Printer& Printer::text(std::string_view s) {
     begin();
-    ensureRoom(fontSize);
+    startLine();
     double cw = charWidth(fontSize);
     std::size_t room = x_ >= kPageWidth ? 0 : static_cast<std::size_t>((kPageWidth - x_) / cw + 1e-9);
     std::string shown(s.substr(0, std::min(s.size(), room)));
@@ -107,7 +121,7 @@ Printer& Printer::number(int v) { return text(core::printedNumber(v)); }
 
 Printer& Printer::endLine() {
     begin();
-    ensureRoom(fontSize);
+    startLine();
     lineMax_ = std::max(lineMax_, fontSize);
     job_.pages.back().lines = std::max(job_.pages.back().lines, line_ + 1);
     breakLine();
@@ -119,6 +133,7 @@ void Printer::newPage() {
     job_.pages.emplace_back();
     x_ = y_ = lineMax_ = 0;
     line_ = 0;
+    lineStarted_ = false;
 }
 
 void Printer::endDoc() {

@@ -51,6 +51,7 @@ public:
     static constexpr double kPageHeight = 756;  // printable points (11in less margins)
     static double charWidth(double size) { return 0.6 * size; }
     static double lineHeight(double size) { return 1.06 * size; }
+    static int linesPerPage(double size);  // lines of one size a page holds (71 of 10 points)
 
     // Font state, kept across jobs.
     std::string fontName = "Courier New";
@@ -77,7 +78,7 @@ public:
 
 private:
     void begin();
-    void ensureRoom(double size);
+    void startLine();
     void breakLine();
 
     bool open_ = false;
@@ -85,6 +86,7 @@ private:
     double x_ = 0, y_ = 0;
     double lineMax_ = 0;  // largest font size placed on the current line
     int line_ = 0;
+    bool lineStarted_ = false;  // an item or an empty line has been placed on the current line
 };
 
 } // namespace plat

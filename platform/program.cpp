@@ -61,6 +61,8 @@ Form& Program::form(const std::string& name) {
     return *it->second.form;
 }
 
+// --- lifecycle -----------------------------------------------------------
+
 void Program::loadForm(Form& f, bool showIt) {
     if (f.loaded_) {
         if (showIt) {
@@ -72,31 +74,48 @@ void Program::loadForm(Form& f, bool showIt) {
     }
     f.destroyControls();
     f.loaded_ = true;
+    ++f.generation_;
+    int gen = f.generation_;
     zorder_.push_back(&f);
     f.build();
-    for (auto& c : f.controls)
-        if (c->kind() == Kind::Timer) c->timerStart = now_;
+    for (auto& c : f.controls) {
+        if (c->kind() != Kind::Timer) continue;
+        c->timerStart = now_;  // timers count from the form's creation
+        c->timerCounting = c->enabled;
+        c->timerInterval = c->interval;
+    }
     // The window is made visible first, so the load can place the focus.
     backend_->formShown(f);
-    run([&f] { f.Load(); });
-    if (f.loaded_ && !f.focus_) {
+    f.Load();
+    if (f.loaded_ && f.generation_ == gen && !f.focus_) {
         auto order = f.tabOrder();
         if (!order.empty()) f.setFocus(order.front());
     }
     backend_->refresh();
 }
 
-void Program::show(const std::string& name) { loadForm(form(name), true); }
-void Program::load(const std::string& name) { loadForm(form(name), false); }
+void Program::show(const std::string& name) {
+    raiseEvent([this, name] { loadForm(form(name), true); });
+}
 
-void Program::unload(const std::string& name) {
-    auto it = registry_.find(name);
-    if (it == registry_.end() || !it->second.form || !it->second.form->loaded_) return;
-    Form& f = *it->second.form;
+void Program::load(const std::string& name) {
+    raiseEvent([this, name] { loadForm(form(name), false); });
+}
+
+void Program::unloadForm(Form& f) {
+    if (!f.loaded_) return;
     f.loaded_ = false;
+    ++f.generation_;
     zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), &f), zorder_.end());
     backend_->formClosed(f);
     f.destroyControls();
+}
+
+void Program::unload(const std::string& name) {
+    auto it = registry_.find(name);
+    if (it == registry_.end() || !it->second.form) return;
+    unloadForm(*it->second.form);
+    if (depth_ == 0) afterEvent();
 }
 
 bool Program::isLoaded(const std::string& name) const {
@@ -112,6 +131,8 @@ void Program::start() {
     if (startup) run([this] { startup(*this); });
 }
 
+// --- services --------------------------------------------------------------
+
 void Program::addLog(const std::string& kind, const std::string& text) { log_.push_back({kind, text}); }
 
 void Program::messageBox(const std::string& text, const std::string& title) {
@@ -123,6 +144,16 @@ void Program::messageBox(const std::string& text, const std::string& title) {
 void Program::beep() {
     addLog("beep", "");
     backend_->beep();
+}
+
+void Program::setCapsLock(bool on) {
+    capsLock = on;
+    addLog("caps", on ? "on" : "off");
+}
+
+int Program::faxModemCount() const {
+    log_.push_back({"fax", "no fax modem"});
+    return 0;
 }
 
 namespace {
@@ -147,6 +178,7 @@ void Program::startProgram(const std::string& legacyPath, bool maximized) {
     else if (key == "kelvarin.exe") ps.program = "Kelvarin";
     else ps.program = file;
     ps.currentFolder = session_->currentFolder().string();
+    ps.dataRoot = session_->root().string();
     ps.maximized = maximized;
     addLog("start", ps.program + " in " + relativeToRoot(*session_, session_->currentFolder()));
     backend_->startProgram(ps);
@@ -165,32 +197,65 @@ void Program::playSound(const std::string& name) {
     backend_->playSound(session_->inCurrentFolder(name).string());
 }
 
+// --- the error boundary ----------------------------------------------------
+
+namespace {
+struct Depth {
+    int& d;
+    explicit Depth(int& x) : d(x) { ++d; }
+    ~Depth() { --d; }
+};
+} // namespace
+
 void Program::run(std::function<void()> handler) {
     if (!handler) return;
-    ++depth_;
-    try {
-        handler();
-    } catch (const core::RuntimeError& e) {
-        if (printer_.jobOpen()) printer_.abandon();
-        addLog("error", e.message());
-        const char* title = (e.kind() == core::ErrorKind::Overflow || e.kind() == core::ErrorKind::Conversion)
-                                ? "Number Query"
-                                : "File Status Query";
-        messageBox(e.message(), title);
-    } catch (const std::exception& e) {
-        if (printer_.jobOpen()) printer_.abandon();
-        addLog("error", e.what());
-        messageBox(std::string("The step could not be completed: ") + e.what(), "Program Error Query");
+    bool outermost = depth_ == 0;
+    std::string text, title;
+    {
+        Depth guard(depth_);
+        try {
+            handler();
+        } catch (const core::RuntimeError& e) {
+            text = e.message();
+            title = (e.kind() == core::ErrorKind::Overflow || e.kind() == core::ErrorKind::Conversion)
+                        ? "Number Query"
+                        : "File Status Query";
+        } catch (const std::exception& e) {
+            text = std::string("The step could not be completed: ") + e.what();
+            title = "Program Error Query";
+        } catch (...) {
+            text = "The step could not be completed.";
+            title = "Program Error Query";
+        }
+        if (!title.empty()) {
+            // A report cut short by the failure ends with what it printed.
+            if (outermost && printer_.jobOpen()) printer_.abandon();
+            addLog("error", text);
+            messageBox(text, title);
+        }
     }
-    --depth_;
-    if (depth_ == 0) backend_->refresh();
+    if (outermost) afterEvent();
+}
+
+void Program::raiseEvent(const std::function<void()>& handler) {
+    if (!handler) return;
+    if (depth_ > 0) {
+        auto h = handler;  // the handler may unload the control that holds it
+        h();
+    } else {
+        run(handler);
+    }
+}
+
+void Program::afterEvent() {
+    // A job still open when the program ends is sent as it stands.
+    if (ended() && printer_.jobOpen()) printer_.endDoc();
+    backend_->refresh();
 }
 
 void Program::reportAndContinue(const std::string& text, const std::string& title) { messageBox(text, title); }
 
-void Program::fireTimer(Control& t) {
-    if (t.Timer) run(t.Timer);
-}
+// --- virtual time ------------------------------------------------------------
 
 void Program::advance(long long ms) {
     long long target = now_ + ms;
@@ -199,7 +264,13 @@ void Program::advance(long long ms) {
         long long due = 0;
         for (Form* f : zorder_) {
             for (auto& c : f->controls) {
-                if (c->kind() != Kind::Timer || !c->enabled || c->interval <= 0) continue;
+                if (c->kind() != Kind::Timer) continue;
+                bool on = c->enabled && c->interval > 0;
+                // Switched on again, or a new interval: the count starts now.
+                if (on && (!c->timerCounting || c->timerInterval != c->interval)) c->timerStart = now_;
+                c->timerCounting = on;
+                c->timerInterval = c->interval;
+                if (!on) continue;
                 long long d = c->timerStart + c->interval;
                 if (d <= target && (!next || d < due)) {
                     next = c.get();
@@ -210,10 +281,7 @@ void Program::advance(long long ms) {
         if (!next) break;
         now_ = std::max(now_, due);
         next->timerStart = due;  // the next tick counts from this one
-        Form* owner = &next->form();
-        std::string ownerName = owner->name();
-        fireTimer(*next);
-        (void)ownerName;
+        run(next->Timer);
     }
     now_ = target;
 }
@@ -222,138 +290,302 @@ void Program::advance(long long ms) {
 
 void Program::notifyFocus(Control& c) { backend_->focusChanged(c); }
 
-void Program::raiseKeyDown(Control& c, int& keyCode, int shift) {
-    if (c.KeyDown) {
-        int code = keyCode;
-        auto h = c.KeyDown;  // the handler may unload the form and its controls
-        run([&] { h(code, shift); });
-        keyCode = code;
-    }
-}
-
-void Program::raiseKeyPress(Control& c, int ascii) {
-    Form& f = c.form();
-    std::string formName = f.name();
-    if (c.KeyPress) {
-        auto h = c.KeyPress;
-        run([&] { h(ascii); });
-    }
-    if (ascii == 0 || !isLoaded(formName)) return;
-    // The control may have gone with an unload and reload inside the handler.
-    bool alive = false;
-    for (auto& p : f.controls) alive = alive || p.get() == &c;
-    if (!alive || c.kind() != Kind::TextBox || c.locked) return;
-    if (ascii == key::Backspace) {
-        std::size_t at = c.caret < 0 || c.caret > static_cast<int>(c.text.size()) ? c.text.size()
-                                                                                  : static_cast<std::size_t>(c.caret);
-        if (at > 0) {
-            c.text.erase(at - 1, 1);
-            if (c.caret >= 0) c.caret = static_cast<int>(at - 1);
-        }
-    } else if (ascii == key::Enter) {
-        if (c.multiLine) c.insertAtCaret("\r\n");
-    } else if (ascii >= 32 && ascii < 256) {
-        if (c.maxLength > 0 && static_cast<int>(c.text.size()) >= c.maxLength) return;
-        c.insertAtCaret(std::string(1, static_cast<char>(ascii)));
-    } else {
-        return;
-    }
-    if (c.Change) run(c.Change);
+bool Program::usable(const Control& c) const {
+    return c.form().loaded_ && c.enabled && c.shownOnScreen();
 }
 
 namespace {
-// The key code and shift state that type a character.
+// The key code and shift state that type a character on a US keyboard.
 void keyFor(char ch, bool caps, int& code, int& shift) {
     unsigned char u = static_cast<unsigned char>(ch);
     shift = 0;
-    if (std::isalpha(u)) {
+    code = 0;
+    if (u < 128 && std::isalpha(u)) {
         code = std::toupper(u);
         bool upper = std::isupper(u);
         if (upper != caps) shift = key::ShiftMask;
         return;
     }
-    if (std::isdigit(u)) {
+    if (u < 128 && std::isdigit(u)) {
         code = u;
         return;
     }
+    static const std::string shiftedDigits = ")!@#$%^&*(";
+    if (auto p = shiftedDigits.find(ch); p != std::string::npos && ch != '\0') {
+        code = '0' + static_cast<int>(p);
+        shift = key::ShiftMask;
+        return;
+    }
+    static const struct {
+        char plain, shifted;
+        int code;
+    } oem[] = {{';', ':', 186}, {'=', '+', 187}, {',', '<', 188}, {'-', '_', 189}, {'.', '>', 190},
+               {'/', '?', 191}, {'`', '~', 192}, {'[', '{', 219}, {'\\', '|', 220}, {']', '}', 221},
+               {'\'', '"', 222}};
+    for (const auto& k : oem) {
+        if (ch == k.plain) { code = k.code; return; }
+        if (ch == k.shifted) { code = k.code; shift = key::ShiftMask; return; }
+    }
     switch (ch) {
     case ' ': code = key::Space; return;
-    case '-': code = 189; return;
-    case '_': code = 189; shift = key::ShiftMask; return;
-    case '.': code = 190; return;
-    case ',': code = 188; return;
-    case '/': code = 191; return;
     case '\r':
     case '\n': code = key::Enter; return;
     case '\b': code = key::Backspace; return;
-    default: code = 0; shift = std::ispunct(u) ? key::ShiftMask : 0; return;
+    case '\t': code = key::Tab; return;
+    case 27: code = key::Escape; return;
+    default: return;  // a character of no key of its own: KeyDown sees code 0
     }
+}
+
+// The character code a key gives, 0 for none.
+int asciiFor(int code, int shift, bool caps) {
+    bool ctrl = (shift & key::CtrlMask) != 0;
+    if (code >= 'A' && code <= 'Z') {
+        if (ctrl) return code - 64;
+        bool upper = caps != ((shift & key::ShiftMask) != 0);
+        return upper ? code : code + 32;
+    }
+    if (ctrl) return 0;
+    if (code >= '0' && code <= '9') {
+        if (shift & key::ShiftMask) return static_cast<unsigned char>(std::string(")!@#$%^&*(")[static_cast<std::size_t>(code - '0')]);
+        return code;
+    }
+    switch (code) {
+    case key::Enter:
+    case key::Backspace:
+    case key::Space:
+    case key::Escape:
+        return code;
+    default:
+        break;
+    }
+    static const struct {
+        int code;
+        char plain, shifted;
+    } oem[] = {{186, ';', ':'}, {187, '=', '+'}, {188, ',', '<'}, {189, '-', '_'}, {190, '.', '>'},
+               {191, '/', '?'}, {192, '`', '~'}, {219, '[', '{'}, {220, '\\', '|'}, {221, ']', '}'},
+               {222, '\'', '"'}};
+    for (const auto& k : oem)
+        if (k.code == code) return (shift & key::ShiftMask) ? k.shifted : k.plain;
+    return 0;
+}
+
+bool isButton(Kind k) { return k == Kind::CommandButton || k == Kind::Button3D || k == Kind::PageButton || k == Kind::Ribbon; }
+
+// The access key of a caption: the character after a single "&".
+int accessKeyOf(const std::string& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return std::toupper(static_cast<unsigned char>(caption[i + 1]));
+    }
+    return 0;
 }
 } // namespace
 
-void Program::typeText(Control& c, const std::string& text) {
-    for (char ch : text) {
-        if (!c.form().loaded()) return;
-        c.form().setFocus(&c);
-        int code = 0, shift = 0;
-        keyFor(ch, capsLock, code, shift);
-        raiseKeyDown(c, code, shift);
-        raiseKeyPress(c, static_cast<unsigned char>(ch == '\n' ? '\r' : ch));
+// The character lands in a text box (the KeyPress handler has had its say).
+void Program::landKey(Control& c, int ascii) {
+    if (c.kind() != Kind::TextBox || c.locked) return;
+    int size = static_cast<int>(c.text.size());
+    if (ascii == key::Backspace) {
+        int at = c.caret < 0 || c.caret > size ? size : c.caret;
+        if (at == 0) return;
+        c.text.erase(static_cast<std::size_t>(at - 1), 1);
+        if (c.caret >= 0) c.caret = at - 1;
+    } else if (ascii == key::Enter) {
+        if (!c.multiLine) return;
+        if (c.maxLength > 0 && size + 2 > c.maxLength) return;
+        c.insertAtCaret("\r\n");
+    } else if (ascii >= 32 && ascii < 256) {
+        if (c.maxLength > 0 && size >= c.maxLength) return;
+        c.insertAtCaret(std::string(1, static_cast<char>(ascii)));
+    } else {
+        return;
+    }
+    raiseEvent(c.Change);
+}
+
+// What a key does to the focused control beyond its events: moving a
+// list's selection, a text box's caret, a tab strip's page; the space bar
+// on check boxes, option buttons and buttons; Enter on a button.
+void Program::defaultKeyAction(Control& c, int keyCode, int shift) {
+    Form& f = c.form();
+    switch (c.kind()) {
+    case Kind::ListBox: {
+        int n = c.ListCount();
+        if (n == 0) return;
+        int i = c.listIndex;
+        if (keyCode == key::Down) i = i < 0 ? 0 : std::min(n - 1, i + 1);
+        else if (keyCode == key::Up) i = i < 0 ? 0 : std::max(0, i - 1);
+        else if (keyCode == key::Home) i = 0;
+        else if (keyCode == key::End) i = n - 1;
+        else return;
+        if (i != c.listIndex) {
+            c.listIndex = i;
+            raiseEvent(c.Click);
+        }
+        return;
+    }
+    case Kind::TextBox: {
+        int size = static_cast<int>(c.text.size());
+        int at = c.caret < 0 || c.caret > size ? size : c.caret;
+        if (keyCode == key::Home) at = 0;
+        else if (keyCode == key::End) at = size;
+        else if (keyCode == key::Left) at = std::max(0, at - 1);
+        else if (keyCode == key::Right) at = std::min(size, at + 1);
+        else if (keyCode == key::Delete) {
+            if (!c.locked && at < size) {
+                c.text.erase(static_cast<std::size_t>(at), 1);
+                if (c.caret >= 0) c.caret = at;
+                raiseEvent(c.Change);
+            }
+            return;
+        } else return;
+        c.caret = at >= size ? -1 : at;
+        return;
+    }
+    case Kind::TabStrip: {
+        int pages = std::max(1, static_cast<int>(c.tabCaptions.size()));
+        if (keyCode == key::Left && c.tab > 0) c.setTab(c.tab - 1);
+        else if (keyCode == key::Right && c.tab + 1 < pages) c.setTab(c.tab + 1);
+        return;
+    }
+    case Kind::CheckBox:
+    case Kind::Check3D:
+        if (keyCode != key::Space) return;
+        c.value = c.value != 0 ? 0 : 1;
+        raiseEvent(c.Click);
+        return;
+    case Kind::OptionButton:
+        if (keyCode != key::Space) return;
+        for (auto& o : f.controls)
+            if (o->kind() == Kind::OptionButton && o->container == c.container) o->value = 0;
+        c.value = -1;
+        raiseEvent(c.Click);
+        return;
+    default:
+        if (isButton(c.kind()) && (keyCode == key::Space || keyCode == key::Enter) && !(shift & key::AltMask))
+            raiseEvent(c.Click);
+        return;
     }
 }
 
-void Program::pressKey(Control& c, int keyCode, int shift) {
+// Alt with a letter: the control whose caption has that access key acts as
+// the keyboard makes it act; a label or frame passes the focus to the next
+// control in the tab order.
+void Program::accessKey(Form& f, int keyCode) {
+    int want = std::toupper(keyCode);
+    for (std::size_t i = 0; i < f.controls.size(); ++i) {
+        Control& c = *f.controls[i];
+        if (accessKeyOf(c.caption) != want || !c.enabled || !c.shownOnScreen()) continue;
+        if (c.kind() == Kind::Label || c.kind() == Kind::Frame) {
+            for (Control* n : f.tabOrder())
+                if (n->tabIndex > c.tabIndex) {
+                    f.setFocus(n);
+                    return;
+                }
+            return;
+        }
+        if (c.canTakeFocus()) f.setFocus(&c);
+        defaultKeyAction(c, key::Space, 0);
+        return;
+    }
+}
+
+// One key into `c`: KeyDown, then (for a key that gives a character)
+// KeyPress and the landing, then what the key does to the control.
+void Program::keystroke(Control& c, int keyCode, int shift, int ascii) {
+    Form& f = c.form();
+    int gen = f.generation_;
+    auto alive = [&] { return f.loaded_ && f.generation_ == gen; };
+    int code = keyCode;
+    if (c.KeyDown) {
+        auto h = c.KeyDown;  // the handler may unload the form and its controls
+        h(code, shift);
+    }
+    if (!alive()) return;
+    if (shift & key::AltMask) {
+        accessKey(f, keyCode);
+        return;
+    }
+    if (ascii != 0) {
+        int a = ascii;
+        if (c.KeyPress) {
+            auto h = c.KeyPress;  // the handler may unload the form and its controls
+            h(a);
+            if (!alive()) return;
+        }
+        if (a == 0) return;  // swallowed
+        if (c.kind() == Kind::TextBox) {
+            landKey(c, a);
+            return;
+        }
+        if (a != key::Space && a != key::Enter) return;
+    }
+    defaultKeyAction(c, keyCode, shift);
+}
+
+Control* Program::typingTarget(Form& origin, const Form* frontBefore) const {
+    Form* front = frontForm();
+    if (front && front != frontBefore) return front->focus_;
+    return origin.loaded_ ? origin.focus_ : nullptr;
+}
+
+std::size_t Program::typeText(Control& c, const std::string& text) {
+    Control* target = &c;
+    if (!usable(c)) return 0;
     c.form().setFocus(&c);
-    if (keyCode == key::Tab) {
+    std::size_t typed = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char ch = text[i];
+        if (ch == '\n' && i > 0 && text[i - 1] == '\r') {
+            ++typed;
+            continue;
+        }
+        if (!target || !usable(*target)) return typed;
+        Form& origin = target->form();
+        const Form* frontBefore = frontForm();
+        int code = 0, shift = 0;
+        keyFor(ch, capsLock, code, shift);
+        if (code == key::Tab) {
+            moveFocus(*target, 1);
+        } else {
+            int ascii = static_cast<unsigned char>(ch == '\n' ? '\r' : ch);
+            run([&] { keystroke(*target, code, shift, ascii); });
+        }
+        ++typed;
+        target = typingTarget(origin, frontBefore);
+    }
+    return typed;
+}
+
+void Program::pressKey(Control& c, int keyCode, int shift) {
+    if (!usable(c)) return;
+    c.form().setFocus(&c);
+    if (keyCode == key::Tab && !(shift & (key::CtrlMask | key::AltMask))) {
         moveFocus(c, (shift & key::ShiftMask) ? -1 : 1);
         backend_->refresh();
         return;
     }
-    int code = keyCode;
-    raiseKeyDown(c, code, shift);
-    if (code == 0) return;
-    int ascii = 0;
-    if (code >= 'A' && code <= 'Z') {
-        bool upper = capsLock != ((shift & key::ShiftMask) != 0);
-        ascii = upper ? code : code + 32;
-    } else if (code >= '0' && code <= '9' && !(shift & key::ShiftMask)) {
-        ascii = code;
-    } else if (code == key::Enter || code == key::Backspace || code == key::Space || code == key::Escape) {
-        ascii = code;
-    } else if (c.kind() == Kind::ListBox && (code == key::Up || code == key::Down || code == key::Home ||
-                                             code == key::End)) {
-        int n = c.ListCount();
-        if (n == 0) return;
-        int i = c.listIndex;
-        if (code == key::Down) i = i < 0 ? 0 : std::min(n - 1, i + 1);
-        else if (code == key::Up) i = i < 0 ? 0 : std::max(0, i - 1);
-        else if (code == key::Home) i = 0;
-        else i = n - 1;
-        if (i != c.listIndex) {
-            c.listIndex = i;
-            if (c.Click) run(c.Click);
-        }
-        return;
-    } else if (code == key::Space) {
-        ascii = ' ';
+    int ascii = (shift & key::AltMask) ? 0 : asciiFor(keyCode, shift, capsLock);
+    run([&] { keystroke(c, keyCode, shift, ascii); });
+}
+
+std::size_t Program::pressKeys(Control& c, const std::vector<std::pair<int, int>>& keys) {
+    Control* target = &c;
+    std::size_t pressed = 0;
+    for (const auto& [code, shift] : keys) {
+        if (!target || !usable(*target)) return pressed;
+        Form& origin = target->form();
+        const Form* frontBefore = frontForm();
+        pressKey(*target, code, shift);
+        ++pressed;
+        target = typingTarget(origin, frontBefore);
     }
-    if (ascii == key::Space && (c.kind() == Kind::CheckBox || c.kind() == Kind::Check3D)) {
-        // The space bar changes a check box as a click does, without a mouse press.
-        c.value = c.value != 0 ? 0 : 1;
-        if (c.Click) run(c.Click);
-        return;
-    }
-    if (ascii == key::Space && (c.kind() == Kind::CommandButton || c.kind() == Kind::Button3D ||
-                                c.kind() == Kind::PageButton)) {
-        if (c.Click) run(c.Click);
-        return;
-    }
-    if (ascii == key::Enter && (c.kind() == Kind::CommandButton || c.kind() == Kind::Button3D ||
-                                c.kind() == Kind::PageButton)) {
-        if (c.Click) run(c.Click);
-        return;
-    }
-    if (ascii) raiseKeyPress(c, ascii);
+    return pressed;
 }
 
 void Program::moveFocus(Control& c, int step) {
@@ -361,7 +593,7 @@ void Program::moveFocus(Control& c, int step) {
     auto order = f.tabOrder();
     if (order.empty()) return;
     auto it = std::find(order.begin(), order.end(), &c);
-    long i = it == order.end() ? 0 : (it - order.begin());
+    long i = it == order.end() ? (step > 0 ? -1 : 0) : (it - order.begin());
     long n = static_cast<long>(order.size());
     i = ((i + step) % n + n) % n;
     f.setFocus(order[static_cast<std::size_t>(i)]);
@@ -370,76 +602,79 @@ void Program::moveFocus(Control& c, int step) {
 // --- mouse -----------------------------------------------------------------
 
 void Program::mouseDown(Control& c) {
-    if (c.canTakeFocus()) c.form().setFocus(&c);
-    if (c.MouseDown) run(c.MouseDown);
+    if (!usable(c)) return;
+    run([&] {
+        if (c.canTakeFocus()) c.form().setFocus(&c);
+        raiseEvent(c.MouseDown);
+    });
 }
 
 void Program::click(Control& c) {
+    if (!usable(c)) return;
     Form& f = c.form();
-    std::string formName = f.name();
-    mouseDown(c);
-    if (!isLoaded(formName)) return;
-    bool alive = false;
-    for (auto& p : f.controls) alive = alive || p.get() == &c;
-    if (!alive || !c.enabled) return;
-    switch (c.kind()) {
-    case Kind::CheckBox:
-        c.value = c.value != 0 ? 0 : 1;
-        break;
-    case Kind::Check3D:
-        c.value = c.value != 0 ? 0 : 1;
-        break;
-    case Kind::Ribbon:
-        c.value = c.value != 0 ? 0 : -1;
-        break;
-    case Kind::OptionButton:
-        for (auto& o : f.controls)
-            if (o->kind() == Kind::OptionButton && o->container == c.container) o->value = 0;
-        c.value = -1;
-        break;
-    case Kind::Label:
-    case Kind::Frame:
-    case Kind::Lamp:
-    case Kind::Balloon:
-    case Kind::Shape:
-    case Kind::Line:
-    case Kind::Timer:
-    case Kind::PictureBox:
-    case Kind::Image:
-        if (!c.Click) return;
-        break;
-    default:
-        break;
-    }
-    if (c.Click) run(c.Click);
+    int gen = f.generation_;
+    run([&] {
+        if (c.canTakeFocus()) f.setFocus(&c);
+        raiseEvent(c.MouseDown);
+        if (!f.loaded_ || f.generation_ != gen || !c.enabled) return;
+        switch (c.kind()) {
+        case Kind::CheckBox:
+        case Kind::Check3D:
+            c.value = c.value != 0 ? 0 : 1;
+            break;
+        case Kind::Ribbon:
+            c.value = c.value != 0 ? 0 : -1;
+            break;
+        case Kind::OptionButton:
+            for (auto& o : f.controls)
+                if (o->kind() == Kind::OptionButton && o->container == c.container) o->value = 0;
+            c.value = -1;
+            break;
+        case Kind::TabStrip:
+            return;  // a page is chosen by its tab (chooseTab)
+        default:
+            break;
+        }
+        raiseEvent(c.Click);
+    });
 }
 
 void Program::hover(Control& c) {
-    if (c.MouseEnter) run(c.MouseEnter);
+    if (!usable(c)) return;
+    run(c.MouseEnter);
 }
 
 void Program::leave(Control& c) {
-    if (c.MouseExit) run(c.MouseExit);
+    if (!usable(c)) return;
+    run(c.MouseExit);
 }
 
 void Program::chooseTab(Control& c, int page) {
-    if (c.tab == page) return;
-    c.tab = page;
-    if (c.Click) run(c.Click);
+    if (!usable(c) || c.tab == page) return;
+    run([&] {
+        c.form().setFocus(&c);
+        c.setTab(page);
+    });
 }
 
 void Program::selectRow(Control& c, int row) {
     if (row < -1 || row >= c.ListCount()) throw std::out_of_range("no row " + std::to_string(row) + " in " + c.id());
-    c.form().setFocus(&c);
-    c.listIndex = row;
-    if (c.Click) run(c.Click);
+    if (!usable(c)) return;
+    Form& f = c.form();
+    int gen = f.generation_;
+    run([&] {
+        f.setFocus(&c);
+        c.listIndex = row;
+        raiseEvent(c.MouseDown);
+        if (f.loaded_ && f.generation_ == gen) raiseEvent(c.Click);
+    });
 }
 
 void Program::chooseMenu(Form& f, const std::vector<std::string>& captions) {
     const MenuItem* m = f.findMenu(captions);
     if (!m) throw std::out_of_range("no menu item " + (captions.empty() ? std::string() : captions.back()));
     auto click = m->Click;  // the handler may unload the form and its menus
-    if (click) run(click);
+    run(click);
 }
 
 void Program::closeBox(Form& f) { unload(f.name()); }

@@ -3,9 +3,37 @@
 // registry, created once, loaded and unloaded), the services the window
 // system gives (message boxes, beep, printer, starting programs, help,
 // sounds, Caps Lock, fax, timers on a virtual clock), and the events that a
-// person or a script raises. Every event handler runs inside one boundary:
-// a core::RuntimeError or any other failure leaves the handler and shows a
-// critical message; the program goes on.
+// person or a script raises.
+//
+// Events. A key typed into a control raises KeyDown, then KeyPress with the
+// character code (Enter 13 and Backspace 8 included; arrows and Delete give
+// none); the handler may change the code or set it to 0 to swallow the key;
+// then the character lands in a text box: at the caret, not past MaxLength,
+// not in a Locked box; Backspace erases before the caret; Enter makes CR LF
+// in a multi-line box and nothing in a single-line one. A click raises
+// MouseDown, then changes the control (a check box: nonzero -> 0, 0 -> 1; an
+// option button: chosen, the others of its container cleared), then Click.
+// The space bar changes a focused check box without a MouseDown; Alt with a
+// caption's access key acts as the keyboard does on that control. A list
+// raises Click also when the keyboard moves its selection (an arrow into a
+// list with nothing selected chooses row 0); picking a row with the mouse
+// selects it, then MouseDown, then Click. A tab change raises Click after the
+// page has changed, by a person or by setTab in code. A value set by code
+// raises nothing. Hidden and disabled controls take no events.
+//
+// Lifecycle. show() loads a form that is not loaded (build(), then Load())
+// and brings it to the front; a loaded form only comes to the front. unload()
+// of a form that is not loaded does nothing; the close box unloads with no
+// handler. The Form object lives as long as the Program, so its member
+// variables survive an unload; its controls start from design state at the
+// next load. The program has ended once its last form has closed.
+//
+// Errors. Every event a person or a script raises runs inside one boundary:
+// a core::RuntimeError or any other failure leaves the handler (and the rest
+// of that event), ends an open print job, shows a critical message naming
+// the file and what failed, and the program goes on. An event that code
+// raises inside a handler (setTab, or a Load run by show()) passes its
+// failure on to that handler, which then stops as well.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -70,15 +98,21 @@ public:
     void startHelp(const std::string& commandLine);  // "hh index.htm": the page from the current folder
     void playSound(const std::string& name);          // a bare .WAV name from the current folder
     bool capsLock = false;
-    void setCapsLock(bool on) { capsLock = on; }
-    // Fax: this system has no fax modem service; the fax screen asks here.
-    int faxModemCount() const { return 0; }
+    void setCapsLock(bool on);  // the program switches Caps Lock (logged "caps on"/"caps off")
+    // Fax: this system has no fax modem service; the fax screen asks here
+    // (logged "fax no fax modem") and stays usable.
+    int faxModemCount() const;
 
     const std::vector<LogEntry>& log() const { return log_; }
     void addLog(const std::string& kind, const std::string& text);
 
-    // The boundary around every handler.
+    // The boundary around every handler: a failure inside shows its message
+    // and the program goes on. Screens may use it for a step that reports
+    // and goes on; the print job stays open when it is used inside a handler.
     void run(std::function<void()> handler);
+    // Raises an event handler from code: inside a handler a failure passes
+    // on to the caller; outside any handler it runs inside the boundary.
+    void raiseEvent(const std::function<void()>& handler);
     // Reports a failure inside a report loop that goes on with its next step.
     void reportAndContinue(const std::string& text, const std::string& title = "File Status Query");
 
@@ -87,14 +121,23 @@ public:
     void advance(long long ms);
 
     // Events, as a person raises them.
-    void typeText(Control& c, const std::string& text);      // each character through KeyDown and KeyPress
-    void pressKey(Control& c, int keyCode, int shift = 0);   // one key
+    // Types into `c` (focused first), each character through KeyDown and
+    // KeyPress as a person types: "\r" (or "\r\n", or "\n") is Enter, "\b"
+    // Backspace, "\t" Tab. When a handler moves the focus, the following
+    // characters go to the control that has it (of the front form, when a
+    // handler brought another form to the front). Returns the number of
+    // characters typed: fewer when no control was left to take the rest.
+    std::size_t typeText(Control& c, const std::string& text);
+    void pressKey(Control& c, int keyCode, int shift = 0);   // one key, into `c` (focused first)
+    // Keys pressed one after another: the first into `c`, the others into
+    // the control that has the focus then (as typeText). Returns the number pressed.
+    std::size_t pressKeys(Control& c, const std::vector<std::pair<int, int>>& keys);  // {keyCode, shift}
     void click(Control& c);                                  // mouse press and release (left button)
     void mouseDown(Control& c);                              // a press alone (any button)
     void hover(Control& c);
     void leave(Control& c);
     void chooseTab(Control& c, int page);
-    void selectRow(Control& c, int row);
+    void selectRow(Control& c, int row);                    // a row picked with the mouse: select, MouseDown, Click
     void chooseMenu(Form& f, const std::vector<std::string>& captions);
     void closeBox(Form& f);  // the window's close box: unload, no handler
 
@@ -107,10 +150,15 @@ private:
         std::unique_ptr<Form> form;
     };
     void loadForm(Form& f, bool show);
-    void raiseKeyDown(Control& c, int& keyCode, int shift);
-    void raiseKeyPress(Control& c, int ascii);
+    void unloadForm(Form& f);
+    void keystroke(Control& c, int keyCode, int shift, int ascii);
+    void landKey(Control& c, int ascii);
+    void defaultKeyAction(Control& c, int keyCode, int shift);
+    void accessKey(Form& f, int keyCode);
     void moveFocus(Control& c, int step);
-    void fireTimer(Control& t);
+    Control* typingTarget(Form& origin, const Form* frontBefore) const;
+    bool usable(const Control& c) const;
+    void afterEvent();
 
     ProgramId id_;
     std::shared_ptr<core::Session> session_;
@@ -120,7 +168,7 @@ private:
     std::vector<Form*> zorder_;
     Printer printer_;
     std::vector<PrintJob> jobs_;
-    std::vector<LogEntry> log_;
+    mutable std::vector<LogEntry> log_;
     long long now_ = 0;
     bool started_ = false;
     int depth_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/sample_form.h"
 
+#include "core/errors.h"
 #include "platform/keys.h"
 #include "platform/program.h"
 
@@ -8,7 +9,7 @@ namespace plat {
 void SampleForm::build() {
     caption = "Sample";
     width = 6000;
-    height = 4200;
+    height = 7000;
     label("Label1", "Type and press Enter:", {240, 240, 2400, 300});
     Control& t1 = textBox("Text1", {2700, 200, 2400, 360});
     t1.maxLength = 10;
@@ -25,7 +26,10 @@ void SampleForm::build() {
             get("Text2").SetFocus();
         }
     };
-    textBox("Text2", {2700, 700, 2400, 360});
+    Control& t2 = textBox("Text2", {2700, 700, 2400, 360});
+    t2.KeyDown = [this](int& code, int shift) {
+        get("Label3").caption = "down " + std::to_string(code) + (shift ? " shift " + std::to_string(shift) : "");
+    };
     Control& list = listBox("List1", {240, 1200, 2400, 1500});
     list.Click = [this, &list] { get("Label2").caption = "Row " + std::to_string(list.listIndex); };
     label("Label2", "", {2700, 1200, 2400, 300});
@@ -43,18 +47,73 @@ void SampleForm::build() {
         for (const auto& r : get("List1").rows) pr.tab(5).text(r).tab(20).number(static_cast<int>(r.size())).endLine();
         pr.endDoc();
     };
+    label("Label3", "", {240, 2700, 2400, 300});
+
+    // Tabbed pages: page 0 is a title page; choosing a page puts the focus in its box.
+    Control& tabs = add(Kind::TabStrip, "SSTab1");
+    tabs.rect = {240, 3000, 5400, 1500};
+    tabs.tabCaptions = {"Title", "First", "Second"};
+    Control& t3 = textBox("Text3", {480, 3500, 2000, 360});
+    t3.container = "SSTab1";
+    t3.page = 1;
+    t3.KeyPress = [this](int& k) {  // digits only: any other key is discarded with a beep
+        if ((k < '0' || k > '9') && k != key::Backspace) {
+            k = 0;
+            program().beep();
+        }
+    };
+    Control& t4 = textBox("Text4", {480, 3500, 2000, 360});
+    t4.container = "SSTab1";
+    t4.page = 2;
+    tabs.Click = [this, &tabs] {
+        get("Label2").caption = "page " + std::to_string(tabs.tab);
+        if (tabs.tab == 1) get("Text3").SetFocus();
+        if (tabs.tab == 2) get("Text4").SetFocus();
+    };
+
+    // A standard check box and an option group.
+    Control& chk2 = button(Kind::CheckBox, "Check2", "&Print", {240, 4600, 1800, 300});
+    chk2.Click = [this, &chk2] { get("Label2").caption = "print " + std::to_string(chk2.value); };
+    button(Kind::Frame, "Frame1", "Copies", {2400, 4600, 3000, 700});
+    for (int i = 1; i <= 2; ++i) {
+        Control& o = button(Kind::OptionButton, "Option" + std::to_string(i), std::to_string(i) + " cop&" + (i == 1 ? "y" : "ies"),
+                            {2500 + (i - 1) * 1400, 4900, 1300, 300});
+        o.container = "Frame1";
+        o.Click = [this, i] { get("Label2").caption = "option " + std::to_string(i); };
+    }
+
+    // A fixed-pitch box that wraps its text at 12 characters.
+    Control& t5 = textBox("Text5", {240, 5500, 1800, 900});
+    t5.multiLine = true;
+    t5.monospace = true;
+    t5.wrapColumns = 12;
+
+    // A report that fails half-way: the boundary shows the failure and ends the job.
+    Control& fail = button(Kind::Button3D, "Command2", "Fail", {2700, 5500, 1800, 420});
+    fail.Click = [this] {
+        program().printer().text("BEFORE THE FAILURE").endLine();
+        throw core::RuntimeError(core::ErrorKind::FileNotFound, "MISSING.DAT", "was not found");
+    };
+
     Control& tmr = add(Kind::Timer, "Timer1");
     tmr.interval = 1000;
     tmr.Timer = [this, &tmr] {
         ++timerTicks;
-        if (timerTicks >= 3) tmr.enabled = false;
+        get("Label4").caption = "ticks " + std::to_string(timerTicks);
+        if (timerTicks >= 3) tmr.enabled = false;  // the step switches its own timer off
     };
+    label("Label4", "", {240, 6500, 2400, 300});
+    label("Label5", "", {2700, 6500, 2400, 300});
     MenuItem& file = addMenu("mnuFile", "&File");
     file.add("mnuExit", "E&xit", [this] { Unload(); });
+    MenuItem& help = addMenu("mnuHelp", "&Help");
+    help.add("mnuContents", "&Contents", [this] { program().startHelp("hh sample.htm"); });
 }
 
 void SampleForm::Load() {
     ++loads;
+    timerTicks = 0;
+    get("Label5").caption = "load " + std::to_string(loads);
     get("Text1").SetFocus();
 }
 

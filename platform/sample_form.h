@@ -1,8 +1,10 @@
 #pragma once
 // A small form used by the platform's own tests and the script-driver
 // example: a text box that folds letters to capitals and answers Enter
-// with a message, a list, a 3-D check box, a tabbed control, a timer and
-// a menu. No program shows it; the test tools register it.
+// with a message, a list, a 3-D check box, a print button, tabbed pages, a
+// standard check box, an option group, a box that wraps at 12 characters,
+// a report that fails half-way, a timer and menus. No program shows it;
+// the test tools register it.
 #include "platform/form.h"
 
 namespace plat {

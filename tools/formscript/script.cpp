@@ -53,6 +53,7 @@ std::vector<Token> tokenize(const std::string& line) {
                     case 'r': c = '\r'; break;
                     case 't': c = '\t'; break;
                     case 'f': c = '\f'; break;
+                    case 'b': c = '\b'; break;
                     case 'x':  // \xHH: one byte by its two hex digits
                         if (i + 2 <= line.size() && std::isxdigit(static_cast<unsigned char>(line[i])) &&
                             std::isxdigit(static_cast<unsigned char>(line[i + 1]))) {
@@ -238,6 +239,15 @@ std::string Runner::query(const std::vector<Token>& a) {
     } else if (q == "list") {
         auto& c = ctrlRef(arg(1));
         for (const auto& r : c.rows) o << r << "\n";
+    } else if (q == "lines") {
+        for (const auto& l : ctrlRef(arg(1)).displayLines()) o << l << "|\n";
+    } else if (q == "tab") {
+        o << ctrlRef(arg(1)).tab << "\n";
+    } else if (q == "font") {
+        auto& c = ctrlRef(arg(1));
+        o << c.fontSize << (c.fontBold ? " bold" : "") << "\n";
+    } else if (q == "ended") {
+        o << (prog().ended() ? "yes" : "no") << "\n";
     } else if (q == "selected") {
         o << ctrlRef(arg(1)).listIndex << "\n";
     } else if (q == "control") {
@@ -336,6 +346,12 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
         if (opts_.makeBackend) backend_ = opts_.makeBackend();
         program_ = apps::makeProgram(id_, root_, clock_, backend_.get());
         plat::registerSampleForm(*program_);  // the driver's own example form
+        // "start bare": the program without its own start-up (no form is
+        // loaded at launch), for scripts that drive single forms.
+        if (t.size() > 1) {
+            if (arg(1) != "bare") throw Failure("start takes nothing or \"bare\"");
+            program_->startup = nullptr;
+        }
         program_->start();
     } else if (c == "show") {
         prog().show(formRef(arg(1)).name());
@@ -348,9 +364,13 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
     } else if (c == "type") {
         auto& ctl = ctrlRef(arg(1));
         if (!ctl.shownOnScreen() || !ctl.enabled) throw Failure(ctl.id() + " cannot be typed into: it is hidden or disabled");
-        prog().typeText(ctl, arg(2));
+        std::size_t typed = prog().typeText(ctl, arg(2));
+        if (typed < arg(2).size())
+            throw Failure("typing stopped after " + std::to_string(typed) + " characters: no control had the focus");
     } else if (c == "key") {
         auto& ctl = ctrlRef(arg(1));
+        if (!ctl.shownOnScreen() || !ctl.enabled) throw Failure(ctl.id() + " cannot take keys: it is hidden or disabled");
+        std::vector<std::pair<int, int>> keys;
         for (std::size_t i = 2; i < t.size(); ++i) {
             std::string k = t[i].text;
             int shift = 0;
@@ -365,20 +385,25 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
             if (it != keyNames().end()) code = it->second;
             else if (k.size() == 1 && std::isalnum(static_cast<unsigned char>(k[0]))) code = std::toupper(static_cast<unsigned char>(k[0]));
             else throw Failure("unknown key " + k);
-            prog().pressKey(ctl, code, shift);
+            keys.emplace_back(code, shift);
         }
+        std::size_t pressed = prog().pressKeys(ctl, keys);
+        if (pressed < keys.size())
+            throw Failure("keys stopped after " + std::to_string(pressed) + ": no control had the focus");
     } else if (c == "click" || c == "mousedown" || c == "hover" || c == "leave" || c == "focus") {
         auto& ctl = ctrlRef(arg(1));
         if (!ctl.shownOnScreen()) throw Failure(ctl.id() + " is not on the screen");
+        if (!ctl.enabled && c != "hover" && c != "leave") throw Failure(ctl.id() + " is disabled");
         if (c == "click") prog().click(ctl);
         else if (c == "mousedown") prog().mouseDown(ctl);
         else if (c == "hover") prog().hover(ctl);
         else if (c == "leave") prog().leave(ctl);
         else ctl.form().setFocus(&ctl);
-    } else if (c == "tab") {
-        prog().chooseTab(ctrlRef(arg(1)), std::stoi(arg(2)));
-    } else if (c == "select") {
-        prog().selectRow(ctrlRef(arg(1)), std::stoi(arg(2)));
+    } else if (c == "tab" || c == "select") {
+        auto& ctl = ctrlRef(arg(1));
+        if (!ctl.shownOnScreen() || !ctl.enabled) throw Failure(ctl.id() + " is not on the screen or disabled");
+        if (c == "tab") prog().chooseTab(ctl, std::stoi(arg(2)));
+        else prog().selectRow(ctl, std::stoi(arg(2)));
     } else if (c == "menu") {
         std::vector<std::string> caps;
         for (std::size_t i = 2; i < t.size(); ++i) caps.push_back(t[i].text);
@@ -386,7 +411,7 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
     } else if (c == "advance") {
         prog().advance(std::stoll(arg(1)));
     } else if (c == "caps") {
-        prog().setCapsLock(arg(1) == "on");
+        prog().capsLock = arg(1) == "on";  // the keyboard's state, not the program's doing: not logged
     } else if (c == "print") {
         std::vector<Token> q(t.begin() + 1, t.end());
         out_ << query(q);

@@ -1,6 +1,6 @@
 # The example of the README: typing, Enter, a message, a list, a print job.
 today 12-17-2026
-start
+start bare
 show Sample
 expect focus "Sample.Text1"
 type Sample.Text1 "abc"
