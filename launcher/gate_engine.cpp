@@ -44,8 +44,8 @@ namespace {
 constexpr std::array<int, 9> kRingPlaces = {6, 1, 7, 8, 9, 4, 3, 2, 5};
 // The order in which the opening lights the balls, one a second from 1 s.
 constexpr std::array<int, 9> kOpeningOrder = {1, 7, 8, 9, 4, 3, 2, 5, 6};
-// The ovals: the order they appear in (and are hidden in at load), their
-// sizes (by index) and outline colours (&HBBGGRR, by index).
+// The ovals: the order they appear in (and are hidden in at load) and their
+// sizes (by index).
 constexpr std::array<int, 6> kOvalOrder = {0, 1, 3, 4, 5, 2};
 constexpr std::array<std::array<int, 2>, 6> kOvalSize = {{{1095, 1455}, {975, 1215}, {495, 495},
                                                           {855, 975}, {735, 795}, {615, 615}}};
@@ -137,13 +137,9 @@ void GateForm::build() {
     }
 
     // The ovals of the opening, nested against one right edge.
-    static constexpr std::array<int, 6> colours = {0xC0FFC0, 0x80FF80, 0x0000FF, 0x00FF00, 0xC0C0FF, 0x8080FF};
     for (int i = 0; i < 6; ++i) {
         const auto& sz = kOvalSize[static_cast<std::size_t>(i)];
-        Control& o = add(Kind::Shape, "Shape1", i);
-        o.rect = {kOvalRight - sz[0], kCentreY - sz[1] / 2, sz[0], sz[1]};
-        o.picture = "oval";
-        o.lampColour = colours[static_cast<std::size_t>(i)];  // outline colour
+        add(Kind::Shape, "Shape1", i).rect = {kOvalRight - sz[0], kCentreY - sz[1] / 2, sz[0], sz[1]};
     }
 
     // Stars: six white ones, the red one in the innermost oval, the sound player.
@@ -175,10 +171,21 @@ void GateForm::build() {
     }
 
     // The banner, the star-field tiles, the two large pictures, the balloon.
-    Control& banner = add(Kind::Image, "Image3");
-    banner.rect = {12120, 120, 2880, 600};
-    banner.caption = design_.banner;
-    banner.picture = "banner";
+    // The banner's text stands on its own; the tiles and large pictures are
+    // drawn images only, scattered where they cover nothing else.
+    Control& banner = label("Image3", design_.banner, {12120, 120, 2880, 600});
+    banner.fontSize = 18;
+    banner.fontBold = true;
+    auto covers = [this](const Rect& r) {
+        for (const auto& c : controls) {
+            const Rect& o = c->rect;
+            if (c->kind() == Kind::Timer || c->kind() == Kind::PictureBox) continue;
+            if (r.left < o.left + o.width + 60 && o.left < r.left + r.width + 60 && r.top < o.top + o.height + 60 &&
+                o.top < r.top + r.height + 60)
+                return true;
+        }
+        return false;
+    };
     unsigned seed = 99;
     for (int i = 4; i <= 50;) {
         seed = seed * 1103515245u + 12345u;
@@ -186,17 +193,17 @@ void GateForm::build() {
         seed = seed * 1103515245u + 12345u;
         int ty = static_cast<int>((seed >> 8) % 10700u);
         double dx = tx + 120 - kCentreX, dy = ty + 120 - kCentreY;
-        if (std::sqrt(dx * dx + dy * dy) < 4700 || (tx < 4500 && ty < 1100) || (tx > 12000 && ty < 800)) continue;
-        Control& tile = add(Kind::Button3D, "SSCommand" + std::to_string(i));
-        tile.rect = {tx, ty, 240, 240};
+        Rect r{tx, ty, 240, 240};
+        if (std::sqrt(dx * dx + dy * dy) < 4700 || covers(r)) continue;
+        Control& tile = add(Kind::Image, "SSCommand" + std::to_string(i));
+        tile.rect = r;
         tile.picture = "star-tile";
-        tile.tabStop = false;
         ++i;
     }
-    button(Kind::Button3D, "SSCommand1", "", {15300, 4800, 1800, 1800}).picture = "gate-art-1";
-    button(Kind::Button3D, "SSCommand2", "", {15300, 7000, 1800, 1800}).picture = "gate-art-2";
-    get("SSCommand1").tabStop = false;
-    get("SSCommand2").tabStop = false;
+    add(Kind::Image, "SSCommand1").rect = {15300, 4800, 1800, 1800};
+    get("SSCommand1").picture = "gate-art-1";
+    add(Kind::Image, "SSCommand2").rect = {15300, 7000, 1800, 1800};
+    get("SSCommand2").picture = "gate-art-2";
     add(Kind::Balloon, "vaBln1").rect = {3840, 120, 600, 420};
 
     // The opening: Timer1 only holds the star switch; Timer2 ... Timer10 run
