@@ -255,6 +255,17 @@ void Program::afterEvent() {
 
 void Program::reportAndContinue(const std::string& text, const std::string& title) { messageBox(text, title); }
 
+bool Program::trapStep(const std::function<void()>& step, const std::string& text, const std::string& title) {
+    try {
+        if (step) step();
+        return true;
+    } catch (const core::RuntimeError& e) {
+        addLog("error", e.message());
+        reportAndContinue(text, title);
+        return false;
+    }
+}
+
 // --- virtual time ------------------------------------------------------------
 
 void Program::advance(long long ms) {

@@ -115,6 +115,12 @@ public:
     void raiseEvent(const std::function<void()>& handler);
     // Reports a failure inside a report loop that goes on with its next step.
     void reportAndContinue(const std::string& text, const std::string& title = "File Status Query");
+    // Runs one step of such a loop: when it fails with a core::RuntimeError,
+    // shows `text` under `title` (the failure itself is logged as "error")
+    // and returns false, and the loop goes on; the print job stays open.
+    // Other failures pass on to the event's boundary.
+    bool trapStep(const std::function<void()>& step, const std::string& text,
+                  const std::string& title = "File Status Query");
 
     // Virtual time: timers of loaded forms fire as time advances.
     long long now() const { return now_; }

@@ -95,6 +95,28 @@ TEST_F(Boundary, AReportLoopThatReportsAndGoesOnKeepsItsJobOpen) {
                                         "File Status Query: Bad OR Missing Data for Above Customer (Click OK Twice)"}));
 }
 
+TEST_F(Boundary, TrapStepShowsTheLoopsOwnMessageAndTheLoopGoesOn) {
+    p.printer().text("BALANCES").endLine();
+    std::vector<std::string> done;
+    for (const char* vendor : {"ACME", "NOFILE", "ZETA"}) {
+        bool ok = p.trapStep(
+            [&] {
+                if (std::string(vendor) == "NOFILE")
+                    throw core::RuntimeError(core::ErrorKind::FileNotFound, "7.mon", "was not found");
+                done.push_back(vendor);
+            },
+            "Bad OR Missing Data for Above Vendor (Click OK Twice)");
+        EXPECT_EQ(ok, std::string(vendor) != "NOFILE");
+    }
+    EXPECT_EQ(done, (std::vector<std::string>{"ACME", "ZETA"}));
+    EXPECT_EQ(logged("message"),
+              (std::vector<std::string>{"File Status Query: Bad OR Missing Data for Above Vendor (Click OK Twice)"}));
+    EXPECT_EQ(logged("error"), (std::vector<std::string>{"7.mon: was not found"}));
+    EXPECT_TRUE(p.printer().jobOpen());
+    // A fault of the program itself is no data failure: it goes on to the boundary.
+    EXPECT_THROW(p.trapStep([] { throw std::logic_error("bug"); }, "x"), std::logic_error);
+}
+
 TEST_F(Boundary, AJobLeftOpenIsSentWhenTheProgramEnds) {
     TestForm& f = form("F", [](TestForm& form) {
         form.button(Kind::Button3D, "Command1", "Due dates", {}).MouseDown = [&form] {
