@@ -4,6 +4,7 @@
 
 #include "core/session.h"
 #include "core/settings.h"
+#include "launcher/startup.h"
 #include "platform/program.h"
 
 namespace launcher {
@@ -300,8 +301,13 @@ void GateForm::runRow() {
 }
 
 void GateForm::perform(const GateAction& a) {
-    if (a.kind == GateAction::Kind::StartProgram) program().startProgram(a.target, true);
-    else program().show(a.target);
+    if (a.kind == GateAction::Kind::ShowForm) {
+        program().show(a.target);
+        return;
+    }
+    std::string why;
+    if (!tryStartProgram(program(), a.target, true, why))
+        program().messageBox(a.notStarted + " could not be started: " + why + ".", a.notStartedTitle);
 }
 
 void GateForm::rewriteRunOptionsForMenu() { core::setStartInMainGate(session(), "N"); }

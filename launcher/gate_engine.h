@@ -19,6 +19,9 @@ struct GateAction {
     enum class Kind { ShowForm, StartProgram };
     Kind kind = Kind::ShowForm;
     std::string target;  // form name ("Form55") or legacy program path ("c:\Corvex8\kelvarin.exe")
+    // StartProgram: the message, and its title, when the program cannot be
+    // started ("... could not be started: <reason>.").
+    std::string notStarted, notStartedTitle;
 };
 
 // One entry of the dispatch table: the row text it matches by prefix.

@@ -5,7 +5,7 @@ namespace launcher {
 namespace {
 
 GateEntry show(std::string text, std::string form) {
-    return {std::move(text), {GateAction::Kind::ShowForm, std::move(form)}};
+    return {std::move(text), {GateAction::Kind::ShowForm, std::move(form), {}, {}}};
 }
 
 GateBall fill(std::string flag, std::vector<std::string> rows) {
@@ -139,7 +139,9 @@ GateDesign makeUsa() {
           show("  Balance sheet", "Form69"), show("  Monthly transaction journal", "Form66"),
           show("  Manually adjust GL balances", "Form42")}},
         {"CameFromAccounting", {show("  Run tracker", "Form62")}},
-        {"CameFromAccounting", {{"  Run payroll", {GateAction::Kind::StartProgram, kPayrollProgram}}}},
+        {"CameFromAccounting", {{"  Run payroll",
+                                 {GateAction::Kind::StartProgram, kPayrollProgram,
+                                  "The payroll program (Kelvarin)", "Payroll Query"}}}},
         {"CameFromReports",
          {show("  Items list", "Form13"), show("  Item price list", "Form74"),
           show("  Item search/low stock", "Form82"), show("  Sales and inventory", "Form12"),

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 #include <set>
+#include <stdexcept>
 
 #include "core/files.h"
 #include "core/session.h"
@@ -339,6 +340,22 @@ TEST_F(GateTest, WayBackWithAMissingOrShortRunOptionsFileStaysInTheGate) {
             EXPECT_FALSE(fs::exists(root / "SYSRUN.DAT"));
         }
     }
+}
+
+TEST_F(GateTest, PayrollThatCannotBeStartedIsReported) {
+    struct NoPrograms : plat::Backend {
+        void startProgram(const plat::ProgramStart&) override { throw std::runtime_error("file not found"); }
+    } backend;
+    program->setBackend(&backend);
+    program->click(ctl("SSRibbon3"));
+    program->selectRow(ctl("List1"), 28);
+    ASSERT_EQ(ctl("List1").listText(), "  Run payroll");
+    EXPECT_EQ(program->log().back().kind, "message");
+    EXPECT_EQ(program->log().back().text,
+              "Payroll Query: The payroll program (Kelvarin) could not be started: file not found.");
+    EXPECT_EQ(sounds().back(), "COMPLETE.WAV");
+    EXPECT_TRUE(program->isLoaded("Form99"));
+    program->setBackend(nullptr);
 }
 
 TEST_F(GateTest, HoverBlinksTheBallsOwnCaption) {
