@@ -123,7 +123,7 @@ void GateForm::build() {
         else if (s < -0.3) cap.rect = {bx - 120 - cw, by + (kBall - chh) / 2, cw, chh};
         else cap.rect = {bx + (kBall - cw) / 2, by - chh - 90, cw, chh};
 
-        GateBall& g = design_.balls[static_cast<std::size_t>(n - 1)];
+        const GateBall& g = design_.balls[static_cast<std::size_t>(n - 1)];
         ball.MouseEnter = [&ball, &cap] {
             ball.PlaySoundFile("SBDRPITM.WAV");
             cap.marqueeStyle = 3;
