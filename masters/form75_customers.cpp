@@ -53,9 +53,9 @@ const CustomerScreenLayout& usaCustomerLayout() {
             {"Text36", " Delivery Method:", "DeliveryMethod"},
             {"Text50", " % Comm.", "CommissionPercent"},
             {"Text51", "Sales Code", "SalesCode", 2, true, "( 2 Letters Max )"},
-            {"Text61", " Buy Codes:", "BuyCode1", 1},
+            {"Text61", " Buy Codes:", "BuyCode1", 1, false, "( 1 Number Per Field )"},
             {"Text62", "", "BuyCode2", 1},
-            {"Text63", "", "BuyCode3", 1, false, "( 1 Number Per Field )"},
+            {"Text63", "", "BuyCode3", 1},
             {"Text67", "Ship to Name:", "ShipName"},
             {"Text68", "Ship to Address1:", "ShipAddress1"},
             {"Text69", "Ship to Address2:", "ShipAddress2"},
@@ -88,9 +88,9 @@ const CustomerScreenLayout& usaCustomerLayout() {
             {"Text38", " Delivery:", "DeliveryMethod"},
             {"Text49", " % Comm.", "CommissionPercent"},
             {"Text48", "Sales Code", "SalesCode", 0, true, "( 2 Letters Max )"},
-            {"Text64", " Buy Codes:", "BuyCode1", 2},
+            {"Text64", " Buy Codes:", "BuyCode1", 2, false, "( 1 Number Per Field )"},
             {"Text65", "", "BuyCode2", 2},
-            {"Text66", "", "BuyCode3", 2, false, "( 1 Number Per Field )"},
+            {"Text66", "", "BuyCode3", 2},
             {"Text73", "Ship to Name:", "ShipName"},
             {"Text74", "Ship to Address1:", "ShipAddress1"},
             {"Text75", "Ship to Address2:", "ShipAddress2"},
@@ -125,14 +125,6 @@ Form75Customers::Form75Customers(plat::Program& p) : MasterScreen(p, "Form75"), 
 
 // --- Design ----------------------------------------------------------------
 
-namespace {
-// Places a column of boxes; a box without a label stands right of the one
-// before it (the buy codes).
-struct Column {
-    int x, labelWidth, boxWidth, hintWidth;
-};
-} // namespace
-
 void Form75Customers::build() {
     caption = "Customers";
     width = kTabs.left * 2 + kTabs.width + 120;
@@ -149,28 +141,37 @@ void Form75Customers::build() {
     buildMenus();
 }
 
-void Form75Customers::buildAddPage() {
-    const auto& boxes = layout_.addBoxes;
-    Column left{240, 1700, 3000, 2000}, right{7700, 2400, 3000, 2100};
+void Form75Customers::placeColumns(const std::vector<BoxSpec>& boxes, int leftCount, int page, Column left,
+                                   Column right) {
     int y = kTop;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const Column& c = static_cast<int>(i) < layout_.addLeftColumn ? left : right;
-        if (static_cast<int>(i) == layout_.addLeftColumn) y = kTop;
+        if (static_cast<int>(i) == leftCount) y = kTop;
+        const Column& c = static_cast<int>(i) < leftCount ? left : right;
         const BoxSpec& b = boxes[i];
         if (b.label[0] == '\0' && i > 0) {
             // The second and third buy codes follow the first on its row.
             const plat::Control& prev = get(boxes[i - 1].box);
             plat::Control& box = textBox(b.box, {prev.rect.left + prev.rect.width + 90, prev.rect.top, 420, kBoxHeight});
-            box.container = "SSTab1";
-            box.page = 1;
+            onPage(box, page, false);
             box.maxLength = b.maxLength;
-            if (b.hint[0]) placeLabel(std::string("hint") + b.box, b.hint, 1, {box.rect.left + 510, box.rect.top + 30, 2600, kBoxHeight});
             continue;
         }
         bool buy = i + 1 < boxes.size() && boxes[i + 1].label[0] == '\0';
-        placeBox(b, 1, c.x, y, c.labelWidth, buy ? 420 : c.boxWidth, c.hintWidth);
+        if (!buy) {
+            placeBox(b, page, c.x, y, c.labelWidth, c.boxWidth, c.hintWidth);
+        } else {
+            // The buy codes' hint stands in the hint column of the row.
+            placeBox(b, page, c.x, y, c.labelWidth, 420);
+            placeLabel(std::string("hint") + b.box, b.hint, page,
+                       {c.x + c.labelWidth + c.boxWidth + 90, y + 30, c.hintWidth, kBoxHeight});
+        }
         y += kRow;
     }
+}
+
+void Form75Customers::buildAddPage() {
+    const auto& boxes = layout_.addBoxes;
+    placeColumns(boxes, layout_.addLeftColumn, 1, {240, 1700, 3000, 2000}, {7700, 2400, 3000, 2100});
     chainBoxes(boxes);
 
     // Enter keys that do more than move on.
@@ -212,13 +213,11 @@ void Form75Customers::buildAddPage() {
     int y2 = kTop + layout_.addLeftColumn * kRow + 200;
     placeLabel("Label79", "New Customer #", 1, {240, y2 + 30, 1580, kBoxHeight});
     plat::Control& next = textBox("Text79", {240 + 1700, y2, 1200, kBoxHeight});
-    next.container = "SSTab1";
-    next.page = 1;
+    onPage(next, 1);
     next.locked = true;
     next.tabStop = false;
     plat::Control& status = textBox("Text80", {240, y2 + 500, 4700, 360});
-    status.container = "SSTab1";
-    status.page = 1;
+    onPage(status, 1);
     status.locked = true;
     status.tabStop = false;
     status.monospace = true;
@@ -232,20 +231,17 @@ void Form75Customers::buildAddPage() {
     plat::Control& commas = add(plat::Kind::Ribbon, "ribTravelVia", 0);
     commas.caption = "Don't use commas on input";
     commas.rect = {7700, 7450, 4200, 420};
-    commas.container = "SSTab1";
-    commas.page = 1;
+    onPage(commas, 1);
     commas.visible = false;
     commas.tabStop = false;
     commas.fontBold = true;
 
     plat::Control& query = button(plat::Kind::CommandButton, "Command6", "&Customer query ", {12300, 8250, 2500, 600});
-    query.container = "SSTab1";
-    query.page = 1;
+    onPage(query, 1);
     query.tooltip = "See if a part already exists";
     query.Click = [this] { customerQuery(true); };
     plat::Control& save = button(plat::Kind::Button3D, "SaveButton1", "&Save", {15000, 8250, 2400, 600});
-    save.container = "SSTab1";
-    save.page = 1;
+    onPage(save, 1);
     save.tooltip = "Click to Save";
     save.picture = "save";
     save.fontSize = 10;
@@ -257,23 +253,20 @@ void Form75Customers::buildChangePage() {
     plat::Control& l25 = placeLabel("Label25", "Enter alpha code", page, {240, kTop + 30, 1900, kBoxHeight});
     l25.fontBold = true;
     plat::Control& alpha = textBox("Text25", {2200, kTop, 600, kBoxHeight});
-    alpha.container = "SSTab1";
-    alpha.page = page;
+    onPage(alpha, page);
     alpha.maxLength = 2;
     alpha.KeyDown = [this](int& code, int) { changeAlphaLookUp(code); };
     placeLabel("Label26", "OR", page, {240, kTop + 430, 600, kBoxHeight}).fontBold = true;
     placeLabel("Label27", "  Enter Cust. #", page, {240, kTop + 830, 1900, kBoxHeight});
     plat::Control& number = textBox("Text46", {2200, kTop + 800, 1200, kBoxHeight});
-    number.container = "SSTab1";
-    number.page = page;
+    onPage(number, page);
     number.monospace = true;
     onEnterKey(number, false, [this] { changeNumberLookUp(); });
     placeLabel("Label28", "  <Hit Enter>", page, {2200, kTop + 1150, 1600, kBoxHeight});
     placeLabel("Label29", "Rec. #", page, {240, kTop + 1600, 800, kBoxHeight});
     placeLabel("Label30", "  Customers:", page, {1000, kTop + 1600, 1800, kBoxHeight});
     plat::Control& list = listBox("List1", {240, kTop + 1900, 3950, 5200});
-    list.container = "SSTab1";
-    list.page = page;
+    onPage(list, page);
     list.tooltip = "Click on a customer to change";
     list.Click = [this, &list] {
         int n = changeRows_.numberOf(list);
@@ -281,31 +274,12 @@ void Form75Customers::buildChangePage() {
     };
     placeLabel("Label31", " Customer #", page, {240, kTop + 7250, 1300, kBoxHeight});
     plat::Control& shown = textBox("Text40", {1600, kTop + 7220, 1000, kBoxHeight});
-    shown.container = "SSTab1";
-    shown.page = page;
+    onPage(shown, page);
     shown.locked = true;
     shown.tabStop = false;
 
     const auto& boxes = layout_.changeBoxes;
-    Column left{4400, 1500, 2800, 1900}, right{10800, 2300, 2700, 1800};
-    int y = kTop;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const Column& c = static_cast<int>(i) < layout_.changeLeftColumn ? left : right;
-        if (static_cast<int>(i) == layout_.changeLeftColumn) y = kTop;
-        const BoxSpec& b = boxes[i];
-        if (b.label[0] == '\0' && i > 0) {
-            const plat::Control& prev = get(boxes[i - 1].box);
-            plat::Control& box = textBox(b.box, {prev.rect.left + prev.rect.width + 90, prev.rect.top, 420, kBoxHeight});
-            box.container = "SSTab1";
-            box.page = page;
-            box.maxLength = b.maxLength;
-            if (b.hint[0]) placeLabel(std::string("hint") + b.box, b.hint, page, {box.rect.left + 510, box.rect.top + 30, 2000, kBoxHeight});
-            continue;
-        }
-        bool buy = i + 1 < boxes.size() && boxes[i + 1].label[0] == '\0';
-        placeBox(b, page, c.x, y, c.labelWidth, buy ? 420 : c.boxWidth, c.hintWidth);
-        y += kRow;
-    }
+    placeColumns(boxes, layout_.changeLeftColumn, page, {4400, 1500, 2800, 1900}, {10800, 2300, 2700, 1800});
     chainBoxes(boxes);
     // The price level takes digits only; any other key moves on and is dropped.
     get("Text24").KeyPress = [this](int& k) {
@@ -318,28 +292,24 @@ void Form75Customers::buildChangePage() {
     plat::Control& commas = add(plat::Kind::Ribbon, "ribTravelVia", 1);
     commas.caption = "Don't use commas on input";
     commas.rect = {10800, 7450, 4200, 420};
-    commas.container = "SSTab1";
-    commas.page = page;
+    onPage(commas, page);
     commas.visible = false;
     commas.tabStop = false;
     commas.fontBold = true;
 
     plat::Control& save = button(plat::Kind::Button3D, "SaveButton2", "&Save", {4400, 8250, 2000, 600});
-    save.container = "SSTab1";
-    save.page = page;
+    onPage(save, page);
     save.tooltip = "Click to Save";
     save.picture = "save";
     save.fontSize = 10;
     save.Click = [this] { saveChange(); };
     plat::Control& refresh = button(plat::Kind::Button3D, "RefreshPage", "Refresh Page", {6600, 8250, 2000, 600});
-    refresh.container = "SSTab1";
-    refresh.page = page;
+    onPage(refresh, page);
     refresh.fontSize = 10;
     refresh.MouseDown = [this] { emptyChangePage(); };
     hoverFont(refresh);
     plat::Control& exit = button(plat::Kind::Button3D, "ExitButton", "E&xit", {8800, 8250, 1800, 600});
-    exit.container = "SSTab1";
-    exit.page = page;
+    onPage(exit, page);
     exit.tooltip = "Click to Exit";
     exit.picture = "exit";
     exit.fontSize = 10;
@@ -351,14 +321,12 @@ void Form75Customers::buildDeletePage() {
     plat::Control& l = placeLabel("Label40", "Enter Alpha Code", page, {240, kTop + 30, 1900, kBoxHeight});
     l.fontBold = true;
     plat::Control& alpha = textBox("Text30", {2200, kTop, 600, kBoxHeight});
-    alpha.container = "SSTab1";
-    alpha.page = page;
+    onPage(alpha, page);
     alpha.maxLength = 2;
     alpha.KeyDown = [this](int& code, int) { deleteAlphaLookUp(code); };
     placeLabel("Label41", "  Customers:", page, {240, kTop + 500, 1800, kBoxHeight});
     plat::Control& list = listBox("List2", {240, kTop + 800, 3950, 6300});
-    list.container = "SSTab1";
-    list.page = page;
+    onPage(list, page);
     list.tooltip = "Click on a customer to delete";
     list.Click = [this] { pickForDelete(); };
 
@@ -370,8 +338,7 @@ void Form75Customers::buildDeletePage() {
     }
     placeLabel("Label45", "    Balance", page, {11000, kTop + 30, 2400, kBoxHeight});
     plat::Control& balance = textBox("Text45", {11000, kTop + 400, 2400, 360});
-    balance.container = "SSTab1";
-    balance.page = page;
+    onPage(balance, page);
     balance.locked = true;
     balance.monospace = true;
     balance.fontSize = 10;
@@ -380,14 +347,14 @@ void Form75Customers::buildDeletePage() {
                                      {11000, kTop + 1100, 6400, 600});
     warn.fontBold = true;
     plat::Control& del = button(plat::Kind::CommandButton, "DeleteEntry", "Delete Entry", {11000, kTop + 2000, 2400, 600});
-    del.container = "SSTab1";
-    del.page = page;
+    onPage(del, page);
     del.Click = [this] { deletePicked(); };
-    plat::Control& alerts = button(plat::Kind::Button3D, "cmdAlerts", "", {14700, kTop + 2000, 600, 600});
-    alerts.container = "SSTab1";
-    alerts.page = page;
+    plat::Control& alerts = button(plat::Kind::Button3D, "cmdAlerts", "!", {14700, kTop + 2000, 600, 600});
+    onPage(alerts, page);
     alerts.picture = "alerts";
     alerts.tabStop = false;
+    alerts.fontBold = true;
+    alerts.fontSize = 14;
     buildStepMarkers(page, {2900, kTop - 30, 420, 380}, {4250, kTop + 800, 420, 380}, {13500, kTop + 2100, 420, 380});
 }
 

@@ -30,6 +30,12 @@ public:
     void Load() override;
 
 private:
+    struct Column {
+        int x, labelWidth, boxWidth, hintWidth;  // twips from the tabbed control
+    };
+    // Places a page's boxes in two columns, the first `leftCount` on the
+    // left; a box without a label stands right of the one before it.
+    void placeColumns(const std::vector<BoxSpec>& boxes, int leftCount, int page, Column left, Column right);
     void buildAddPage();
     void buildChangePage();
     void buildDeletePage();

@@ -9,7 +9,7 @@ namespace masters {
 namespace {
 
 constexpr NameQueryTexts kQueryTexts{"VENDOR FOUND", "VENDOR NOT FOUND", "Vendor already in use", "Vendor Use Query"};
-constexpr plat::Rect kTabs{120, 480, 15360, 8400};
+constexpr plat::Rect kTabs{120, 120, 15360, 8400};
 constexpr int kTop = 700;
 
 const std::vector<BoxSpec> kDeleteBoxes{
@@ -58,7 +58,7 @@ const std::vector<BoxSpec>& Form77Vendors::changeBoxes() {
 void Form77Vendors::build() {
     caption = "Vendors";
     width = kTabs.left * 2 + kTabs.width + 120;
-    height = 9480;
+    height = 9120;
     buildTabs({"UpDate Vendors", "Add", "Change", "Delete"}, kTabs, [this](int page) { choosePage(page); });
     buildTitlePage("UpDate Vendors", "Add, change and delete vendors: choose a page above.", [this] { Unload(); });
     buildAddPage();
@@ -93,8 +93,7 @@ void Form77Vendors::buildAddPage() {
     placeLabel("Label91", "Is a required field", page, {1400, y + 100, 2400, kBoxHeight});
 
     plat::Control& status = textBox("Text80", {3400, y + 500, 3600, 360});
-    status.container = "SSTab1";
-    status.page = page;
+    onPage(status, page);
     status.locked = true;
     status.tabStop = false;
     status.monospace = true;
@@ -103,20 +102,17 @@ void Form77Vendors::buildAddPage() {
     plat::Control& commas = add(plat::Kind::Ribbon, "ribTravelVia", 0);
     commas.caption = "Don't use commas on input";
     commas.rect = {9400, kTop, 4200, 420};
-    commas.container = "SSTab1";
-    commas.page = page;
+    onPage(commas, page);
     commas.visible = false;
     commas.tabStop = false;
     commas.fontBold = true;
 
     plat::Control& query = button(plat::Kind::CommandButton, "Command6", "&Vendor query ", {3400, y + 1200, 2300, 600});
-    query.container = "SSTab1";
-    query.page = page;
+    onPage(query, page);
     query.tooltip = "See if a part already exists";
     query.Click = [this] { vendorQuery(true); };
     plat::Control& save = button(plat::Kind::Button3D, "SaveButton", "&Save", {5900, y + 1200, 2000, 600});
-    save.container = "SSTab1";
-    save.page = page;
+    onPage(save, page);
     save.tooltip = "Click to Save";
     save.picture = "save";
     save.fontSize = 10;
@@ -127,22 +123,19 @@ void Form77Vendors::buildChangePage() {
     constexpr int page = 2;
     placeLabel("Label15", "     Enter Alpha Code", page, {240, kTop + 30, 1900, kBoxHeight}).fontBold = true;
     plat::Control& alpha = textBox("Text15", {2200, kTop, 600, kBoxHeight});
-    alpha.container = "SSTab1";
-    alpha.page = page;
+    onPage(alpha, page);
     alpha.maxLength = 2;
     alpha.KeyDown = [this](int& code, int) { changeAlphaLookUp(code); };
     placeLabel("Label16", "OR", page, {240, kTop + 430, 600, kBoxHeight}).fontBold = true;
     placeLabel("Label17", "  Enter Vend. #", page, {240, kTop + 830, 1900, kBoxHeight});
     plat::Control& number = textBox("Text46", {2200, kTop + 800, 1200, kBoxHeight});
-    number.container = "SSTab1";
-    number.page = page;
+    onPage(number, page);
     number.monospace = true;
     onEnterKey(number, false, [this] { changeNumberLookUp(); });
     placeLabel("Label18", "  <Hit Enter>", page, {2200, kTop + 1150, 1600, kBoxHeight});
     placeLabel("Label19", "  Vendors:", page, {240, kTop + 1600, 1800, kBoxHeight});
     plat::Control& list = listBox("List1", {240, kTop + 1900, 3500, 5000});
-    list.container = "SSTab1";
-    list.page = page;
+    onPage(list, page);
     list.tooltip = "Click on a vendor to change";
     list.Click = [this, &list] {
         int n = changeRows_.numberOf(list);
@@ -161,22 +154,19 @@ void Form77Vendors::buildChangePage() {
     plat::Control& commas = add(plat::Kind::Ribbon, "ribTravelVia", 1);
     commas.caption = "Don't use commas on input";
     commas.rect = {6400, y + 200, 4200, 420};
-    commas.container = "SSTab1";
-    commas.page = page;
+    onPage(commas, page);
     commas.visible = false;
     commas.tabStop = false;
     commas.fontBold = true;
 
     plat::Control& save = button(plat::Kind::Button3D, "SaveButton2", "&Save", {6400, y + 900, 2000, 600});
-    save.container = "SSTab1";
-    save.page = page;
+    onPage(save, page);
     save.tooltip = "Click to Save";
     save.picture = "save";
     save.fontSize = 10;
     save.Click = [this] { saveChange(); };
     plat::Control& refresh = button(plat::Kind::Button3D, "RefreshPage", "Refresh Page", {8600, y + 900, 2000, 600});
-    refresh.container = "SSTab1";
-    refresh.page = page;
+    onPage(refresh, page);
     refresh.fontSize = 10;
     refresh.MouseDown = [this] { emptyChangePage(); };
     hoverFont(refresh);
@@ -186,14 +176,12 @@ void Form77Vendors::buildDeletePage() {
     constexpr int page = 3;
     placeLabel("Label24", "Enter Alpha Code", page, {240, kTop + 30, 1900, kBoxHeight}).fontBold = true;
     plat::Control& alpha = textBox("Text24", {2200, kTop, 600, kBoxHeight});
-    alpha.container = "SSTab1";
-    alpha.page = page;
+    onPage(alpha, page);
     alpha.maxLength = 2;
     alpha.KeyDown = [this](int& code, int) { deleteAlphaLookUp(code); };
     placeLabel("Label25", "  Vendors:", page, {240, kTop + 500, 1800, kBoxHeight});
     plat::Control& list = listBox("List2", {240, kTop + 800, 3500, 6100});
-    list.container = "SSTab1";
-    list.page = page;
+    onPage(list, page);
     list.tooltip = "Click on a vendor to delete ";
     list.Click = [this] { pickForDelete(); };
 
@@ -204,8 +192,7 @@ void Form77Vendors::buildDeletePage() {
     }
     placeLabel("Label36", "    Balance", page, {4400, y + 230, 1900, kBoxHeight});
     plat::Control& balance = textBox("Text36", {6400, y + 200, 2000, 360});
-    balance.container = "SSTab1";
-    balance.page = page;
+    onPage(balance, page);
     balance.locked = true;
     balance.monospace = true;
     balance.fontSize = 10;
@@ -214,14 +201,14 @@ void Form77Vendors::buildDeletePage() {
                                      {4400, y + 900, 6400, 600});
     warn.fontBold = true;
     plat::Control& del = button(plat::Kind::CommandButton, "DeleteEntry", "Delete Entry", {6400, y + 1700, 2400, 600});
-    del.container = "SSTab1";
-    del.page = page;
+    onPage(del, page);
     del.Click = [this] { deletePicked(); };
-    plat::Control& alerts = button(plat::Kind::Button3D, "cmdAlerts", "", {4400, y + 1700, 600, 600});
-    alerts.container = "SSTab1";
-    alerts.page = page;
+    plat::Control& alerts = button(plat::Kind::Button3D, "cmdAlerts", "!", {4400, y + 1700, 600, 600});
+    onPage(alerts, page);
     alerts.picture = "alerts";
     alerts.tabStop = false;
+    alerts.fontBold = true;
+    alerts.fontSize = 14;
     buildStepMarkers(page, {2900, kTop - 30, 420, 380}, {3800, kTop + 800, 420, 380}, {8900, y + 1800, 420, 380});
 }
 

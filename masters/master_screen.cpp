@@ -27,23 +27,32 @@ plat::Control& MasterScreen::buildTabs(const std::array<std::string, 4>& caption
 void MasterScreen::buildTitlePage(const std::string& title, const std::string& text, std::function<void()> onExit) {
     const plat::Control& tabs = get("SSTab1");
     int w = tabs.rect.width;
-    plat::Control& t = placeLabel("lblTitle", title, 0, {0, 1500, w, 800});
+    plat::Control& t = placeLabel("lblTitle", title, 0, {600, 1500, w - 1200, 800});
     t.fontSize = 24;
     t.fontBold = true;
-    placeLabel("lblTitleText", text, 0, {0, 2500, w, 400});
-    plat::Control& exit = button(plat::Kind::Button3D, "Command4", "E&xit", {w / 2 - 900, 3600, 1800, 720});
-    exit.container = "SSTab1";
-    exit.page = 0;
+    placeLabel("lblTitleText", text, 0, {600, 2500, w - 1200, 400}).fontSize = 10;
+    plat::Control& exit = button(plat::Kind::Button3D, "Command4", "E&xit", {600, 3400, 1800, 720});
+    onPage(exit, 0);
     exit.fontSize = 10;
     exit.tooltip = "Click to Exit";
     exit.picture = "exit";
     exit.Click = std::move(onExit);
 }
 
+plat::Control& MasterScreen::onPage(plat::Control& c, int page, bool fromTabs) {
+    c.container = "SSTab1";
+    c.page = page;
+    if (fromTabs) {
+        const plat::Rect& t = get("SSTab1").rect;
+        c.rect.left += t.left;
+        c.rect.top += t.top;
+    }
+    return c;
+}
+
 plat::Control& MasterScreen::placeLabel(const std::string& name, const std::string& caption, int page, plat::Rect r) {
     plat::Control& l = label(name, caption, r);
-    l.container = "SSTab1";
-    l.page = page;
+    onPage(l, page);
     return l;
 }
 
@@ -57,8 +66,7 @@ plat::Control& MasterScreen::placeBox(const BoxSpec& spec, int page, int x, int 
         star.fontBold = true;
     }
     plat::Control& b = textBox(spec.box, {x + labelWidth, y, boxWidth, kBoxHeight});
-    b.container = "SSTab1";
-    b.page = page;
+    onPage(b, page);
     b.maxLength = spec.maxLength;
     if (hintWidth > 0 && spec.hint[0] != '\0')
         placeLabel(std::string("hint") + spec.box, spec.hint, page, {x + labelWidth + boxWidth + 90, y + 30, hintWidth, kBoxHeight});
@@ -130,8 +138,7 @@ void MasterScreen::buildStepMarkers(int page, plat::Rect alpha, plat::Rect list,
         plat::Control& c = add(plat::Kind::Ribbon, m.name, m.index);
         c.caption = m.caption;
         c.rect = m.r;
-        c.container = "SSTab1";
-        c.page = page;
+        onPage(c, page);
         c.fontBold = true;
         c.fontSize = 12;
         c.tabStop = false;

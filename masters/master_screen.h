@@ -111,6 +111,10 @@ protected:
     // leaves the screen through `onExit`.
     void buildTitlePage(const std::string& title, const std::string& text, std::function<void()> onExit);
 
+    // Puts a control on a tab page of SSTab1. Its rectangle was given from
+    // the tabbed control's corner and is moved to the form's twips, where
+    // every control's place is kept (unless `fromTabs` is false).
+    plat::Control& onPage(plat::Control& c, int page, bool fromTabs = true);
     // A label and its box on a tab page; the hint (if any) right of the box.
     plat::Control& placeBox(const BoxSpec& spec, int page, int x, int y, int labelWidth, int boxWidth,
                             int hintWidth = 0);
