@@ -138,3 +138,20 @@ expect forms
 Form1
 Form77
 end
+# Opened from the vendor screen, the list comes up over it and its Exit
+# hands back: the vendor screen is in front again.
+show Form77
+menu Form77 "&Vendor list"
+expect forms
+Form1
+Form77
+Form11
+end
+click Form11.ScreenNoAlphaSort
+click Form11.ExitButton
+expect forms
+Form1
+Form77
+end
+expect messages
+end
