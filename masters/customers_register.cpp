@@ -9,7 +9,10 @@
 
 namespace masters {
 void registerCustomerForms(plat::Program& p) {
-    p.registerForm("Form75", [](plat::Program& pr) { return std::make_unique<Form75Customers>(pr); });
+    // The World edition's customer screen keeps its own record and boxes;
+    // until it is built the World program keeps its stand-in.
+    if (p.id() != plat::ProgramId::World)
+        p.registerForm("Form75", [](plat::Program& pr) { return std::make_unique<Form75Customers>(pr); });
     p.registerForm("Form77", [](plat::Program& pr) { return std::make_unique<Form77Vendors>(pr); });
     p.registerForm("Form14", [](plat::Program& pr) { return std::make_unique<Form14CustomerLabel>(pr); });
 }

@@ -69,6 +69,15 @@ TEST_F(CustomerScreen, LeavingReturnsToTheScreenThatOpenedIt) {
     }
 }
 
+TEST(CustomerForms, TheWorldProgramKeepsItsOwnCustomerScreenName) {
+    auto session = std::make_shared<core::Session>(fs::temp_directory_path(), core::Edition::World);
+    plat::Program world(plat::ProgramId::World, session);
+    masters::registerCustomerForms(world);
+    EXPECT_FALSE(world.hasForm("Form75"));
+    EXPECT_TRUE(world.hasForm("Form77"));
+    EXPECT_TRUE(world.hasForm("Form14"));
+}
+
 TEST_F(CustomerScreen, TheVendorListsKnowTheyCameFromTheVendorScreen) {
     program->show("Form77");
     program->chooseMenu(program->form("Form77"), {"&Vendor list"});
