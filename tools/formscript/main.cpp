@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<plat::QtFrontEnd> frontEnd;
     if (qt) {
         frontEnd = std::make_unique<plat::QtFrontEnd>(argc, argv);
+        frontEnd->setScripted(true);  // message boxes answered at once; nothing started, opened or played
         opts.makeBackend = [&frontEnd] { return frontEnd->makeBackend(); };
     }
 #else

@@ -1,0 +1,39 @@
+#pragma once
+// Print jobs on paper: each run of a job drawn at its place, in its font
+// (mapped to an installed fixed-pitch face), on US Letter pages with the
+// printer's margins. The same drawing makes the PDF files, the picture of a
+// page and the pages sent to the system's printer.
+#include <QDateTime>
+#include <QFont>
+#include <QString>
+
+#include "platform/printer.h"
+
+class QPainter;
+
+namespace plat::qt {
+
+// Left and top margin in points (the printable area is Printer::kPageWidth
+// by Printer::kPageHeight, centred on the 612 by 792 point sheet).
+constexpr double kMarginLeft = (612.0 - Printer::kPageWidth) / 2;
+constexpr double kMarginTop = (792.0 - Printer::kPageHeight) / 2;
+
+// The installed face a job's font name stands for (always fixed-pitch, so
+// that the columns of the job line up).
+QString printFamily(const std::string& fontName);
+QFont printFont(const PrintRun& run, double pixelsPerPoint);
+
+// Draws one page; the painter's device has `pixelsPerPoint` pixels to a
+// point and its origin at the top-left corner of the sheet.
+void paintPage(QPainter& p, const PrintPage& page, double pixelsPerPoint);
+
+// "2026-12-17 14-05-09 LIST OF SAMPLE ROWS.pdf": the date and time, then
+// the title with every character that a file name cannot hold replaced.
+QString jobFileName(const std::string& title, const QDateTime& when);
+
+bool writePdf(const PrintJob& job, const QString& path, QString* error = nullptr);
+bool writePng(const PrintJob& job, const QString& path, int dpi = 150, QString* error = nullptr);
+// Sends the job to the system's default printer.
+bool printToSystem(const PrintJob& job, QString* error = nullptr);
+
+} // namespace plat::qt
