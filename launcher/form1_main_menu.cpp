@@ -161,12 +161,20 @@ void Form1MainMenu::build() {
     const bool world = session().isWorld();
     caption = world ? "Corvex8-World-MAIN MENU" : "Corvex8-USA-MAIN MENU";
     maximized = true;
-    width = 15360;
-    height = 11520;
+    width = 13500;  // fits the client area of a maximized window at 1366 x 768
+    height = 9000;
     backColour = 0x000000;
 
+    plat::Control& title = label("Label1", "Corvex8", {600, 600, 6000, 720});
+    title.fontSize = 27.75;
+    title.fontBold = true;
+    plat::Control& subtitle = label("Label2", world ? "World edition" : "USA edition", {630, 1380, 6000, 420});
+    subtitle.fontSize = 14.25;
+    plat::Control& hint = label("Label3", "Every screen opens from the menu bar above.", {630, 1860, 6000, 360});
+    hint.fontSize = 9.75;
+
     plat::Control& edition = button(plat::Kind::Ribbon, world ? "RunUSAVersion" : "RunInternational",
-                              world ? "Run USA Version" : "Run World Version", {600, 2160, 3600, 600});
+                              world ? "Run USA Version" : "Run World Version", {600, 2760, 3600, 600});
     edition.fontSize = 12;
     edition.fontBold = true;
     edition.MouseDown = [this] {
@@ -175,7 +183,7 @@ void Form1MainMenu::build() {
     edition.MouseEnter = [&edition] { edition.fontSize = 14; };
     edition.MouseExit = [&edition] { edition.fontSize = 12; };
 
-    plat::Control& gate = button(plat::Kind::Ribbon, "SSRibbon9", "Use Moonport Interface", {600, 3000, 3600, 600});
+    plat::Control& gate = button(plat::Kind::Ribbon, "SSRibbon9", "Use Moonport Interface", {600, 3600, 3600, 600});
     gate.fontSize = 9.75;
     gate.fontBold = true;
     gate.monospace = true;

@@ -93,7 +93,7 @@ void Form34RunOptions::build() {
     exitButton.Click = [this] { Unload(); };
 
     plat::Control& warning = button(plat::Kind::Ribbon, "ribTravelVia", "Don't use commas on input",
-                                    {4440, 5040, 3120, 285}, 0);
+                                    {4440, 4800, 3120, 285}, 0);
     warning.visible = false;
     warning.fontBold = true;
 

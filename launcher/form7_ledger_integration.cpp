@@ -33,7 +33,7 @@ constexpr int kColumnLeft = 240, kColumnWidth = 2520, kFirstTop = 1800, kEntrySt
 void Form7LedgerIntegration::build() {
     caption = "Integration of the General ledger";
     width = 13200;
-    height = 7320;
+    height = 7680;
 
     plat::Control& headline = label("Label1", "   General Ledger Integration Accounts", {240, 240, 7200, 420});
     headline.fontSize = 14;
@@ -51,13 +51,15 @@ void Form7LedgerIntegration::build() {
         int top = kFirstTop;
         for (const IntegrationAccount& a : col.accounts) {
             textBox("Text" + std::to_string(++box), {left, top, 735, 285});
-            label("Label" + std::to_string(++lab), a.role, {left, top + 330, kColumnWidth - 120, 510});
+            // The two negative incomes break before "(as a negative income)".
+            bool twoLines = a.role.find("(as a") != std::string::npos;
+            label("Label" + std::to_string(++lab), a.role, {left, top + 330, twoLines ? 1710 : kColumnWidth - 120, 510});
             top += kEntryStep;
         }
         left += kColumnWidth;
     }
 
-    plat::Control& exitButton = button(plat::Kind::Button3D, "ExitButton", "Exit", {11400, 6000, 1200, 480});
+    plat::Control& exitButton = button(plat::Kind::Button3D, "ExitButton", "Exit", {11400, 6240, 1200, 480});
     exitButton.tooltip = "Click to Exit";
     exitButton.Click = [this] { Unload(); };
 
