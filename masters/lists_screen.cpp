@@ -34,7 +34,8 @@ void MasterListForm::build() {
     printNo.Click = [this] { print(ListOrder::Record); };
     printAlpha.Click = [this] { print(ListOrder::Alpha); };
 
-    plat::Control& exitButton = button(Kind::Button3D, "ExitButton", "", list_.exitButton);
+    // A picture button; the caption stands in while no picture is found.
+    plat::Control& exitButton = button(Kind::Button3D, "ExitButton", "Exit", list_.exitButton);
     exitButton.picture = "exit";
     exitButton.tooltip = "Click to Exit";
     exitButton.Click = [this] { exit(); };
