@@ -8,7 +8,6 @@
 #include "apps/programs.h"
 #include "core/errors.h"
 #include "core/files.h"
-#include "core/settings.h"
 #include "platform/qt/qtfrontend.h"
 #include "platform/qt/text1252.h"
 
@@ -19,8 +18,6 @@ int main(int argc, char** argv) {
     try {
         auto backend = frontEnd.makeBackend();
         auto program = apps::makeProgram(id, core::defaultDataRoot(), nullptr, backend.get());
-        // A first start on this machine lays down the data folder and its settings.
-        core::installDefaults(program->session());
         // A program started by another works in the folder that one was in.
         if (const char* cwd = std::getenv("CORVEX8_CWD"); cwd && *cwd) {
             std::error_code ec;
