@@ -1,5 +1,6 @@
 // formscript: runs scripts of typed keys, clicks and checks against the
 // programs on a data folder and prints a transcript. See README.md.
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
 #ifdef CORVEX_WITH_QT
     std::unique_ptr<plat::QtFrontEnd> frontEnd;
     if (qt) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);  // the offscreen platform unless one is named
         frontEnd = std::make_unique<plat::QtFrontEnd>(argc, argv);
         frontEnd->setScripted(true);  // message boxes answered at once; nothing started, opened or played
         opts.makeBackend = [&frontEnd] { return frontEnd->makeBackend(); };
