@@ -298,6 +298,10 @@ std::string Runner::query(const std::vector<Token>& a) {
             }
         };
         walk(formRef(arg(1)).menus, 0);
+    } else if (q == "formcaption") {
+        plat::Form& f = formRef(arg(1));
+        if (!f.loaded()) throw Failure("form " + f.name() + " is not open");
+        o << escape(f.caption) << "\n";
     } else if (q == "caps") {
         o << (prog().capsLock ? "on" : "off") << "\n";
     } else {
@@ -344,6 +348,8 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
     } else if (c == "start") {
         ensureRoot();
         if (opts_.makeBackend) backend_ = opts_.makeBackend();
+        program_.reset();
+        messagesSeen_ = logSeen_ = 0;  // a new program has a log of its own
         program_ = apps::makeProgram(id_, root_, clock_, backend_.get());
         plat::registerSampleForm(*program_);  // the driver's own example form
         // "start bare": the program without its own start-up (no form is
