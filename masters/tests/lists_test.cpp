@@ -5,6 +5,9 @@
 #include "core/errors.h"
 #include "lists_fixture.h"
 #include "masters/lists_master.h"
+#include "masters/lists_screen.h"
+#include "masters/register.h"
+#include "platform/program.h"
 
 namespace {
 
@@ -141,6 +144,18 @@ TEST_F(Lists, VendorExitClearsTheFirstReturnFlagThatIsSet) {
         EXPECT_EQ(session->FromApPaymentsFlag.str(), c.paymentsAfter);
         EXPECT_EQ(session->AlphaPass, 27);  // the vendor Exit leaves the counters
         EXPECT_EQ(session->CurrentRecordNumber, 9);
+    }
+}
+
+TEST_F(Lists, TheWorldProgramKeepsItsStandInsForTheCustomerListsAndSorts) {
+    for (auto id : {plat::ProgramId::Usa, plat::ProgramId::World}) {
+        plat::Program p(id, std::make_shared<core::Session>(root, core::Edition::Usa));
+        masters::registerListForms(p);
+        bool usa = id == plat::ProgramId::Usa;
+        EXPECT_EQ(p.hasForm("Form85"), usa);
+        EXPECT_EQ(p.hasForm("Form15"), usa);
+        ASSERT_TRUE(p.hasForm("Form11"));
+        EXPECT_NE(dynamic_cast<masters::MasterListForm*>(&p.form("Form11")), nullptr);
     }
 }
 
