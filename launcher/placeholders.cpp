@@ -31,23 +31,20 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form29", "Company 24 Month Item History", "", E::Both},
         {"Form41", "Inventory Adjustment Report", "", E::Both},
         {"Form40", "Item Sales Ranking", "", E::Both},
-        {"Form85", "Customer Lists ", "", E::Both},
-        {"Form15", "Customer Sorts ", "", E::Both},
+        {"Form85", "Customer Lists ", "", E::WorldOnly},
+        {"Form15", "Customer Sorts ", "", E::WorldOnly},
         {"Form31", "Printer 24 Month Customer Item Sales Money", "", E::Both},
         {"Form58", "Monthly Customer Sales Money", "", E::Both},
         {"Form81", "Customer Item Sales Count", "", E::Both},
         {"Form47", "Customer Item Count and Sales Ranking", "", E::Both},
         {"Form48", "Report of Customers Who Have Not Bought In Selected Months", "", E::Both},
-        {"Form11", "Vendor Lists ", "", E::Both},
         {"Form33", "Printer 24 Month Purchases", "", E::Both},
         {"Form50", "Display / Print item cost exceptions ", "", E::Both},
         {"Form30", "Invoice Transactions", "", E::Both},
         {"Form39", "Salesman Report", "", E::Both},
         // Databases
-        {"Form75", "Customers", "", E::Both},
-        {"Form14", "Print Labels", "", E::Both},
+        {"Form75", "Customers", "", E::WorldOnly},
         {"Form76", "Items", "", E::Both},
-        {"Form77", "Vendors", "", E::Both},
         {"Form78", "Ledger ", "", E::Both},
         {"Form60", "StockBench", "", E::Both},
         // Accounting
@@ -81,8 +78,8 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form71", "G/L Processing Menu", "", E::Both},
         // System options: the World edition's run options screen
         {"Form34", "System Run Options", "", E::WorldOnly},
-        // The Main Gate
-        {"Form99", "Moonport-USA-Main Gate", "Moonport-World-Main Gate", E::Both},
+        // The Main Gate (the World edition's is not built yet)
+        {"Form99", "Moonport-USA-Main Gate", "Moonport-World-Main Gate", E::WorldOnly},
     };
     return rows;
 }

@@ -2,6 +2,7 @@
 // A USA, World or payroll program on a fresh data folder with the launcher's
 // forms, started as the programs start, and a front-end whose program starts
 // can be made to fail.
+#include "apps/programs.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,8 +55,7 @@ protected:
         auto edition = id == plat::ProgramId::World ? core::Edition::World : core::Edition::Usa;
         auto session = std::make_shared<core::Session>(root, edition);
         program = std::make_unique<plat::Program>(id, session, &backend);
-        launcher::registerPlaceholders(*program);
-        launcher::registerForms(*program);
+        apps::registerForms(*program);
         program->startup = [](plat::Program& p) {
             if (p.id() != plat::ProgramId::Payroll) core::installDefaults(p.session());
             if (p.hasForm("Form1")) p.load("Form1");

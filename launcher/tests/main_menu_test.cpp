@@ -200,7 +200,9 @@ TEST_F(MainMenu, SwitchToTheGateRewritesOnlyTheThirdRunOption) {
     ASSERT_EQ(openForms(), std::vector<std::string>{"Form1"});
     p.mouseDown(p.form("Form1").get("SSRibbon9"));
     EXPECT_EQ(bytes("SYSRUN.DAT"), " 12 \r\nn\r\nY\r\nY\r\n");
-    EXPECT_EQ(logOf("sound"), std::vector<std::string>{"LASER.WAV"});
+    // The switch sounds first; the gate's own opening sounds follow.
+    ASSERT_FALSE(logOf("sound").empty());
+    EXPECT_EQ(logOf("sound").front(), "LASER.WAV");
     EXPECT_EQ(openForms(), std::vector<std::string>{"Form99"});
     // The next start opens the gate; a lower-case y would not.
     start();
@@ -229,11 +231,13 @@ TEST_F(MainMenu, RibbonsGrowWhileThePointerIsOverThem) {
 
 TEST(Placeholders, RowsThatRemain) {
     // Each screen built later takes its row out of the table and this list.
+    // Rows marked for the World program alone stand in for World screens
+    // whose USA twins are built.
     std::vector<std::string> want = {
         "Form20", "Form28", "Form53", "Form6",  "Form72", "Form55", "Form10", "Form25", "Form17", "Form49",
         "Form51", "Form54", "Form13", "Form74", "Form82", "Form12", "Form29", "Form41", "Form40", "Form85",
-        "Form15", "Form31", "Form58", "Form81", "Form47", "Form48", "Form11", "Form33", "Form50", "Form30",
-        "Form39", "Form75", "Form14", "Form76", "Form77", "Form78", "Form60", "Form19", "Form21", "Form45",
+        "Form15", "Form31", "Form58", "Form81", "Form47", "Form48", "Form33", "Form50", "Form30",
+        "Form39", "Form75", "Form76", "Form78", "Form60", "Form19", "Form21", "Form45",
         "Form43", "Form38", "Form5",  "Form18", "Form4",  "Form9",  "Form36", "Form44", "Form16", "Form26",
         "Form64", "Form70", "Form67", "Form65", "Form68", "Form69", "Form66", "Form42", "Form62", "Form63",
         "Form2",  "Form37", "Form59", "Form71", "Form34", "Form99",
