@@ -311,6 +311,7 @@ struct QtBackend::Impl : public QObject {
             v->list->setEditTriggers(QAbstractItemView::NoEditTriggers);
             v->list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             v->list->setUniformItemSizes(true);
+            v->list->setTextElideMode(Qt::ElideNone);  // a row too long is cut at the edge
             v->list->setContextMenuPolicy(Qt::NoContextMenu);
             v->list->setDragEnabled(false);
             v->list->setAcceptDrops(false);
