@@ -5,11 +5,12 @@
 
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "core/session.h"
+#include "core/tests/test_support.h"
 
 using namespace core;
+using testsupport::TempFolder;
 
 TEST(Edition, WorldFilesCarryI01BeforeTheExtension) {
     const struct {
@@ -59,8 +60,8 @@ TEST(Edition, WorldFoldersCarryI01AtTheEnd) {
 }
 
 TEST(Edition, AWorldSessionOpensItsOwnFiles) {
-    const fs::path root = fs::temp_directory_path() / ("corvex-edition-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    TempFolder folder;
+    const fs::path root = folder.path();
     fs::create_directories(root / "actsrecI01");
     fs::create_directories(root / "actsrec");
     std::ofstream(root / "actsrecI01" / "5.mon") << "world\r\n";
@@ -88,5 +89,4 @@ TEST(Edition, AWorldSessionOpensItsOwnFiles) {
         usa.OpenCustomerItems();
         EXPECT_EQ(usa.slots.reader(10).readText(), "usa");
     }
-    fs::remove_all(root);
 }

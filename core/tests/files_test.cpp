@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,52 +11,12 @@
 
 #include "core/errors.h"
 #include "core/recordfile.h"
+#include "core/tests/test_support.h"
 
 using namespace core;
+using namespace testsupport;
 
 namespace {
-
-class TempDir {
-public:
-    TempDir() {
-        static int n = 0;
-        path_ = fs::temp_directory_path() /
-                ("corvex-files-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-void put(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::vector<std::string> names(const fs::path& dir) {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-template <class F>
-RuntimeError errorOf(F&& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no RuntimeError thrown";
-    return RuntimeError(ErrorKind::Refused, "", "none");
-}
 
 struct HookReset {
     ~HookReset() { setRewriteFaultHook(nullptr); }
@@ -67,7 +25,7 @@ struct HookReset {
 } // namespace
 
 TEST(Files, OpeningResolvesAnyCaseCreatingUsesTheSpellingGiven) {
-    TempDir d;
+    TempFolder d;
     put(d.path() / "NewDirs.Dat", "Y\r\n");
     fs::create_directories(d.path() / "vendors");
     put(d.path() / "vendors" / "12.VEN", "x");
@@ -98,7 +56,7 @@ TEST(Files, OpeningResolvesAnyCaseCreatingUsesTheSpellingGiven) {
 }
 
 TEST(Files, LegacyPathsMapUnderTheDataRoot) {
-    TempDir d;
+    TempFolder d;
     fs::create_directories(d.path() / "vendors");
     fs::create_directories(d.path() / "Corvex8Help");
     EXPECT_EQ(legacyPath(d.path(), "c:\\Corvex8\\Vendors"), d.path() / "vendors");
@@ -109,7 +67,7 @@ TEST(Files, LegacyPathsMapUnderTheDataRoot) {
 }
 
 TEST(Files, ReadingAMissingFileNamesIt) {
-    TempDir d;
+    TempFolder d;
     RuntimeError e = errorOf([&] { readFile(d.path() / "SYSRUN.DAT"); });
     EXPECT_EQ(e.kind(), ErrorKind::FileNotFound);
     EXPECT_EQ(e.file(), "SYSRUN.DAT");
@@ -118,7 +76,7 @@ TEST(Files, ReadingAMissingFileNamesIt) {
 }
 
 TEST(Files, ARewriteThatFailsHalfWayLeavesTheOldFileWhole) {
-    TempDir d;
+    TempFolder d;
     HookReset reset;
     const fs::path p = d.path() / "SYSRUN.DAT";
     const std::string old = " 1 \r\nY\r\nN\r\nY\r\n";
@@ -150,7 +108,7 @@ TEST(Files, ARewriteThatFailsHalfWayLeavesTheOldFileWhole) {
 }
 
 TEST(Files, AProgramKilledInTheMiddleOfARewriteLeavesTheOldFileWhole) {
-    TempDir d;
+    TempFolder d;
     const fs::path p = d.path() / "Customer.dat";
     const std::string old(425 * 3, 'C');
     put(p, old);
@@ -169,7 +127,7 @@ TEST(Files, AProgramKilledInTheMiddleOfARewriteLeavesTheOldFileWhole) {
 }
 
 TEST(Files, ARewriteIntoAMissingFolderFailsAndCreatesNothing) {
-    TempDir d;
+    TempFolder d;
     RuntimeError e = errorOf([&] { writeFileAtomic(d.path() / "nofolder" / "X.DAT", "1\r\n"); });
     EXPECT_EQ(e.kind(), ErrorKind::FileIo);
     EXPECT_EQ(e.file(), "X.DAT");
@@ -177,7 +135,7 @@ TEST(Files, ARewriteIntoAMissingFolderFailsAndCreatesNothing) {
 }
 
 TEST(Files, AppendCreatesThenAdds) {
-    TempDir d;
+    TempFolder d;
     const fs::path p = d.path() / "GLTRANS.DAT";
     appendFile(p, "a\r\n");
     appendFile(p, "b\r\n");
@@ -188,7 +146,7 @@ TEST(Files, AppendCreatesThenAdds) {
 }
 
 TEST(RecordFile, AMissingFileIsCreatedEmpty) {
-    TempDir d;
+    TempFolder d;
     RecordFile f(d.path() / "Gl.dat", 40);
     EXPECT_TRUE(fileExists(d.path() / "Gl.dat"));
     EXPECT_EQ(f.count(), 0);
@@ -200,7 +158,7 @@ TEST(RecordFile, AMissingFileIsCreatedEmpty) {
 }
 
 TEST(RecordFile, CountsWholeRecordsAndAppendsAtCountPlusOne) {
-    TempDir d;
+    TempFolder d;
     const fs::path p = d.path() / "R.dat";
     put(p, "AAAAAAAAAABBBBBBBBBBccccc");  // two records of 10 and a damaged tail
     RecordFile f(p, 10);
@@ -226,7 +184,7 @@ TEST(RecordFile, CountsWholeRecordsAndAppendsAtCountPlusOne) {
 }
 
 TEST(RecordFile, NoRecordPast32767) {
-    TempDir d;
+    TempFolder d;
     const fs::path p = d.path() / "Full.dat";
     put(p, std::string(2 * 32767, 'x'));
     RecordFile f(p, 2);

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/tests/test_support.h"
 
 using namespace core;
+using namespace testsupport;
 
 namespace {
 
@@ -45,17 +47,6 @@ void check(const ReaderCase& c) {
         }
     }
     EXPECT_TRUE(r.atEnd());
-}
-
-template <class F>
-RuntimeError errorOf(F&& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no RuntimeError thrown";
-    return RuntimeError(ErrorKind::Refused, "", "none");
 }
 
 } // namespace

@@ -5,56 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "core/errors.h"
 #include "core/fixedtext.h"
 #include "core/seqfile.h"
+#include "core/tests/test_support.h"
 
 using namespace core;
+using namespace testsupport;
 
 namespace {
 
-class TempDir {
-public:
-    TempDir() {
-        static int n = 0;
-        path_ = fs::temp_directory_path() /
-                ("corvex-session-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-void put(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-template <class F>
-RuntimeError errorOf(F&& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no RuntimeError thrown";
-    return RuntimeError(ErrorKind::Refused, "", "none");
-}
-
 struct SessionTest : ::testing::Test {
-    TempDir dir;
+    TempFolder dir;
     Session s{dir.path(), Edition::Usa, std::make_shared<FixedClock>(Date{2024, 3, 5})};
 };
 

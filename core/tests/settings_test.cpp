@@ -6,63 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/files.h"
 #include "core/session.h"
+#include "core/tests/test_support.h"
 
 using namespace core;
+using namespace testsupport;
 
 namespace {
 
-class TempDir {
-public:
-    TempDir() {
-        static int n = 0;
-        path_ = fs::temp_directory_path() /
-                ("corvex-settings-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-void put(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::vector<std::string> names(const fs::path& dir) {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-template <class F>
-RuntimeError errorOf(F&& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no RuntimeError thrown";
-    return RuntimeError(ErrorKind::Refused, "", "none");
-}
-
 struct SettingsTest : ::testing::Test {
-    TempDir dir;
+    TempFolder dir;
     Session s{dir.path(), Edition::Usa};
     Session world{dir.path(), Edition::World};
     std::string file(const std::string& name) const { return readFile(dir.path() / name); }
@@ -242,7 +200,7 @@ TEST_F(SettingsTest, EditionSwitch) {
 }
 
 TEST(Settings, InstallDefaultsLaysDownMissingFilesByteForByte) {
-    TempDir dir;
+    TempFolder dir;
     const fs::path root = dir.path() / "Corvex8";  // not there yet
     Session s(root, Edition::Usa);
     installDefaults(s);
@@ -273,7 +231,7 @@ TEST(Settings, InstallDefaultsLaysDownMissingFilesByteForByte) {
 }
 
 TEST(Settings, InstallDefaultsNeverOverwritesAnExistingFile) {
-    TempDir dir;
+    TempFolder dir;
     put(dir.path() / "sysrun.dat", " 9 \r\nn\r\nY\r\nn\r\n");
     put(dir.path() / "NEWDIRS.DAT", "N\r\n");
     put(dir.path() / "HEADINGS.DAT", "Mine\r\n");
@@ -293,7 +251,7 @@ TEST(Settings, InstallDefaultsNeverOverwritesAnExistingFile) {
 }
 
 TEST(Settings, WorldInstallUsesWorldNamesAndSharesTheCommonFiles) {
-    TempDir dir;
+    TempFolder dir;
     Session usa(dir.path(), Edition::Usa);
     Session world(dir.path(), Edition::World);
     installDefaults(usa);
