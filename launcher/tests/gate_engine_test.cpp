@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <set>
 #include <stdexcept>
 
 #include "core/files.h"
 #include "core/session.h"
+#include "core/tests/test_support.h"
 #include "launcher/form99_main_gate.h"
 #include "launcher/gate_tables.h"
 #include "launcher/register.h"
@@ -151,9 +151,6 @@ public:
 class GateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device rd;
-        root = fs::temp_directory_path() / ("gate-test-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(root);
         writeSysrun(" 1 \r\nY\r\nY\r\nN\r\n");
         session = std::make_shared<core::Session>(root, core::Edition::Usa);
         program = std::make_unique<plat::Program>(plat::ProgramId::Usa, session);
@@ -163,11 +160,6 @@ protected:
         }
         launcher::registerGateForms(*program);
         program->show("Form99");
-    }
-    void TearDown() override {
-        program.reset();
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
     void writeSysrun(const std::string& bytes) { core::writeFileAtomic(root / "SYSRUN.DAT", bytes); }
     GateForm& gate() { return program->formAs<GateForm>("Form99"); }
@@ -191,7 +183,8 @@ protected:
         return out;
     }
 
-    fs::path root;
+    testsupport::TempFolder folder{"gate-test"};  // goes last, after the program
+    const fs::path root = folder.path();
     std::shared_ptr<core::Session> session;
     std::unique_ptr<plat::Program> program;
 };

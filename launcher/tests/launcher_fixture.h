@@ -6,11 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <random>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +15,7 @@
 #include "core/files.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "core/tests/test_support.h"
 #include "launcher/register.h"
 #include "platform/backend.h"
 #include "platform/program.h"
@@ -39,17 +37,6 @@ struct StartingBackend : plat::Backend {
 
 class LauncherTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        root = fs::temp_directory_path() / ("launcher-test-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(root);
-    }
-    void TearDown() override {
-        program.reset();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-
     // Builds the program with the launcher's forms, as the programs do.
     plat::Program& make(plat::ProgramId id = plat::ProgramId::Usa) {
         auto edition = id == plat::ProgramId::World ? core::Edition::World : core::Edition::Usa;
@@ -67,15 +54,8 @@ protected:
         return *program;
     }
 
-    void put(const std::string& name, const std::string& bytes) {
-        std::ofstream(root / name, std::ios::binary) << bytes;
-    }
-    std::string bytes(const std::string& name) const {
-        std::ifstream in(root / name, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    void put(const std::string& name, const std::string& bytes) { testsupport::put(root / name, bytes); }
+    std::string bytes(const std::string& name) const { return testsupport::bytesOf(root / name); }
     bool exists(const std::string& name) const { return fs::exists(root / name); }
 
     std::vector<std::string> logOf(const std::string& kind) const {
@@ -90,7 +70,8 @@ protected:
         return out;
     }
 
-    fs::path root;
+    testsupport::TempFolder folder{"launcher-test"};  // goes last, after the program
+    const fs::path root = folder.path();
     StartingBackend backend;
     std::unique_ptr<plat::Program> program;
 };

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/files.h"
+#include "core/tests/test_support.h"
 #include "masters/customer_files.h"
 
 namespace fs = std::filesystem;
@@ -14,15 +15,7 @@ namespace {
 
 class CustomerFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("cust_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-        session = std::make_unique<core::Session>(root, core::Edition::Usa);
-    }
-    void TearDown() override { fs::remove_all(root); }
+    void SetUp() override { session = std::make_unique<core::Session>(root, core::Edition::Usa); }
 
     static CustomerRecord customer(const std::string& name, char alpha = 'A') {
         CustomerRecord r{};
@@ -39,7 +32,8 @@ protected:
     }
     std::string bytes(const std::string& rel) { return core::readFile(root / rel); }
 
-    fs::path root;
+    testsupport::TempFolder folder{"cust-files"};  // goes last, after the session
+    const fs::path root = folder.path();
     std::unique_ptr<core::Session> session;
 };
 

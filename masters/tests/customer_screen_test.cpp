@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/files.h"
+#include "core/tests/test_support.h"
 #include "masters/customer_files.h"
 #include "masters/form14_customer_label.h"
 #include "masters/register.h"
@@ -24,22 +25,18 @@ public:
 class CustomerScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("cust_screen_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
-        fs::create_directories(root);
         auto session = std::make_shared<core::Session>(root, core::Edition::Usa);
         program = std::make_unique<plat::Program>(plat::ProgramId::Usa, session);
         for (const char* f : {"Form15", "Form74", "Form85", "Form11"})
             program->registerForm(f, [f](plat::Program& p) { return std::make_unique<Stand>(p, f); });
         masters::registerCustomerForms(*program);
     }
-    void TearDown() override { fs::remove_all(root); }
 
     core::Session& session() { return program->session(); }
     plat::Control& ctl(const std::string& form, const std::string& name) { return program->form(form).get(name); }
 
-    fs::path root;
+    testsupport::TempFolder folder{"cust-screen"};  // goes last, after the program
+    const fs::path root = folder.path();
     std::unique_ptr<plat::Program> program;
 };
 

@@ -13,6 +13,7 @@
 #include "core/records.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "core/tests/test_support.h"
 #include "masters/customer_files.h"
 #include "masters/vendor_files.h"
 #include "platform/printer.h"
@@ -24,16 +25,11 @@ namespace fs = std::filesystem;
 class DataFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::temp_directory_path() / (std::string("lists_") + info->test_suite_name() + "_" + info->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
         session = std::make_unique<core::Session>(root, core::Edition::Usa,
                                                   std::make_shared<core::FixedClock>(core::Date{2026, 12, 17}));
         core::writeAlphaOrder(*session);
         printer.onJob = [this](const plat::PrintJob& j) { jobs.push_back(j); };
     }
-    void TearDown() override { fs::remove_all(root); }
 
     void addCustomers(const std::vector<core::CustomerRecord>& rs) {
         core::RecordFile f(root / "Customer.dat", core::CustomerRecord::length);
@@ -45,7 +41,8 @@ protected:
     }
     void writeLetters(const std::string& bytes) { core::writeFileAtomic(root / "SortAlphaDat.Dat", bytes); }
 
-    fs::path root;
+    testsupport::TempFolder folder{"lists"};  // goes last, after the session
+    const fs::path root = folder.path();
     std::unique_ptr<core::Session> session;
     plat::Printer printer;
     std::vector<plat::PrintJob> jobs;

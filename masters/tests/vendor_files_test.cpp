@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/files.h"
+#include "core/tests/test_support.h"
 #include "masters/vendor_files.h"
 
 namespace fs = std::filesystem;
@@ -12,14 +13,7 @@ namespace {
 
 class VendorFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("vend_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-        session = std::make_unique<core::Session>(root, core::Edition::Usa);
-    }
-    void TearDown() override { fs::remove_all(root); }
+    void SetUp() override { session = std::make_unique<core::Session>(root, core::Edition::Usa); }
 
     static masters::VendorTexts vendor(const std::string& name, const std::string& alpha = "A") {
         masters::VendorTexts t;
@@ -31,7 +25,8 @@ protected:
         return t;
     }
 
-    fs::path root;
+    testsupport::TempFolder folder{"vend-files"};  // goes last, after the session
+    const fs::path root = folder.path();
     std::unique_ptr<core::Session> session;
 };
 
