@@ -18,6 +18,13 @@ void rewrite(const Session& s, std::string_view usaName, const SeqWriter& w) {
 void installIfMissing(const Session& s, std::string_view usaName, const SeqWriter& w) {
     if (!fileExists(s.dataPath(usaName))) rewrite(s, usaName, w);
 }
+bool beginsWithY(const std::string& value) { return !value.empty() && value[0] == 'Y'; }
+// A switch file of one value: set when the value begins with a capital Y;
+// an empty file is not set.
+bool switchIsSet(const Session& s, std::string_view usaName) {
+    SeqReader r = open(s, usaName);
+    return !r.atEnd() && beginsWithY(r.readText());
+}
 } // namespace
 
 RunOptions readRunOptionsFile(const Session& s) {
@@ -30,7 +37,7 @@ RunOptions readRunOptionsFile(const Session& s) {
     return o;
 }
 
-bool startInMainGate(const std::string& value) { return !value.empty() && value[0] == 'Y'; }
+bool startInMainGate(const std::string& value) { return beginsWithY(value); }
 
 bool numbersTypedByHand(const std::string& value) { return value == "N" || value == "n"; }
 
@@ -72,11 +79,7 @@ void writeHeadings(const Session& s, int company, const CompanyHeadings& h) {
 
 float readStateTaxPercent(const Session& s) { return open(s, "STATETAX.DAT").readSingle(); }
 
-void writeStateTaxPercent(const Session& s, float percent) {
-    SeqWriter w;
-    w.number(percent);
-    rewrite(s, "STATETAX.DAT", w);
-}
+void writeStateTaxPercent(const Session& s, float percent) { rewrite(s, "STATETAX.DAT", SeqWriter().number(percent)); }
 
 void writeStateTaxText(const Session& s, const std::string& typed) {
     writeStateTaxPercent(s, toSingle(val(typed)));
@@ -85,18 +88,12 @@ void writeStateTaxText(const Session& s, const std::string& typed) {
 std::string readNextInvoiceNumber(const Session& s) { return open(s, "INVSEQEN.DAT").readText(); }
 
 void writeNextInvoiceNumber(const Session& s, const std::string& digits) {
-    SeqWriter w;
-    w.text(digits);
-    rewrite(s, "INVSEQEN.DAT", w);
+    rewrite(s, "INVSEQEN.DAT", SeqWriter().text(digits));
 }
 
 float readNextPoNumber(const Session& s) { return open(s, "POSEQ.DAT").readSingle(); }
 
-void writeNextPoNumber(const Session& s, float number) {
-    SeqWriter w;
-    w.number(number);
-    rewrite(s, "POSEQ.DAT", w);
-}
+void writeNextPoNumber(const Session& s, float number) { rewrite(s, "POSEQ.DAT", SeqWriter().number(number)); }
 
 std::array<char, 26> readAlphaOrder(const Session& s) {
     SeqReader r = open(s, "SortAlphaDat.Dat");
@@ -114,57 +111,30 @@ void writeAlphaOrder(const Session& s) {
     rewrite(s, "SortAlphaDat.Dat", w);
 }
 
-bool isFirstRun(const Session& s) {
-    SeqReader r = open(s, "NewDirs.Dat");
-    std::string v = r.atEnd() ? std::string() : r.readText();
-    return !v.empty() && v[0] == 'Y';
-}
+bool isFirstRun(const Session& s) { return switchIsSet(s, "NewDirs.Dat"); }
 
 void writeFirstRunFlag(const Session& s, const std::string& value) {
-    SeqWriter w;
-    w.text(value);
-    rewrite(s, "NewDirs.DAT", w);
+    rewrite(s, "NewDirs.DAT", SeqWriter().text(value));
 }
 
-bool editionSwitchSaysWorld(const Session& s) {
-    SeqReader r = open(s, "WhichVersion.DAT");
-    std::string v = r.atEnd() ? std::string() : r.readText();
-    return !v.empty() && v[0] == 'Y';
-}
+bool editionSwitchSaysWorld(const Session& s) { return switchIsSet(s, "WhichVersion.DAT"); }
 
 void writeEditionSwitch(const Session& s, const std::string& value) {
-    SeqWriter w;
-    w.text(value);
-    rewrite(s, "WhichVersion.DAT", w);
+    rewrite(s, "WhichVersion.DAT", SeqWriter().text(value));
 }
 
 void installDefaults(const Session& s) {
     std::error_code ec;
     fs::create_directories(s.root(), ec);
     if (ec) throw RuntimeError(ErrorKind::FileIo, s.root().string(), "the data folder cannot be created");
-    SeqWriter flag;
-    flag.text("Y");
-    installIfMissing(s, "NewDirs.Dat", flag);
-    SeqWriter run;
-    run.number(1).text("Y").text("N").text("Y");
-    installIfMissing(s, "SYSRUN.DAT", run);
-    for (int c = 1; c <= 5; ++c) {
-        SeqWriter h;
-        h.text("YOUR COMPANY NAME").text("").text("").text("");
-        installIfMissing(s, headingsFileName(c), h);
-    }
-    SeqWriter tax;
-    tax.number(0);
-    installIfMissing(s, "STATETAX.DAT", tax);
-    SeqWriter inv;
-    inv.text("1");
-    installIfMissing(s, "INVSEQEN.DAT", inv);
-    SeqWriter po;
-    po.number(1);
-    installIfMissing(s, "POSEQ.DAT", po);
-    SeqWriter which;
-    which.text("N");
-    installIfMissing(s, "WhichVersion.DAT", which);
+    installIfMissing(s, "NewDirs.Dat", SeqWriter().text("Y"));
+    installIfMissing(s, "SYSRUN.DAT", SeqWriter().number(1).text("Y").text("N").text("Y"));
+    for (int c = 1; c <= 5; ++c)
+        installIfMissing(s, headingsFileName(c), SeqWriter().text("YOUR COMPANY NAME").text("").text("").text(""));
+    installIfMissing(s, "STATETAX.DAT", SeqWriter().number(0));
+    installIfMissing(s, "INVSEQEN.DAT", SeqWriter().text("1"));
+    installIfMissing(s, "POSEQ.DAT", SeqWriter().number(1));
+    installIfMissing(s, "WhichVersion.DAT", SeqWriter().text("N"));
 }
 
 } // namespace core
