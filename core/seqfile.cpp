@@ -8,6 +8,16 @@ namespace core {
 namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// A number read from the file, narrowed to a Single or an Integer; one that
+// does not fit is an overflow in that file.
+template <class Narrow> auto narrowed(double v, const std::string& file, Narrow narrow) {
+    try {
+        return narrow(v);
+    } catch (const RuntimeError&) {
+        throw RuntimeError(ErrorKind::Overflow, file, "number out of range");
+    }
+}
 } // namespace
 
 void SeqReader::need() const {
@@ -71,23 +81,9 @@ double SeqReader::readNumber() {
     return numberOf(std::string_view(data_).substr(start, end - start));
 }
 
-float SeqReader::readSingle() {
-    double v = readNumber();
-    try {
-        return toSingle(v);
-    } catch (const RuntimeError&) {
-        throw RuntimeError(ErrorKind::Overflow, file_, "number out of range");
-    }
-}
+float SeqReader::readSingle() { return narrowed(readNumber(), file_, toSingle); }
 
-int16_t SeqReader::readInteger() {
-    double v = readNumber();
-    try {
-        return toInteger(v);
-    } catch (const RuntimeError&) {
-        throw RuntimeError(ErrorKind::Overflow, file_, "number out of range");
-    }
-}
+int16_t SeqReader::readInteger() { return narrowed(readNumber(), file_, toInteger); }
 
 std::string SeqWriter::encodeText(std::string_view s) {
     std::size_t first = s.find_first_not_of(' ');
