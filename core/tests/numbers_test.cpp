@@ -6,9 +6,11 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/errors.h"
+#include "core/tests/test_support.h"
 
 using namespace core;
 
@@ -16,13 +18,7 @@ namespace {
 
 template <class F>
 ErrorKind kindThrown(F&& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.kind();
-    }
-    ADD_FAILURE() << "no RuntimeError thrown";
-    return ErrorKind::Refused;
+    return testsupport::errorOf(std::forward<F>(f)).kind();
 }
 
 } // namespace
