@@ -26,6 +26,8 @@ public:
     virtual void messageBox(const std::string& /*text*/, const std::string& /*title*/) {}  // modal, OK
     virtual void beep() {}
     virtual void printJob(const PrintJob&) {}
+    // A program that cannot be started (not found, or the start fails)
+    // throws core::RuntimeError naming the program (FileNotFound or FileIo).
     virtual void startProgram(const ProgramStart&) {}
     virtual void openHelp(const std::string& /*pagePath*/) {}
     virtual void playSound(const std::string& /*filePath*/) {}

@@ -51,8 +51,11 @@ public:
     std::string id() const;               // "Text1" or "ribTravelVia(3)"
 
     // Design.
+    // The place is in the form's twips also for a control that sits on a
+    // Frame, TabStrip or PictureBox: the container is drawn over the same
+    // place, and the control is shown on it (cut at its edges).
     Rect rect;
-    std::string container;  // name of the Frame or TabStrip it sits on ("" = the form)
+    std::string container;  // name of the Frame, TabStrip or PictureBox it sits on ("" = the form)
     int page = -1;          // tab page it sits on, when its container is a TabStrip
     std::string tooltip;
     bool monospace = false; // fixed-pitch font (lists and boxes whose columns line up)
@@ -71,6 +74,14 @@ public:
     int value = 0;          // check boxes, 3-D check boxes (-1 True), ribbons, option buttons
     double fontSize = 8.25;
     bool fontBold = false;
+    // Font face ("Arial", "Courier New"); empty: the form's usual face, or
+    // the fixed-pitch one when `monospace` is set (a named face wins).
+    std::string fontName;
+    // Colours as &HBBGGRR; -1 is the default look. The text colour of
+    // labels, buttons, check boxes, boxes and lists, and their background
+    // (a label without one shows what lies under it).
+    int foreColour = -1;
+    int backColour = -1;
     int marqueeStyle = 0;   // 0 still, 3 blinking
     std::string picture;    // name of the picture shown
     int pictureFrames = 1;
@@ -83,6 +94,16 @@ public:
     int interval = 0;               // Timer, milliseconds
     bool lampOn = false;
     int lampColour = 0;             // colour as &HBBGGRR
+    // Shapes (Kind::Shape): 0 rectangle, 1 square, 2 oval, 3 circle,
+    // 4 rounded rectangle, 5 rounded square; a square or circle is the
+    // largest that fits the rectangle, centred. The inside is filled with
+    // `fillColour` when `fillStyle` is 0 (solid) and left clear when it is
+    // 1 (transparent, the default). `borderColour` draws the outline of a
+    // shape and a Line (-1: black, or white on a dark form).
+    int shapeStyle = 0;
+    int fillColour = 0;
+    int fillStyle = 1;
+    int borderColour = -1;
     int caret = -1;                 // insertion point in text; -1 = end of text (stays at the end as text grows)
 
     // Events.

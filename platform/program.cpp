@@ -397,6 +397,26 @@ int accessKeyOf(const std::string& caption) {
 }
 } // namespace
 
+namespace {
+// A CR LF starts at `at` in `t`.
+bool lineBreakAt(const std::string& t, int at) {
+    return at >= 0 && static_cast<std::size_t>(at) + 1 < t.size() && t[static_cast<std::size_t>(at)] == '\r' &&
+           t[static_cast<std::size_t>(at) + 1] == '\n';
+}
+// The start and the end (before its CR LF) of the line that holds `at`.
+int lineStart(const std::string& t, int at) {
+    if (at <= 0) return 0;
+    std::size_t nl = t.rfind('\n', static_cast<std::size_t>(at) - 1);
+    return nl == std::string::npos ? 0 : static_cast<int>(nl) + 1;
+}
+int lineEnd(const std::string& t, int at) {
+    std::size_t nl = t.find('\n', static_cast<std::size_t>(std::max(0, at)));
+    if (nl == std::string::npos) return static_cast<int>(t.size());
+    if (nl > 0 && t[nl - 1] == '\r' && static_cast<int>(nl) - 1 >= at) return static_cast<int>(nl) - 1;
+    return static_cast<int>(nl);
+}
+} // namespace
+
 // The character lands in a text box (the KeyPress handler has had its say).
 void Program::landKey(Control& c, int ascii) {
     if (c.kind() != Kind::TextBox || c.locked) return;
@@ -404,8 +424,9 @@ void Program::landKey(Control& c, int ascii) {
     if (ascii == key::Backspace) {
         int at = c.caret < 0 || c.caret > size ? size : c.caret;
         if (at == 0) return;
-        c.text.erase(static_cast<std::size_t>(at - 1), 1);
-        if (c.caret >= 0) c.caret = at - 1;
+        int n = c.multiLine && lineBreakAt(c.text, at - 2) ? 2 : 1;  // a line break goes whole
+        c.text.erase(static_cast<std::size_t>(at - n), static_cast<std::size_t>(n));
+        if (c.caret >= 0) c.caret = at - n;
     } else if (ascii == key::Enter) {
         if (!c.multiLine) return;
         if (c.maxLength > 0 && size + 2 > c.maxLength) return;
@@ -443,13 +464,16 @@ void Program::defaultKeyAction(Control& c, int keyCode, int shift) {
     case Kind::TextBox: {
         int size = static_cast<int>(c.text.size());
         int at = c.caret < 0 || c.caret > size ? size : c.caret;
-        if (keyCode == key::Home) at = 0;
-        else if (keyCode == key::End) at = size;
-        else if (keyCode == key::Left) at = std::max(0, at - 1);
-        else if (keyCode == key::Right) at = std::min(size, at + 1);
+        // In a multi-line box Home and End keep to the line of the caret,
+        // and the arrows and Delete take a CR LF as one step.
+        bool lines = c.multiLine;
+        if (keyCode == key::Home) at = lines ? lineStart(c.text, at) : 0;
+        else if (keyCode == key::End) at = lines ? lineEnd(c.text, at) : size;
+        else if (keyCode == key::Left) at = std::max(0, at - (lines && lineBreakAt(c.text, at - 2) ? 2 : 1));
+        else if (keyCode == key::Right) at = std::min(size, at + (lines && lineBreakAt(c.text, at) ? 2 : 1));
         else if (keyCode == key::Delete) {
             if (!c.locked && at < size) {
-                c.text.erase(static_cast<std::size_t>(at), 1);
+                c.text.erase(static_cast<std::size_t>(at), lines && lineBreakAt(c.text, at) ? 2 : 1);
                 if (c.caret >= 0) c.caret = at;
                 raiseEvent(c.Change);
             }

@@ -94,6 +94,8 @@ public:
     Printer& printer() { return printer_; }
     const std::vector<PrintJob>& printJobs() const { return jobs_; }
     // Starts a program or a helper by its legacy path ("c:\Corvex8\kelvarin.exe").
+    // A start that fails throws core::RuntimeError (file: the program's name);
+    // inside a handler the boundary shows it unless the caller catches it.
     void startProgram(const std::string& legacyPath, bool maximized = true);
     void startHelp(const std::string& commandLine);  // "hh index.htm": the page from the current folder
     void playSound(const std::string& name);          // a bare .WAV name from the current folder

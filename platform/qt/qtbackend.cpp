@@ -43,11 +43,13 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/errors.h"
 #include "core/files.h"
 #include "platform/form.h"
 #include "platform/keys.h"
 #include "platform/printer.h"
 #include "platform/program.h"
+#include "platform/qt/qtpictures.h"
 #include "platform/qt/qtprint.h"
 #include "platform/qt/qtwidgets.h"
 #include "platform/qt/text1252.h"
@@ -189,12 +191,17 @@ struct View {
     int listIndex = -2;
     double fontSize = -1;
     bool bold = false, mono = false;
+    std::string fontName;
     std::string tooltip;
     std::vector<std::string> tabCaptions;
     int tab = -1;
-    QColor ink;
+    QColor ink, paper;          // text and background colours applied (invalid: the style's)
     std::string picture;
-    QPixmap pixmap;
+    QPixmap pixmap;             // from a file
+    const DrawnPicture* art = nullptr;  // drawn by the program when no file is found
+    QSize artSize;              // frame size and frames the drawing was made for
+    int artFrames = 0;
+    bool flat = false;          // a picture button without caption: the picture alone
     int frame = 0;
     QTimer* blink = nullptr;
     bool blinkOn = true;
@@ -219,6 +226,7 @@ public:
     std::string menuSignature = "?";
     QSize designed;
     int backColour = -2;
+    bool restack = true;  // a control came or changed its container: lightweight ones go under again
 
     View* view(const Control* c) const {
         auto it = byControl.find(c);
@@ -309,9 +317,11 @@ struct QtBackend::Impl : public QObject {
             v->list = new QListWidget(parent);
             v->list->setSelectionMode(QAbstractItemView::SingleSelection);
             v->list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-            v->list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            // A row wider than the list is reached by the horizontal scroll bar.
+            v->list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            v->list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
             v->list->setUniformItemSizes(true);
-            v->list->setTextElideMode(Qt::ElideNone);  // a row too long is cut at the edge
+            v->list->setTextElideMode(Qt::ElideNone);
             v->list->setContextMenuPolicy(Qt::NoContextMenu);
             v->list->setDragEnabled(false);
             v->list->setAcceptDrops(false);
@@ -395,6 +405,7 @@ struct QtBackend::Impl : public QObject {
             v->w->hide();
         }
         View* raw = v.get();
+        win.restack = true;
         win.byControl[&c] = raw;
         win.views.push_back(std::move(v));
         return raw;
@@ -434,6 +445,43 @@ struct QtBackend::Impl : public QObject {
         return vbColour(win.form->backColour);
     }
 
+    // The text and background colours of a control: its own where it has
+    // them; otherwise text on the form's colour is black or white, whichever
+    // reads, and the rest keeps the style's look.
+    void applyColours(FormWindow& win, View& v) {
+        const Control& c = *v.c;
+        QWidget* w = v.w;
+        if (!w || v.painted || v.tabs) return;
+        bool onGround = v.label || v.group ||
+                        (v.button && (c.kind() == Kind::CheckBox || c.kind() == Kind::Check3D ||
+                                      c.kind() == Kind::OptionButton));
+        QColor paper = vbColour(c.backColour);
+        QColor ink = vbColour(c.foreColour);
+        if (!ink.isValid() && onGround) {
+            QColor g = paper.isValid() ? paper : ground(win, c);
+            if (g.isValid()) ink = readableOn(g);
+        }
+        if (!v.fresh && ink == v.ink && paper == v.paper) return;
+        v.ink = ink;
+        v.paper = paper;
+        QPalette::ColorRole text = QPalette::WindowText, back = QPalette::Window;
+        if (v.line || v.edit || v.list) {
+            text = QPalette::Text;
+            back = QPalette::Base;
+        } else if (v.button && !onGround) {
+            text = QPalette::ButtonText;
+            back = QPalette::Button;
+        }
+        QPalette pal = QApplication::palette(w);
+        if (ink.isValid())
+            for (auto group : {QPalette::Active, QPalette::Inactive}) pal.setColor(group, text, ink);
+        if (paper.isValid())
+            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) pal.setColor(group, back, paper);
+        w->setPalette(pal);
+        // A label, frame or check box with a colour of its own fills its place.
+        if (back == QPalette::Window) w->setAutoFillBackground(paper.isValid());
+    }
+
     QString findPicture(const std::string& name) {
         if (name.empty()) return {};
         std::vector<QString> names{QString::fromStdString(name)};
@@ -470,9 +518,12 @@ struct QtBackend::Impl : public QObject {
             v.picture = c.picture;
             QString file = findPicture(c.picture);
             v.pixmap = file.isEmpty() ? QPixmap() : QPixmap(file);
+            v.art = v.pixmap.isNull() && !c.picture.empty() ? drawnPicture(QString::fromStdString(c.picture)) : nullptr;
+            v.artFrames = 0;
             v.frame = 0;
         }
-        bool animate = c.pictureAnimationEnabled && c.pictureFrames > 1 && !v.pixmap.isNull();
+        if (v.button) updateFlat(v);
+        bool animate = c.pictureAnimationEnabled && c.pictureFrames > 1 && (!v.pixmap.isNull() || v.art);
         if (animate) {
             if (!v.animation) {
                 v.animation = new QTimer;
@@ -490,9 +541,48 @@ struct QtBackend::Impl : public QObject {
         showPicture(v);
     }
 
+    // A picture button without a caption shows its picture alone, on what
+    // lies under it; with a caption, the picture stands beside the caption.
+    void updateFlat(View& v) {
+        bool flat = v.c->caption.empty() && (!v.pixmap.isNull() || v.art);
+        if (flat == v.flat && !v.fresh) return;
+        v.flat = flat;
+        auto* b = qobject_cast<QPushButton*>(v.button);
+        if (!b) return;
+        b->setFlat(flat);
+        b->setStyleSheet(flat ? QStringLiteral("QPushButton { border: none; background: transparent; padding: 0; }")
+                              : QString());
+    }
+
+    // The room a picture has on its control, in pixels.
+    QSize pictureRoom(const View& v) {
+        if (v.painted) {
+            int b = v.painted->border ? 2 : 0;
+            return v.painted->size() - QSize(2 * b, 2 * b);
+        }
+        if (!v.button) return {};
+        if (v.flat) return v.button->size();
+        // Beside a caption: a square icon as tall as the button allows.
+        int side = std::clamp(v.button->height() - 12, 8, 32);
+        return QSize(side, side);
+    }
+
+    // The drawn picture made for the room it has and the frames asked for.
+    void drawArt(View& v) {
+        if (!v.art) return;
+        int frames = std::max(1, v.c->pictureFrames);
+        QSize room = pictureRoom(v);
+        if (room.width() <= 0 || room.height() <= 0) return;
+        if (v.artFrames == frames && v.artSize == room) return;
+        v.artFrames = frames;
+        v.artSize = room;
+        v.pixmap = drawStrip(*v.art, room, frames);
+    }
+
     void showPicture(View& v) {
         const Control& c = *v.c;
         int frames = std::max(1, c.pictureFrames);
+        drawArt(v);
         if (v.painted && v.painted->mode == Painted::Mode::Picture) {
             if (v.painted->pixmap.cacheKey() != v.pixmap.cacheKey() || v.painted->frame != v.frame ||
                 v.painted->frames != frames) {
@@ -507,7 +597,7 @@ struct QtBackend::Impl : public QObject {
             } else {
                 QPixmap pic = stripFrame(v.pixmap, frames, v.frame);
                 v.button->setIcon(QIcon(pic));
-                QSize room = v.button->size() - QSize(8, 8);
+                QSize room = v.flat ? v.button->size() : v.button->size() - QSize(8, 8);
                 QSize s = pic.size();
                 if (s.width() > room.width() || s.height() > room.height()) s.scale(room, Qt::KeepAspectRatio);
                 v.button->setIconSize(s);
@@ -554,7 +644,10 @@ struct QtBackend::Impl : public QObject {
 
         View* on = holder(win, v);
         QWidget* parent = on ? on->w : win.canvas;
-        if (w->parentWidget() != parent) w->setParent(parent);
+        if (w->parentWidget() != parent) {
+            w->setParent(parent);
+            win.restack = true;
+        }
 
         // Place: places are in the form's twips, also on a container.
         int ox = on ? on->c->rect.left : 0, oy = on ? on->c->rect.top : 0;
@@ -571,38 +664,36 @@ struct QtBackend::Impl : public QObject {
         if (w->geometry() != r) w->setGeometry(r);
 
         // Font.
-        if (v.fresh || v.fontSize != c.fontSize || v.bold != c.fontBold || v.mono != c.monospace) {
+        if (v.fresh || v.fontSize != c.fontSize || v.bold != c.fontBold || v.mono != c.monospace ||
+            v.fontName != c.fontName) {
             v.fontSize = c.fontSize;
             v.bold = c.fontBold;
             v.mono = c.monospace;
-            QFont f(c.monospace ? monoFamily() : sansFamily());
-            if (c.monospace) {
+            v.fontName = c.fontName;
+            QString family = !c.fontName.empty() ? familyFor(c.fontName) : c.monospace ? monoFamily() : sansFamily();
+            QFont f(family);
+            if (isFixedPitch(family)) {
                 f.setStyleHint(QFont::TypeWriter);
                 f.setFixedPitch(true);
             }
             f.setPixelSize(fontPixels(c.fontSize));
             f.setBold(c.fontBold);
             w->setFont(f);
+            if (v.list) v.rows.clear();  // the rows' widths go with the font
         }
 
-        // Text colour on coloured forms.
-        if (v.label || v.group || (v.button && (c.kind() == Kind::CheckBox || c.kind() == Kind::Check3D ||
-                                                c.kind() == Kind::OptionButton))) {
-            QColor g = ground(win, c);
-            QColor ink = g.isValid() ? readableOn(g) : QColor();
-            if (v.fresh || ink != v.ink) {
-                v.ink = ink;
-                QPalette pal = w->palette();
-                QPalette base = QApplication::palette(w);
-                pal.setColor(QPalette::WindowText, ink.isValid() ? ink : base.color(QPalette::WindowText));
-                w->setPalette(pal);
-            }
-        }
+        applyColours(win, v);
         if (v.painted && (c.kind() == Kind::Line || c.kind() == Kind::Shape)) {
-            QColor g = ground(win, c);
-            QColor ink = g.isValid() ? readableOn(g) : QColor(Qt::black);
-            if (ink != v.painted->colour) {
+            QColor ink = vbColour(c.borderColour);
+            if (!ink.isValid()) {
+                QColor g = ground(win, c);
+                ink = g.isValid() ? readableOn(g) : QColor(Qt::black);
+            }
+            QColor fill = c.kind() == Kind::Shape && c.fillStyle == 0 ? vbColour(c.fillColour) : QColor();
+            if (ink != v.painted->colour || fill != v.painted->fill || c.shapeStyle != v.painted->shapeStyle) {
                 v.painted->colour = ink;
+                v.painted->fill = fill;
+                v.painted->shapeStyle = c.shapeStyle;
                 v.painted->update();
             }
         }
@@ -670,7 +761,22 @@ struct QtBackend::Impl : public QObject {
         case Kind::ListBox: {
             if (v.fresh || v.rows != c.rows) {
                 v.list->clear();
-                for (const auto& row : c.rows) v.list->addItem(fromCp1252(row));
+                // Every row as wide as the widest text (blanks at the end
+                // left out), so that the scroll bar reaches the last character.
+                QFontMetrics fm(v.list->font());
+                int wide = 0;
+                QStringList texts;
+                for (const auto& row : c.rows) {
+                    texts << fromCp1252(row);
+                    std::size_t end = row.find_last_not_of(' ');
+                    wide = std::max(wide, fm.horizontalAdvance(texts.back().left(end == std::string::npos ? 0 : static_cast<qsizetype>(end) + 1)));
+                }
+                QSize hint(wide + 8, fm.height() + 2);
+                for (const QString& t : texts) {
+                    auto* item = new QListWidgetItem(t);
+                    item->setSizeHint(hint);
+                    v.list->addItem(item);
+                }
                 v.rows = c.rows;
                 v.listIndex = -2;
             }
@@ -765,8 +871,13 @@ struct QtBackend::Impl : public QObject {
         int w = px(f.width) - 16, h = px(f.height) - 39;
         if (!f.menus.empty()) h -= 20;
         for (const auto& c : f.controls) {
-            // Controls on containers lie inside them; hidden ones take no room until shown.
-            if (c->kind() == Kind::Timer || !c->container.empty() || !c->shownOnScreen()) continue;
+            // Controls on containers lie inside them; hidden ones take no room
+            // until shown; pictures, shapes and lines past the form's edge
+            // are cut there, as on a screen too small for them.
+            Kind k = c->kind();
+            if (k == Kind::Timer || k == Kind::Image || k == Kind::Shape || k == Kind::Line || !c->container.empty() ||
+                !c->shownOnScreen())
+                continue;
             w = std::max(w, px(c->rect.left + std::max(0, c->rect.width)) + 4);
             h = std::max(h, px(c->rect.top + std::max(0, c->rect.height)) + 4);
         }
@@ -813,6 +924,17 @@ struct QtBackend::Impl : public QObject {
         }
         for (const auto& c : f.controls)
             if (View* v = win.view(c.get())) updateView(win, *v);
+        if (win.restack) {
+            // Labels, pictures, shapes and lines lie under the other
+            // controls, in the order they were made (as a form draws them
+            // on itself), so that they never cover a box, list or button.
+            win.restack = false;
+            for (auto it = win.views.rbegin(); it != win.views.rend(); ++it) {
+                Kind k = (*it)->kind;
+                if ((*it)->w && (k == Kind::Label || k == Kind::Image || k == Kind::Shape || k == Kind::Line))
+                    (*it)->w->lower();
+            }
+        }
         QSize size = designSize(f);
         if (size != win.designed) {
             bool first = !win.designed.isValid();
@@ -1300,10 +1422,11 @@ void QtBackend::startProgram(const ProgramStart& start) {
     QString dir = d->opts.programDir.empty() ? QCoreApplication::applicationDirPath()
                                              : QString::fromStdString(d->opts.programDir);
     QString exe = QDir(dir).filePath(QString::fromStdString(start.program));
-    if (!QFileInfo(exe).isExecutable()) {
-        d->message("The program " + start.program + " was not found beside this one.", "Program Query", *this);
-        return;
-    }
+    // A start that fails is the caller's to report (the edition switch
+    // writes its switch back and the running program goes on).
+    if (!QFileInfo(exe).isExecutable())
+        throw core::RuntimeError(core::ErrorKind::FileNotFound, start.program,
+                                 "the program was not found in " + QDir::toNativeSeparators(dir).toStdString());
     QProcess proc;
     proc.setProgram(exe);
     proc.setArguments({});
@@ -1315,7 +1438,9 @@ void QtBackend::startProgram(const ProgramStart& start) {
     env.insert("CORVEX8_CWD", QString::fromStdString(start.currentFolder));
     proc.setProcessEnvironment(env);
     proc.setWorkingDirectory(QString::fromStdString(start.currentFolder));
-    if (!proc.startDetached()) d->message("The program " + start.program + " could not be started.", "Program Query", *this);
+    if (!proc.startDetached())
+        throw core::RuntimeError(core::ErrorKind::FileIo, start.program,
+                                 "the program could not be started: " + proc.errorString().toStdString());
 }
 
 void QtBackend::openHelp(const std::string& pagePath) {

@@ -1,6 +1,7 @@
 #include "platform/qt/qtwidgets.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -28,6 +29,25 @@ QString monoFamily() {
     static const QString f = firstInstalled(
         {"Courier New", "Liberation Mono", "Cousine", "DejaVu Sans Mono", "Noto Sans Mono"}, QFontDatabase::FixedFont);
     return f;
+}
+
+QString familyFor(const std::string& fontName) {
+    QString want = QString::fromStdString(fontName).trimmed();
+    if (want.isEmpty()) return sansFamily();
+    static QHash<QString, QString> known;
+    auto it = known.constFind(want.toLower());
+    if (it != known.constEnd()) return *it;
+    QString found;
+    const QStringList families = QFontDatabase::families();
+    for (const QString& f : families)
+        if (f.compare(want, Qt::CaseInsensitive) == 0) found = f;
+    if (found.isEmpty()) found = want.startsWith(QLatin1String("courier"), Qt::CaseInsensitive) ? monoFamily() : sansFamily();
+    known.insert(want.toLower(), found);
+    return found;
+}
+
+bool isFixedPitch(const QString& family) {
+    return family == monoFamily() || QFontDatabase::isFixedPitch(family);
 }
 
 QColor vbColour(int bgr) {
@@ -66,11 +86,32 @@ void Painted::paintEvent(QPaintEvent*) {
         p.drawEllipse(c);
         break;
     }
-    case Mode::Shape:
-        p.setBrush(Qt::NoBrush);
+    case Mode::Shape: {
+        // Square and circle: the largest that fits, centred.
+        QRectF s = r;
+        if (shapeStyle == 1 || shapeStyle == 3 || shapeStyle == 5) {
+            double side = std::min(r.width(), r.height());
+            s = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+        }
+        p.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
         p.setPen(QPen(colour.isValid() ? colour : QColor(Qt::black), 1));
-        p.drawRect(r);
+        switch (shapeStyle) {
+        case 2:
+        case 3:
+            p.drawEllipse(s);
+            break;
+        case 4:
+        case 5: {
+            double round = std::min(s.width(), s.height()) / 6;
+            p.drawRoundedRect(s, round, round);
+            break;
+        }
+        default:
+            p.drawRect(s);
+            break;
+        }
         break;
+    }
     case Mode::Line:
         p.setPen(QPen(colour.isValid() ? colour : QColor(Qt::black), 1));
         p.drawLine(from, to);

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+#include <string>
 
 class QTabBar;
 
@@ -20,6 +21,8 @@ public:
 
     Mode mode;
     QColor colour;        // lamp when lit, outline of shapes and lines
+    QColor fill;          // inside of a shape (invalid: clear)
+    int shapeStyle = 0;   // Control::shapeStyle
     bool on = false;      // lamp lit
     QPointF from, to;     // line ends, in the widget
     QPixmap pixmap;       // picture (a strip of `frames` pictures side by side)
@@ -49,6 +52,11 @@ private:
 // The installed faces standing for the forms' fonts.
 QString sansFamily();
 QString monoFamily();
+// The installed face for a font name of a form: the name itself when it is
+// installed; else the fixed-pitch face for the Courier faces, the usual one
+// for every other name.
+QString familyFor(const std::string& fontName);
+bool isFixedPitch(const QString& family);
 // The colour of &HBBGGRR; invalid for system colours and -1.
 QColor vbColour(int bgr);
 // Black or white, whichever reads on `background`.

@@ -111,6 +111,70 @@ TEST_F(Events, TypingInsertsAtTheCaretAndCodeSetTextKeepsTypingAtTheEnd) {
     EXPECT_EQ(t.text, "N 1 1EWs");
 }
 
+// Multi-line boxes: Home and End keep to the caret's line; Left, Right,
+// Backspace and Delete take a CR LF as one step. Each case starts from
+// "ab\r\ncd\r\nef" with the caret at `from` (-1: the end) and presses `keys`.
+TEST_F(Events, MultiLineKeysKeepToTheLineAndTakeALineBreakWhole) {
+    const int bs = key::Backspace;
+    struct Case {
+        const char* name;
+        int from;
+        std::vector<int> keys;
+        std::string text;  // after the keys, "|" at the caret
+    } cases[] = {
+        {"Home from the middle of line 2", 5, {key::Home}, "ab\r\n|cd\r\nef"},
+        {"End from the middle of line 2", 5, {key::End}, "ab\r\ncd|\r\nef"},
+        {"Home at a line start stays", 4, {key::Home}, "ab\r\n|cd\r\nef"},
+        {"End at a line end stays", 6, {key::End}, "ab\r\ncd|\r\nef"},
+        {"Home in the first line", 1, {key::Home}, "|ab\r\ncd\r\nef"},
+        {"End in the last line", 9, {key::End}, "ab\r\ncd\r\nef|"},
+        {"Home from the end", -1, {key::Home}, "ab\r\ncd\r\n|ef"},
+        {"Left over a line break", 4, {key::Left}, "ab|\r\ncd\r\nef"},
+        {"Right over a line break", 2, {key::Right}, "ab\r\n|cd\r\nef"},
+        {"Right then Left", 1, {key::Right, key::Right, key::Left}, "ab|\r\ncd\r\nef"},
+        {"Backspace at a line start joins", 4, {bs}, "ab|cd\r\nef"},
+        {"Delete at a line end joins", 2, {key::Delete}, "ab|cd\r\nef"},
+        {"Backspace in a line", 5, {bs}, "ab\r\n|d\r\nef"},
+        {"Backspace from the end", -1, {bs, bs, bs}, "ab\r\ncd|"},
+    };
+    Control& t = tracedBox([](Control& c) {
+        c.KeyPress = nullptr;
+        c.multiLine = true;
+    });
+    for (const Case& c : cases) {
+        t.text = "ab\r\ncd\r\nef";
+        t.caret = c.from;
+        for (int k : c.keys) p.pressKey(t, k);
+        std::string shown = t.text;
+        shown.insert(t.caret < 0 ? shown.size() : static_cast<std::size_t>(t.caret), "|");
+        EXPECT_EQ(shown, c.text) << c.name;
+    }
+
+    // A single-line box keeps the whole text as its one line.
+    t.multiLine = false;
+    t.text = "ab\r\ncd";
+    t.caret = 5;
+    p.pressKey(t, key::Home);
+    EXPECT_EQ(t.caret, 0);
+    p.pressKey(t, key::Right);
+    p.pressKey(t, key::Right);
+    p.pressKey(t, key::Right);
+    EXPECT_EQ(t.caret, 3);
+    p.pressKey(t, key::Delete);
+    EXPECT_EQ(t.text, "ab\rcd");
+
+    // A locked box moves the caret and keeps its text.
+    t.multiLine = true;
+    t.locked = true;
+    t.text = "ab\r\ncd";
+    t.caret = 4;
+    p.pressKey(t, bs);
+    p.pressKey(t, key::Delete);
+    EXPECT_EQ(t.text, "ab\r\ncd");
+    p.pressKey(t, key::Left);
+    EXPECT_EQ(t.caret, 2);
+}
+
 TEST_F(Events, TypingFollowsTheFocusAsAPersonTypes) {
     form("F", [this](TestForm& f) {
         Control& t1 = f.textBox("Text1", {});

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "core/errors.h"
 #include "platform/qt/qtprint.h"
 #include "qt_test_support.h"
 
@@ -133,11 +134,45 @@ TEST_F(QtServices, ProgramsStartBesideWithRootAndFolder) {
     std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(got, root.string() + "|" + (root / "actsrec").string());
 
-    // Helpers of the old system are not run; a program that is not there is a message.
+    // Helpers of the old system are not run.
     program->startProgram("c:\\Corvex8\\FIXFAX.COM");
     EXPECT_EQ(messages(), "");
-    program->startProgram("c:\\Corvex8\\Corvex8I01.exe");
-    EXPECT_EQ(messages(), "Program Query: The program Corvex8I01 was not found beside this one.\n");
+}
+
+TEST_F(QtServices, AProgramThatCannotStartIsThrownToTheCaller) {
+    auto bin = root / "bin";
+    std::filesystem::create_directories(bin);
+    plat::QtOptions o = backend->options();
+    o.programDir = bin.string();
+    backend->setOptions(o);
+
+    // Not there: the caller hears of it, and the back-end shows nothing itself.
+    try {
+        program->startProgram("c:\\Corvex8\\Corvex8I01.exe");
+        ADD_FAILURE() << "no failure";
+    } catch (const core::RuntimeError& e) {
+        EXPECT_EQ(e.kind(), core::ErrorKind::FileNotFound);
+        EXPECT_EQ(e.file(), "Corvex8I01");
+    }
+    EXPECT_EQ(messages(), "");
+
+    // Inside a handler that does not catch it, the boundary shows it.
+    program->run([&] { program->startProgram("c:\\Corvex8\\kelvarin.exe"); });
+    EXPECT_EQ(messages(), "File Status Query: Kelvarin: the program was not found in " + bin.string() + "\n");
+
+    // There but not a program that can run: the start itself fails.
+    {
+        std::ofstream s(bin / "Corvex8");
+        s << "not a program\n";
+    }
+    std::filesystem::permissions(bin / "Corvex8", std::filesystem::perms::owner_all);
+    try {
+        program->startProgram("c:\\Corvex8\\Corvex8.exe");
+        ADD_FAILURE() << "no failure";
+    } catch (const core::RuntimeError& e) {
+        EXPECT_EQ(e.kind(), core::ErrorKind::FileIo);
+        EXPECT_EQ(e.file(), "Corvex8");
+    }
 }
 
 TEST_F(QtServices, MissingHelpPageIsAMessageMissingSoundIsNothing) {
