@@ -477,6 +477,15 @@ struct QtBackend::Impl : public QObject {
             for (auto group : {QPalette::Active, QPalette::Inactive}) pal.setColor(group, text, ink);
         if (paper.isValid())
             for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) pal.setColor(group, back, paper);
+        if (back == QPalette::Base && paper.isValid() && readableOn(paper) == QColor(Qt::white)) {
+            // A dark box or list gets dark scroll bars.
+            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                pal.setColor(group, QPalette::Window, QColor(34, 34, 38));
+                pal.setColor(group, QPalette::Button, QColor(78, 78, 86));
+                pal.setColor(group, QPalette::ButtonText, QColor(220, 220, 225));
+                pal.setColor(group, QPalette::WindowText, QColor(220, 220, 225));
+            }
+        }
         w->setPalette(pal);
         // A label, frame or check box with a colour of its own fills its place.
         if (back == QPalette::Window) w->setAutoFillBackground(paper.isValid());
@@ -675,6 +684,9 @@ struct QtBackend::Impl : public QObject {
             if (isFixedPitch(family)) {
                 f.setStyleHint(QFont::TypeWriter);
                 f.setFixedPitch(true);
+                // Whole-pixel characters, as the forms' columns were laid
+                // out for: headings over a list stand over their columns.
+                f.setHintingPreference(QFont::PreferFullHinting);
             }
             f.setPixelSize(fontPixels(c.fontSize));
             f.setBold(c.fontBold);
