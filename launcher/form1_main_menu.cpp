@@ -177,6 +177,7 @@ void Form1MainMenu::build() {
                               world ? "Run USA Version" : "Run World Version", {600, 2760, 3600, 600});
     edition.fontSize = 12;
     edition.fontBold = true;
+    edition.fontName = "Arial";
     edition.MouseDown = [this] {
         if (switchEdition(program())) Unload();
     };
@@ -187,10 +188,17 @@ void Form1MainMenu::build() {
     gate.fontSize = 9.75;
     gate.fontBold = true;
     gate.monospace = true;
+    gate.fontName = "Courier";
     gate.tooltip = "To Moonport";
     gate.MouseDown = [this] { switchToMainGate(); };
     gate.MouseEnter = [&gate] { gate.fontSize = 12; };
     gate.MouseExit = [&gate] { gate.fontSize = 10; };
+
+    // Pictures that only decorate the face.
+    add(plat::Kind::Image, "Image1").rect = {7200, 900, 4200, 4200};
+    get("Image1").picture = "gate-art-1";
+    add(plat::Kind::Image, "Image2").rect = {10200, 4800, 2400, 2400};
+    get("Image2").picture = "gate-art-2";
 
     buildMenus();
 }

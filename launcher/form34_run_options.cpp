@@ -19,6 +19,8 @@ void attachRunOptionsKeys(plat::Control& box, bool capitals, plat::Control* next
 
 namespace {
 constexpr int kLightGreen = 0xC0FFC0;  // &HBBGGRR
+constexpr int kGreen = 0x008000;       // the large step digits
+constexpr int kRed = 0x0000FF;         // the frame round Save
 constexpr int kLabelLeft = 240, kLabelWidth = 3240, kBoxLeft = 3600, kRowHeight = 285;
 } // namespace
 
@@ -75,21 +77,25 @@ void Form34RunOptions::build() {
     plat::Control& one = label("Label20", "1", {8760, 2040, 600, 840});
     one.fontSize = 36;
     one.fontBold = true;
+    one.foreColour = kGreen;
     plat::Control& two = label("Label21", "2", {7800, 4920, 600, 840});
     two.fontSize = 36;
     two.fontBold = true;
+    two.foreColour = kGreen;
     // Four red lines frame the Save button.
     const plat::Rect frame{8520, 4920, 1440, 840};
     add(plat::Kind::Line, "Line1").rect = {frame.left, frame.top, frame.width, 0};
     add(plat::Kind::Line, "Line2").rect = {frame.left, frame.top + frame.height, frame.width, 0};
     add(plat::Kind::Line, "Line3").rect = {frame.left, frame.top, 0, frame.height};
     add(plat::Kind::Line, "Line4").rect = {frame.left + frame.width, frame.top, 0, frame.height};
+    for (const char* line : {"Line1", "Line2", "Line3", "Line4"}) get(line).borderColour = kRed;
     plat::Control& saveButton = button(plat::Kind::Button3D, "SaveButton", "Save", {8640, 5040, 1200, 600});
     saveButton.tooltip = "Click to Save";
     saveButton.fontBold = true;
     saveButton.Click = [this] { save(); };
 
     plat::Control& exitButton = button(plat::Kind::CommandButton, "Command2", "Exit", {8640, 480, 1200, 600});
+    exitButton.picture = "exit";
     exitButton.Click = [this] { Unload(); };
 
     plat::Control& warning = button(plat::Kind::Ribbon, "ribTravelVia", "Don't use commas on input",

@@ -50,7 +50,7 @@ void Form7LedgerIntegration::build() {
         heading.fontSize = 9.75;
         int top = kFirstTop;
         for (const IntegrationAccount& a : col.accounts) {
-            textBox("Text" + std::to_string(++box), {left, top, 735, 285});
+            textBox("Text" + std::to_string(++box), {left, top, 735, 285}).foreColour = 0x008000;  // green
             // The two negative incomes break before "(as a negative income)".
             bool twoLines = a.role.find("(as a") != std::string::npos;
             label("Label" + std::to_string(++lab), a.role, {left, top + 330, twoLines ? 1710 : kColumnWidth - 120, 510});
@@ -61,6 +61,7 @@ void Form7LedgerIntegration::build() {
 
     plat::Control& exitButton = button(plat::Kind::Button3D, "ExitButton", "Exit", {11400, 6240, 1200, 480});
     exitButton.tooltip = "Click to Exit";
+    exitButton.picture = "exit";
     exitButton.Click = [this] { Unload(); };
 
     addMenu("mnuHelp", "&Help").Click = [this] {

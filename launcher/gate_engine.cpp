@@ -45,11 +45,12 @@ namespace {
 constexpr std::array<int, 9> kRingPlaces = {6, 1, 7, 8, 9, 4, 3, 2, 5};
 // The order in which the opening lights the balls, one a second from 1 s.
 constexpr std::array<int, 9> kOpeningOrder = {1, 7, 8, 9, 4, 3, 2, 5, 6};
-// The ovals: the order they appear in (and are hidden in at load) and their
-// sizes (by index).
+// The ovals: the order they appear in (and are hidden in at load), their
+// sizes and outline colours (&HBBGGRR), by index: greens outside, reds inside.
 constexpr std::array<int, 6> kOvalOrder = {0, 1, 3, 4, 5, 2};
 constexpr std::array<std::array<int, 2>, 6> kOvalSize = {{{1095, 1455}, {975, 1215}, {495, 495},
                                                           {855, 975}, {735, 795}, {615, 615}}};
+constexpr std::array<int, 6> kOvalColour = {0xC0FFC0, 0x80FF80, 0x0000FF, 0x00FF00, 0xC0C0FF, 0x8080FF};
 // The white stars SSRibbon10 ... SSRibbon15: places and delay per frame.
 constexpr std::array<std::array<int, 2>, 6> kStarPlace = {
     {{7250, 9750}, {5800, 600}, {60, 5200}, {4250, 5600}, {15600, 3000}, {12800, 9300}}};
@@ -85,12 +86,15 @@ void GateForm::build() {
     back.fontBold = true;
     back.fontSize = 9.75;
     back.monospace = true;
+    back.fontName = "Courier";
     back.tooltip = design_.returnTooltip;
     back.MouseEnter = [&back] { back.fontSize = 12; };
     back.MouseExit = [&back] { back.fontSize = 10; };
     back.Click = [this] { returnToMenu(); };
 
     Control& list = listBox("List1", {5000, 3300, 3015, 4545});
+    list.foreColour = 0xFFFFFF;  // white on black
+    list.backColour = 0x000000;
     list.Click = [this] { runRow(); };
     button(Kind::Button3D, "vaBtn1", "COMMAND CENTER", {5000, 2850, 3015, 400}).fontBold = true;
 
@@ -140,7 +144,10 @@ void GateForm::build() {
     // The ovals of the opening, nested against one right edge.
     for (int i = 0; i < 6; ++i) {
         const auto& sz = kOvalSize[static_cast<std::size_t>(i)];
-        add(Kind::Shape, "Shape1", i).rect = {kOvalRight - sz[0], kCentreY - sz[1] / 2, sz[0], sz[1]};
+        Control& oval = add(Kind::Shape, "Shape1", i);
+        oval.rect = {kOvalRight - sz[0], kCentreY - sz[1] / 2, sz[0], sz[1]};
+        oval.shapeStyle = 2;
+        oval.borderColour = kOvalColour[static_cast<std::size_t>(i)];
     }
 
     // Stars: six white ones, the red one in the innermost oval, the sound player.
@@ -177,6 +184,7 @@ void GateForm::build() {
     Control& banner = label("Image3", design_.banner, {12120, 120, 2880, 600});
     banner.fontSize = 18;
     banner.fontBold = true;
+    banner.foreColour = 0x00FFFF;  // yellow
     auto covers = [this](const Rect& r) {
         for (const auto& c : controls) {
             const Rect& o = c->rect;

@@ -25,6 +25,7 @@ void Form14CustomerLabel::build() {
     t.multiLine = true;
     t.monospace = true;
     t.fontSize = 9.75;
+    t.fontName = "Courier";
     t.wrapColumns = 35;
     plat::Control& exit = button(plat::Kind::Button3D, "ExitButton", "E&xit", {2160, 5280, 1335, 735});
     exit.tooltip = "Click to Exit";

@@ -77,13 +77,17 @@ void Form15CustomerSorts::build() {
     add(Kind::Line, "Line2").rect = {5940, 120, 15, 2160};
     add(Kind::Line, "Line3").rect = {120, 2400, 9270, 15};
 
-    label("Label4", "    Customer", {120, 2520, 1500, 255});
-    label("Label5", "   Cust #", {2400, 2520, 900, 255});
-    label("Label7", "  Price Lev", {3240, 2520, 1100, 255});
-    label("Label8", "   Phone #", {4380, 2520, 1200, 255});
-    label("Label9", "   Fax #", {5900, 2520, 1200, 255});
+    // The column captions stand over the columns of the list's rows
+    // (number at character 28, price level 38, phone 46, fax 62).
+    label("Label4", "    Customer", {60, 2520, 1500, 255});
+    label("Label5", "   Cust #", {2865, 2520, 840, 255});
+    label("Label7", "  Price Lev", {3735, 2520, 1000, 255});
+    label("Label8", "   Phone #", {4755, 2520, 1200, 255});
+    label("Label9", "   Fax #", {6435, 2520, 1200, 255});
+    for (const char* n : {"Label4", "Label5", "Label7", "Label8", "Label9"}) get(n).foreColour = 0xFF0000;  // blue
     plat::Control& list = listBox("List1", {120, 2800, 9270, 3180});
     list.fontSize = 8.25;
+    list.fontName = "Courier New";
 
     addMenu("screen", "&Screen").Click = [this] { listOnScreen(); };
     addMenu("printerr", "&Printer").Click = [this] { printReport(); };

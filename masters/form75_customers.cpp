@@ -134,11 +134,22 @@ void Form75Customers::build() {
     title.fontBold = true;
 
     buildTabs({"UpDate Customers", "Add ", "Change ", "Delete "}, kTabs, [this](int page) { choosePage(page); });
-    buildTitlePage("UpDate Customers", "Add, change and delete customers: choose a page above.", [this] { leave(); });
+    buildTitlePage("UpDate Customers", "Add, change and delete customers: choose a page above.", [this] { leave(); },
+                   {"card-file", "people", "ledger-book"});
     buildAddPage();
     buildChangePage();
     buildDeletePage();
     buildMenus();
+
+    // Colours: red stars and hints, blue look-up labels, the balance and
+    // the delete warning in red.
+    constexpr int red = 0x0000FF, blue = 0xFF0000;
+    for (auto& c : controls)
+        if (c->name().starts_with("star")) c->foreColour = red;
+    for (const char* n : {"Label90", "Label28", "Label46", "Text45"}) get(n).foreColour = red;
+    for (const char* n : {"Label25", "Label40"}) get(n).foreColour = blue;
+    get("Text45").fontName = "Courier";
+    for (const char* n : {"Text46", "Text80"}) get(n).fontName = "Courier New";
 }
 
 void Form75Customers::placeColumns(const std::vector<BoxSpec>& boxes, int leftCount, int page, Column left,

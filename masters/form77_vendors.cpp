@@ -60,7 +60,8 @@ void Form77Vendors::build() {
     width = kTabs.left * 2 + kTabs.width + 120;
     height = 9120;
     buildTabs({"UpDate Vendors", "Add", "Change", "Delete"}, kTabs, [this](int page) { choosePage(page); });
-    buildTitlePage("UpDate Vendors", "Add, change and delete vendors: choose a page above.", [this] { Unload(); });
+    buildTitlePage("UpDate Vendors", "Add, change and delete vendors: choose a page above.", [this] { Unload(); },
+                   {"card-file", "truck", "ledger-book"});
     buildAddPage();
     buildChangePage();
     buildDeletePage();

@@ -44,9 +44,11 @@ void MasterListForm::build() {
         plat::Control& c = label(l.name, l.caption, {l.left, 2280, l.width, 255});
         c.fontBold = true;
         c.fontSize = l.fontSize;
+        c.foreColour = 0x00FFFF;  // yellow on the dark blue
     }
     plat::Control& list = listBox("List1", {120, 2520, 11295, 4470});
     list.fontSize = 8.25;
+    list.fontName = "Courier New";
     if (list_.rowClickGoesToDataFolder) list.Click = [this] { session().GoToDataFolder(); };
 
     addMenu(list_.databaseMenuName, list_.databaseMenuCaption).Click = [this] {

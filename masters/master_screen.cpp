@@ -24,7 +24,8 @@ plat::Control& MasterScreen::buildTabs(const std::array<std::string, 4>& caption
     return tabs;
 }
 
-void MasterScreen::buildTitlePage(const std::string& title, const std::string& text, std::function<void()> onExit) {
+void MasterScreen::buildTitlePage(const std::string& title, const std::string& text, std::function<void()> onExit,
+                                  const std::array<std::string, 3>& pictures) {
     const plat::Control& tabs = get("SSTab1");
     int w = tabs.rect.width;
     plat::Control& t = placeLabel("lblTitle", title, 0, {600, 1500, w - 1200, 800});
@@ -37,6 +38,12 @@ void MasterScreen::buildTitlePage(const std::string& title, const std::string& t
     exit.tooltip = "Click to Exit";
     exit.picture = "exit";
     exit.Click = std::move(onExit);
+    for (int i = 0; i < 3; ++i) {
+        plat::Control& pic = add(plat::Kind::Image, "Image" + std::to_string(i + 1));
+        pic.rect = {600 + i * 3000, 4800, 2400, 2400};
+        pic.picture = pictures[static_cast<std::size_t>(i)];
+        onPage(pic, 0);
+    }
 }
 
 plat::Control& MasterScreen::onPage(plat::Control& c, int page, bool fromTabs) {

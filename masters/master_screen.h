@@ -107,9 +107,11 @@ protected:
 
     // SSTab1 with the four page captions; `onPage` runs with the page chosen.
     plat::Control& buildTabs(const std::array<std::string, 4>& captions, plat::Rect r, std::function<void(int)> onPage);
-    // The title page: a large caption and the picture button Command4 that
-    // leaves the screen through `onExit`.
-    void buildTitlePage(const std::string& title, const std::string& text, std::function<void()> onExit);
+    // The title page: a large caption, the picture button Command4 that
+    // leaves the screen through `onExit`, and three pictures (Image1 to
+    // Image3) in a row below it.
+    void buildTitlePage(const std::string& title, const std::string& text, std::function<void()> onExit,
+                        const std::array<std::string, 3>& pictures);
 
     // Puts a control on a tab page of SSTab1. Its rectangle was given from
     // the tabbed control's corner and is moved to the form's twips, where

@@ -14,3 +14,9 @@ screenshot Form34 docs/screens/form34_run_options.png
 close Form34
 menu Form1 "&System options" "General ledger integration"
 screenshot Form7 docs/screens/form7_ledger_integration.png
+close Form7
+# The Main Gate after its opening, with the Reports group shown.
+mousedown Form1.SSRibbon9
+advance 12000
+click Form99.SSRibbon2
+screenshot Form99 docs/screens/form99_main_gate.png
