@@ -7,7 +7,17 @@
 // corner of the form's client area, also for a control whose `container`
 // names a Frame, TabStrip or PictureBox: it is drawn on that container (and
 // cut at its edges), at its place on the form. A TabStrip shows the
-// controls of the page chosen. The client area grows to hold every control.
+// controls of the page chosen. The client area grows to hold every control
+// but pictures, shapes and lines, which are cut at the form's edge.
+//
+// Looks: a control's own colours (foreColour, backColour) and font name
+// win; otherwise text on a coloured form is black or white, whichever reads.
+// Labels, pictures, shapes and lines lie under the other controls. A
+// picture is a file of that name (in the current folder, the data folder,
+// its "pictures" folder or "pictures" beside the program) or else the
+// program's own drawing of that name (qtpictures.h); a button without either shows its caption alone, and a
+// picture button without caption shows its picture alone. A list row wider
+// than its list is reached with the horizontal scroll bar.
 //
 // Events: the widgets never edit themselves. Key presses go through
 // Program::pressKey (named keys, letters and digits, with the program's Caps
