@@ -103,12 +103,7 @@ void Form34RunOptions::build() {
     warning.visible = false;
     warning.fontBold = true;
 
-    addMenu("mnuHelp", "&Help").Click = [this] {
-        core::Session& s = session();
-        s.GoToHelpFolder();
-        program().startHelp("hh sysrunoptions-1078.htm");
-        s.GoToDataFolder();
-    };
+    addMenu("mnuHelp", "&Help").Click = [this] { openHelpPage("sysrunoptions-1078.htm"); };
 }
 
 void Form34RunOptions::Load() {

@@ -64,12 +64,7 @@ void Form7LedgerIntegration::build() {
     exitButton.picture = "exit";
     exitButton.Click = [this] { Unload(); };
 
-    addMenu("mnuHelp", "&Help").Click = [this] {
-        core::Session& s = session();
-        s.GoToHelpFolder();
-        program().startHelp("hh glintegration-1045.htm");
-        s.GoToDataFolder();
-    };
+    addMenu("mnuHelp", "&Help").Click = [this] { openHelpPage("glintegration-1045.htm"); };
 }
 
 void Form7LedgerIntegration::Load() {

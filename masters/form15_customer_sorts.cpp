@@ -145,9 +145,7 @@ void Form15CustomerSorts::exit() {
 }
 
 void Form15CustomerSorts::help() {
-    session().GoToHelpFolder();
-    program().startHelp("hh customersorts-1028.htm");
-    session().GoToDataFolder();
+    openHelpPage("customersorts-1028.htm");
 }
 
 } // namespace masters

@@ -371,9 +371,9 @@ void Form75Customers::buildDeletePage() {
 
 void Form75Customers::buildMenus() {
     addMenu("mnuCustomerList", "&Customer list").Click = [this] { program().show("Form85"); };
-    addMenu("mnuHelpAdd", "&Help on Add").Click = [this] { openHelp("addcustomer-1004.htm"); };
-    addMenu("mnuHelpChange", "&Help on Change").Click = [this] { openHelp("changecustinfo-1019.htm"); };
-    addMenu("mnuHelpDelete", "&Help on Delete").Click = [this] { openHelp("deletecustomer-1036.htm"); };
+    addMenu("mnuHelpAdd", "&Help on Add").Click = [this] { openHelpPage("addcustomer-1004.htm"); };
+    addMenu("mnuHelpChange", "&Help on Change").Click = [this] { openHelpPage("changecustinfo-1019.htm"); };
+    addMenu("mnuHelpDelete", "&Help on Delete").Click = [this] { openHelpPage("deletecustomer-1036.htm"); };
 }
 
 void Form75Customers::Load() {

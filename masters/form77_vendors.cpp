@@ -71,9 +71,9 @@ void Form77Vendors::build() {
         session().FromVendorsFlag = "Y";
         program().show("Form11");
     };
-    addMenu("mnuHelpAdd", "&Help on Add").Click = [this] { openHelp("addvendor-1005.htm"); };
-    addMenu("mnuHelpChange", "&Help on Change").Click = [this] { openHelp("changevendorinfo-1025.htm"); };
-    addMenu("mnuHelpDelete", "&Help on Delete").Click = [this] { openHelp("deletevendor-1038.htm"); };
+    addMenu("mnuHelpAdd", "&Help on Add").Click = [this] { openHelpPage("addvendor-1005.htm"); };
+    addMenu("mnuHelpChange", "&Help on Change").Click = [this] { openHelpPage("changevendorinfo-1025.htm"); };
+    addMenu("mnuHelpDelete", "&Help on Delete").Click = [this] { openHelpPage("deletevendor-1038.htm"); };
 }
 
 void Form77Vendors::buildAddPage() {

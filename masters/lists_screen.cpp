@@ -71,9 +71,7 @@ void MasterListForm::exit() {
 }
 
 void MasterListForm::help() {
-    session().GoToHelpFolder();
-    program().startHelp("hh " + list_.helpPage);
-    session().GoToDataFolder();
+    openHelpPage(list_.helpPage);
 }
 
 } // namespace masters

@@ -170,12 +170,6 @@ int MasterScreen::recordNumberFromText(std::string_view text, int count) {
     return n >= 1 && n <= count ? n : 0;
 }
 
-void MasterScreen::openHelp(const std::string& page) {
-    session().GoToHelpFolder();
-    program().startHelp("hh " + page);
-    session().GoToDataFolder();
-}
-
 void MasterScreen::hoverFont(plat::Control& c) {
     c.MouseEnter = [&c] { c.fontSize = 12; };
     c.MouseExit = [&c] { c.fontSize = 10; };

@@ -155,7 +155,6 @@ protected:
     static int recordNumberFromText(std::string_view text, int count);
 
     // Help page: help folder, "hh " and the page, back to the data folder.
-    void openHelp(const std::string& page);
     // A 3-D button whose caption grows to 12 points under the pointer and
     // is 10 points after it leaves.
     static void hoverFont(plat::Control& c);

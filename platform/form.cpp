@@ -121,6 +121,12 @@ std::vector<Control*> Form::tabOrder() const {
 void Form::Show() { program_->show(name_); }
 void Form::Unload() { program_->unload(name_); }
 
+void Form::openHelpPage(const std::string& page) {
+    session().GoToHelpFolder();
+    program_->startHelp("hh " + page);
+    session().GoToDataFolder();
+}
+
 void Form::refuse(const std::string& text, const std::string& title, Control* focusTo) {
     program_->messageBox(text, title);
     if (focusTo) focusTo->SetFocus();

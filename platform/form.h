@@ -74,6 +74,10 @@ public:
     void Show();
     void Unload();
 
+    // A screen's help item: changes to the help folder, starts the help
+    // viewer with "hh <page>", and changes back to the data folder.
+    void openHelpPage(const std::string& page);
+
     // The critical box with OK of refused input; focus goes to `focusTo` after OK.
     void refuse(const std::string& text, const std::string& title, Control* focusTo = nullptr);
 
