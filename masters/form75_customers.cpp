@@ -347,25 +347,12 @@ void Form75Customers::buildDeletePage() {
         box.locked = true;
         y += kRow;
     }
-    placeLabel("Label45", "    Balance", page, {11000, kTop + 30, 2400, kBoxHeight});
-    plat::Control& balance = textBox("Text45", {11000, kTop + 400, 2400, 360});
-    onPage(balance, page);
-    balance.locked = true;
-    balance.monospace = true;
-    balance.fontSize = 10;
-    balance.fontBold = true;
-    plat::Control& warn = placeLabel("Label46", " The Delete Button will remove (ALL) information on this Customer", page,
-                                     {11000, kTop + 1100, 6400, 600});
-    warn.fontBold = true;
-    plat::Control& del = button(plat::Kind::CommandButton, "DeleteEntry", "Delete Entry", {11000, kTop + 2000, 2400, 600});
-    onPage(del, page);
-    del.Click = [this] { deletePicked(); };
-    plat::Control& alerts = button(plat::Kind::Button3D, "cmdAlerts", "!", {14700, kTop + 2000, 600, 600});
-    onPage(alerts, page);
-    alerts.picture = "alerts";
-    alerts.tabStop = false;
-    alerts.fontBold = true;
-    alerts.fontSize = 14;
+    buildDeleteActions(page,
+                       {"Label45", {11000, kTop + 30, 2400, kBoxHeight}, "Text45", {11000, kTop + 400, 2400, 360},
+                        "Label46", " The Delete Button will remove (ALL) information on this Customer",
+                        {11000, kTop + 1100, 6400, 600}, {11000, kTop + 2000, 2400, 600},
+                        {14700, kTop + 2000, 600, 600}},
+                       [this] { deletePicked(); });
     buildStepMarkers(page, {2900, kTop - 30, 420, 380}, {4250, kTop + 800, 420, 380}, {13500, kTop + 2100, 420, 380});
 }
 

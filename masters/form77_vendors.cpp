@@ -191,25 +191,11 @@ void Form77Vendors::buildDeletePage() {
         placeBox(b, page, 4400, y, 2000, 3600).locked = true;
         y += kRow;
     }
-    placeLabel("Label36", "    Balance", page, {4400, y + 230, 1900, kBoxHeight});
-    plat::Control& balance = textBox("Text36", {6400, y + 200, 2000, 360});
-    onPage(balance, page);
-    balance.locked = true;
-    balance.monospace = true;
-    balance.fontSize = 10;
-    balance.fontBold = true;
-    plat::Control& warn = placeLabel("Label37", "The Delete Button will remove (ALL) information on this Vendor", page,
-                                     {4400, y + 900, 6400, 600});
-    warn.fontBold = true;
-    plat::Control& del = button(plat::Kind::CommandButton, "DeleteEntry", "Delete Entry", {6400, y + 1700, 2400, 600});
-    onPage(del, page);
-    del.Click = [this] { deletePicked(); };
-    plat::Control& alerts = button(plat::Kind::Button3D, "cmdAlerts", "!", {4400, y + 1700, 600, 600});
-    onPage(alerts, page);
-    alerts.picture = "alerts";
-    alerts.tabStop = false;
-    alerts.fontBold = true;
-    alerts.fontSize = 14;
+    buildDeleteActions(page,
+                       {"Label36", {4400, y + 230, 1900, kBoxHeight}, "Text36", {6400, y + 200, 2000, 360}, "Label37",
+                        "The Delete Button will remove (ALL) information on this Vendor", {4400, y + 900, 6400, 600},
+                        {6400, y + 1700, 2400, 600}, {4400, y + 1700, 600, 600}},
+                       [this] { deletePicked(); });
     buildStepMarkers(page, {2900, kTop - 30, 420, 380}, {3800, kTop + 800, 420, 380}, {8900, y + 1800, 420, 380});
 }
 

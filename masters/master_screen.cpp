@@ -170,6 +170,26 @@ int MasterScreen::recordNumberFromText(std::string_view text, int count) {
     return n >= 1 && n <= count ? n : 0;
 }
 
+void MasterScreen::buildDeleteActions(int page, const DeleteActions& d, std::function<void()> onDelete) {
+    placeLabel(d.balanceLabel, "    Balance", page, d.balanceLabelRect);
+    plat::Control& balance = textBox(d.balanceBox, d.balanceBoxRect);
+    onPage(balance, page);
+    balance.locked = true;
+    balance.monospace = true;
+    balance.fontSize = 10;
+    balance.fontBold = true;
+    placeLabel(d.warningLabel, d.warningText, page, d.warningRect).fontBold = true;
+    plat::Control& del = button(plat::Kind::CommandButton, "DeleteEntry", "Delete Entry", d.deleteRect);
+    onPage(del, page);
+    del.Click = std::move(onDelete);
+    plat::Control& alerts = button(plat::Kind::Button3D, "cmdAlerts", "!", d.alertsRect);
+    onPage(alerts, page);
+    alerts.picture = "alerts";
+    alerts.tabStop = false;
+    alerts.fontBold = true;
+    alerts.fontSize = 14;
+}
+
 void MasterScreen::hoverFont(plat::Control& c) {
     c.MouseEnter = [&c] { c.fontSize = 12; };
     c.MouseExit = [&c] { c.fontSize = 10; };

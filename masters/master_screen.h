@@ -96,6 +96,20 @@ struct RecordRows {
     }
 };
 
+// The Delete page's actions: the balance owed, the warning, the Delete
+// button and the alerts picture button beside it.
+struct DeleteActions {
+    std::string balanceLabel;  // "Label45": caption "    Balance"
+    plat::Rect balanceLabelRect;
+    std::string balanceBox;    // "Text45": locked, fixed-pitch, 10 point bold
+    plat::Rect balanceBoxRect;
+    std::string warningLabel;  // bold
+    std::string warningText;
+    plat::Rect warningRect;
+    plat::Rect deleteRect;     // DeleteEntry
+    plat::Rect alertsRect;     // cmdAlerts
+};
+
 class MasterScreen : public plat::Form {
 public:
     using plat::Form::Form;
@@ -154,7 +168,9 @@ protected:
     // to `count`.
     static int recordNumberFromText(std::string_view text, int count);
 
-    // Help page: help folder, "hh " and the page, back to the data folder.
+    // Builds the Delete page's actions on `page`; the Delete button runs `onDelete`.
+    void buildDeleteActions(int page, const DeleteActions& d, std::function<void()> onDelete);
+
     // A 3-D button whose caption grows to 12 points under the pointer and
     // is 10 points after it leaves.
     static void hoverFont(plat::Control& c);
