@@ -88,7 +88,22 @@ Bytes readFile(const fs::path& p) {
         throw RuntimeError(fileExists(p) ? ErrorKind::FileIo : ErrorKind::FileNotFound,
                            p.filename().string(), fileExists(p) ? "cannot be read" : "file not found");
     }
-    Bytes out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the whole length; a file that grows meanwhile is read to
+    // its end all the same.
+    Bytes out;
+    in.seekg(0, std::ios::end);
+    auto size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) {
+        out.resize(static_cast<std::size_t>(size));
+        in.read(out.data(), size);
+        out.resize(static_cast<std::size_t>(in.gcount()));
+        if (in.eof()) in.clear();
+    }
+    if (!in.bad()) {
+        char buf[4096];
+        while (in.read(buf, sizeof buf) || in.gcount() > 0) out.append(buf, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be read");
     return out;
 }

@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "core/recordfile.h"
+#include "core/recordscan.h"
 #include "core/seqfile.h"
 
 namespace masters {
@@ -74,14 +75,7 @@ template <class R> int customerCount(const core::Session& s) {
 template <class R> R readCustomer(const core::Session& s, int n) { return openFile<R>(s).template get<R>(n); }
 
 template <class R> std::vector<R> readAllCustomers(const core::Session& s) {
-    std::vector<R> out;
-    auto p = customerFilePath<R>(s);
-    if (!core::fileExists(p)) return out;
-    core::RecordFile f(p, R::length, false);
-    int count = f.count();
-    out.reserve(static_cast<std::size_t>(count));
-    for (int n = 1; n <= count; ++n) out.push_back(f.get<R>(n));
-    return out;
+    return core::readAllRecords<R>(customerFilePath<R>(s));
 }
 
 template <class R> void writeCustomer(const core::Session& s, int n, const R& r) {

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/recordfile.h"
+#include "core/recordscan.h"
 
 namespace masters {
 
@@ -55,14 +56,7 @@ int vendorCount(const core::Session& s) {
 core::VendorRecord readVendor(const core::Session& s, int n) { return openFile(s).get<core::VendorRecord>(n); }
 
 std::vector<core::VendorRecord> readAllVendors(const core::Session& s) {
-    std::vector<core::VendorRecord> out;
-    auto p = vendorFilePath(s);
-    if (!core::fileExists(p)) return out;
-    core::RecordFile f(p, core::VendorRecord::length, false);
-    int count = f.count();
-    out.reserve(static_cast<std::size_t>(count));
-    for (int n = 1; n <= count; ++n) out.push_back(f.get<core::VendorRecord>(n));
-    return out;
+    return core::readAllRecords<core::VendorRecord>(vendorFilePath(s));
 }
 
 void writeVendor(const core::Session& s, int n, const core::VendorRecord& r) {
