@@ -32,9 +32,9 @@ template <class R> std::vector<ListRow> walkFile(core::Session& s, ListOrder ord
     return out;
 }
 
-const std::vector<ReportItem>& rowColumns() {
+const std::vector<plat::ReportItem>& rowColumns() {
     // Name, phone, address, city, alpha, number.
-    static const std::vector<ReportItem> cols = {{1, ""}, {28, ""}, {42, ""}, {64, ""}, {92, ""}, {99, ""}};
+    static const std::vector<plat::ReportItem> cols = {{1, ""}, {28, ""}, {42, ""}, {64, ""}, {92, ""}, {99, ""}};
     return cols;
 }
 
@@ -61,7 +61,7 @@ MasterList makeCustomerList() {
     l.walk = &walkFile<core::CustomerRecord>;
     l.blanksBeforeAlpha = 4;
     l.titleText = "PRINT-OUT OF CUSTOMERS AS OF ";
-    l.titleBold = HeadingBold::FromTitle;
+    l.titleBold = plat::HeadingBold::FromTitle;
     l.headings = {{1, "CUSTOMER"}, {28, "PHONE"}, {42, "ADDRESS"}, {64, "CITY"}, {90, "ALPHA"}, {97, "CUSTOMER#"}};
     return l;
 }
@@ -94,7 +94,7 @@ MasterList makeVendorList() {
     l.walk = &walkFile<core::VendorRecord>;
     l.blanksBeforeAlpha = 5;
     l.titleText = "PRINT-OUT OF VENDORS AS OF ";
-    l.titleBold = HeadingBold::AfterTitle;
+    l.titleBold = plat::HeadingBold::AfterTitle;
     l.headings = {{1, "VENDOR"}, {28, "PHONE"}, {42, "ADDRESS"}, {64, "CITY STATE ZIP"}, {90, "ALPHA"}, {97, "VENDOR#"}};
     return l;
 }
@@ -112,13 +112,13 @@ const MasterList& vendorList() {
 }
 
 std::string listScreenRow(const MasterList& l, const ListRow& r) {
-    return screenRow({r.name, blanks(2), r.phone, blanks(2), r.address, blanks(1), r.city,
-                      blanks(static_cast<std::size_t>(l.blanksBeforeAlpha)), r.alpha, blanks(6),
+    return plat::screenRow({r.name, plat::blanks(2), r.phone, plat::blanks(2), r.address, plat::blanks(1), r.city,
+                      plat::blanks(static_cast<std::size_t>(l.blanksBeforeAlpha)), r.alpha, plat::blanks(6),
                       std::to_string(r.number)});
 }
 
-std::vector<ReportItem> listPrintItems(const ListRow& r) {
-    std::vector<ReportItem> items = rowColumns();
+std::vector<plat::ReportItem> listPrintItems(const ListRow& r) {
+    std::vector<plat::ReportItem> items = rowColumns();
     items[0].text = r.name;
     items[1].text = r.phone;
     items[2].text = r.address;
@@ -128,8 +128,8 @@ std::vector<ReportItem> listPrintItems(const ListRow& r) {
     return items;
 }
 
-ReportHeading listHeading(const MasterList& l, const std::string& date) {
-    ReportHeading h;
+plat::ReportHeading listHeading(const MasterList& l, const std::string& date) {
+    plat::ReportHeading h;
     h.blankLinesBeforeFont = 1;
     h.fontName = "courier new";
     h.fontSize = 9;
@@ -157,9 +157,9 @@ std::vector<std::string> listScreenRows(core::Session& s, const MasterList& l, L
 void printList(core::Session& s, plat::Printer& pr, const MasterList& l, ListOrder order) {
     // The rows are gathered first, so a file that cannot be read starts no job.
     std::vector<ListRow> rows = listRows(s, l, order);
-    ReportHeading h = listHeading(l, s.todayText());
-    printReportHeading(pr, h);
-    for (const ListRow& r : rows) printReportRow(pr, listPrintItems(r), h.ruleLength);
+    plat::ReportHeading h = listHeading(l, s.todayText());
+    plat::printReportHeading(pr, h);
+    for (const ListRow& r : rows) plat::printReportRow(pr, listPrintItems(r), h.ruleLength);
     pr.endDoc();
 }
 

@@ -9,7 +9,7 @@
 #include "core/fixedtext.h"
 #include "core/session.h"
 #include "platform/control.h"
-#include "masters/report_layout.h"
+#include "platform/report_layout.h"
 
 namespace plat { class Printer; }
 
@@ -62,8 +62,8 @@ struct MasterList {
 
     // The printed list.
     std::string titleText;                         // the date follows at once
-    HeadingBold titleBold = HeadingBold::FromTitle;
-    std::vector<ReportItem> headings;
+    plat::HeadingBold titleBold = plat::HeadingBold::FromTitle;
+    std::vector<plat::ReportItem> headings;
 };
 
 const MasterList& customerList();
@@ -72,9 +72,9 @@ const MasterList& vendorList();
 // The record's row of the screen list, 130 characters.
 std::string listScreenRow(const MasterList& l, const ListRow& r);
 // The record's items of the printed list (columns 1, 28, 42, 64, 92, 99).
-std::vector<ReportItem> listPrintItems(const ListRow& r);
+std::vector<plat::ReportItem> listPrintItems(const ListRow& r);
 // The heading block of the printed list for the given date text.
-ReportHeading listHeading(const MasterList& l, const std::string& date);
+plat::ReportHeading listHeading(const MasterList& l, const std::string& date);
 
 // The rows of the list in the order asked, walked on the shared counters
 // (CurrentRecordNumber, AlphaPass; RecordNumberText holds each record's

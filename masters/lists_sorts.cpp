@@ -121,15 +121,15 @@ bool sortMatches(const SortRequest& r, const core::CustomerRecord& c) {
 }
 
 std::string sortScreenLine(const core::CustomerRecord& c, int number) {
-    return screenRow({c.Name.str(), blanks(2), core::formatNumber(number, "0000"), blanks(6), c.PriceLevel.str(),
-                      blanks(7), c.Phone.str(), blanks(4), c.Fax.str()});
+    return plat::screenRow({c.Name.str(), plat::blanks(2), core::formatNumber(number, "0000"), plat::blanks(6), c.PriceLevel.str(),
+                      plat::blanks(7), c.Phone.str(), plat::blanks(4), c.Fax.str()});
 }
 
 std::string buyCodeHeadingLine(SortChoice c, const std::string& typed) {
-    return screenRow({blanks(21), "Buy Code Sort for Block ", std::string(1, blockDigit(c)), " =", typed});
+    return plat::screenRow({plat::blanks(21), "Buy Code Sort for Block ", std::string(1, blockDigit(c)), " =", typed});
 }
 
-std::string buyCodeRuleLine() { return screenRow({std::string(76, '-')}); }
+std::string buyCodeRuleLine() { return plat::screenRow({std::string(76, '-')}); }
 
 std::vector<std::string> sortScreenLines(core::Session& s, const SortRequest& r) {
     std::vector<std::string> out;
@@ -143,35 +143,35 @@ std::vector<std::string> sortScreenLines(core::Session& s, const SortRequest& r)
     return out;
 }
 
-ReportHeading sortHeading(const SortRequest& r, const std::string& date) {
-    ReportHeading h;
+plat::ReportHeading sortHeading(const SortRequest& r, const std::string& date) {
+    plat::ReportHeading h;
     h.blankLinesBeforeFont = (r.choice == C::NoAlpha || r.choice == C::AlphaSort || r.choice == C::NoTaxId) ? 2 : 0;
     h.fontName = "courier new";
     h.fontSize = 10;
     h.boldOffWithFont = true;
     h.blankLinesAfterFont = 0;
-    h.bold = HeadingBold::None;
+    h.bold = plat::HeadingBold::None;
     h.titleColumn = 1;
     switch (r.choice) {
     case C::NoAlpha:
-    case C::AlphaSort: h.title = blanks(20) + "PRINT-OUT OF CUSTOMERS AS OF " + date; break;
-    case C::NoTaxId: h.title = blanks(9) + "PRINT-OUT OF CUSTOMERS WITHOUT TAX ID'S AS OF " + date; break;
+    case C::AlphaSort: h.title = plat::blanks(20) + "PRINT-OUT OF CUSTOMERS AS OF " + date; break;
+    case C::NoTaxId: h.title = plat::blanks(9) + "PRINT-OUT OF CUSTOMERS WITHOUT TAX ID'S AS OF " + date; break;
     case C::BuyCode1:
     case C::BuyCode2:
     case C::BuyCode3:
         h.titleColumn = 0;
-        h.title = blanks(21) + "Buy Code Sort for Block " + blockDigit(r.choice) + " =" + r.typed;
+        h.title = plat::blanks(21) + "Buy Code Sort for Block " + blockDigit(r.choice) + " =" + r.typed;
         break;
-    case C::ZipCode: h.title = blanks(20) + "PRINT-OUT OF CUSTOMERS WITH ZIPCODE  " + r.value + "AS OF " + date; break;
-    case C::State: h.title = blanks(20) + "PRINT-OUT OF CUSTOMERS FOR STATE  " + r.value + "   AS OF " + date; break;
-    case C::City: h.title = blanks(5) + "PRINT-OUT OF CUSTOMERS FOR CITY  " + r.value + "   AS OF " + date; break;
+    case C::ZipCode: h.title = plat::blanks(20) + "PRINT-OUT OF CUSTOMERS WITH ZIPCODE  " + r.value + "AS OF " + date; break;
+    case C::State: h.title = plat::blanks(20) + "PRINT-OUT OF CUSTOMERS FOR STATE  " + r.value + "   AS OF " + date; break;
+    case C::City: h.title = plat::blanks(5) + "PRINT-OUT OF CUSTOMERS FOR CITY  " + r.value + "   AS OF " + date; break;
     }
     h.headings = {{1, "CUST #"}, {8, "|         CUSTOMER  "}, {45, "|LEV."}, {50, "|  PHONE #"}, {65, "|   FAX #"}};
     h.ruleLength = 181;
     return h;
 }
 
-std::vector<ReportItem> sortPrintItems(const core::CustomerRecord& c, int number) {
+std::vector<plat::ReportItem> sortPrintItems(const core::CustomerRecord& c, int number) {
     return {{1, core::printedNumber(number)}, {8, "|"},  {9, c.Name.str()}, {45, "|"}, {46, c.PriceLevel.str()},
             {50, "|"},                        {51, c.Phone.str()}, {65, "|"}, {66, c.Fax.str()}};
 }
@@ -180,11 +180,11 @@ void printSortReport(core::Session& s, plat::Printer& pr, const SortRequest& r) 
     if (r.choice == C::AlphaSort) readAlphaOrderLetters(s);
     // The rows are gathered first, so a file that cannot be read starts no
     // job. Free slots are never printed.
-    std::vector<std::vector<ReportItem>> rows;
+    std::vector<std::vector<plat::ReportItem>> rows;
     walkSort(s, r, false, [&](const core::CustomerRecord& c, int n) { rows.push_back(sortPrintItems(c, n)); });
-    ReportHeading h = sortHeading(r, s.todayText());
-    printReportHeading(pr, h);
-    for (const auto& row : rows) printReportRow(pr, row, h.ruleLength);
+    plat::ReportHeading h = sortHeading(r, s.todayText());
+    plat::printReportHeading(pr, h);
+    for (const auto& row : rows) plat::printReportRow(pr, row, h.ruleLength);
     pr.endDoc();
     s.slots.close(1);
 }

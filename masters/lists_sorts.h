@@ -11,7 +11,7 @@
 
 #include "core/records.h"
 #include "core/session.h"
-#include "masters/report_layout.h"
+#include "platform/report_layout.h"
 
 namespace plat { class Printer; }
 
@@ -76,8 +76,8 @@ std::vector<std::string> sortScreenLines(core::Session& s, const SortRequest& r)
 
 // The printed report: its heading block, the row items of a customer, and
 // the whole report as one print job. Slot 1 is closed at the end.
-ReportHeading sortHeading(const SortRequest& r, const std::string& date);
-std::vector<ReportItem> sortPrintItems(const core::CustomerRecord& c, int number);
+plat::ReportHeading sortHeading(const SortRequest& r, const std::string& date);
+std::vector<plat::ReportItem> sortPrintItems(const core::CustomerRecord& c, int number);
 void printSortReport(core::Session& s, plat::Printer& pr, const SortRequest& r);
 
 } // namespace masters

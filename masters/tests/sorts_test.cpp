@@ -95,8 +95,8 @@ TEST(SortChoices, ScreenLinesHoldNumberLevelPhoneAndFax) {
     // A five-digit number moves everything after it one place right.
     EXPECT_EQ(masters::sortScreenLine(c, 12345).substr(27, 12), "12345      3");
     EXPECT_EQ(masters::buyCodeHeadingLine(C::BuyCode2, "Q"),
-              masters::screenRow({std::string(21, ' '), "Buy Code Sort for Block 2 =Q"}));
-    EXPECT_EQ(masters::buyCodeRuleLine(), masters::screenRow({std::string(76, '-')}));
+              plat::screenRow({std::string(21, ' '), "Buy Code Sort for Block 2 =Q"}));
+    EXPECT_EQ(masters::buyCodeRuleLine(), plat::screenRow({std::string(76, '-')}));
 }
 
 class Sorts : public DataFolder {

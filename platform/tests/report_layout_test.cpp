@@ -2,13 +2,13 @@
 // rows at columns with their rules, and the fixed-width screen rows.
 #include <gtest/gtest.h>
 
-#include "masters/report_layout.h"
+#include "platform/report_layout.h"
 #include "platform/printer.h"
 
 namespace {
 
-using masters::HeadingBold;
-using masters::ReportHeading;
+using plat::HeadingBold;
+using plat::ReportHeading;
 
 struct Printed {
     plat::PrintJob job;
@@ -26,8 +26,8 @@ Printed printHeading(const ReportHeading& h, bool boldBefore) {
     pr.fontName = "Arial";
     pr.fontSize = 12;
     pr.fontBold = boldBefore;
-    masters::printReportHeading(pr, h);
-    masters::printReportRow(pr, {{1, "ROW"}, {10, "X"}}, h.ruleLength);
+    plat::printReportHeading(pr, h);
+    plat::printReportRow(pr, {{1, "ROW"}, {10, "X"}}, h.ruleLength);
     pr.endDoc();
     return out;
 }
@@ -96,16 +96,16 @@ TEST(ReportLayout, TheRuleRunsPastTheEdgeOfThePageAndIsCut) {
         plat::PrintJob job;
         pr.onJob = [&job](const plat::PrintJob& j) { job = j; };
         pr.fontSize = size;
-        masters::printReportRule(pr, 181);
+        plat::printReportRule(pr, 181);
         pr.endDoc();
         EXPECT_EQ(job.pages.at(0).runs.at(0).text, std::string(size == 9.0 ? 106 : 96, '-'));
     }
 }
 
 TEST(ReportLayout, ScreenRowsAreFilledOrCutTo130) {
-    EXPECT_EQ(masters::screenRow({"AB", masters::blanks(2), "C"}), "AB  C" + std::string(125, ' '));
-    EXPECT_EQ(masters::screenRow({std::string(140, 'x')}).size(), 130u);
-    EXPECT_EQ(masters::screenRow({"ABC"}, 2), "AB");
+    EXPECT_EQ(plat::screenRow({"AB", plat::blanks(2), "C"}), "AB  C" + std::string(125, ' '));
+    EXPECT_EQ(plat::screenRow({std::string(140, 'x')}).size(), 130u);
+    EXPECT_EQ(plat::screenRow({"ABC"}, 2), "AB");
 }
 
 } // namespace

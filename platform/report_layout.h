@@ -8,9 +8,13 @@
 #include <string_view>
 #include <vector>
 
-namespace plat { class Printer; }
+namespace plat {
+class Printer;
+}
 
-namespace masters {
+
+
+namespace plat {
 
 // One item of a printed line: its text at print column `column` (column 1
 // is the left margin); column 0 places it directly after the item before.
@@ -55,4 +59,4 @@ constexpr std::size_t kScreenRowWidth = 130;
 std::string screenRow(std::initializer_list<std::string_view> values, std::size_t width = kScreenRowWidth);
 std::string blanks(std::size_t n);
 
-} // namespace masters
+} // namespace plat

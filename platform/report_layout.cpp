@@ -1,8 +1,8 @@
-#include "masters/report_layout.h"
+#include "platform/report_layout.h"
 
 #include "platform/printer.h"
 
-namespace masters {
+namespace plat {
 
 namespace {
 void blankLines(plat::Printer& pr, int n) {
@@ -51,4 +51,4 @@ std::string screenRow(std::initializer_list<std::string_view> values, std::size_
     return row;
 }
 
-} // namespace masters
+} // namespace plat
