@@ -26,7 +26,7 @@ BalanceSide balanceSide(const core::GlAccountRecord& r) {
 void Form65AccountDisplay::build() {
     caption = "G/L Account Display";
     width = 8160;
-    height = 5940;
+    height = 5700;
 
     auto bigStep = [this](const std::string& name, const std::string& digit, plat::Rect r) {
         plat::Control& l = label(name, digit, r);
@@ -35,7 +35,7 @@ void Form65AccountDisplay::build() {
         l.foreColour = kBlue;
     };
     bigStep("Label5", "1", {360, 360, 480, 480});
-    label("Label1", " Enter Account       Number", {840, 510, 2400, 285}).fontBold = true;
+    label("Label1", " Enter Account       Number", {840, 420, 1500, 500}).fontBold = true;
     plat::Control& number = textBox("Text1", {3360, 480, 1200, 315});
     number.KeyPress = [this](int& k) {
         if (k == plat::key::Enter) lookUp();
@@ -67,16 +67,16 @@ void Form65AccountDisplay::build() {
     refreshRibbon.MouseExit = [&refreshRibbon] { refreshRibbon.fontSize = 10; };
     refreshRibbon.Click = [this] { refresh(); };
 
-    bigStep("Label6", "2", {4200, 4260, 480, 480});
+    bigStep("Label6", "2", {4200, 3480, 480, 480});
     plat::Control& frame = add(plat::Kind::PictureBox, "Picture1");
-    frame.rect = {4800, 4080, 1800, 840};
-    plat::Control& exit = button(plat::Kind::CommandButton, "Command4", "E&xit", {4860, 4140, 1680, 720});
+    frame.rect = {4800, 3300, 1800, 840};
+    plat::Control& exit = button(plat::Kind::CommandButton, "Command4", "E&xit", {4860, 3360, 1680, 720});
     exit.container = "Picture1";
     exit.picture = "exit";
     exit.tooltip = "Click to Exit";
     exit.Click = [this] { Unload(); };
     plat::Control& art = add(plat::Kind::Image, "Picture3");
-    art.rect = {840, 3960, 1440, 1440};
+    art.rect = {2880, 3300, 1080, 1080};
     art.picture = "ledger-book";
 
     addMenu("chartofaccounts", "&Chart of accounts").Click = [this] { program().show("Form67"); };

@@ -175,7 +175,7 @@ void Form78LedgerAccounts::buildAddPage() {
 void Form78LedgerAccounts::buildChangePage() {
     constexpr int page = 2;
     stepNumber("Label30", "1", page, {600, 1080, 500, 500});
-    pageLabel("Label31", " Enter Account       Number", page, {1100, 1230, 2300, kBoxHeight}).fontBold = true;
+    pageLabel("Label31", " Enter Account       Number", page, {1100, 1140, 1500, 500}).fontBold = true;
     requiredStar("Label40", page, {3150, 1180, 200, kBoxHeight});
     onPage(textBox("Text5", {3400, 1200, 900, kBoxHeight}), page).KeyPress = [this](int&) { lookUpForChange(); };
     plat::Control& hint = pageLabel("Label32", " <Hit Enter>", page, {3400, 1560, 1600, kBoxHeight});
