@@ -123,12 +123,41 @@ void Form78LedgerAccounts::buildTitlePage() {
     }
 }
 
+void Form78LedgerAccounts::buildEntryPage(const EntryPage& e) {
+    // Labels are named from e.labels on: the step numbers, the captions,
+    // the stars, the hint, the legend and the note.
+    int next = e.labels;
+    auto name = [&next] { return "Label" + std::to_string(next++); };
+    const int rows[] = {1200, 2100, 3000};
+    for (int i = 0; i < 3; ++i) {
+        stepNumber(name(), std::to_string(i + 1), e.page, {600, rows[i] - 120, 500, 500});
+        requiredStar(name(), e.page, {3150, rows[i] - 20, 200, kBoxHeight});
+    }
+    // The number's caption takes two lines on the Change page.
+    pageLabel(name(), e.numberCaption, e.page, {1100, 1140, 1950, 500}).fontBold = true;
+    pageLabel(name(), e.descriptionCaption, e.page, {1100, 2130, 2000, kBoxHeight}).fontBold = true;
+    onPage(textBox(e.numberBox, {3400, 1200, 900, kBoxHeight}), e.page);
+    onPage(textBox(e.descriptionBox, {3400, 2100, 3900, kBoxHeight}), e.page);
+    onPage(textBox(e.typeBox, {3400, 3000, 500, kBoxHeight}), e.page);
+    plat::Control& hint = pageLabel(name(), " <Hit Enter>", e.page, {3400, 1560, 1600, kBoxHeight});
+    hint.foreColour = kRed;
+    hint.fontBold = true;
+    pageLabel(name(), kTypeLegend, e.page, {3400, 2700, 5600, kBoxHeight}).fontBold = true;
+
+    stepNumber(name(), "4", e.page, {600, e.saveTop + 30, 500, 500});
+    plat::Control& save =
+        onPage(button(plat::Kind::Button3D, e.saveButton, "&Save", {3400, e.saveTop, 2000, 600}), e.page);
+    save.tooltip = "Click to Save";
+    save.picture = "save";
+    save.fontSize = 10;
+    requiredStar(name(), e.page, {1100, e.saveTop + 1000, 200, kBoxHeight});
+    pageLabel(name(), "Is a required field", e.page, {1350, e.saveTop + 1030, 2400, kBoxHeight});
+    ribbon(e.ribbon, e.page, {7600, 1200, 3300, 420});
+}
+
 void Form78LedgerAccounts::buildAddPage() {
-    constexpr int page = 1;
-    stepNumber("Label10", "1", page, {600, 1080, 500, 500});
-    pageLabel("Label3", "   Account Number:", page, {1100, 1230, 2000, kBoxHeight}).fontBold = true;
-    requiredStar("Label20", page, {3150, 1180, 200, kBoxHeight});
-    plat::Control& number = onPage(textBox("Text1", {3400, 1200, 900, kBoxHeight}), page);
+    buildEntryPage({1, "   Account Number:", "Text1", "   Description:", "Text2", "Text3", "SaveButton", 0, 3900, 10});
+    plat::Control& number = get("Text1");
     number.maxLength = 3;
     number.KeyPress = [this](int& k) {
         if (k >= '0' && k <= '9') return;
@@ -136,85 +165,35 @@ void Form78LedgerAccounts::buildAddPage() {
         program().beep();
         get("Text2").SetFocus();
     };
-    plat::Control& hint = pageLabel("Label4", " <Hit Enter>", page, {3400, 1560, 1600, kBoxHeight});
-    hint.foreColour = kRed;
-    hint.fontBold = true;
-
-    stepNumber("Label11", "2", page, {600, 1980, 500, 500});
-    pageLabel("Label5", "   Description:", page, {1100, 2130, 2000, kBoxHeight}).fontBold = true;
-    requiredStar("Label21", page, {3150, 2080, 200, kBoxHeight});
-    plat::Control& description = onPage(textBox("Text2", {3400, 2100, 3900, kBoxHeight}), page);
-    description.maxLength = 25;
-    description.KeyPress = [this](int& k) {
-        foldToCapitals(k);
-        if (k == plat::key::Enter) {
-            k = 0;
-            get("Text3").SetFocus();
-        }
-    };
-
-    pageLabel("Label6", kTypeLegend, page, {3400, 2700, 5600, kBoxHeight}).fontBold = true;
-    stepNumber("Label12", "3", page, {600, 2880, 500, 500});
-    requiredStar("Label22", page, {3150, 2980, 200, kBoxHeight});
-    plat::Control& type = onPage(textBox("Text3", {3400, 3000, 500, kBoxHeight}), page);
-    type.maxLength = 1;
-    type.KeyPress = [](int& k) { foldToCapitals(k); };
-
-    stepNumber("Label13", "4", page, {600, 3930, 500, 500});
-    plat::Control& save = onPage(button(plat::Kind::Button3D, "SaveButton", "&Save", {3400, 3900, 2000, 600}), page);
-    save.tooltip = "Click to Save";
-    save.picture = "save";
-    save.fontSize = 10;
-    save.Click = [this] { addAccount(); };
-
-    requiredStar("Label23", page, {1100, 4900, 200, kBoxHeight});
-    pageLabel("Label7", "Is a required field", page, {1350, 4930, 2400, kBoxHeight});
-    ribbon(0, page, {7600, 1200, 3300, 420});
+    get("Text2").maxLength = 25;
+    get("Text2").KeyPress = [this](int& k) { capitalsThenEnterTo(k, "Text3"); };
+    get("Text3").maxLength = 1;
+    get("Text3").KeyPress = [](int& k) { foldToCapitals(k); };
+    get("SaveButton").Click = [this] { addAccount(); };
 }
 
 void Form78LedgerAccounts::buildChangePage() {
-    constexpr int page = 2;
-    stepNumber("Label30", "1", page, {600, 1080, 500, 500});
-    pageLabel("Label31", " Enter Account       Number", page, {1100, 1140, 1500, 500}).fontBold = true;
-    requiredStar("Label40", page, {3150, 1180, 200, kBoxHeight});
-    onPage(textBox("Text5", {3400, 1200, 900, kBoxHeight}), page).KeyPress = [this](int&) { lookUpForChange(); };
-    plat::Control& hint = pageLabel("Label32", " <Hit Enter>", page, {3400, 1560, 1600, kBoxHeight});
-    hint.foreColour = kRed;
-    hint.fontBold = true;
+    buildEntryPage({2, " Enter Account       Number", "Text5", "  Description", "Text6", "Text7", "SaveButton2", 1,
+                    4400, 30});
+    get("Text5").KeyPress = [this](int&) { lookUpForChange(); };
+    get("Text6").KeyPress = [this](int& k) { capitalsThenEnterTo(k, "Text7"); };
+    get("Text7").KeyPress = [](int& k) { foldToCapitals(k); };
+    get("SaveButton2").Click = [this] { changeAccount(); };
 
-    stepNumber("Label33", "2", page, {600, 1980, 500, 500});
-    pageLabel("Label34", "  Description", page, {1100, 2130, 2000, kBoxHeight}).fontBold = true;
-    requiredStar("Label41", page, {3150, 2080, 200, kBoxHeight});
-    onPage(textBox("Text6", {3400, 2100, 3900, kBoxHeight}), page).KeyPress = [this](int& k) {
-        foldToCapitals(k);
-        if (k == plat::key::Enter) {
-            k = 0;
-            get("Text7").SetFocus();
-        }
-    };
-
-    pageLabel("Label35", kTypeLegend, page, {3400, 2700, 5600, kBoxHeight}).fontBold = true;
-    stepNumber("Label36", "3", page, {600, 2880, 500, 500});
-    requiredStar("Label42", page, {3150, 2980, 200, kBoxHeight});
-    onPage(textBox("Text7", {3400, 3000, 500, kBoxHeight}), page).KeyPress = [](int& k) { foldToCapitals(k); };
-
-    pageLabel("Label37", "    Balance", page, {1100, 3630, 2000, kBoxHeight}).fontBold = true;
-    plat::Control& balance = onPage(textBox("Text4", {3400, 3600, 2000, kBoxHeight}), page);
+    pageLabel("Label29", "    Balance", 2, {1100, 3630, 2000, kBoxHeight}).fontBold = true;
+    plat::Control& balance = onPage(textBox("Text4", {3400, 3600, 2000, kBoxHeight}), 2);
     balance.locked = true;
     balance.tabStop = false;
     balance.foreColour = kRed;
     balance.fontBold = true;
+}
 
-    stepNumber("Label38", "4", page, {600, 4430, 500, 500});
-    plat::Control& save = onPage(button(plat::Kind::Button3D, "SaveButton2", "&Save", {3400, 4400, 2000, 600}), page);
-    save.tooltip = "Click to Save";
-    save.picture = "save";
-    save.fontSize = 10;
-    save.Click = [this] { changeAccount(); };
-
-    requiredStar("Label43", page, {1100, 5400, 200, kBoxHeight});
-    pageLabel("Label39", "Is a required field", page, {1350, 5430, 2400, kBoxHeight});
-    ribbon(1, page, {7600, 1200, 3300, 420});
+void Form78LedgerAccounts::capitalsThenEnterTo(int& k, const char* next) {
+    foldToCapitals(k);
+    if (k == plat::key::Enter) {
+        k = 0;
+        get(next).SetFocus();
+    }
 }
 
 // --- Pages -----------------------------------------------------------------

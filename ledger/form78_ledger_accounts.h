@@ -27,9 +27,27 @@ public:
     void build() override;
 
 private:
+    // The Add and Change pages share one layout: number, description and
+    // type boxes with their step numbers and stars, the Save button and the
+    // blinking hint.
+    struct EntryPage {
+        int page;
+        const char* numberCaption;
+        const char* numberBox;
+        const char* descriptionCaption;
+        const char* descriptionBox;
+        const char* typeBox;
+        const char* saveButton;
+        int ribbon;   // index of ribTravelVia
+        int saveTop;  // twips
+        int labels;   // number of the first label
+    };
+    void buildEntryPage(const EntryPage& e);
     void buildTitlePage();
     void buildAddPage();
     void buildChangePage();
+    // Letters become capitals; Enter moves to the box `next`.
+    void capitalsThenEnterTo(int& k, const char* next);
     plat::Control& onPage(plat::Control& c, int page);
     plat::Control& pageLabel(const std::string& name, const std::string& caption, int page, plat::Rect r);
     void stepNumber(const std::string& name, const std::string& digit, int page, plat::Rect r);

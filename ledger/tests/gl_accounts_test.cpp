@@ -12,6 +12,8 @@
 #include "core/recordcodec.h"
 #include "core/tests/test_support.h"
 #include "ledger/gl_accounts.h"
+#include "ledger/register.h"
+#include "platform/program.h"
 
 namespace fs = std::filesystem;
 using core::GlAccountRecord;
@@ -214,6 +216,31 @@ TEST_F(GlAccounts, AFailedRewriteLeavesTheFileWhole) {
     fs::remove(root / "Gl.dat");
     EXPECT_TRUE(ledger::sortAccounts(*session).empty());
     EXPECT_FALSE(fs::exists(root / "Gl.dat"));
+}
+
+TEST_F(GlAccounts, TheChartReportsAFailedRewriteAndListsNothing) {
+    put({account("401", "SALES", "I", 10, 20), account("101", "CASH", "A", 5, 6, "C")});
+    std::string before = glBytes();
+    plat::Program program(plat::ProgramId::Usa, std::make_shared<core::Session>(root, core::Edition::Usa));
+    ledger::registerForms(program);
+    program.show("Form67");
+    plat::Form& chart = program.form("Form67");
+    core::setRewriteFaultHook([](const fs::path& p) {
+        throw core::RuntimeError(core::ErrorKind::FileIo, p.filename().string(), "cannot be replaced");
+    });
+    program.click(chart.get("cmdPrint"));
+    program.click(chart.get("cmdScreen"));
+    EXPECT_EQ(glBytes(), before);
+    EXPECT_TRUE(program.printJobs().empty()) << "no job is started before the file is in order";
+    EXPECT_EQ(chart.get("List1").ListCount(), 0);
+    std::vector<std::string> messages;
+    for (const auto& e : program.log())
+        if (e.kind == "message") messages.push_back(e.text);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find("Gl.dat"), std::string::npos) << messages[0];
+    core::setRewriteFaultHook(nullptr);
+    program.click(chart.get("cmdScreen"));
+    EXPECT_EQ(chart.get("List1").ListCount(), 12);
 }
 
 TEST_F(GlAccounts, ANewDataFolderGetsTheSeventeenBuiltInAccounts) {
