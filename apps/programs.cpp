@@ -3,6 +3,8 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "launcher/register.h"
+#include "ledger/gl_accounts.h"
+#include "ledger/register.h"
 #include "masters/register.h"
 
 namespace apps {
@@ -14,6 +16,7 @@ void registerForms(plat::Program& p) {
     launcher::registerGateForms(p);
     masters::registerCustomerForms(p);
     masters::registerListForms(p);
+    ledger::registerForms(p);
 }
 
 std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,
@@ -26,7 +29,10 @@ std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesy
         // The settings files the start-up reads are laid down when missing
         // (an existing file is never touched); a data folder that cannot be
         // made is reported and the program ends.
-        if (p.id() != plat::ProgramId::Payroll) core::installDefaults(p.session());
+        if (p.id() != plat::ProgramId::Payroll) {
+            core::installDefaults(p.session());
+            ledger::installDefaultAccounts(p.session());
+        }
         if (p.hasForm("Form1")) p.load("Form1");
     };
     return program;
