@@ -14,6 +14,7 @@ void registerForms(plat::Program& p) {
     launcher::registerGateForms(p);
     masters::registerCustomerForms(p);
     masters::registerListForms(p);
+    masters::registerItemForms(p);
 }
 
 std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,
