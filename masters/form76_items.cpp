@@ -161,7 +161,7 @@ void Form76Items::buildAddPage() {
     int y = kTop + kRow;
     for (std::size_t i = 0; i < 8; ++i) {
         placeBox(boxes[i], page, 240, y, 1500, i == 1 ? 4200 : 3000, 1500);
-        y += kRow;
+        y += i == 1 ? kRow + 240 : kRow;  // room for the Enter hint under the description
     }
     placeLabel("Label2", "  <Hit Enter>", page, {1740, kTop + 2 * kRow + kBoxHeight + 15, 1600, 260}).fontSize = 7;
     const int priceTop = y + 300;
@@ -477,8 +477,7 @@ bool Form76Items::itemQuery(bool fromButton) {
 
 void Form76Items::descriptionEnter() {
     core::Session& s = session();
-    itemQuery(true);
-    if (s.ItemQueryFlag == "YES") {
+    if (itemQuery(true)) {
         get("Text2").text.clear();
         get("Text3").SetFocus();
     } else {
