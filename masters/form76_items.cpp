@@ -201,20 +201,8 @@ void Form76Items::buildAddPage() {
     star.fontBold = true;
     placeLabel("Label91", "Is a required field", page, {420, bottom + 30, 2400, kBoxHeight});
 
-    plat::Control& commas = add(plat::Kind::Ribbon, "ribTravelVia", 0);
-    commas.caption = "Don't use commas on input";
-    commas.rect = {5140, bottom, 4200, 420};
-    onPage(commas, page);
-    commas.visible = false;
-    commas.tabStop = false;
-    commas.fontBold = true;
-
-    plat::Control& save = button(plat::Kind::Button3D, "SaveButton", "&Save", {10040, bottom - 90, 2000, 600});
-    onPage(save, page);
-    save.tooltip = "Click to Save";
-    save.picture = "save";
-    save.fontSize = 10;
-    save.Click = [this] { addItem(); };
+    buildCommasHint(0, page, {5140, bottom, 4200, 420});
+    buildSaveButton("SaveButton", page, {10040, bottom - 90, 2000, 600}, [this] { addItem(); });
 }
 
 void Form76Items::buildChangePage() {
@@ -268,20 +256,8 @@ void Form76Items::buildChangePage() {
     chainBoxes(boxes);
 
     const int bottom = priceTop + 3 * kRow + 300;
-    plat::Control& commas = add(plat::Kind::Ribbon, "ribTravelVia", 1);
-    commas.caption = "Don't use commas on input";
-    commas.rect = {240, bottom, 4200, 420};
-    onPage(commas, page);
-    commas.visible = false;
-    commas.tabStop = false;
-    commas.fontBold = true;
-
-    plat::Control& save = button(plat::Kind::Button3D, "SaveButton2", "&Save", {5140, bottom - 90, 2000, 600});
-    onPage(save, page);
-    save.tooltip = "Click to Save";
-    save.picture = "save";
-    save.fontSize = 10;
-    save.Click = [this] { saveChange(); };
+    buildCommasHint(1, page, {240, bottom, 4200, 420});
+    buildSaveButton("SaveButton2", page, {5140, bottom - 90, 2000, 600}, [this] { saveChange(); });
     plat::Control& refresh = button(plat::Kind::Button3D, "RefreshPage", "Refresh Page", {7340, bottom - 90, 2000, 600});
     onPage(refresh, page);
     refresh.fontSize = 10;
@@ -361,12 +337,7 @@ void Form76Items::buildAdjustPage() {
     buildLamp("ribTravelVia3", 0, page, {x - 480, kTop + 5 * kRow + 170, 380, 380});
 
     const int bottom = kTop + 7 * kRow + 200;
-    plat::Control& save = button(plat::Kind::Button3D, "SaveButton4", "&Save", {x + labelWidth, bottom, 2000, 600});
-    onPage(save, page);
-    save.tooltip = "Click to Save";
-    save.picture = "save";
-    save.fontSize = 10;
-    save.Click = [this] { saveAdjustment(); };
+    buildSaveButton("SaveButton4", page, {x + labelWidth, bottom, 2000, 600}, [this] { saveAdjustment(); });
     buildLamp("ribTravelVia4", 1, page, {x + labelWidth - 480, bottom + 110, 380, 380});
     plat::Control& refresh =
         button(plat::Kind::Button3D, "RefreshAdJInv", "Refresh Page", {x + labelWidth + 2200, bottom, 2000, 600});
@@ -374,12 +345,7 @@ void Form76Items::buildAdjustPage() {
     refresh.fontSize = 10;
     refresh.MouseDown = [this] { resetAdjustPage(); };
     hoverFont(refresh);
-    plat::Control& exit = button(plat::Kind::Button3D, "ExitButton", "E&xit", {x + labelWidth + 4400, bottom, 1800, 600});
-    onPage(exit, page);
-    exit.tooltip = "Click to Exit";
-    exit.picture = "exit";
-    exit.fontSize = 10;
-    exit.Click = [this] { leave(); };
+    buildExitButton("ExitButton", page, {x + labelWidth + 4400, bottom, 1800, 600}, [this] { leave(); });
 }
 
 void Form76Items::buildMenus() {
