@@ -231,7 +231,7 @@ void Form76Items::buildChangePage() {
     fresh.maxLength = 15;
     onEnterKey(fresh, true, [this] { get("Text21").SetFocus(); });
     placeLabel("Label73", "  <Hit Enter>", page, {1900, kTop + 5 * kRow + 200 + kBoxHeight + 15, 1600, 260}).fontSize = 7;
-    showNewNumberBox(false);
+    newNumberMode(false);
 
     // Description to SKU on the right; the prices with their margins below.
     const auto& boxes = changeBoxes();
@@ -491,8 +491,10 @@ void Form76Items::addItem() {
 
 // --- Change page -----------------------------------------------------------
 
-void Form76Items::showNewNumberBox(bool shown) {
-    for (const char* n : {"Label29", "Label73", "Text24"}) get(n).visible = shown;
+void Form76Items::newNumberMode(bool on) {
+    EnterNewItemNumber = on ? "Y" : "";
+    for (const char* n : {"Label29", "Label73", "Text24"}) get(n).visible = on;
+    if (!on) get("Text24").text.clear();
 }
 
 void Form76Items::showForChange(const core::ItemRecord& r) {
@@ -511,6 +513,8 @@ void Form76Items::lookUpByNumber() {
     core::RecordImage items = readItemImage(s);
     int n = findItemByNumber(items, key.str());
     if (n == 0) return;
+    // An item found by its number keeps it, whatever an earlier look-up asked.
+    newNumberMode(false);
     showForChange(items.get<core::ItemRecord>(n));
     get("Text59").text = std::to_string(n);
     get("Text21").SetFocus();
@@ -523,10 +527,9 @@ void Form76Items::lookUpByRecordNumber() {
     if (n < 1 || n > itemCount(s)) return;
     core::ItemRecord r = readItem(s, n);
     showForChange(r);
-    if (hasBlankItemNumber(r)) {
+    newNumberMode(hasBlankItemNumber(r));
+    if (EnterNewItemNumber == "Y") {
         program().beep();
-        showNewNumberBox(true);
-        EnterNewItemNumber = "Y";
         get("Text24").SetFocus();
     } else {
         get("Text21").SetFocus();
@@ -541,9 +544,10 @@ void Form76Items::saveChange() {
     if (refuseDollar({"Text18", "Text16", "Text15", "Text14", "Text17", "Text20", "Text46", "Text48", "Text49", "Text50"}))
         return;
     const bool newNumber = EnterNewItemNumber.starts_with("Y");
-    // Only a record of the file is rewritten: a number typed past the end
-    // (or before the first) would add records that were never added.
-    int n = typedRecordNumber(get(newNumber ? "Text22" : "Text59").text);
+    // The record rewritten is the one shown (a record number typed since,
+    // without Enter, does not count), and only a record of the file: a
+    // number past the end would add records that were never added.
+    int n = typedRecordNumber(get("Text59").text);
     if (n < 1 || n > itemCount(s)) return noRecord();
     core::ItemRecord r = readItem(s, n);
 
@@ -563,8 +567,7 @@ void Form76Items::emptyChangePage() {
     emptyBoxes({"txtName", "Text22", "Text24", "Text59"});
     emptyBoxes(changeBoxes());
     for (const char* m : kMarginBoxes) get(m).text.clear();
-    EnterNewItemNumber.clear();
-    showNewNumberBox(false);
+    newNumberMode(false);
     get("txtName").SetFocus();
 }
 

@@ -49,7 +49,9 @@ private:
     void showForChange(const core::ItemRecord& r);
     void saveChange();
     void emptyChangePage();
-    void showNewNumberBox(bool shown);
+    // The new-number mode of a record whose blank item number is to be
+    // given anew: the box Text24 and its labels shown, EnterNewItemNumber "Y".
+    void newNumberMode(bool on);
 
     // Delete page.
     void fillDeleteList();

@@ -155,7 +155,7 @@ TEST(ItemNumbers, TextsReadAsTheirLeadingNumber) {
         double value;
     } cases[] = {
         {"    12", 12}, {" 12", 12}, {"12", 12}, {"12x", 12}, {"  12x", 12}, {"", 0},
-        {"      ", 0},  {"-3.5.1", -3.5}, {".5", 0.5}, {std::string(6, '\0').c_str(), 0},
+        {"      ", 0},  {"-3.5.1", -3.5}, {".5", 0.5},
     };
     for (const auto& c : cases) EXPECT_EQ(masters::itemNumberValue(c.text), c.value) << c.text;
     EXPECT_EQ(masters::itemNumberValue(std::string(6, '\0')), 0);  // a weight never filled

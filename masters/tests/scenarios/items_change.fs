@@ -212,12 +212,22 @@ expect visible Form76.Label29 "yes"
 expect visible Form76.Label73 "yes"
 expect focus "Form76.Text24"
 expect text Form76.Text21 "OPEN                          "
+# An item looked up by its number keeps its number: the new-number box goes.
+type Form76.txtName "P-1\r"
+expect visible Form76.Text24 "no"
+expect text Form76.Text59 "1"
+type Form76.Text22 "\b2\r"
+expect visible Form76.Text24 "yes"
+expect focus "Form76.Text24"
 type Form76.Text24 "r-5\r"
 expect text Form76.Text24 "R-5"
 expect focus "Form76.Text21"
 type Form76.Text21 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bRELAY 5A"
 type Form76.Text18 "\b\b\b\b\b\b\b\b2.25"
-type Form76.Text16 "\b3"
+type Form76.Text16 "\b\b3"
+# A record number typed since the look-up, without Enter, is not written:
+# the record shown is.
+type Form76.Text22 "\b1"
 click Form76.SaveButton2
 expect visible Form76.Text24 "no"
 expect records Item.dat
