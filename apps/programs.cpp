@@ -17,6 +17,7 @@ void registerForms(plat::Program& p) {
     masters::registerCustomerForms(p);
     masters::registerListForms(p);
     ledger::registerForms(p);
+    masters::registerItemForms(p);
 }
 
 std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,

@@ -174,6 +174,14 @@ protected:
     // A 3-D button whose caption grows to 12 points under the pointer and
     // is 10 points after it leaves.
     static void hoverFont(plat::Control& c);
+
+    // The hint ribbon ribTravelVia(index) "Don't use commas on input" on a
+    // page, hidden until blinkHint shows it.
+    plat::Control& buildCommasHint(int index, int page, plat::Rect r);
+    // A 3-D picture button "&Save" ("Click to Save") on a page.
+    plat::Control& buildSaveButton(const std::string& name, int page, plat::Rect r, std::function<void()> onSave);
+    // A 3-D picture button "E&xit" ("Click to Exit") on a page.
+    plat::Control& buildExitButton(const std::string& name, int page, plat::Rect r, std::function<void()> onExit);
 };
 
 } // namespace masters

@@ -283,6 +283,11 @@ std::string Runner::query(const std::vector<Token>& a) {
         auto lines = core::describeRecordFile(p.string(), core::readFile(p));
         if (!lines) throw Failure(arg(1) + " is not a record file");
         for (const auto& l : *lines) o << l << "\n";
+    } else if (q == "record") {
+        fs::path p = dataFile(arg(1));
+        auto lines = core::describeRecordFields(p.string(), core::readFile(p), std::stoi(arg(2)));
+        if (!lines) throw Failure(arg(1) + " has no record " + arg(2));
+        for (const auto& l : *lines) o << l << "\n";
     } else if (q == "exists") {
         std::error_code ec;
         o << (fs::exists(dataFile(arg(1)), ec) ? "yes" : "no") << "\n";
