@@ -219,9 +219,7 @@ void Form60InventoryCentre::listRecords(const std::vector<core::ItemRecord>& ite
 
 void Form60InventoryCentre::listInRecordOrder() {
     std::vector<core::ItemRecord> items = readAllItems(session());
-    std::vector<int> all(items.size());
-    for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i) + 1;
-    listRecords(items, all);
+    listRecords(items, recordsInOrder(items.size()));
 }
 
 void Form60InventoryCentre::emptyEditRow() {

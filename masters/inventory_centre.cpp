@@ -99,6 +99,12 @@ std::string centreLine(const core::ItemRecord& r, int n) {
         kLineWidth);
 }
 
+std::vector<int> recordsInOrder(std::size_t count) {
+    std::vector<int> all(count);
+    for (std::size_t i = 0; i < count; ++i) all[i] = static_cast<int>(i) + 1;
+    return all;
+}
+
 std::vector<int> recordsOfCode(const std::vector<core::ItemRecord>& items, std::string_view code) {
     const std::string want = categoryCode(code);
     std::vector<int> out;

@@ -37,6 +37,8 @@ std::string codeListLine(std::string_view code);
 // The list's line of record n: the 31 pieces at their masks (139 characters
 // when every value keeps its mask's width), filled or cut to 160.
 std::string centreLine(const core::ItemRecord& r, int n);
+// Record numbers 1 to `count`: every record in record order.
+std::vector<int> recordsInOrder(std::size_t count);
 // Record numbers (from 1) of the records whose category is exactly `code`
 // (two characters; letter case and blanks count), in record order.
 std::vector<int> recordsOfCode(const std::vector<core::ItemRecord>& items, std::string_view code);

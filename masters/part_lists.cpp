@@ -66,11 +66,8 @@ double selectedPartListCode(std::string_view codeListLine) {
 std::vector<int> partListRecords(core::Session& s, PartList list, const std::vector<core::ItemRecord>& items,
                                  double selectedCode) {
     switch (list) {
-    case PartList::Unsorted: {
-        std::vector<int> all(items.size());
-        for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i) + 1;
-        return all;
-    }
+    case PartList::Unsorted:
+        return recordsInOrder(items.size());
     case PartList::Sorted: {
         std::vector<int> out;
         for (const std::string& code : readCategoryCodes(s)) {
