@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/session.h"
+#include "ledger/report_screen.h"
 #include "platform/printer.h"
 #include "platform/program.h"
 #include "platform/report_layout.h"
@@ -90,32 +91,12 @@ void Form66TransactionRegister::build() {
     height = 7800;
     backColour = 0x000000;
 
-    using plat::Kind;
-    plat::Control& print = button(Kind::Button3D, "cmdPrint", "&Print", {360, 240, 2055, 615});
-    plat::Control& screen = button(Kind::Button3D, "cmdScreen", "S&creen", {2640, 240, 2055, 615});
-    for (plat::Control* b : {&print, &screen}) {
-        b->fontSize = 10;
-        b->MouseEnter = [b] { b->fontBold = true; };
-        b->MouseExit = [b] { b->fontBold = false; };
-    }
-    print.Click = [this] { printRegister(session(), program().printer()); };
-    screen.Click = [this] {
-        plat::Control& list = get("List1");
-        for (const std::string& row : registerScreenRows(session())) list.AddItem(row);
-    };
-    plat::Control& exit = button(Kind::Button3D, "ExitButton", "E&xit", {9240, 240, 1815, 615});
-    exit.tooltip = "Click to Exit";
-    exit.picture = "exit";
-    exit.fontSize = 10;
-    exit.Click = [this] { Unload(); };
+    buildReportScreen(*this, {9240, 10695, 5355}, [this] { printRegister(session(), program().printer()); },
+                      [this] { return registerScreenRows(session()); });
 
-    plat::Control& ribbon = add(Kind::Ribbon, "SSRibbon8");
-    ribbon.rect = {360, 1020, 10695, 120};
-    ribbon.tabStop = false;
-
-    // Column heads over the list's columns (Courier New 8.25 is 105 twips a
-    // character): date at 0, description at 17, account at 50, debit at
-    // 61, credit at 75.
+    // Column heads over the list's columns, placed by character column
+    // (Courier New 8.25 is 105 twips a character) so that each caption's
+    // word stands over its column.
     struct Head {
         const char* name;
         const char* caption;
@@ -132,9 +113,6 @@ void Form66TransactionRegister::build() {
         l.fontBold = true;
         l.foreColour = h.colour;
     }
-    plat::Control& list = listBox("List1", {360, 1560, 10695, 5355});
-    list.fontName = "Courier New";
-    list.fontSize = 8.25;
 
     addMenu("help", "&Help").Click = [this] { openHelpPage("montransjournal-1057.htm"); };
 }

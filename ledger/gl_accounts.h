@@ -82,8 +82,9 @@ void addToBalances(core::GlAccountRecord& r, float amount, const std::string& fi
 // Adds a signed amount to both balances of the account a posting reaches
 // and writes the record back in place. An account not on file is skipped
 // without a word: nothing is written. Returns the record posted to, 0 for
-// none. A journal posts through ledger::postTransaction (gl_transactions.h),
-// which applies this rule to all its lines before it writes anything.
+// none. This moves one balance alone; a screen that posts a transaction
+// posts through ledger::postTransaction (gl_transactions.h), which applies
+// the same rule to all its lines before it writes anything.
 int postAmount(const core::Session& s, double account, float amount);
 
 // --- Accounts ----------------------------------------------------------------
