@@ -37,6 +37,7 @@ TEST_F(StartUp, FoldersAlreadyThereInAnyCaseAreNoFailure) {
     fs::create_directories(root / "INVOICES");
     fs::create_directories(root / "ActsRecI01");
     put("INVOICES/keep.inv", "x");
+    put("NewDirs.Dat", "Y\r\n");  // the first run is due all the same
     start();
     EXPECT_EQ(bytes("NewDirs.Dat"), "N\r\n");
     EXPECT_EQ(bytes("INVOICES/keep.inv"), "x");
