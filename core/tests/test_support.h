@@ -72,6 +72,7 @@ enum class Refusal { ByMode, ByHook };
 inline std::string refusalName(const ::testing::TestParamInfo<Refusal>& i) {
     return i.param == Refusal::ByMode ? "ReadOnlyMode" : "RefusalHook";
 }
+inline void PrintTo(Refusal r, std::ostream* os) { *os << (r == Refusal::ByMode ? "by mode" : "by hook"); }
 inline bool runningAsRoot() { return ::geteuid() == 0; }
 
 // Makes the files and folders unwritable while it lives.
