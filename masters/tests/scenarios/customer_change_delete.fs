@@ -2,9 +2,6 @@
 # add to their list, the number look-up, a change, a save with no customer
 # shown, and the delete of the second of two customers of the same name,
 # which leaves the first one and its files as they were.
-today 12-17-2026
-start
-show Form75
 include ../fixtures/three_customers.fsi
 expect messages
 end

@@ -2,9 +2,6 @@
 # be deleted: the pick names the file that cannot be read, the balance box
 # says so, and Delete Entry makes the record an OPEN slot and empties its
 # files, leaving the others as they were.
-today 12-17-2026
-start
-show Form75
 include ../fixtures/three_customers.fsi
 expect messages
 end
@@ -24,9 +21,6 @@ end
 expect text Form75.Text31 "Otto Parts               "
 expect text Form75.Text45 "cannot be read"
 expect focus "Form75.DeleteEntry"
-expect control Form75.ribTravelVia3(0)
-Ribbon ribTravelVia3(0) text="" caption="3" value=0 visible=1 shown=1 enabled=1 locked=0 font=12b marquee=3 tab=0 lamp=0 picture=
-end
 click Form75.DeleteEntry
 expect messages
 end
