@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "launcher/register.h"
+#include "ledger/gl_accounts.h"
+#include "ledger/register.h"
 #include "masters/register.h"
 
 namespace apps {
@@ -17,6 +20,7 @@ void registerForms(plat::Program& p) {
     launcher::registerGateForms(p);
     masters::registerCustomerForms(p);
     masters::registerListForms(p);
+    ledger::registerForms(p);
 }
 
 std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,
@@ -35,6 +39,11 @@ void startUp(plat::Program& p) {
     // all the same: a screen that reads it says so then.
     if (p.id() != plat::ProgramId::Payroll) {
         std::vector<std::string> failures = core::installDefaults(p.session());
+        try {
+            ledger::installDefaultAccounts(p.session());
+        } catch (const core::RuntimeError& e) {
+            failures.push_back(e.message());
+        }
         if (!failures.empty()) {
             std::string text = "Settings files missing that cannot be laid down: ";
             for (std::size_t i = 0; i < failures.size(); ++i) text += (i ? "; " : "") + failures[i];

@@ -45,7 +45,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         // Databases
         {"Form75", "Customers", "", E::WorldOnly},
         {"Form76", "Items", "", E::Both},
-        {"Form78", "Ledger ", "", E::Both},
         {"Form60", "StockBench", "", E::Both},
         // Accounting
         {"Form19", "A/R Payments Screen", "", E::Both},
@@ -63,8 +62,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form26", "G/L Cash Disbursements Screen", "", E::Both},
         {"Form64", "G/L Cash Receipts Journal", "", E::Both},
         {"Form70", "G/L General Journal Entry", "", E::Both},
-        {"Form67", "G/L Chart of Accounts", "", E::Both},
-        {"Form65", "G/L Account Display", "", E::Both},
         {"Form68", "G/L Profit and Loss Statement", "", E::Both},
         {"Form69", "G/L Balance Sheet", "", E::Both},
         {"Form66", "G/L Monthly Transaction Journal", "", E::Both},

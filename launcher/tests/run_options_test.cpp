@@ -227,6 +227,7 @@ class LedgerIntegration : public LauncherTest {};
 
 TEST_F(LedgerIntegration, ShowsTheSeventeenFixedAccountsWithoutAnyFile) {
     plat::Program& p = start();
+    std::filesystem::remove(root / "Gl.dat");  // the start laid the built-in accounts down
     p.show("Form7");
     plat::Form& f = p.form("Form7");
     EXPECT_EQ(f.caption, "Integration of the General ledger");

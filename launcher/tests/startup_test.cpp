@@ -143,15 +143,17 @@ TEST_P(StartUpRefused, ASettingsFileThatCannotBeLaidDownIsNamedAndTheMenuOpens) 
     SKIP_WHEN_MODES_DO_NOT_REFUSE(GetParam());
     start();  // every file laid down
     fs::remove(root / "STATETAX.DAT");  // one the start-up does not read
+    fs::remove(root / "Gl.dat");        // the built-in ledger accounts
     {
         testsupport::Unwritable ro(GetParam(), GetParam() == testsupport::Refusal::ByMode
                                                    ? std::vector<fs::path>{root}
-                                                   : std::vector<fs::path>{root / "STATETAX.DAT"});
+                                                   : std::vector<fs::path>{root / "STATETAX.DAT", root / "Gl.dat"});
         start();
     }
     EXPECT_EQ(logOf("message"), std::vector<std::string>{
                                     "File Status Query: Settings files missing that cannot be laid down: "
-                                    "STATETAX.DAT: cannot be written. The screens that read them will say so."});
+                                    "STATETAX.DAT: cannot be written; Gl.dat: cannot be written. The screens "
+                                    "that read them will say so."});
     EXPECT_EQ(openForms(), std::vector<std::string>{"Form1"});
     EXPECT_FALSE(exists("STATETAX.DAT"));
     // The run options screen reports the file when it reads it.

@@ -27,7 +27,9 @@ end
 close Form28
 close Form51
 
-# The ledger integration display: seventeen fixed accounts, no file.
+# The ledger integration display: seventeen fixed accounts, no file (the
+# start laid the built-in accounts down; without them it shows the same).
+remove Gl.dat
 menu Form1 "&System options" "General ledger integration"
 expect text Text1 "101"
 expect text Text4 "130"

@@ -1,0 +1,8 @@
+#pragma once
+// The ledger area's forms, registered by name with a program.
+namespace plat { class Program; }
+
+namespace ledger {
+// Ledger accounts, chart of accounts, account display.
+void registerForms(plat::Program& p);
+} // namespace ledger
