@@ -84,7 +84,7 @@ const std::vector<ItemCase>& usaMenu() {
         {{"&Accounting", "&General ledger", "Monthly transaction journal "}, "Form66", "G/L Monthly Transaction Journal"},
         {{"&Accounting", "&General ledger", "Manually adjust GL balances"}, "Form42", "Manually Adjust G/L Balances"},
         {{"&Accounting", "&Expense tracker"}, "Form62", "Expense tracker"},
-        {{"&Accounting", "&Payroll"}, "", "start Kelvarin in ."},
+        {{"&Accounting", "&Payroll"}, "", "start Kelvarin maximized without waiting in ."},
         {{"&Processing", "Zero sales history"}, "Form63", "Zero Company, Customer and Vendor Sales History"},
         {{"&Processing", "&Purge A/R paid invoices"}, "Form2", "Purge A/R Paid Invoices"},
         {{"&Processing", "Zero invoice transaction file"}, "Form37", "Zero Invoice Transaction File"},
