@@ -123,7 +123,8 @@ struct SharedVariables {
         FromPurchaseOrderFlag, FromApPaymentsFlag, FromInventoryCentreFlag;
     FixedText<3> CustomerFoundFlag, VendorFoundFlag;
     // Declared by the customer and item screens.
-    std::string ItemQueryFlag, NewEntryFlag, ListedCategoryCode, PickedCategoryCode;
+    FixedText<3> ItemQueryFlag;  // "YES" after the item query found the item
+    std::string NewEntryFlag, ListedCategoryCode, PickedCategoryCode;
 
     // The journal transaction being posted.
     GlEntryValues GlEntry;
