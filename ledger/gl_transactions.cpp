@@ -208,9 +208,13 @@ void postTransaction(const core::Session& s, const GlTransaction& t, const std::
         anyChanged = true;
     }
 
-    // The transaction, then the balances; the transaction is taken back
-    // when the balances cannot be written.
-    TransactionFileWrite journal(transactionFilePath(s), rule);
+    // Both files must take the write; then the transaction, then the
+    // balances, the transaction taken back when the balances cannot be
+    // written after all.
+    const core::fs::path journalPath = transactionFilePath(s);
+    core::requireWritable(journalPath);
+    if (anyChanged) core::requireWritable(gl);
+    TransactionFileWrite journal(journalPath, rule);
     journal.write(transactionBytes(t));
     if (!anyChanged) return;
     try {

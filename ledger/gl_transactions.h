@@ -91,7 +91,8 @@ struct BalanceChange {
 // the sign does not move changes nothing). Everything that can be checked
 // is checked before the first write: the account file is read and every
 // new balance made in memory (a sum beyond a Single throws Overflow naming
-// the account file). The transaction is then written, and the changed
+// the account file), and both files must be writable (FileIo naming the
+// one that is not). The transaction is then written, and the changed
 // account file rewritten whole through a temporary file; when that fails
 // the transaction file is put back as it was. A failure thus leaves both
 // files byte for byte as they were. The account file is not written when

@@ -289,6 +289,33 @@ TEST_F(Transactions, AFailedPostingLeavesBothFilesAsTheyWere) {
     EXPECT_EQ(accounts()[1].MonthBalance, 5.0f);
 }
 
+class TransactionsRefused : public Transactions, public ::testing::WithParamInterface<testsupport::Refusal> {};
+
+TEST_P(TransactionsRefused, AFileThatCannotBeWrittenIsRefusedBeforeAnyWrite) {
+    SKIP_WHEN_MODES_DO_NOT_REFUSE(GetParam());
+    putAccounts({account("101", "A", 0, 0, "C"), account("401", "I")});
+    testsupport::put(root / "GLTRANS.DAT", "GENJOUR\r\nMORE\r\n");
+    const std::string glBefore = gl();
+    for (const char* name : {"Gl.dat", "GLTRANS.DAT"}) {
+        SCOPED_TRACE(name);
+        testsupport::Unwritable ro(GetParam(), {root / name});
+        core::RuntimeError e = testsupport::errorOf(
+            [&] { ledger::postTransaction(*session, testTransaction(), {{401, 5, PostSign::Credit}}); });
+        EXPECT_EQ(e.kind(), core::ErrorKind::FileIo);
+        EXPECT_EQ(e.file(), name);
+        EXPECT_EQ(trans(), "GENJOUR\r\nMORE\r\n");
+        EXPECT_EQ(gl(), glBefore);
+    }
+    // A posting that moves no balance does not need the account file.
+    testsupport::Unwritable ro(GetParam(), {root / "Gl.dat"});
+    ledger::postTransaction(*session, testTransaction(), {{999, 5, PostSign::Credit}});
+    EXPECT_EQ(trans(), "GENJOUR\r\nMORE\r\n" + kTestBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transactions, TransactionsRefused,
+                         ::testing::Values(testsupport::Refusal::ByMode, testsupport::Refusal::ByHook),
+                         testsupport::refusalName);
+
 TEST_F(Transactions, TheWorldEditionHasItsOwnFiles) {
     core::Session world(root, core::Edition::World);
     std::string b = core::encodeRecord(account("101", "A", 0, 0, "C"));

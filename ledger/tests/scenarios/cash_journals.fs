@@ -3,9 +3,8 @@
 # by Enter. Save appends one "RECEIPT" or "DISBURS" transaction and moves
 # each line's account by the screen's fixed sign (the account type plays no
 # part: a receipt credited to a liability raises it).
-# Accounts: 101 CASH (A, flagged C), 401 SALES (I), 510 RENT (X), 201 AP (L).
 today 05-02-2024
-bytes Gl.dat "101  CASH                     A\x00\x00\x00\x00\x00\x00\x00\x00C401  SALES                    I\x00\x00\x00\x00\x00\x00\x00\x00 510  RENT                     X\x00\x00\x00\x00\x00\x00\x00\x00 201  AP                       L\x00\x00\x00\x00\x00\x00\x00\x00 "
+include ../fixtures/journal_accounts.fsi
 start bare
 
 # A receipt of 40 for 401: the cash account is debited, 401 credited, both

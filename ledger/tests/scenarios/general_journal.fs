@@ -2,9 +2,8 @@
 # appending one "GENJOUR" transaction to "GLTRANS.DAT" and moving each
 # line's account by the sign of its type, refusals that leave both files
 # as they were, and the screen starting over after each save.
-# Accounts: 101 CASH (A, flagged C), 401 SALES (I), 510 RENT (X), 201 AP (L).
 today 05-02-2024
-bytes Gl.dat "101  CASH                     A\x00\x00\x00\x00\x00\x00\x00\x00C401  SALES                    I\x00\x00\x00\x00\x00\x00\x00\x00 510  RENT                     X\x00\x00\x00\x00\x00\x00\x00\x00 201  AP                       L\x00\x00\x00\x00\x00\x00\x00\x00 "
+include ../fixtures/journal_accounts.fsi
 start bare
 show Form70
 expect formcaption Form70 "G/L General Journal Entry"
