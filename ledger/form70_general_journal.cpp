@@ -6,8 +6,6 @@ namespace ledger {
 
 namespace {
 
-constexpr int kRed = 0x0000FF;
-
 struct LineBoxes {
     const char* account;
     const char* description;

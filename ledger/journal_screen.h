@@ -27,6 +27,7 @@ protected:
     static constexpr int kDebitColumn = 5880;
     static constexpr int kCreditColumn = 7680;
     static constexpr int kRuleWidth = 9600;
+    static constexpr int kRed = 0x0000FF;
     static int lineTop(int line);  // entry line 1 to 4
 
     // The title, the date and description boxes and the column heads.

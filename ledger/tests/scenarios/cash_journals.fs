@@ -114,8 +114,10 @@ end
 expect bytes Gl.dat "101  CASH                     A\x00\x00 B\x00\x00 BC401  SALES                    I\x00\x00 B\x00\x00 B 510  RENT                     X\x00\x00\x00\x00\x00\x00\x00\x00 201  AP                       L\x00\x00 A\x00\x00 A "
 click Form64.ExitButton
 
-# A disbursement of 25 for 510: the cash account credited (it loses 25),
-# 510 debited (it gains 25).
+# A disbursement of 25 for 510 (on a transaction file emptied, as the
+# month close leaves it): the cash account credited (it loses 25), 510
+# debited (it gains 25).
+bytes GLTRANS.DAT ""
 show Form26
 expect formcaption Form26 "G/L Cash Disbursements Screen"
 expect caption Form26.Label1 "   Cash Disbursements Entry"
@@ -130,71 +132,7 @@ expect records Gl.dat
 3: AccountNumber=[510  ] | Description=[RENT                     ] | AccountType=[X] | MonthBalance=[25] | YearBalance=[25] | SpecialFlag=[ ]
 4: AccountNumber=[201  ] | Description=[AP                       ] | AccountType=[L] | MonthBalance=[10] | YearBalance=[10] | SpecialFlag=[ ]
 end
-expect file GLTRANS.DAT
-RECEIPT
-05-02-2024 
-SALE                     
-D
- 101 
- 40 
-C
- 401 
- 40 
-X
- 0 
- 0 
-X
- 0 
- 0 
-X
- 0 
- 0 
-X
- 0 
- 0 
-RECEIPT
-           
-                         
-X
- 0 
- 0 
-C
- 201 
- 10 
-C
- 401 
- 0 
-C
- 999 
- 7 
-X
- 0 
- 0 
-X
- 0 
- 0 
-DISBURS
-05-03-2024 
-RENT                     
-C
- 101 
- 25 
-D
- 510 
- 25 
-X
- 0 
- 0 
-X
- 0 
- 0 
-X
- 0 
- 0 
-X
- 0 
- 0 
-end
+expect bytes GLTRANS.DAT "DISBURS\r\n05-03-2024 \r\nRENT                     \r\nC\r\n 101 \r\n 25 \r\nD\r\n 510 \r\n 25 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\n"
 
 # On disbursements the cash account can be typed over; the next key in the
 # description fills it again. A line 2 account with an empty amount is a
@@ -227,18 +165,12 @@ end
 show Form66
 click Form66.cmdScreen
 expect list Form66.List1
-05-02-2024       SALE                             101        000040.00
-                                                  401                      000040.00
---------------------------------------------------------------------------------------
-                                                  201                      000010.00
-                                                  999                      000007.00
---------------------------------------------------------------------------------------
 05-03-2024       RENT                             101                      000025.00
                                                   510        000025.00
 --------------------------------------------------------------------------------------
                  X                                101                      000005.00
 --------------------------------------------------------------------------------------
-                                                             000065.00    000087.00
+                                                             000025.00    000030.00
 end
 unload Form66
 

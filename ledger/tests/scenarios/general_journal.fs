@@ -145,8 +145,11 @@ expect records Gl.dat
 4: AccountNumber=[201  ] | Description=[AP                       ] | AccountType=[L] | MonthBalance=[75] | YearBalance=[75] | SpecialFlag=[ ]
 end
 
-# The signs by type: a debit lowers an income and a liability account, a
-# credit lowers an asset and an expense; the same account twice moves twice.
+# Save with every box empty: a blank date and description, six empty
+# slots, no balance moved. Then the signs by type: a debit lowers an income
+# and a liability account, a credit lowers an asset and an expense; the
+# same account twice moves twice.
+click SaveButton
 type Text1 "05-04-2024\rSIGNS"
 type Text3 "401"
 type Text5 "10"
@@ -163,11 +166,8 @@ expect records Gl.dat
 3: AccountNumber=[510  ] | Description=[RENT                     ] | AccountType=[X] | MonthBalance=[75] | YearBalance=[75] | SpecialFlag=[ ]
 4: AccountNumber=[201  ] | Description=[AP                       ] | AccountType=[L] | MonthBalance=[70] | YearBalance=[70] | SpecialFlag=[ ]
 end
-
-# Save with every box empty: a blank date and description, six empty
-# slots; the register lists the four transactions' postings, the last with
+# The register lists the four transactions' postings, the empty one with
 # none.
-click SaveButton
 show Form66
 click Form66.cmdScreen
 expect list Form66.List1
@@ -177,21 +177,15 @@ expect list Form66.List1
                                                   101        000050.00
                                                   999                      000030.00
 --------------------------------------------------------------------------------------
+--------------------------------------------------------------------------------------
 05-04-2024       SIGNS                            401        000010.00
                                                   201        000005.00
                                                   101                      000002.50
                                                   101                      000000.50
 --------------------------------------------------------------------------------------
---------------------------------------------------------------------------------------
                                                              000140.00    000108.00
 end
 unload Form66
-expect records Gl.dat
-1: AccountNumber=[101  ] | Description=[CASH                     ] | AccountType=[A] | MonthBalance=[47] | YearBalance=[47] | SpecialFlag=[C]
-2: AccountNumber=[401  ] | Description=[SALES                    ] | AccountType=[I] | MonthBalance=[-10] | YearBalance=[-10] | SpecialFlag=[ ]
-3: AccountNumber=[510  ] | Description=[RENT                     ] | AccountType=[X] | MonthBalance=[75] | YearBalance=[75] | SpecialFlag=[ ]
-4: AccountNumber=[201  ] | Description=[AP                       ] | AccountType=[L] | MonthBalance=[70] | YearBalance=[70] | SpecialFlag=[ ]
-end
 
 # Exit writes nothing; the menus open the account screen, the chart and
 # the help page.

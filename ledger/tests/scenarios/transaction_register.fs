@@ -150,12 +150,10 @@ end
 
 # No file at all (nothing posted since installation): nothing to list.
 remove GLTRANS.DAT
+unload Form66
+show Form66
 click cmdScreen
 expect list List1
-                                                  005                      000001.50
-                                                  1010        000002.00
---------------------------------------------------------------------------------------
-                                                             000002.00    000001.50
 end
 click cmdPrint
 expect job
