@@ -4,32 +4,10 @@
 # the grouping in file order with a code given twice, a code without items,
 # and a pick that survives a category listing.
 #
-# Item.dat, six items from the item screen, categories as typed there:
-#   1 A-1 "1 "   2 B-2 "2 "   3 C-3 "01"   4 D-4 " 1" (changed)
-#   5 E-5 "ab"   6 F-6 "2 "
+# Item.dat: the six items of the fixture, categories "1 ", "2 ", "01",
+# " 1", "ab" and "2 ".
 today 12-17-2026
-start
-show Form76
-tab Form76.SSTab1 1
-type Form76.Text3 "a-1\rANVIL\r1\r40\r2\r\r\r\r55"
-click Form76.SaveButton
-type Form76.Text3 "b-2\rBOLT\r2\r.10\r500\r\r\r\r.25"
-click Form76.SaveButton
-type Form76.Text3 "c-3\rCLAMP\r01\r3\r20\r\r\r\r6"
-click Form76.SaveButton
-type Form76.Text3 "d-4\rDRILL\r1\r30\r4\r\r\r\r49"
-click Form76.SaveButton
-type Form76.Text3 "e-5\rEPOXY\rab\r2\r30\r\r\r\r4.5"
-click Form76.SaveButton
-type Form76.Text3 "f-6\rFILE\r2\r1.5\r12\r\r\r\r3"
-click Form76.SaveButton
-tab Form76.SSTab1 2
-type Form76.Text22 "4\r"
-type Form76.Text19 "\b\b 1"
-click Form76.SaveButton2
-expect messages
-end
-unload Form76
+include ../fixtures/stockbench_items.fsi
 
 # No "Item.Txt": no codes, every item in record order; the grouping lists nothing.
 show Form60
@@ -38,7 +16,7 @@ end
 expect exists Item.Txt "no"
 expect list Form60.List1
 0001  1    A-1               ANVIL                       0040.00  0055.00   0002            0000  00000  00000  00000  00000  0000  0000  0000                  
-0002  2    B-2               BOLT                        0000.10  0000.25   0500            0000  00000  00000  00000  00000  0000  0000  0000                  
+0002  2    B-2               BOLT HEX GALVANISED 3/8 X   0000.10  12345.00   0500            0000  00000  00000  00000  00000  0000  0000  0000                 
 0003  01   C-3               CLAMP                       0003.00  0006.00   0020            0000  00000  00000  00000  00000  0000  0000  0000                  
 0004   1   D-4               DRILL                       0030.00  0049.00   0004            0000  00000  00000  00000  00000  0000  0000  0000                  
 0005  ab   E-5               EPOXY                       0002.00  0004.50   0030            0000  00000  00000  00000  00000  0000  0000  0000                  
@@ -51,7 +29,7 @@ expect focus "Form60.List2"
 click Form60.RefreshRibbon
 expect list Form60.List1
 0001  1    A-1               ANVIL                       0040.00  0055.00   0002            0000  00000  00000  00000  00000  0000  0000  0000                  
-0002  2    B-2               BOLT                        0000.10  0000.25   0500            0000  00000  00000  00000  00000  0000  0000  0000                  
+0002  2    B-2               BOLT HEX GALVANISED 3/8 X   0000.10  12345.00   0500            0000  00000  00000  00000  00000  0000  0000  0000                 
 0003  01   C-3               CLAMP                       0003.00  0006.00   0020            0000  00000  00000  00000  00000  0000  0000  0000                  
 0004   1   D-4               DRILL                       0030.00  0049.00   0004            0000  00000  00000  00000  00000  0000  0000  0000                  
 0005  ab   E-5               EPOXY                       0002.00  0004.50   0030            0000  00000  00000  00000  00000  0000  0000  0000                  
@@ -92,10 +70,10 @@ end
 # code 2 twice; items of no code left out.
 click Form60.SortMasterList
 expect list Form60.List1
-0002  2    B-2               BOLT                        0000.10  0000.25   0500            0000  00000  00000  00000  00000  0000  0000  0000                  
+0002  2    B-2               BOLT HEX GALVANISED 3/8 X   0000.10  12345.00   0500            0000  00000  00000  00000  00000  0000  0000  0000                 
 0006  2    F-6               FILE                        0001.50  0003.00   0012            0000  00000  00000  00000  00000  0000  0000  0000                  
 0001  1    A-1               ANVIL                       0040.00  0055.00   0002            0000  00000  00000  00000  00000  0000  0000  0000                  
-0002  2    B-2               BOLT                        0000.10  0000.25   0500            0000  00000  00000  00000  00000  0000  0000  0000                  
+0002  2    B-2               BOLT HEX GALVANISED 3/8 X   0000.10  12345.00   0500            0000  00000  00000  00000  00000  0000  0000  0000                 
 0006  2    F-6               FILE                        0001.50  0003.00   0012            0000  00000  00000  00000  00000  0000  0000  0000                  
 end
 
@@ -111,7 +89,7 @@ type Form60.Text7 "15"
 click Form60.SaveButton
 expect list Form60.List1
 0001  1    A-1               ANVIL                       0040.00  0055.00   0002            0000  00000  00000  00000  00000  0000  0000  0000                  
-0002  2    B-2               BOLT                        0000.10  0000.25   0500            0000  00000  00000  00000  00000  0000  0000  0000                  
+0002  2    B-2               BOLT HEX GALVANISED 3/8 X   0000.10  12345.00   0500            0000  00000  00000  00000  00000  0000  0000  0000                 
 0003  01   C-3               CLAMP                       0003.00  0006.00   0020            0000  00000  00000  00000  00000  0000  0000  0000                  
 0004   1   D-4               DRILL                       0030.00  0049.00   0004            0000  00000  00000  00000  00000  0000  0000  0000                  
 0005  ab   E-5               EPOXY                       0002.00  0004.50   0030            0000  00000  00000  00000  00000  0000  0000  0000                  

@@ -12,28 +12,7 @@ file Item.Txt
 2
 1
 end
-start
-show Form76
-tab Form76.SSTab1 1
-type Form76.Text3 "a-1\rANVIL\r1\r40\r2\r\r\r\r55"
-click Form76.SaveButton
-type Form76.Text3 "b-2\rBOLT HEX GALVANISED 3/8 X 2IN\r2\r.10\r500\r\r\r\r12345"
-click Form76.SaveButton
-type Form76.Text3 "c-3\rCLAMP\r01\r3\r20\r\r\r\r6"
-click Form76.SaveButton
-type Form76.Text3 "d-4\rDRILL\r1\r30\r4\r\r\r\r49"
-click Form76.SaveButton
-type Form76.Text3 "e-5\rEPOXY\rab\r2\r30\r\r\r\r4.5"
-click Form76.SaveButton
-type Form76.Text3 "f-6\rFILE\r2\r1.5\r12\r\r\r\r3"
-click Form76.SaveButton
-tab Form76.SSTab1 2
-type Form76.Text22 "4\r"
-type Form76.Text19 "\b\b 1"
-click Form76.SaveButton2
-expect messages
-end
-unload Form76
+include ../fixtures/stockbench_items.fsi
 show Form60
 # Counters and a reorder level on A-1; F-6 deleted.
 select Form60.List1 0
