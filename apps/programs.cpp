@@ -22,6 +22,7 @@ void registerForms(plat::Program& p) {
     masters::registerListForms(p);
     ledger::registerForms(p);
     masters::registerItemForms(p);
+    masters::registerInventoryCentreForms(p);
 }
 
 std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,

@@ -44,7 +44,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form39", "Salesman Report", "", E::Both},
         // Databases
         {"Form75", "Customers", "", E::WorldOnly},
-        {"Form60", "StockBench", "", E::Both},
         // Accounting
         {"Form19", "A/R Payments Screen", "", E::Both},
         {"Form21", "A/R Screen Statements", "", E::Both},
