@@ -12,8 +12,8 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form20", "Select Customers", "", E::Both},
         {"Form28", "Recall Invoices", "", E::Both},
         {"Form53", "Saved Invoices", "", E::Both},
-        {"Form6", "Enter SKU, SSP,  and price exceptions", "", E::Both},
-        {"Form72", "SKU, SSP, and Price exception report", "", E::Both},
+        {"Form6", "Enter SKU, SSP,  and price exceptions", "", E::WorldOnly},
+        {"Form72", "SKU, SSP, and Price exception report", "", E::WorldOnly},
         // Buy inventory
         {"Form55", "Vendor cash purchases  ", "", E::Both},
         {"Form10", " Enter Purchase Orders", "", E::Both},
