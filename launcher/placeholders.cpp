@@ -24,9 +24,7 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         // Fax functions
         {"Form54", "Fax Past Invoice", "", E::Both},
         // Reports
-        {"Form13", "Items List ", "", E::Both},
-        {"Form74", "Item Price Lists", "", E::Both},
-        {"Form82", "Item search / Low stock", "", E::Both},
+        {"Form74", "Item Price Lists", "", E::WorldOnly},
         {"Form12", "Sales & Inventory Report", "", E::Both},
         {"Form29", "Company 24 Month Item History", "", E::Both},
         {"Form41", "Inventory Adjustment Report", "", E::Both},

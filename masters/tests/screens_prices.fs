@@ -31,6 +31,12 @@ X
 Y
 Z
 end
+file SYSRUN.DAT
+ 3 
+Y
+N
+Y
+end
 start
 show Form76
 tab Form76.SSTab1 1
@@ -78,3 +84,26 @@ show Form72
 screenshot Form72 docs/screens/form72_price_exception_report.png
 click Form72.PrintAllCust
 render /tmp/price_exception_report_print.pdf docs/screens/price_exception_report_print.png
+unload Form72
+# Items list in record order, a line picked for editing.
+show Form13
+click Form13.ScreenNoAlphaSort
+select Form13.List1 1
+screenshot Form13 docs/screens/form13_items_list.png
+click Form13.PrintAlphaSort
+render /tmp/items_list_print.pdf docs/screens/items_list_print.png
+unload Form13
+# Item search: C3 found.
+show Form82
+type Form82.Text22 "c3\r"
+screenshot Form82 docs/screens/form82_item_search.png
+click Form82.PrintLowStock
+render /tmp/low_stock_print.pdf docs/screens/low_stock_print.png
+unload Form82
+# Price lists: the customer list rounded to nine for ZETA CO, then printed.
+show Form74
+click Form74.CustRnd
+type Form74.Text6 "2\r"
+screenshot Form74 docs/screens/form74_price_lists.png
+click Form74.cmdPrint
+render /tmp/price_list_print.pdf docs/screens/price_list_print.png
