@@ -23,6 +23,7 @@ void registerForms(plat::Program& p) {
     ledger::registerForms(p);
     masters::registerItemForms(p);
     masters::registerInventoryCentreForms(p);
+    masters::registerPriceForms(p);
 }
 
 std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,

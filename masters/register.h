@@ -11,4 +11,6 @@ void registerListForms(plat::Program& p);
 void registerItemForms(plat::Program& p);
 // Inventory centre.
 void registerInventoryCentreForms(plat::Program& p);
+// Customer price exceptions and their report, the item lists and price lists.
+void registerPriceForms(plat::Program& p);
 } // namespace masters
