@@ -2,6 +2,7 @@
 
 #include "core/session.h"
 #include "core/settings.h"
+#include "invoicing/register.h"
 #include "launcher/register.h"
 #include "ledger/gl_accounts.h"
 #include "ledger/register.h"
@@ -18,6 +19,7 @@ void registerForms(plat::Program& p) {
     masters::registerListForms(p);
     ledger::registerForms(p);
     masters::registerItemForms(p);
+    invoicing::registerForms(p);
 }
 
 std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,
