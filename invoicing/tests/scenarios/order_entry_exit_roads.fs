@@ -1,0 +1,401 @@
+# Exit of order entry on each road, and the recalled invoice refused when
+# its saved file is missing: the recall screen (Form28) and the customer
+# pick with the open items (Form20, Form46) are stand-ins here. On the
+# receivables road a name no customer carries leaves "inptcust.dat" as it
+# was, so that the open items show the same customer again; on the road of
+# a new invoice it closes the screens and keeps the header.
+# The common data folder: run options with automatic numbering, the tax
+# rate 6, the next invoice number 1050, two customers (ACME SUPPLY,
+# BAKER BROS) and two items (W100 WIDGET at 10.00, G200 "GEAR, LARGE" at
+# 4.50).
+today 03-15-2024
+file SYSRUN.DAT
+ 1 
+Y
+N
+Y
+end
+file STATETAX.DAT
+ 6 
+end
+file INVSEQEN.DAT
+1050
+end
+bytes Customer.dat "ACME SUPPLY              1 MAIN ST                SUITE 5                  DAYTON                   555-111-2222            11NET 30                   CALL AHEAD                                        NA\x00\x00\x00\x00UPS                    JDN                         OH45402                                                ACME WAREHOUSE           9 DOCK RD                                         DAYTON                   OH45403     BAKER BROS               2 ELM ST                                          XENIA                    555-222-3333            22NET 10                                                                     NB\x00\x00\x00\x00FEDEX                  KLY                         OH45385                                                BAKER BROS               2 ELM ST                                          XENIA                    OH45385     "
+bytes Item.dat "W100           WIDGET                        AB2.00    SKU-W100       50    5     1.5   \x00\x00 A\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00G200           GEAR, LARGE                   CD3.00    SKU-G200       20    2     2     \x00\x00\x90@\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+file invoices/1042.inv
+ACME SUPPLY              
+1 MAIN ST                
+SUITE 5                  
+PO-9
+03-01-2024
+ 1042
+JD
+UPS
+ 24 
+W100           
+WIDGET
+W100           
+3
+10.00
+30.00
+ 0 
+G200           
+"GEAR, LARGE"
+G200           
+2
+4.50
+9.00
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+W100           
+WIDGET
+W100           
+1
+10.00
+10.00
+ 12.5 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+CALL AHEAD               
+49.00
+5
+2
+2.94
+20
+34.94
+
+7.500
+NET 30                   
+end
+file inptcust.dat
+BAKER BROS               
+2 ELM ST                 
+                         
+XENIA                    
+B
+
+2
+                         
+NET 10                   
+2
+FEDEX
+
+KL
+end
+start
+
+# Recalled from the recall screen: the saved file, no number; Exit
+# returns there.
+set ProcessedInvoiceShown "Y"
+set ReprintFromRecall "Y"
+set SavedInvoiceFileName "1042.inv"
+show Form28
+show Form8
+expect text Form8.Text7 "1042"
+expect text Form8.Text70 "34.94"
+click Form8.ExitButton
+expect forms
+Form1
+Form28
+end
+expect file inptcust.dat
+ACME SUPPLY              
+1 MAIN ST                
+SUITE 5                  
+DAYTON                   
+A
+
+1
+CALL AHEAD               
+NET 30                   
+1
+UPS                 
+
+JD
+end
+expect bytes importit.dat ""
+
+# Recalled from the open items: Exit shows the pick and the open items.
+set ProcessedInvoiceShown "Y"
+set ReprintFromCustomerAr "Y"
+set SavedInvoiceFileName "1042.inv"
+unload Form28
+show Form8
+expect text Form8.Text14 "ACME SUPPLY"
+click Form8.ExitButton
+expect forms
+Form1
+Form20
+Form46
+end
+
+# The same road with a name no customer carries: the header stays.
+file inptcust.dat
+BAKER BROS               
+2 ELM ST                 
+                         
+XENIA                    
+B
+
+2
+                         
+NET 10                   
+2
+FEDEX
+
+KL
+end
+set ProcessedInvoiceShown "Y"
+set ReprintFromCustomerAr "Y"
+set SavedInvoiceFileName "1042.inv"
+unload Form20
+unload Form46
+show Form8
+type Form8.Text14 "\b\b\b\b\b\b\b\b\b\b\bNOBODY"
+click Form8.ExitButton
+expect forms
+Form1
+Form20
+Form46
+end
+expect file inptcust.dat
+BAKER BROS               
+2 ELM ST                 
+                         
+XENIA                    
+B
+
+2
+                         
+NET 10                   
+2
+FEDEX
+
+KL
+end
+
+# A new invoice whose name matches no customer: Exit empties the lines,
+# closes the screens and leaves the header and the new-invoice flag.
+unload Form20
+unload Form46
+file importit.dat
+YES
+ 10 
+end
+set NewInvoiceFlag "Y"
+show Form8
+type Form8.Text14 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bNOBODY"
+click Form8.ExitButton
+expect forms
+Form1
+end
+expect bytes importit.dat ""
+expect file inptcust.dat
+BAKER BROS               
+2 ELM ST                 
+                         
+XENIA                    
+B
+
+2
+                         
+NET 10                   
+2
+FEDEX
+
+KL
+end
+show Form8
+click Form8.ReviewItems
+expect messages
+Review Items Button Query: Use Enter Items for New Invoice
+end
+unload Form8
+
+# Recalled invoices whose saved file is missing: refused, the screen of
+# the road shown again.
+set ProcessedInvoiceShown "Y"
+set ReprintFromRecall "Y"
+set SavedInvoiceFileName "999.inv"
+show Form8
+expect messages
+Invoice Query: Invoice Not Found
+end
+expect forms
+Form1
+Form28
+end
+unload Form28
+set ProcessedInvoiceShown "Y"
+set ReprintFromCustomerAr "Y"
+set SavedInvoiceFileName "999.inv"
+show Form8
+expect messages
+Invoice Query: Invoice Not Found
+end
+expect forms
+Form1
+Form20
+Form46
+end
+expect bytes importit.dat ""
+# A name that reaches outside the folder is no saved invoice.
+file 1042.inv
+ACME SUPPLY
+end
+unload Form20
+unload Form46
+set ProcessedInvoiceShown "Y"
+set SavedInvoiceFileName "../1042.inv"
+show Form8
+expect messages
+Invoice Query: Invoice Not Found
+end
+expect forms
+Form1
+end

@@ -1,0 +1,553 @@
+# Order entry on a saved invoice opened from the saved-invoice list
+# (Form53, a stand-in here): the header, the lines of both pages and the
+# totals come from invoices/1042.inv, "importit.dat" is written anew from
+# them, no number is taken, and Exit returns to the list. A description
+# with a comma stands in double quotes and reads back whole. A missing
+# saved file is refused and the list shown again.
+# The common data folder: run options with automatic numbering, the tax
+# rate 6, the next invoice number 1050, two customers (ACME SUPPLY,
+# BAKER BROS) and two items (W100 WIDGET at 10.00, G200 "GEAR, LARGE" at
+# 4.50).
+today 03-15-2024
+file SYSRUN.DAT
+ 1 
+Y
+N
+Y
+end
+file STATETAX.DAT
+ 6 
+end
+file INVSEQEN.DAT
+1050
+end
+bytes Customer.dat "ACME SUPPLY              1 MAIN ST                SUITE 5                  DAYTON                   555-111-2222            11NET 30                   CALL AHEAD                                        NA\x00\x00\x00\x00UPS                    JDN                         OH45402                                                ACME WAREHOUSE           9 DOCK RD                                         DAYTON                   OH45403     BAKER BROS               2 ELM ST                                          XENIA                    555-222-3333            22NET 10                                                                     NB\x00\x00\x00\x00FEDEX                  KLY                         OH45385                                                BAKER BROS               2 ELM ST                                          XENIA                    OH45385     "
+bytes Item.dat "W100           WIDGET                        AB2.00    SKU-W100       50    5     1.5   \x00\x00 A\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00G200           GEAR, LARGE                   CD3.00    SKU-G200       20    2     2     \x00\x00\x90@\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+file invoices/1042.inv
+ACME SUPPLY              
+1 MAIN ST                
+SUITE 5                  
+PO-9
+03-01-2024
+ 1042
+JD
+UPS
+ 24 
+W100           
+WIDGET
+W100           
+3
+10.00
+30.00
+ 0 
+G200           
+"GEAR, LARGE"
+G200           
+2
+4.50
+9.00
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+W100           
+WIDGET
+W100           
+1
+10.00
+10.00
+ 12.5 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+
+
+
+
+
+
+ 0 
+CALL AHEAD               
+49.00
+5
+2
+2.94
+20
+34.94
+
+7.500
+NET 30                   
+end
+set SavedInvoiceOpened "Y"
+set CompletingSavedInvoice "Y"
+set FromSavedInvoices "Y"
+set SavedInvoiceFileName "1042.inv"
+start
+show Form53
+show Form8
+expect text Form8.Text14 "ACME SUPPLY"
+expect text Form8.Text2 "1 MAIN ST"
+expect text Form8.Text3 "SUITE 5"
+expect text Form8.Text4 "PO-9"
+expect text Form8.Text6 "03-01-2024"
+expect text Form8.Text7 "1042"
+expect text Form8.Text9 "JD"
+expect text Form8.Text10 "UPS"
+expect text Form8.Text15 "CALL AHEAD"
+expect text Form8.Text68 "49.00"
+expect text Form8.Text8 "5.00"
+expect text Form8.Text1 "2.00"
+expect text Form8.Text5 "2.94"
+expect text Form8.Text11 ".00"
+expect text Form8.Text69 "20.00"
+expect text Form8.Text70 "34.94"
+expect text Form8.Text19 "6"
+expect text Form8.Text16 "1"
+expect file importit.dat
+YES
+ 49 
+ 0 
+ 24 
+ 7.5 
+ 0 
+W100           
+WIDGET
+3     
+10.00     
+30.00     
+WIDGET
+ 0 
+               
+
+G200           
+"GEAR, LARGE"
+2     
+4.50      
+9.00      
+"GEAR, LARGE"
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+W100           
+WIDGET
+1     
+10.00     
+10.00     
+WIDGET
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+               
+
+      
+          
+          
+
+ 0 
+               
+
+end
+# No number is taken; the focus is in the first box of the tab order.
+expect file INVSEQEN.DAT
+1050
+end
+expect focus "Form8.Text4"
+expect messages
+end
+
+# The totals go on from the loaded balance.
+type Form8.Text8 "\r"
+expect text Form8.Text70 "39.94"
+
+# Review Items keeps the number: the header written from the screen,
+# order entry closed, page 1 shown.
+click Form8.ReviewItems
+expect forms
+Form1
+Form53
+Form22
+end
+expect file inptcust.dat
+ACME SUPPLY              
+1 MAIN ST                
+SUITE 5                  
+DAYTON                   
+
+1042
+1
+CALL AHEAD               
+NET 30                   
+1
+UPS
+PO-9
+JD
+end
+
+# The return from the pages takes the number kept and puts the focus on
+# the date.
+set ItemsEnteredFlag "YES"
+unload Form22
+show Form8
+expect text Form8.Text7 "1042"
+expect text Form8.Text68 "49.00"
+expect focus "Form8.Text6"
+
+# Exit returns to the saved-invoice list.
+click Form8.ExitButton
+expect forms
+Form1
+Form53
+end
+expect bytes importit.dat ""
+expect file inptcust.dat
+ACME SUPPLY              
+1 MAIN ST                
+SUITE 5                  
+DAYTON                   
+A
+1042
+1
+CALL AHEAD               
+NET 30                   
+1
+UPS                 
+
+JD
+end
+
+# A saved file that is not there: refused, the list shown again, nothing
+# written.
+set SavedInvoiceOpened "Y"
+set CompletingSavedInvoice "Y"
+set FromSavedInvoices "Y"
+set SavedInvoiceFileName "1043.inv"
+unload Form53
+show Form8
+expect messages
+Invoice Query: Invoice Not Found
+end
+expect forms
+Form1
+Form53
+end
+expect bytes importit.dat ""
+# The flags went with it: order entry opens next on the header road.
+show Form8
+expect text Form8.Text14 "ACME SUPPLY              "
+expect text Form8.Text7 " 1050"
+expect messages
+end
