@@ -1,5 +1,6 @@
 #include "invoicing/form8_order_entry.h"
 
+#include <functional>
 #include <optional>
 
 #include "core/errors.h"
@@ -134,6 +135,35 @@ void Form8OrderEntry::onEnter(const std::string& name, void (Form8OrderEntry::*s
     };
 }
 
+plat::Control& Form8OrderEntry::pressBox(const std::string& name, const std::string& text, plat::Rect r,
+                                        std::function<void()> action) {
+    plat::Control& c = checkBox(name, text, r);
+    c.MouseDown = std::move(action);
+    c.Click = [&c] { c.value = kChosen; };
+    return c;
+}
+
+void Form8OrderEntry::buildChoiceFrame(const ChoiceFrame& f, int top, std::function<void(bool money)> choose,
+                                       std::function<void()> reshow, std::function<void()> apply) {
+    button(plat::Kind::Frame, f.frame, "", {2400, top, 3120, 1560});
+    boxCaption(f.captionLabel, f.caption, {2520, top + 210, 1080, kBoxHeight});
+    box(f.box, {3600, top + 180, 840});
+    // A press makes the choice; the click after it shows the choice again,
+    // whatever the click did to the box.
+    plat::Control& percent = checkBox(f.percentBox, "Percent", {2520, top + 600, 1320, 330});
+    percent.MouseDown = [choose] { choose(false); };
+    plat::Control& money = checkBox(f.moneyBox, "Money", {3960, top + 600, 1320, 330});
+    money.MouseDown = [choose] { choose(true); };
+    percent.Click = reshow;
+    money.Click = reshow;
+    pressBox(f.applyBox, f.applyCaption, {2520, top + 1050, 2760, 360}, std::move(apply));
+}
+
+void Form8OrderEntry::showPair(const char* percentBox, const char* moneyBox, bool percent, bool money) {
+    get(percentBox).value = percent ? kChosen : kNotChosen;
+    get(moneyBox).value = money ? kChosen : kNotChosen;
+}
+
 void Form8OrderEntry::enterMovesTo(const char* name, const char* next) {
     get(name).KeyPress = [this, next](int& k) {
         if (k != plat::key::Enter) return;
@@ -186,31 +216,16 @@ void Form8OrderEntry::buildHeader() {
 }
 
 void Form8OrderEntry::buildTotals() {
-    // The tax frame.
-    button(plat::Kind::Frame, "Frame1", "", {2400, 2640, 3120, 1560});
-    boxCaption("Label15", "Sales Tax ", {2520, 2850, 1080, kBoxHeight});
-    box("Text19", {3600, 2820, 840}).maxLength = 5;
-    plat::Control& taxPercent = checkBox("TaxOverRidePercent", "Percent", {2520, 3240, 1320, 330});
-    taxPercent.MouseDown = [this] { chooseTax(TaxChoice::Percent); };
-    plat::Control& taxMoney = checkBox("TaxOverRideMoney", "Money", {3960, 3240, 1320, 330});
-    taxMoney.MouseDown = [this] { chooseTax(TaxChoice::Money); };
-    for (plat::Control* c : {&taxPercent, &taxMoney}) c->Click = [this] { chooseTax(taxChoice_); };
-    plat::Control& taxButton = checkBox("ApplySalesTax", "Apply Tax", {2520, 3690, 2760, 360});
-    taxButton.MouseDown = [this] { applyTax(); };
-    taxButton.Click = [&taxButton] { taxButton.value = kChosen; };
-
-    // The discount frame.
-    button(plat::Kind::Frame, "Frame2", "", {2400, 4320, 3120, 1560});
-    boxCaption("Label17", "Discount ", {2520, 4530, 1080, kBoxHeight});
-    box("Text1", {3600, 4500, 840});
-    plat::Control& percent = checkBox("CheckDicountPercent", "Percent", {2520, 4920, 1320, 330});
-    percent.MouseDown = [this] { chooseDiscount(DiscountChoice::Percent); };
-    plat::Control& money = checkBox("CheckDiscountDollars", "Money", {3960, 4920, 1320, 330});
-    money.MouseDown = [this] { chooseDiscount(DiscountChoice::Money); };
-    for (plat::Control* c : {&percent, &money}) c->Click = [this] { chooseDiscount(discountChoice_); };
-    plat::Control& discountButton = checkBox("ApplyDiscount", "Apply Discount", {2520, 5370, 2760, 360});
-    discountButton.MouseDown = [this] { applyDiscount(); };
-    discountButton.Click = [&discountButton] { discountButton.value = kChosen; };
+    // The tax frame and the discount frame.
+    buildChoiceFrame({"Frame1", "Label15", "Sales Tax ", "Text19", "TaxOverRidePercent", "TaxOverRideMoney",
+                      "ApplySalesTax", "Apply Tax"},
+                     2640, [this](bool money) { chooseTax(money ? TaxChoice::Money : TaxChoice::Percent); },
+                     [this] { chooseTax(taxChoice_); }, [this] { applyTax(); });
+    get("Text19").maxLength = 5;
+    buildChoiceFrame({"Frame2", "Label17", "Discount ", "Text1", "CheckDicountPercent", "CheckDiscountDollars",
+                      "ApplyDiscount", "Apply Discount"},
+                     4320, [this](bool money) { chooseDiscount(money ? DiscountChoice::Money : DiscountChoice::Percent); },
+                     [this] { chooseDiscount(discountChoice_); }, [this] { applyDiscount(); });
     chooseTax(TaxChoice::Percent);
     chooseDiscount(DiscountChoice::Percent);
 
@@ -263,12 +278,8 @@ void Form8OrderEntry::buildActions() {
     button(plat::Kind::Frame, "Frame3", "Printer Options", {8880, 2880, 3240, 2280}).fontBold = true;
     box("Text16", {9000, 3180, 480});
     label("Label30", "( Copies to Print )", {9540, 3210, 2400, kBoxHeight}).fontBold = true;
-    plat::Control& two = checkBox("Copies2X", "2X", {9000, 3630, 1080, 330});
-    two.MouseDown = [this] { chooseCopies("2", "Copies2X", "Copies3X"); };
-    two.Click = [&two] { two.value = kChosen; };
-    plat::Control& three = checkBox("Copies3X", "3X", {10200, 3630, 1080, 330});
-    three.MouseDown = [this] { chooseCopies("3", "Copies3X", "Copies2X"); };
-    three.Click = [&three] { three.value = kChosen; };
+    pressBox("Copies2X", "2X", {9000, 3630, 1080, 330}, [this] { chooseCopies("2", "Copies2X", "Copies3X"); });
+    pressBox("Copies3X", "3X", {10200, 3630, 1080, 330}, [this] { chooseCopies("3", "Copies3X", "Copies2X"); });
     label("Label31", "( Label Maker ? )", {9000, 4110, 2400, kBoxHeight}).fontBold = true;
     checkBox("PrintLabel", "Print Label", {9000, 4440, 1920, 360}).Click = [this] { program().show("Form14"); };
 
@@ -561,20 +572,17 @@ void Form8OrderEntry::refresh() {
 
 void Form8OrderEntry::chooseTax(TaxChoice c) {
     taxChoice_ = c;
-    get("TaxOverRidePercent").value = c == TaxChoice::Percent ? kChosen : kNotChosen;
-    get("TaxOverRideMoney").value = c == TaxChoice::Money ? kChosen : kNotChosen;
+    showPair("TaxOverRidePercent", "TaxOverRideMoney", c == TaxChoice::Percent, c == TaxChoice::Money);
 }
 
 void Form8OrderEntry::chooseDiscount(DiscountChoice c) {
     discountChoice_ = c;
-    get("CheckDicountPercent").value = c == DiscountChoice::Percent ? kChosen : kNotChosen;
-    get("CheckDiscountDollars").value = c == DiscountChoice::Money ? kChosen : kNotChosen;
+    showPair("CheckDicountPercent", "CheckDiscountDollars", c == DiscountChoice::Percent, c == DiscountChoice::Money);
 }
 
 void Form8OrderEntry::chooseCopies(const char* copies, const char* chosen, const char* other) {
     get("Text16").text = copies;
-    get(chosen).value = kChosen;
-    get(other).value = kNotChosen;
+    showPair(chosen, other, true, false);
 }
 
 // --- Enter Items, Review Items, Exit ------------------------------------------
@@ -598,10 +606,14 @@ void Form8OrderEntry::writeHeaderFromScreen() {
     Salesperson = get("Text9").text;
     s.CurrentCustomer.Notes = get("Text15").text;
     s.InvoiceNumberText = get("Text7").text;
+    writeCustomerHeader(s, headerOfInvoice(get("Text10").text, PoNumber));
+}
+
+InvoiceCustomerHeader Form8OrderEntry::headerOfInvoice(const std::string& delivery, const std::string& po) const {
+    const core::Session& s = session();
     const core::CustomerRecord& c = s.CurrentCustomer;
-    writeCustomerHeader(s, {s.CustomerName.str(), c.Address1.str(), c.Address2.str(), c.City.str(), Alpha,
-                            s.InvoiceNumberText, c.PriceLevel.str(), c.Notes.str(), c.Terms.str(), CompanyNumber,
-                            get("Text10").text, PoNumber, Salesperson});
+    return {s.CustomerName.str(), c.Address1.str(), c.Address2.str(), c.City.str(), Alpha, s.InvoiceNumberText,
+            c.PriceLevel.str(), c.Notes.str(), c.Terms.str(), CompanyNumber, delivery, po, Salesperson};
 }
 
 void Form8OrderEntry::enterItems() {
@@ -671,10 +683,7 @@ void Form8OrderEntry::exitInvoice() {
         DeliveryMethod = c.DeliveryMethod.str();
         Salesperson = c.SalesCode.str();
         PoNumber.clear();
-        const core::CustomerRecord& cur = s.CurrentCustomer;
-        writeCustomerHeader(s, {s.CustomerName.str(), cur.Address1.str(), cur.Address2.str(), cur.City.str(), Alpha,
-                                s.InvoiceNumberText, cur.PriceLevel.str(), cur.Notes.str(), cur.Terms.str(),
-                                CompanyNumber, DeliveryMethod, "", Salesperson});
+        writeCustomerHeader(s, headerOfInvoice(DeliveryMethod, ""));
     }
 
     // The invoice in progress is cleared.

@@ -24,8 +24,10 @@
 //
 // The form's own variables below live as long as the program: closing the
 // screen does not clear them.
+#include <functional>
 #include <string>
 
+#include "invoicing/invoice_files.h"
 #include "platform/form.h"
 
 namespace invoicing {
@@ -67,6 +69,17 @@ private:
     void stepNumber(const std::string& name, const std::string& digit, plat::Rect r);
     plat::Control& checkBox(const std::string& name, const std::string& text, plat::Rect r);
     plat::Control& ribbon(const std::string& name, const std::string& text, plat::Rect r, bool grows);
+    // A check box that acts when pressed and then shows as chosen.
+    plat::Control& pressBox(const std::string& name, const std::string& text, plat::Rect r,
+                            std::function<void()> action);
+    // A frame with its box, the Percent and Money choice boxes and the
+    // Apply box (the tax frame and the discount frame).
+    struct ChoiceFrame {
+        const char *frame, *captionLabel, *caption, *box, *percentBox, *moneyBox, *applyBox, *applyCaption;
+    };
+    void buildChoiceFrame(const ChoiceFrame& f, int top, std::function<void(bool money)> choose,
+                          std::function<void()> reshow, std::function<void()> apply);
+    void showPair(const char* percentBox, const char* moneyBox, bool percent, bool money);
     void onEnter(const std::string& box, void (Form8OrderEntry::*step)());
     void enterMovesTo(const char* box, const char* next);
 
@@ -96,6 +109,9 @@ private:
     // Items and exit.
     bool findCustomerForItems();
     void writeHeaderFromScreen();
+    // The header file's values from the invoice in progress, with the
+    // delivery method and the P.O. given.
+    InvoiceCustomerHeader headerOfInvoice(const std::string& delivery, const std::string& po) const;
     void enterItems();
     void reviewItems();
     void exitInvoice();

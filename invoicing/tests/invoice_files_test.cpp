@@ -13,7 +13,26 @@ using namespace invoicing;
 using invoicing_test::InvoicingTest;
 namespace fs = std::filesystem;
 
-class InvoiceFiles : public InvoicingTest {};
+class InvoiceFiles : public InvoicingTest {
+protected:
+    // The nine values of a line slot, in file order.
+    struct Slot {
+        const char *number, *found, *quantity, *price, *extension, *description;
+        float weight;
+        const char *sku, *stock;
+    };
+    void fillSlot(int i, const Slot& r) {
+        s().LineItemNumber[i] = r.number;
+        s().LineFoundItem[i] = r.found;
+        s().LineQuantity[i] = r.quantity;
+        s().LinePrice[i] = r.price;
+        s().LineExtension[i] = r.extension;
+        s().LineDescription[i] = r.description;
+        s().LineWeight[i] = r.weight;
+        s().LineSku[i] = r.sku;
+        s().LineStock[i] = r.stock;
+    }
+};
 
 TEST_F(InvoiceFiles, PendingLinesAreAlways24RowsAndReadBackWhole) {
     s().ItemsEnteredFlag = "YES";
@@ -21,24 +40,8 @@ TEST_F(InvoiceFiles, PendingLinesAreAlways24RowsAndReadBackWhole) {
     s().Page2Subtotal = 0;
     s().Page1Sum = 7.5f;
     s().Page2Sum = 0;
-    s().LineItemNumber[1] = "W100";
-    s().LineFoundItem[1] = "W100";
-    s().LineQuantity[1] = "3";
-    s().LinePrice[1] = "10.00";
-    s().LineExtension[1] = "30.00";
-    s().LineDescription[1] = "WIDGET";
-    s().LineWeight[1] = 4.5f;
-    s().LineSku[1] = "SKU-W100";
-    s().LineStock[1] = "50";
-    s().LineItemNumber[2] = "G200";
-    s().LineFoundItem[2] = "G200";
-    s().LineQuantity[2] = "2";
-    s().LinePrice[2] = "4.50";
-    s().LineExtension[2] = "9.00";
-    s().LineDescription[2] = "GEAR, LARGE";
-    s().LineWeight[2] = 3;
-    s().LineSku[2] = "SKU-G200";
-    s().LineStock[2] = "20";
+    fillSlot(1, {"W100", "W100", "3", "10.00", "30.00", "WIDGET", 4.5f, "SKU-W100", "50"});
+    fillSlot(2, {"G200", "G200", "2", "4.50", "9.00", "GEAR, LARGE", 3, "SKU-G200", "20"});
     s().LineCount = 2;
     writeItemLines(s());
     EXPECT_EQ(s().LineCount, 24);
@@ -128,36 +131,11 @@ TEST_F(InvoiceFiles, CustomerHeaderRoundTripAndShortFiles) {
     EXPECT_EQ(bytes("Custpick.DAT"), " 12 \r\n");
 }
 
-SavedInvoice invoice1042() {
-    SavedInvoice inv;
-    inv.CustomerName = "SMITH, JOHN";
-    inv.Address = "1 MAIN ST";
-    inv.Address2 = "SUITE 5";
-    inv.PoNumber = "PO-9";
-    inv.InvoiceDate = "03-15-2024";
-    inv.InvoiceNumber = "1042";
-    inv.Salesperson = "JD";
-    inv.DeliveryMethod = "UPS";
-    for (int i = 1; i <= 24; ++i) inv.lines.push_back({});
-    inv.lines[0] = {"W100", "WIDGET", "W100", "3", "10.00", "30.00", 13.49f};
-    inv.lines[12] = {"G200", "GEAR, LARGE", "G200", "2", "4.50", "9.00", 0};
-    inv.CustomerNotes = "LEAVE, AT DOOR";
-    inv.SubTotal = "39.00";
-    inv.Shipping = "5";
-    inv.Discount = "10";
-    inv.SalesTax = "2.34";
-    inv.AmountTendered = "20";
-    inv.BalanceDue = "16.34";
-    inv.TaxExempt = "";
-    inv.Weight = "7.500";
-    inv.Terms = "NET 30";
-    return inv;
-}
 
 TEST_F(InvoiceFiles, SavedInvoiceHas187ValuesAndReadsBackEqual) {
     EXPECT_EQ(savedInvoiceFileName(" 1042"), "1042.inv");
     EXPECT_EQ(savedInvoiceFileName("123456"), "123456.inv");  // every digit
-    const SavedInvoice inv = invoice1042();
+    const SavedInvoice inv = invoicing_test::invoice1042();
     writeSavedInvoice(s(), savedInvoiceFileName(inv.InvoiceNumber), inv);
     std::vector<std::string> l = lines("invoices/1042.inv");
     ASSERT_EQ(l.size(), 8u + 1 + 24 * 7 + 10);
@@ -179,7 +157,7 @@ TEST_F(InvoiceFiles, SavedInvoiceHas187ValuesAndReadsBackEqual) {
 }
 
 TEST_F(InvoiceFiles, SavedInvoiceFilesCutShortMissingOrOutsideTheFolder) {
-    SavedInvoice inv = invoice1042();
+    SavedInvoice inv = invoicing_test::invoice1042();
     std::string whole = encodeSavedInvoice(inv);
     // Cut inside row 3: two whole rows and the start of the third are read,
     // the trailer is empty.

@@ -13,6 +13,7 @@
 #include "core/records.h"
 #include "core/session.h"
 #include "core/tests/test_support.h"
+#include "invoicing/invoice_files.h"
 #include "masters/customer_files.h"
 #include "masters/item_files.h"
 
@@ -47,6 +48,35 @@ inline core::ItemRecord item(const std::string& number, const std::string& descr
     r.Category = category;
     r.Price1 = price1;
     return r;
+}
+
+// Invoice 1042 of "SMITH, JOHN": a line on each page, commas in the name,
+// a description and the notes.
+inline invoicing::SavedInvoice invoice1042() {
+    using invoicing::SavedInvoice;
+    SavedInvoice inv;
+    inv.CustomerName = "SMITH, JOHN";
+    inv.Address = "1 MAIN ST";
+    inv.Address2 = "SUITE 5";
+    inv.PoNumber = "PO-9";
+    inv.InvoiceDate = "03-15-2024";
+    inv.InvoiceNumber = "1042";
+    inv.Salesperson = "JD";
+    inv.DeliveryMethod = "UPS";
+    for (int i = 1; i <= 24; ++i) inv.lines.push_back({});
+    inv.lines[0] = {"W100", "WIDGET", "W100", "3", "10.00", "30.00", 13.49f};
+    inv.lines[12] = {"G200", "GEAR, LARGE", "G200", "2", "4.50", "9.00", 0};
+    inv.CustomerNotes = "LEAVE, AT DOOR";
+    inv.SubTotal = "39.00";
+    inv.Shipping = "5";
+    inv.Discount = "10";
+    inv.SalesTax = "2.34";
+    inv.AmountTendered = "20";
+    inv.BalanceDue = "16.34";
+    inv.TaxExempt = "";
+    inv.Weight = "7.500";
+    inv.Terms = "NET 30";
+    return inv;
 }
 
 class InvoicingTest : public ::testing::Test {

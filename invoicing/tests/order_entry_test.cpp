@@ -119,16 +119,14 @@ TEST_F(OrderEntry, TheDiscountGoesWithTheBalanceAndTheFormVariablesOutliveTheScr
 }
 
 TEST_F(OrderEntry, ASavedInvoiceFillsTheSharedVariablesAndMarksPageTwo) {
-    invoicing::SavedInvoice inv;
+    invoicing::SavedInvoice inv = invoicing_test::invoice1042();
     inv.CustomerName = "ACME SUPPLY";
-    inv.InvoiceNumber = "1042";
-    for (int i = 1; i <= 24; ++i) inv.lines.push_back({});
-    inv.lines[0] = {"W100", "WIDGET", "W100", "3", "10.00", "30.00", 13.49f};
     inv.lines[12] = {"W100", "WIDGET", "W100", "1", "10.00", "10.00", 0};
     inv.SubTotal = "40.00";
     inv.SalesTax = "2.4";
     inv.TaxExempt = "1.5";
-    inv.Weight = "7.500";
+    inv.AmountTendered = "";
+    inv.BalanceDue = "";
     inv.Terms = "NET 10";
     invoicing::writeSavedInvoice(s(), "1042.inv", inv);
     s().SavedInvoiceOpened = "Y";
