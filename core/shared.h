@@ -34,7 +34,7 @@ struct GlEntryValues {
     FixedText<11> TransactionDate;
     FixedText<25> Description;
     Slots1<FixedText<1>, 6> DebitCredit{};
-    Slots1<int16_t, 6> Account{};
+    Slots1<float, 6> Account{};
     Slots1<float, 6> Amount{};
 };
 

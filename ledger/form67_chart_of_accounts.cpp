@@ -2,6 +2,7 @@
 
 #include "core/session.h"
 #include "ledger/gl_accounts.h"
+#include "ledger/report_screen.h"
 #include "platform/printer.h"
 #include "platform/program.h"
 #include "platform/report_layout.h"
@@ -86,34 +87,10 @@ void Form67ChartOfAccounts::build() {
     width = 9840;
     height = 7500;
 
-    using plat::Kind;
-    plat::Control& print = button(Kind::Button3D, "cmdPrint", "&Print", {360, 240, 2055, 615});
-    plat::Control& screen = button(Kind::Button3D, "cmdScreen", "S&creen", {2640, 240, 2055, 615});
-    for (plat::Control* b : {&print, &screen}) {
-        b->fontSize = 10;
-        b->MouseEnter = [b] { b->fontBold = true; };
-        b->MouseExit = [b] { b->fontBold = false; };
-    }
-    print.Click = [this] { printChart(session(), program().printer()); };
-    screen.Click = [this] {
-        plat::Control& list = get("List1");
-        for (const std::string& row : chartScreenRows(session())) list.AddItem(row);
-    };
-    plat::Control& exit = button(Kind::Button3D, "ExitButton", "E&xit", {7560, 240, 1815, 615});
-    exit.tooltip = "Click to Exit";
-    exit.picture = "exit";
-    exit.fontSize = 10;
-    exit.Click = [this] { Unload(); };
-
-    plat::Control& ribbonBar = add(Kind::Ribbon, "SSRibbon8");
-    ribbonBar.rect = {360, 1020, 9015, 120};
-    ribbonBar.tabStop = false;
-
+    buildReportScreen(*this, {7560, 9015, 5115}, [this] { printChart(session(), program().printer()); },
+                      [this] { return chartScreenRows(session()); });
     label("Label2", "   Account #", {360, 1260, 1800, 255}).fontBold = true;
     label("Label1", "   Description", {2760, 1260, 2400, 255}).fontBold = true;
-    plat::Control& list = listBox("List1", {360, 1560, 9015, 5115});
-    list.fontName = "Courier New";
-    list.fontSize = 8.25;
 
     addMenu("help", "&Help").Click = [this] { openHelpPage("chartofaccounts-1026.htm"); };
 }

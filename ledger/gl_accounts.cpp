@@ -65,14 +65,27 @@ bool accountInUse(const core::Session& s, std::string_view typed) {
 
 // --- Posting ------------------------------------------------------------------
 
+bool postsTo(const GlAccountRecord& r, double account) {
+    return accountValue(r) == core::val(firstThree(core::generalText(account)));
+}
+
+void addToBalances(GlAccountRecord& r, float amount, const std::string& fileName) {
+    // Both sums are made before either is stored.
+    try {
+        float month = core::toSingle(static_cast<double>(r.MonthBalance) + amount);
+        float year = core::toSingle(static_cast<double>(r.YearBalance) + amount);
+        r.MonthBalance = month;
+        r.YearBalance = year;
+    } catch (const core::RuntimeError&) {
+        throw core::RuntimeError(core::ErrorKind::Overflow, fileName,
+                                 "the balance of account " + r.AccountNumber.trimmed() + " would be out of range");
+    }
+}
+
 int postAmount(const core::Session& s, double account, float amount) {
-    AccountMatch m = findAccountByValue(s, account);
+    AccountMatch m = findFirst(s, [account](const GlAccountRecord& r) { return postsTo(r, account); });
     if (!m) return 0;
-    // Both sums are checked before the record is written.
-    float month = core::toSingle(static_cast<double>(m.record.MonthBalance) + amount);
-    float year = core::toSingle(static_cast<double>(m.record.YearBalance) + amount);
-    m.record.MonthBalance = month;
-    m.record.YearBalance = year;
+    addToBalances(m.record, amount, glFilePath(s).filename().string());
     writeAccount(s, m.number, m.record);
     return m.number;
 }

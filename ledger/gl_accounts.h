@@ -60,11 +60,31 @@ bool accountInUse(const core::Session& s, std::string_view typed);
 
 // --- Posting ------------------------------------------------------------------
 
-// Adds a signed amount to the month and the year balance of the account
-// found by number value (each sum rounded to single precision) and writes
-// the record back in place. An account not on file is skipped without a
-// word: nothing is written. Returns the record posted to, 0 for none.
-// Every screen that posts calls this once for each account it posts to.
+// The account a posting reaches: the first record whose number begins with
+// the same three characters as the account number posted to. A posting names
+// its account as a number (the journal slot holds it so, and the posters of
+// fixed accounts know theirs by number), so the rule compares by value: the
+// first three characters of the number's plain text ("1015" gives 101) read
+// as a number, against the value of the record's first three characters.
+// For the three-digit accounts every poster uses this is exactly the text
+// rule; in addition a one- or two-digit account ("50" stored "50 ") and a
+// zero-padded one ("050") are reached by their number, as the account
+// screen already takes them for one account, so a journal line and the
+// balance it moves always name the same account.
+bool postsTo(const core::GlAccountRecord& r, double account);
+
+// Adds a signed amount to the month and the year balance, each sum rounded
+// to single precision. Throws core::RuntimeError(Overflow) naming `fileName`
+// and the account when a sum does not fit a Single; the record is then left
+// as it was.
+void addToBalances(core::GlAccountRecord& r, float amount, const std::string& fileName);
+
+// Adds a signed amount to both balances of the account a posting reaches
+// and writes the record back in place. An account not on file is skipped
+// without a word: nothing is written. Returns the record posted to, 0 for
+// none. This moves one balance alone; a screen that posts a transaction
+// posts through ledger::postTransaction (gl_transactions.h), which applies
+// the same rule to all its lines before it writes anything.
 int postAmount(const core::Session& s, double account, float amount);
 
 // --- Accounts ----------------------------------------------------------------

@@ -3,6 +3,7 @@
 namespace plat { class Program; }
 
 namespace ledger {
-// Ledger accounts, chart of accounts, account display.
+// Ledger accounts, chart of accounts, account display, the general and
+// cash journals and the transaction register.
 void registerForms(plat::Program& p);
 } // namespace ledger

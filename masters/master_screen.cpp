@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "core/session.h"
+#include "masters/master_files.h"
 #include "platform/keys.h"
 #include "platform/program.h"
 
@@ -183,6 +184,18 @@ void MasterScreen::buildDeleteActions(int page, const DeleteActions& d, std::fun
     alerts.tabStop = false;
     alerts.fontBold = true;
     alerts.fontSize = 14;
+}
+
+void MasterScreen::showBalance(const std::string& box, const std::function<double()>& balance,
+                               std::string_view mask) {
+    plat::Control& b = get(box);
+    try {
+        b.text = balanceText(balance(), mask);
+    } catch (const core::RuntimeError& e) {
+        b.text = "cannot be read";
+        program().addLog("error", e.message());
+        program().messageBox(e.message(), "File Status Query");
+    }
 }
 
 void MasterScreen::hoverFont(plat::Control& c) {

@@ -170,6 +170,11 @@ protected:
 
     // Builds the Delete page's actions on `page`; the Delete button runs `onDelete`.
     void buildDeleteActions(int page, const DeleteActions& d, std::function<void()> onDelete);
+    // Shows what the picked record owes in the Delete page's balance box,
+    // through `mask`. An open-item file that cannot be read is reported
+    // (its message, naming the file) and the box says "cannot be read"; the
+    // pick stands, so the record can still be deleted.
+    void showBalance(const std::string& box, const std::function<double()>& balance, std::string_view mask);
 
     // A 3-D button whose caption grows to 12 points under the pointer and
     // is 10 points after it leaves.

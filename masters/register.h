@@ -9,4 +9,6 @@ void registerCustomerForms(plat::Program& p);
 void registerListForms(plat::Program& p);
 // Item screen.
 void registerItemForms(plat::Program& p);
+// Inventory centre.
+void registerInventoryCentreForms(plat::Program& p);
 } // namespace masters

@@ -40,3 +40,26 @@ show Form65
 type Form65.Text1 "130\r"
 type Form65.Text1 "\b\b\b213\r"
 screenshot Form65 docs/screens/form65_account_display.png
+close Form65
+# The journals, each filled in before its Save, and the register of what
+# they posted, on screen and printed.
+show Form70
+type Form70.Text1 "12-17-2026\rDECEMBER RENT\r520\r750\r\r101\r\r750"
+screenshot Form70 docs/screens/form70_general_journal.png
+click Form70.SaveButton
+close Form70
+show Form64
+type Form64.Text1 "12-17-2026\rCASH SALES\r240\r401\r200\r402\r40"
+screenshot Form64 docs/screens/form64_cash_receipts.png
+click Form64.SaveButton
+close Form64
+show Form26
+type Form26.Text1 "12-17-2026\rTELEPHONE BILL\r60\r530\r60"
+screenshot Form26 docs/screens/form26_cash_disbursements.png
+click Form26.SaveButton
+close Form26
+show Form66
+click Form66.cmdScreen
+screenshot Form66 docs/screens/form66_transaction_register.png
+click Form66.cmdPrint
+render /tmp/transaction_register_print.pdf docs/screens/transaction_register_print.png

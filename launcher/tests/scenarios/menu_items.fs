@@ -3,9 +3,9 @@
 start
 print log
 menu Form1 "&Accounting" "&Payroll"
-expect log "start Kelvarin in ."
+expect log "start Kelvarin maximized without waiting in ."
 menu Form1 "&Accounting" "&Payroll"
-expect log "start Kelvarin in ."
+expect log "start Kelvarin maximized without waiting in ."
 menu Form1 "&Help" "Main program"
 expect log "help index.htm in ."
 menu Form1 "&Help" "About / Email Support / Donate"
