@@ -4,41 +4,8 @@
 # box, the totals are worked box by box, Enter Items and Review Items
 # refuse or write the header and open page 1, and Exit empties the lines,
 # writes the header again from the customer record and clears the invoice.
-# The common data folder: run options with automatic numbering, the tax
-# rate 6, the next invoice number 1050, two customers (ACME SUPPLY,
-# BAKER BROS) and two items (W100 WIDGET at 10.00, G200 "GEAR, LARGE" at
-# 4.50).
-today 03-15-2024
-file SYSRUN.DAT
- 1 
-Y
-N
-Y
-end
-file STATETAX.DAT
- 6 
-end
-file INVSEQEN.DAT
-1050
-end
-bytes Customer.dat "ACME SUPPLY              1 MAIN ST                SUITE 5                  DAYTON                   555-111-2222            11NET 30                   CALL AHEAD                                        NA\x00\x00\x00\x00UPS                    JDN                         OH45402                                                ACME WAREHOUSE           9 DOCK RD                                         DAYTON                   OH45403     BAKER BROS               2 ELM ST                                          XENIA                    555-222-3333            22NET 10                                                                     NB\x00\x00\x00\x00FEDEX                  KLY                         OH45385                                                BAKER BROS               2 ELM ST                                          XENIA                    OH45385     "
-bytes Item.dat "W100           WIDGET                        AB2.00    SKU-W100       50    5     1.5   \x00\x00 A\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00G200           GEAR, LARGE                   CD3.00    SKU-G200       20    2     2     \x00\x00\x90@\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
-# The header as the pick by number writes it.
-file inptcust.dat
-ACME SUPPLY              
-1 MAIN ST                
-SUITE 5                  
-DAYTON                   
-A
-
-1
-CALL AHEAD               
-NET 30                   
-1
-UPS
-
-JD
-end
+include ../fixtures/invoice_folder.fsi
+include ../fixtures/acme_header.fsi
 set NewInvoiceFlag "Y"
 start
 show Form8
@@ -139,25 +106,9 @@ PO-77
 JD
 end
 
-# Done on page 1: the lines in "importit.dat" (the 23 empty rows left out
-# here read as empty), order entry closed and shown again.
-file importit.dat
-YES
- 100 
- 0 
- 24 
- 15 
- 0 
-W100           
-W100
-10
-10.00
-100.00
-WIDGET
- 15 
-SKU-W100       
-50
-end
+# Done on page 1: the lines in "importit.dat", order entry closed and
+# shown again.
+include ../fixtures/widget_lines.fsi
 set ItemsEnteredFlag "YES"
 unload Form22
 unload Form8
@@ -331,21 +282,7 @@ n
 N
 Y
 end
-file inptcust.dat
-BAKER BROS               
-2 ELM ST                 
-                         
-XENIA                    
-B
-
-2
-                         
-NET 10                   
-2
-FEDEX
-
-KL
-end
+include ../fixtures/baker_header.fsi
 set NewInvoiceFlag "Y"
 unload Form8
 show Form8
