@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/errors.h"
+#include "core/files.h"
 #include "core/numbers.h"
 #include "core/session.h"
 #include "core/settings.h"
@@ -658,6 +659,8 @@ void Form8OrderEntry::exitInvoice() {
     s.CustomerKey = get("Text14").text;
     std::optional<core::CustomerRecord> customer = customerNamed(s, s.CustomerKey.str());
     const bool receivablesRoad = !s.ReprintFromCustomerAr.trimmed().empty();
+    core::requireWritable(itemLinesPath(s));
+    if (customer) core::requireWritable(customerHeaderPath(s));
 
     emptyItemLines(s);
     clearLineSlots(s);

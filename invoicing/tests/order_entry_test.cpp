@@ -233,6 +233,19 @@ TEST_F(OrderEntry, RefusalsLeaveEveryFileAsItWas) {
     EXPECT_FALSE(program->isLoaded("Form22"));
 }
 
+TEST_F(OrderEntry, ExitThatCannotWriteTheHeaderEmptiesNothing) {
+    newInvoiceWithLines();
+    core::setWriteRefusalHook([](const fs::path& p) { return p.filename() == "inptcust.dat"; });
+    auto before = snapshot();
+    program->click(ctl("ExitButton"));
+    core::setWriteRefusalHook(nullptr);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(messages(), (std::vector<std::string>{"File Status Query: inptcust.dat: cannot be written"}));
+    EXPECT_TRUE(program->isLoaded("Form8"));
+    EXPECT_EQ(s().ItemsEnteredFlag, "YES");
+    EXPECT_EQ(s().NewInvoiceFlag, "Y");
+}
+
 TEST_F(OrderEntry, SuggestedSellingPriceOfTheItemInHand) {
     program->show("Form8");
     s().CurrentItem.Price1 = 10;
