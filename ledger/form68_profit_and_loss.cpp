@@ -131,19 +131,13 @@ void Form68ProfitAndLoss::build() {
 
     buildReportScreen(*this, {9240, 10695, 5355}, [this] { printProfitAndLoss(session(), program().printer()); },
                       [this] { return profitAndLossScreenRows(session()); });
-    // Column heads over the list's columns, by character column (Courier
-    // New 8.25 is 105 twips a character).
-    struct Head {
-        const char* name;
-        const char* caption;
-        int column;
-    };
-    const Head heads[] = {{"Label1", "  Description", 3}, {"Label2", "  Month to Date", 36}, {"Label3", "Year to Date", 63}};
-    for (const Head& h : heads) {
-        plat::Control& l = label(h.name, h.caption, {360 + h.column * 105, 1260, 1800, 255});
-        l.fontBold = true;
-        l.foreColour = kWhite;
-    }
+    addColumnHeads(*this,
+                   {
+                       {"Label1", "  Description", 3, kWhite},
+                       {"Label2", "  Month to Date", 36, kWhite},
+                       {"Label3", "Year to Date", 63, kWhite},
+                   },
+                   1800);
 
     addMenu("help", "&Help").Click = [this] { openHelpPage("incomestate-1048.htm"); };
 }

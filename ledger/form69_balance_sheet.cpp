@@ -115,19 +115,11 @@ void Form69BalanceSheet::build() {
 
     buildReportScreen(*this, {7560, 9015, 5115}, [this] { printBalanceSheet(session(), program().printer()); },
                       [this] { return balanceSheetScreenRows(session()); });
-    // Column heads over the list's columns, by character column (Courier
-    // New 8.25 is 105 twips a character).
-    struct Head {
-        const char* name;
-        const char* caption;
-        int column;
-    };
-    const Head heads[] = {{"Label7", "  Description", 3}, {"Label8", "  Balances", 37}, {"Label5", "   Totals", 59}};
-    for (const Head& h : heads) {
-        plat::Control& l = label(h.name, h.caption, {360 + h.column * 105, 1260, 1500, 255});
-        l.fontBold = true;
-        l.foreColour = kWhite;
-    }
+    addColumnHeads(*this, {
+                              {"Label7", "  Description", 3, kWhite},
+                              {"Label8", "  Balances", 37, kWhite},
+                              {"Label5", "   Totals", 59, kWhite},
+                          });
 
     addMenu("help", "&Help").Click = [this] { openHelpPage("balancesheet-1016.htm"); };
 }

@@ -13,6 +13,7 @@
 #include "ledger/form68_profit_and_loss.h"
 #include "ledger/gl_accounts.h"
 #include "ledger/ledger_statements.h"
+#include "ledger/tests/ledger_test_support.h"
 
 namespace fs = std::filesystem;
 using core::GlAccountRecord;
@@ -20,17 +21,8 @@ using ledger::ClosePeriod;
 
 namespace {
 
-GlAccountRecord account(const std::string& number, const std::string& description, const std::string& type,
-                        float month, float year, const std::string& flag = " ") {
-    GlAccountRecord r{};
-    r.AccountNumber = number;
-    r.Description = description;
-    r.AccountType = type;
-    r.MonthBalance = month;
-    r.YearBalance = year;
-    r.SpecialFlag = flag;
-    return r;
-}
+using ledgertest::account;
+using ledgertest::bytesOf;
 
 // Month sales 1000, inventory purchases 400, freight in 50, expenses 300:
 // revenue 550, net 250. The year balances are the month's plus 100 each.
@@ -49,11 +41,6 @@ std::vector<GlAccountRecord> chart() {
     };
 }
 
-std::string bytesOf(const std::vector<GlAccountRecord>& records) {
-    std::string b;
-    for (const auto& r : records) b += core::encodeRecord(r);
-    return b;
-}
 
 TEST(IncomeRule, NegativeIncomesByDescriptionInCapitals) {
     struct Case {
