@@ -440,6 +440,7 @@ void processInvoice(core::Session& s, plat::Printer& pr, const InvoiceScreen& in
     }
     s.CustomerKeyRecord = static_cast<int16_t>(customer);
     receivables::appendOpenItem(s, customer, openItem);
+    masters::ensureFolder(s.accountFolder("custhist"));
     updateCustomerHistory(s, lineCount);
     writeSavedInvoice(s, fileName, savedInvoiceOf(s, inv, lineCount, true));
     writeInvoiceImage(s, fileName, page);
