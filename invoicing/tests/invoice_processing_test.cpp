@@ -521,11 +521,12 @@ TEST(InvoiceTransactionsTest, TextsAsGivenReadBackAtTheReadersWidths) {
     const std::string bytes = invoicing::encodeInvoiceTransaction({" 1050", "03-15-2024", "SMITH, JOHN", "53.00", "JD"}) +
                               invoicing::encodeInvoiceTransaction({"1051", "3-16-2024", "ACME SUPPLY", "7", ""});
     EXPECT_EQ(bytes, " 1050\r\n03-15-2024\r\n\"SMITH, JOHN\"\r\n53.00\r\nJD\r\n1051\r\n3-16-2024\r\nACME SUPPLY\r\n7\r\n\r\n");
-    // The last entry cut after its balance: its salesperson reads empty.
+    // The reader drops the blanks around a value; the last entry, cut
+    // after its balance, reads its salesperson empty.
     std::vector<invoicing::InvoiceTransaction> all =
         invoicing::decodeInvoiceTransactions(bytes.substr(0, bytes.size() - 2), "INVOICE.DAT");
     ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all[0], (invoicing::InvoiceTransaction{" 1050", "03-15-2024", "SMITH, JOHN              ", 53, "JD"}));
+    EXPECT_EQ(all[0], (invoicing::InvoiceTransaction{"1050", "03-15-2024", "SMITH, JOHN              ", 53, "JD"}));
     EXPECT_EQ(all[1], (invoicing::InvoiceTransaction{"1051", "3-16-2024 ", "ACME SUPPLY              ", 7, "  "}));
 }
 
