@@ -61,7 +61,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form68", "G/L Profit and Loss Statement", "", E::Both},
         {"Form69", "G/L Balance Sheet", "", E::Both},
         {"Form42", "Manually Adjust G/L Balances", "", E::Both},
-        {"Form62", "Expense tracker", "", E::Both},
         // Processing
         {"Form63", "Zero Company, Customer and Vendor Sales History", "", E::Both},
         {"Form2", "Purge A/R Paid Invoices", "", E::Both},

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ledger/form26_cash_disbursements.h"
+#include "ledger/form62_expense_tracker.h"
 #include "ledger/form64_cash_receipts.h"
 #include "ledger/form65_account_display.h"
 #include "ledger/form66_transaction_register.h"
@@ -23,5 +24,7 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form64", [](plat::Program& pr) { return std::make_unique<Form64CashReceipts>(pr); });
     p.registerForm("Form26", [](plat::Program& pr) { return std::make_unique<Form26CashDisbursements>(pr); });
     p.registerForm("Form66", [](plat::Program& pr) { return std::make_unique<Form66TransactionRegister>(pr); });
+    // The expense tracker keeps the edition's own expense log.
+    p.registerForm("Form62", [](plat::Program& pr) { return std::make_unique<Form62ExpenseTracker>(pr); });
 }
 } // namespace ledger

@@ -1,0 +1,69 @@
+#pragma once
+// The expense tracker "Expense tracker": expense invoices logged against
+// the expense accounts of the ledger, corrected, deleted (the log
+// renumbered), cleared, and paid in part or whole, each payment posting a
+// cash disbursement to the ledger. The log file layer is ledger/expense_log.h.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ledger/expense_log.h"
+#include "platform/form.h"
+
+namespace ledger {
+
+// The expense account list row of an account: its number, two blanks and
+// its description.
+std::string expenseAccountRow(const core::GlAccountRecord& r);
+
+class Form62ExpenseTracker : public plat::Form {
+public:
+    explicit Form62ExpenseTracker(plat::Program& p) : Form(p, "Form62") {}
+    void build() override;
+    void Load() override;
+
+private:
+    void buildTopStrip();
+    void buildAddRow();
+    void buildEntryList();
+    void buildCorrectionRow();
+    void buildPayRow();
+    void buildMenus();
+    plat::Control& heading(const std::string& name, const std::string& caption, plat::Rect r);
+    void enterMovesTo(const char* box, const char* next);
+
+    void listAccounts();
+    void listEntries(const ExpenseLog& log);
+    void emptyBoxes(bool paymentToo);
+
+    void pickAccount();
+    void pickEntry();
+    void addEntry();
+    void correctEntry();
+    void deleteEntry();
+    void clearEntries();
+    void refresh();
+    void pay();
+    void exitScreen();
+
+    // Whether the entry pick still names an entry of the log.
+    bool entryPicked() const;
+    void refuseNoEntry();
+    // The number at the start of a box as a whole number, or as a Single;
+    // one out of range is refused under `title` (the box gets the focus).
+    std::optional<int16_t> wholeIn(const char* box, const char* title);
+    std::optional<float> singleIn(const char* box);
+    // The picked entry as the correction row shows it (its account and
+    // current amount as they were).
+    std::optional<ExpenseEntry> correctedEntry();
+
+    // The screen's own copy of its log: entry k of the file in element k-1.
+    ExpenseLog log_;
+    int16_t GLAcctPickk = 0;  // the picked expense account, 0 none
+    int16_t List2Click = 0;   // 1 while an entry is picked for Correct and Delete
+    int16_t indexx = 0;       // the picked entry's position (from 1), 0 none
+    std::string Payment;
+    float Payment2 = 0;
+};
+
+} // namespace ledger
