@@ -40,11 +40,8 @@ constexpr int kPayTitleTop = 6660;
 constexpr int kPayLabelsTop = 6960;
 constexpr int kPayTop = 7220;
 
-// The boxes of the add row, of the correction row and of the pay row (the
-// payment box apart).
-const char* const kAddBoxes[] = {"Text20", "Text8", "Text13", "Text10", "Text62", "Text74"};
-const char* const kPickBoxes[] = {"Text3", "Text12", "Text11", "Text5", "Text7", "Text6",
-                                  "Text4", "Text9",  "Text1",  "Text14"};
+// The rest of the correction row and the pay row, the payment box apart.
+const char* const kNumberBoxes[] = {"Text3", "Text9", "Text1", "Text14"};
 
 // Whether the number at the start of a text is `value` (a number beyond any
 // range is none).
@@ -83,6 +80,16 @@ plat::Control& Form62ExpenseTracker::heading(const std::string& name, const std:
     return l;
 }
 
+plat::Control& Form62ExpenseTracker::wordsButton(const std::string& name, const std::string& caption, plat::Rect r,
+                                                const std::string& tooltip, int colour) {
+    plat::Control& b = button(plat::Kind::Button3D, name, caption, r);
+    b.tooltip = tooltip;
+    b.foreColour = colour;
+    b.fontSize = 10;
+    b.fontBold = true;
+    return b;
+}
+
 void Form62ExpenseTracker::enterMovesTo(const char* box, const char* next) {
     get(box).KeyPress = [this, next](int& k) {
         if (k != plat::key::Enter) return;
@@ -99,19 +106,10 @@ void Form62ExpenseTracker::buildTopStrip() {
     accounts.Click = [this] { pickAccount(); };
 
     heading("Label2", "(Add Entry)", {5640, 180, 1920, 255}).foreColour = kBlue;
-    plat::Control& addButton = button(plat::Kind::Button3D, "AddEntry", "Add Entry", {5640, 480, 1920, 660});
-    addButton.tooltip = "Click to Add";
-    addButton.foreColour = kGreen;
-    addButton.fontSize = 12;
-    addButton.fontBold = true;
-    addButton.Click = [this] { addEntry(); };
-
-    plat::Control& clear = button(plat::Kind::Button3D, "ClearEntries", "Clear All Entries", {8160, 180, 2040, 660});
-    clear.tooltip = "Click to Clear";
-    clear.foreColour = kRed;
-    clear.fontSize = 10;
-    clear.fontBold = true;
-    clear.Click = [this] { clearEntries(); };
+    wordsButton("AddEntry", "Add Entry", {5640, 480, 1920, 660}, "Click to Add", kGreen).fontSize = 12;
+    wordsButton("ClearEntries", "Clear All Entries", {8160, 180, 2040, 660}, "Click to Clear", kRed);
+    get("AddEntry").Click = [this] { addEntry(); };
+    get("ClearEntries").Click = [this] { clearEntries(); };
 
     plat::Control& ribbon = add(plat::Kind::Ribbon, "RefreshRibbon");
     ribbon.caption = "Refresh";
@@ -136,19 +134,32 @@ void Form62ExpenseTracker::buildAddRow() {
     heading("Label6", "Due Date", {kDueDateLeft, kAddLabelsTop + 195, 1100, 255});
     heading("Label7", "Original Amt.", {kOriginalLeft, kAddLabelsTop, 1000, 450});
     heading("Label8", "Current Amt.", {kCurrentLeft, kAddLabelsTop, 1000, 450});
-    textBox("Text20", {kPayeeLeft, kAddTop, 2640, kBoxHeight});
-    textBox("Text8", {kInvoiceLeft, kAddTop, 1800, kBoxHeight});
-    textBox("Text13", {kInvoiceDateLeft, kAddTop, 1140, kBoxHeight});
-    textBox("Text10", {kDueDateLeft, kAddTop, 1140, kBoxHeight});
-    textBox("Text62", {kOriginalLeft, kAddTop, 1080, kBoxHeight});
-    textBox("Text74", {kCurrentLeft, kAddTop, 1080, kBoxHeight});
+    buildEntryBoxes(kAddRow, kAddTop);
     // Enter in the payee box goes on to the due date.
     enterMovesTo("Text20", "Text10");
-    enterMovesTo("Text8", "Text13");
-    enterMovesTo("Text13", "Text10");
-    enterMovesTo("Text10", "Text62");
-    enterMovesTo("Text62", "Text74");
     enterMovesTo("Text74", "AddEntry");
+}
+
+void Form62ExpenseTracker::buildEntryBoxes(const EntryBoxes& b, int top) {
+    textBox(b.payee, {kPayeeLeft, top, 2640, kBoxHeight});
+    textBox(b.invoiceNumber, {kInvoiceLeft, top, 1800, kBoxHeight});
+    textBox(b.invoiceDate, {kInvoiceDateLeft, top, 1140, kBoxHeight});
+    textBox(b.dueDate, {kDueDateLeft, top, 1140, kBoxHeight});
+    textBox(b.original, {kOriginalLeft, top, 1080, kBoxHeight});
+    textBox(b.current, {kCurrentLeft, top, 1080, kBoxHeight});
+    enterMovesTo(b.invoiceNumber, b.invoiceDate);
+    enterMovesTo(b.invoiceDate, b.dueDate);
+    enterMovesTo(b.dueDate, b.original);
+    enterMovesTo(b.original, b.current);
+}
+
+void Form62ExpenseTracker::takeBoxes(const EntryBoxes& b, ExpenseEntry& e) const {
+    e.Payee = get(b.payee).text;
+    e.InvoiceNumber = get(b.invoiceNumber).text;
+    e.InvoiceDate = get(b.invoiceDate).text;
+    e.DueDate = get(b.dueDate).text;
+    e.OriginalAmount = get(b.original).text;
+    e.CurrentAmount = get(b.current).text;
 }
 
 void Form62ExpenseTracker::buildEntryList() {
@@ -164,31 +175,14 @@ void Form62ExpenseTracker::buildCorrectionRow() {
     heading("Label11", "Entry #", {kNumberLeft, kCorrectLabelsTop, 900, 255});
     heading("Label12", " G/L Account", {kPayeeLeft, kCorrectLabelsTop, 2000, 255});
     textBox("Text3", {kNumberLeft, kCorrectTop, 780, kBoxHeight});
-    textBox("Text12", {kPayeeLeft, kCorrectTop, 2640, kBoxHeight});
-    textBox("Text11", {kInvoiceLeft, kCorrectTop, 1800, kBoxHeight});
-    textBox("Text5", {kInvoiceDateLeft, kCorrectTop, 1140, kBoxHeight});
-    textBox("Text7", {kDueDateLeft, kCorrectTop, 1140, kBoxHeight});
-    textBox("Text6", {kOriginalLeft, kCorrectTop, 1080, kBoxHeight});
-    textBox("Text4", {kCurrentLeft, kCorrectTop, 1080, kBoxHeight});
+    buildEntryBoxes(kCorrectionRow, kCorrectTop);
     enterMovesTo("Text12", "Text11");
-    enterMovesTo("Text11", "Text5");
-    enterMovesTo("Text5", "Text7");
-    enterMovesTo("Text7", "Text6");
-    enterMovesTo("Text6", "Text4");
 
     const int top = kCorrectTop + 420;
-    plat::Control& correct = button(plat::Kind::Button3D, "CorrectEntry", "Correct Entry", {kInvoiceLeft, top, 1800, 540});
-    correct.tooltip = "Click to Correct";
-    correct.foreColour = kDarkYellow;
-    correct.fontSize = 10;
-    correct.fontBold = true;
-    correct.Click = [this] { correctEntry(); };
-    plat::Control& del = button(plat::Kind::Button3D, "DeleteEntry", "Delete Entry", {kInvoiceDateLeft, top, 1800, 540});
-    del.tooltip = "Click to Delete";
-    del.foreColour = kRed;
-    del.fontSize = 10;
-    del.fontBold = true;
-    del.Click = [this] { deleteEntry(); };
+    wordsButton("CorrectEntry", "Correct Entry", {kInvoiceLeft, top, 1800, 540}, "Click to Correct", kDarkYellow)
+        .Click = [this] { correctEntry(); };
+    wordsButton("DeleteEntry", "Delete Entry", {kInvoiceDateLeft, top, 1800, 540}, "Click to Delete", kRed).Click =
+        [this] { deleteEntry(); };
 }
 
 void Form62ExpenseTracker::buildPayRow() {
@@ -253,8 +247,9 @@ void Form62ExpenseTracker::listEntries(const ExpenseLog& log) {
 }
 
 void Form62ExpenseTracker::emptyBoxes(bool paymentToo) {
-    for (const char* b : kAddBoxes) get(b).text.clear();
-    for (const char* b : kPickBoxes) get(b).text.clear();
+    for (const char* b : kAddRow.all()) get(b).text.clear();
+    for (const char* b : kCorrectionRow.all()) get(b).text.clear();
+    for (const char* b : kNumberBoxes) get(b).text.clear();
     if (paymentToo) get("Text2").text.clear();
 }
 
@@ -289,12 +284,7 @@ std::optional<ExpenseEntry> Form62ExpenseTracker::correctedEntry() {
     if (!number) return std::nullopt;
     ExpenseEntry e = log_[static_cast<std::size_t>(indexx - 1)];
     e.EntryNumber = *number;
-    e.Payee = get("Text12").text;
-    e.InvoiceNumber = get("Text11").text;
-    e.InvoiceDate = get("Text5").text;
-    e.DueDate = get("Text7").text;
-    e.OriginalAmount = get("Text6").text;
-    e.CurrentAmount = get("Text4").text;
+    takeBoxes(kCorrectionRow, e);
     return e;
 }
 
@@ -335,12 +325,7 @@ void Form62ExpenseTracker::addEntry() {
     if (GLAcctPickk == 0) return refuse("No G/L Account Selected", "G/L Account Number Query", &accounts);
     ExpenseEntry e;
     e.GlAccountNumber = GLAcctPickk;
-    e.Payee = get("Text20").text;
-    e.InvoiceNumber = get("Text8").text;
-    e.InvoiceDate = get("Text13").text;
-    e.DueDate = get("Text10").text;
-    e.OriginalAmount = get("Text62").text;
-    e.CurrentAmount = get("Text74").text;
+    takeBoxes(kAddRow, e);
     // Every entry needs an account picked for it, whatever becomes of it.
     GLAcctPickk = 0;
     std::optional<ExpenseLog> grown = appendToLog(expenseLogPath(session()), e);
@@ -355,7 +340,7 @@ void Form62ExpenseTracker::addEntry() {
         indexx = 0;
     }
     log_ = std::move(*grown);
-    for (const char* b : kAddBoxes) get(b).text.clear();
+    for (const char* b : kAddRow.all()) get(b).text.clear();
     accounts.SetFocus();
 }
 

@@ -3,6 +3,7 @@
 // the expense accounts of the ledger, corrected, deleted (the log
 // renumbered), cleared, and paid in part or whole, each payment posting a
 // cash disbursement to the ledger. The log file layer is ledger/expense_log.h.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,12 +24,34 @@ public:
     void Load() override;
 
 private:
+    // The six boxes of an entry's texts and amounts: the add row and the
+    // correction row.
+    struct EntryBoxes {
+        const char* payee;
+        const char* invoiceNumber;
+        const char* invoiceDate;
+        const char* dueDate;
+        const char* original;
+        const char* current;
+        std::array<const char*, 6> all() const { return {payee, invoiceNumber, invoiceDate, dueDate, original, current}; }
+    };
+    static constexpr EntryBoxes kAddRow{"Text20", "Text8", "Text13", "Text10", "Text62", "Text74"};
+    static constexpr EntryBoxes kCorrectionRow{"Text12", "Text11", "Text5", "Text7", "Text6", "Text4"};
+
     void buildTopStrip();
     void buildAddRow();
     void buildEntryList();
     void buildCorrectionRow();
     void buildPayRow();
     void buildMenus();
+    // The six boxes of an entry's texts and amounts under the list's
+    // columns, Enter moving from the invoice number on to the current
+    // amount; and the entry's values taken from them.
+    void buildEntryBoxes(const EntryBoxes& b, int top);
+    void takeBoxes(const EntryBoxes& b, ExpenseEntry& e) const;
+    // A button that shows its words in bold, in the colour given.
+    plat::Control& wordsButton(const std::string& name, const std::string& caption, plat::Rect r,
+                               const std::string& tooltip, int colour);
     plat::Control& heading(const std::string& name, const std::string& caption, plat::Rect r);
     void enterMovesTo(const char* box, const char* next);
 
