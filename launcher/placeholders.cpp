@@ -59,7 +59,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form36", "A/P Screen statements / Due dates", "", E::Both},
         {"Form44", "Vendor Balances", "", E::Both},
         {"Form16", "A/P Ledger", "", E::Both},
-        {"Form62", "Expense tracker", "", E::Both},
         // Processing
         {"Form63", "Zero Company, Customer and Vendor Sales History", "", E::Both},
         {"Form2", "Purge A/R Paid Invoices", "", E::Both},

@@ -240,7 +240,7 @@ TEST(Placeholders, RowsThatRemain) {
         "Form15", "Form31", "Form58", "Form81", "Form47", "Form48", "Form33", "Form50", "Form30",
         "Form39", "Form75", "Form19", "Form21", "Form45",
         "Form43", "Form38", "Form5",  "Form18", "Form4",  "Form9",  "Form36", "Form44", "Form16",
-        "Form62", "Form63",
+        "Form63",
         "Form2",  "Form37", "Form59", "Form34", "Form99",
     };
     std::vector<std::string> got;
