@@ -86,6 +86,7 @@ LineFigures extendLine(std::string_view quantity, std::string_view unitPrice, st
     } catch (const core::RuntimeError& e) {
         // A figure beyond the range of its type.
         if (e.kind() != core::ErrorKind::Overflow) throw;
+        f.outcome = LineFigures::Outcome::Refused;
         return f;
     }
     f.outcome = LineFigures::Outcome::Extended;
