@@ -14,12 +14,12 @@ void Form22ItemPage1::build() {
     height = 6885;
     buildGrid({"Delete ", "Item Number ", "Description         ", "  Order", "  Unit Price", "   Extension",
                "  Weight", "Stock"});
-    for (auto [name, left] : {std::pair{"SSRibbon1", 495}, std::pair{"SSRibbon2", 5925}}) {
+    for (auto [name, left] : {std::pair{"SSRibbon1", 855}, std::pair{"SSRibbon2", 6285}}) {
         plat::Control& hint = button(plat::Kind::Ribbon, name, "<Hit Enter> ", {left, 480, 1200, 270});
         hint.tabStop = false;
     }
-    button(plat::Kind::PageButton, "vaBtn1", "More", {10080, 1080, 960, 480}).Click = [this] { more(); };
-    button(plat::Kind::PageButton, "vaBtn2", "Done", {10080, 1680, 960, 480}).Click = [this] { done(); };
+    button(plat::Kind::PageButton, "vaBtn1", "More", {10440, 1080, 720, 480}).Click = [this] { more(); };
+    button(plat::Kind::PageButton, "vaBtn2", "Done", {10440, 1680, 720, 480}).Click = [this] { done(); };
     addMenu("itemdatabase", "&Item data base").Click = [this] { program().show("Form76"); };
     addMenu("ItemList", "&Item list").Click = [this] { program().show("Form13"); };
     addMenu("EntryHelp", "&Help").Click = [this] { openHelpPage("itementry-1032.htm"); };

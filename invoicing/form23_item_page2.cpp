@@ -10,7 +10,7 @@ void Form23ItemPage2::build() {
     width = 11265;
     height = 6795;
     buildGrid({"Delete ", "Item Number", "Description", "Order", "  Unit Price", "   Extension", "  Weight", "Stock"});
-    button(plat::Kind::PageButton, "vaBtn2", "Back", {10080, 1080, 960, 480}).Click = [this] { back(); };
+    button(plat::Kind::PageButton, "vaBtn2", "Back", {10440, 1080, 720, 480}).Click = [this] { back(); };
 }
 
 void Form23ItemPage2::Load() {

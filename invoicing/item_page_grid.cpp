@@ -35,14 +35,14 @@ struct Column {
     bool multiLine, red, white;
 };
 constexpr Column kColumns[] = {
-    {&ItemRowBoxes::remove, 240, 255, false, false, false},
-    {&ItemRowBoxes::item, 495, 1695, true, false, false},
-    {&ItemRowBoxes::description, 2190, 3735, false, false, true},
-    {&ItemRowBoxes::quantity, 5925, 735, true, true, true},
-    {&ItemRowBoxes::price, 6660, 855, false, false, true},
-    {&ItemRowBoxes::extension, 7515, 975, false, false, true},
-    {&ItemRowBoxes::weight, 8490, 735, true, false, true},
-    {&ItemRowBoxes::stock, 9225, 735, true, true, true},
+    {&ItemRowBoxes::remove, 600, 255, false, false, false},
+    {&ItemRowBoxes::item, 855, 1695, true, false, false},
+    {&ItemRowBoxes::description, 2550, 3735, false, false, true},
+    {&ItemRowBoxes::quantity, 6285, 735, true, true, true},
+    {&ItemRowBoxes::price, 7020, 855, false, false, true},
+    {&ItemRowBoxes::extension, 7875, 975, false, false, true},
+    {&ItemRowBoxes::weight, 8850, 735, true, false, true},
+    {&ItemRowBoxes::stock, 9585, 735, true, true, true},
 };
 constexpr int kDescriptionLength = 46;
 
@@ -99,7 +99,9 @@ void loadPendingPageTwo(core::Session& s) {
 // --- Design ----------------------------------------------------------------
 
 void ItemPageGrid::buildGrid(const std::array<const char*, 8>& headings) {
-    for (std::size_t c = 0; c < std::size(kColumns); ++c)
+    // The delete heading is wider than its column and stands over the box.
+    label("Label1", headings[0], {240, kHeadingTop, 615, 240});
+    for (std::size_t c = 1; c < std::size(kColumns); ++c)
         label("Label" + std::to_string(c + 1), headings[c], {kColumns[c].left, kHeadingTop, kColumns[c].width, 240});
     for (int row = 1; row <= kRows; ++row) {
         const ItemRowBoxes& r = kItemRows[row - 1];
@@ -128,8 +130,8 @@ void ItemPageGrid::buildGrid(const std::array<const char*, 8>& headings) {
             quantityEnter(row);
         };
     }
-    label("Label9", "Name:", {495, 150, 600, 255}).fontBold = true;
-    textBox("Text14", {1095, 120, 3600, kBoxHeight});
+    label("Label9", "Name:", {855, 150, 600, 255}).fontBold = true;
+    textBox("Text14", {1455, 120, 3600, kBoxHeight});
 }
 
 // --- Filling and copying ------------------------------------------------------
