@@ -1,5 +1,7 @@
 #include "invoicing/item_page_grid.h"
 
+#include <algorithm>
+
 #include "core/numbers.h"
 #include "core/session.h"
 #include "platform/keys.h"
@@ -51,49 +53,26 @@ const char* const kPriceMask = ".00";
 // A weight as the boxes show it; an empty box for none when `emptyForZero`.
 std::string weightText(float w, bool emptyForZero) { return emptyForZero && w == 0 ? "" : core::generalText(w); }
 
-// The line values of lines first..first+11 that page 2's load keeps.
-struct PageOneLines {
-    struct Line {
-        core::FixedText<15> itemNumber, sku;
-        std::string found, quantity, price, extension, description, stock;
-        float weight = 0;
-    };
-    std::array<Line, kRows + 1> lines;
-    core::FixedText<3> itemsEntered;
-    double subtotal = 0;
-    float sum = 0;
-
-    explicit PageOneLines(const core::Session& s) : itemsEntered(s.ItemsEnteredFlag), subtotal(s.Page1Subtotal), sum(s.Page1Sum) {
-        for (int i = 1; i <= kRows; ++i)
-            lines[i] = {s.LineItemNumber[i], s.LineSku[i],       s.LineFoundItem[i],   s.LineQuantity[i],
-                        s.LinePrice[i],      s.LineExtension[i], s.LineDescription[i], s.LineStock[i],
-                        s.LineWeight[i]};
-    }
-    void putBack(core::Session& s) const {
-        for (int i = 1; i <= kRows; ++i) {
-            const Line& l = lines[i];
-            s.LineItemNumber[i] = l.itemNumber;
-            s.LineSku[i] = l.sku;
-            s.LineFoundItem[i] = l.found;
-            s.LineQuantity[i] = l.quantity;
-            s.LinePrice[i] = l.price;
-            s.LineExtension[i] = l.extension;
-            s.LineDescription[i] = l.description;
-            s.LineStock[i] = l.stock;
-            s.LineWeight[i] = l.weight;
-        }
-        s.ItemsEnteredFlag = itemsEntered;
-        s.Page1Subtotal = subtotal;
-        s.Page1Sum = sum;
-    }
-};
+// Lines 1 to 12 of one line array of `from` into `to`.
+template <class T> void keepPageOne(core::SharedVariables& to, const core::SharedVariables& from,
+                                    std::vector<T> core::SharedVariables::*array) {
+    std::copy_n((from.*array).begin() + 1, kRows, (to.*array).begin() + 1);
+}
 
 } // namespace
 
 void loadPendingPageTwo(core::Session& s) {
-    const PageOneLines kept(s);
+    using V = core::SharedVariables;
+    const V kept = s;
     s.LoadPendingItems();
-    kept.putBack(s);
+    for (auto a : {&V::LineItemNumber, &V::LineSku}) keepPageOne(s, kept, a);
+    for (auto a : {&V::LineFoundItem, &V::LineQuantity, &V::LinePrice, &V::LineExtension, &V::LineDescription,
+                   &V::LineStock})
+        keepPageOne(s, kept, a);
+    keepPageOne(s, kept, &V::LineWeight);
+    s.ItemsEnteredFlag = kept.ItemsEnteredFlag;
+    s.Page1Subtotal = kept.Page1Subtotal;
+    s.Page1Sum = kept.Page1Sum;
 }
 
 // --- Design ----------------------------------------------------------------
