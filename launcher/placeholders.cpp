@@ -13,8 +13,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form28", "Recall Invoices", "", E::Both},
         {"Form53", "Saved Invoices", "", E::Both},
         // Opened by order entry
-        {"Form22", "Enter Items Page 1", "", E::Both},
-        {"Form23", "Enter Items Page 2", "", E::Both},
         {"Form46", "Customer A/R", "", E::Both},
         {"Form6", "Enter SKU, SSP,  and price exceptions", "", E::WorldOnly},
         {"Form72", "SKU, SSP, and Price exception report", "", E::WorldOnly},
@@ -59,7 +57,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form36", "A/P Screen statements / Due dates", "", E::Both},
         {"Form44", "Vendor Balances", "", E::Both},
         {"Form16", "A/P Ledger", "", E::Both},
-        {"Form62", "Expense tracker", "", E::Both},
         // Processing
         {"Form63", "Zero Company, Customer and Vendor Sales History", "", E::Both},
         {"Form2", "Purge A/R Paid Invoices", "", E::Both},

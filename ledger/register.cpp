@@ -4,6 +4,7 @@
 
 #include "ledger/form26_cash_disbursements.h"
 #include "ledger/form42_manual_balance_adjustment.h"
+#include "ledger/form62_expense_tracker.h"
 #include "ledger/form64_cash_receipts.h"
 #include "ledger/form65_account_display.h"
 #include "ledger/form66_transaction_register.h"
@@ -32,5 +33,7 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form69", [](plat::Program& pr) { return std::make_unique<Form69BalanceSheet>(pr); });
     p.registerForm("Form71", [](plat::Program& pr) { return std::make_unique<Form71LedgerProcessing>(pr); });
     p.registerForm("Form42", [](plat::Program& pr) { return std::make_unique<Form42ManualBalanceAdjustment>(pr); });
+    // The expense tracker keeps the edition's own expense log.
+    p.registerForm("Form62", [](plat::Program& pr) { return std::make_unique<Form62ExpenseTracker>(pr); });
 }
 } // namespace ledger
