@@ -1,24 +1,27 @@
 # Print / Process of a new invoice, from the customer pick's hand-over to
 # the closed screens, with every file the step touches. The customer pick
-# (its header file and NewInvoiceFlag) and page 1's Done ("importit.dat"
-# and ItemsEnteredFlag) are stood in for by the script.
+# is stood in for by what it leaves: the header file, NewInvoiceFlag and
+# CustomerKey.
 include ../fixtures/process_folder.fsi
 include ../fixtures/acme_header.fsi
 set NewInvoiceFlag "Y"
+set CustomerKey "ACME SUPPLY"
 start
 show Form8
 type Form8.Text4 "PO-77"
+
+# Enter Items: page 1 finds W100 at its level-1 price; five of them make
+# 50.00. Done brings order entry back with the subtotal.
 click Form8.EnterItems
+type Form22.Text20 "w100\r"
+type Form22.Text11 "5\r"
+expect text Form22.Text13 "50.00"
+click Form22.vaBtn2
 expect forms
 Form1
-Form8
 Form22
+Form8
 end
-include ../fixtures/four_widgets_lines.fsi
-set ItemsEnteredFlag "YES"
-unload Form22
-unload Form8
-show Form8
 expect text Form8.Text70 "50.00"
 
 # The totals: Apply Tax (6 %), shipping 7, a discount of 4 percent taken
@@ -68,7 +71,7 @@ TERMS: NET 30
 
 QUANT:   DESCRIPTION:                  PRODUCT:               SKU         COST:      EXTENSION:
 ------   -------------------------     ---------------   ---------------  ------     ----------
-4        WIDGET                        W100              SKU-W100         12.50      50.00
+5        WIDGET                        W100              SKU-W100         10.00      50.00
 
 
 
@@ -101,7 +104,7 @@ QUANT:   DESCRIPTION:                  PRODUCT:               SKU         COST: 
 
 
 ================================================================================================
-PRODUCT WEIGHT= 6.     POUNDS
+PRODUCT WEIGHT= 7.5    POUNDS
 ================================================================================================
 
                                                                   SUBTOTAL:      50.00
@@ -122,14 +125,14 @@ ACME SUPPLY
 50.00
 JD
 end
-# Stock falls by 4 and the sales counters rise by 4, March included.
+# Stock falls by 5 and the sales counters rise by 5, March included.
 expect record Item.dat 1
 ItemNumber=[W100           ]
 Description=[WIDGET                        ]
 Category=[AB]
 Cost=[2.00    ]
 SKU=[SKU-W100       ]
-OnHand=[46    ]
+OnHand=[45    ]
 Reorder=[5     ]
 Weight=[1.5   ]
 Price1=[10]
@@ -146,13 +149,13 @@ Receipts=[0]
 WriteOffs=[0]
 TransfersOut=[0]
 TransfersIn=[0]
-SoldDay=[4]
-SoldWeek=[4]
-SoldMonth=[4]
-SoldYear=[4]
+SoldDay=[5]
+SoldWeek=[5]
+SoldMonth=[5]
+SoldYear=[5]
 MonthSales(1)=[0]
 MonthSales(2)=[0]
-MonthSales(3)=[4]
+MonthSales(3)=[5]
 MonthSales(4)=[0]
 MonthSales(5)=[0]
 MonthSales(6)=[0]
@@ -189,14 +192,14 @@ expect file actsrec/1.mon
  0 
 LEAVE AT DOOR            
 end
-# The item history: 4 in March for 50.00.
+# The item history: 5 in March for 50.00.
 expect record custhist/1.txt 1
 ItemNumber=[W100           ]
 Category=[AB]
 Description=[WIDGET                        ]
 SalesCount(1)=[0]
 SalesCount(2)=[0]
-SalesCount(3)=[4]
+SalesCount(3)=[5]
 SalesCount(4)=[0]
 SalesCount(5)=[0]
 SalesCount(6)=[0]
@@ -259,8 +262,8 @@ UPS
 W100           
 WIDGET
 W100                          
-4     
-12.50     
+5     
+10.00     
 50.00     
  0 
                
@@ -432,7 +435,7 @@ CALL AHEAD
 7.6
 50.00
 
-6.
+7.5
 NET 30                   
 end
 expect file invimgs/1050.inv
@@ -458,7 +461,7 @@ TERMS: NET 30
 ========================================================================================================== 
 QUANT:    DESCRIPTION:                 PRODUCT:               SKU         COST:      EXTENSION:
 ------    -------------------------    ---------------   ---------------  ------     ----------
-4        WIDGET                        W100              SKU-W100         12.50      50.00
+5        WIDGET                        W100              SKU-W100         10.00      50.00
  
  
  
@@ -488,7 +491,7 @@ QUANT:    DESCRIPTION:                 PRODUCT:               SKU         COST: 
  
                              LEAVE AT DOOR
 ==========================================================================================================
- PRODUCT WEIGHT= 6.    POUNDS
+ PRODUCT WEIGHT= 7.5   POUNDS
 ==========================================================================================================
  
                                                                             SUBTOTAL:      50.00
@@ -543,28 +546,15 @@ end
 # (10) by exactly 10. The transaction is appended to the file.
 include ../fixtures/acme_header.fsi
 set NewInvoiceFlag "Y"
-file importit.dat
-YES
- 10 
- 0 
- 24 
- 1.5 
- 0 
-W100           
-W100
-1
-10.00
-10.00
-WIDGET
- 1.5 
-SKU-W100       
-46
-end
-set ItemsEnteredFlag "YES"
+set CustomerKey "ACME SUPPLY"
 show Form8
 expect text Form8.Text7
  1051
 end
+click Form8.EnterItems
+type Form22.Text20 "w100\r"
+type Form22.Text11 "1\r"
+click Form22.vaBtn2
 type Form8.Text11 "10\r"
 expect text Form8.Text70 "20.00"
 click Form8.PrintandProcess
