@@ -26,12 +26,6 @@ using namespace invoicing;
 using invoicing_test::InvoicingTest;
 namespace fs = std::filesystem;
 
-class Blank : public plat::Form {
-public:
-    using plat::Form::Form;
-    void build() override {}
-};
-
 struct Line {
     const char *number, *quantity, *price, *extension;
 };
@@ -53,10 +47,7 @@ protected:
         put("INVSEQEN.DAT", "1050\r\n");
         put("HEADINGS.DAT", "BRIGHT TOOLS INC\r\n12 MILL ROAD\r\nSPRINGFIELD IL 62701\r\n555-0100\r\n");
         ledger::installDefaultAccounts(s());
-        program = std::make_unique<plat::Program>(plat::ProgramId::Usa, session);
-        for (const char* f : {"Form14", "Form20", "Form22", "Form23", "Form28", "Form46", "Form53", "Form76"})
-            program->registerForm(f, [f](plat::Program& p) { return std::make_unique<Blank>(p, f); });
-        invoicing::registerForms(*program);
+        program = invoicing_test::invoicingProgram(session, {"Form14", "Form20", "Form22", "Form23", "Form28", "Form46", "Form53", "Form76"});
     }
 public:
     void addItem(const std::string& number, const std::string& onHand) {
