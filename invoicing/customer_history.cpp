@@ -20,14 +20,6 @@ using History = core::CustomerItemHistoryRecord;
 // An empty slot: its item number begins with five blanks.
 bool isEmptySlot(const core::FixedText<15>& number) { return number.str().compare(0, 5, "     ") == 0; }
 
-// The month of a date "MM-...": 1 to 12 for "01" to "12", 0 for any other pair.
-int monthOf(const std::string& date) {
-    static const char* const months[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"};
-    std::string mm = date.substr(0, 2);
-    for (int m = 0; m < 12; ++m)
-        if (mm == months[m]) return m + 1;
-    return 0;
-}
 
 core::fs::path historyPath(const core::Session& s, int customer) {
     return core::resolveName(s.accountFolder(History::folderName), core::accountFileName(customer, History::extension));
@@ -85,6 +77,14 @@ struct HistoryFileGuard {
 
 } // namespace
 
+int invoiceMonth(std::string_view date) {
+    static const char* const months[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"};
+    std::string_view mm = date.substr(0, 2);
+    for (int m = 0; m < 12; ++m)
+        if (mm == months[m]) return m + 1;
+    return 0;
+}
+
 namespace {
 struct Growth {
     int count = 0, appends = 0;
@@ -122,7 +122,7 @@ void updateCustomerHistory(core::Session& s, int lineCount) {
         throw core::RuntimeError(core::ErrorKind::Refused, file.path().filename().string(),
                                  "the customer's item history is full");
 
-    const int month = monthOf(s.OpenItemDate.str());
+    const int month = invoiceMonth(s.OpenItemDate.str());
     for (int i = 1; i <= lineCount; ++i) {
         const core::FixedText<15>& number = s.LineItemNumber[i];
         if (isEmptySlot(number)) continue;

@@ -26,9 +26,16 @@
 //     not a number reads as its leading number.
 // Each filled line thus costs no more than one search of records already
 // read: the item file and the history file are each read once per step.
+#include <string_view>
+
 #include "core/session.h"
 
 namespace invoicing {
+
+// The month of an invoice date "MM-...": 1 to 12 for "01" to "12", 0 for
+// any other pair ("7-04-2024" has none). The history step and the item
+// counters of processing raise that month.
+int invoiceMonth(std::string_view date);
 
 // How many records the step would append for the invoice in progress.
 // Nothing is written. 0 when no customer carries CustomerKey.

@@ -1,5 +1,6 @@
 #include "invoicing/form8_order_entry.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -9,6 +10,8 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "invoicing/invoice_files.h"
+#include "invoicing/invoice_image.h"
+#include "invoicing/invoice_processing.h"
 #include "invoicing/selling_price.h"
 #include "masters/customer_files.h"
 #include "platform/keys.h"
@@ -284,9 +287,10 @@ void Form8OrderEntry::buildActions() {
     label("Label31", "( Label Maker ? )", {9000, 4110, 2400, kBoxHeight}).fontBold = true;
     checkBox("PrintLabel", "Print Label", {9000, 4440, 1920, 360}).Click = [this] { program().show("Form14"); };
 
-    // Their work is the invoice's printing, processing and saving.
-    ribbon("PrintandProcess", "Print / Process", {8880, 5340, 3240, 540}, true);
-    ribbon("SaveInvoice", "Save Only", {8880, 6000, 3240, 540}, false);
+    ribbon("PrintandProcess", "Print / Process", {8880, 5340, 3240, 540}, true).MouseDown = [this] {
+        printAndProcess();
+    };
+    ribbon("SaveInvoice", "Save Only", {8880, 6000, 3240, 540}, true).MouseDown = [this] { saveOnly(); };
 }
 
 void Form8OrderEntry::setTabOrder() {
@@ -302,6 +306,7 @@ void Form8OrderEntry::setTabOrder() {
 void Form8OrderEntry::Load() {
     core::Session& s = session();
     s.LineIndex = 1;
+    if (!isYes(s.CompletingSavedInvoice)) completedFile_.clear();
     s.ReadRunOptions();
     const float rate = readRate(s);
     get("Text19").text = core::generalText(rate);
@@ -419,6 +424,9 @@ bool Form8OrderEntry::loadSavedFile() {
         s.LineExtension[i] = s.SavedLineExtension[i].str();
         s.LineSsp[i] = l.SSP;
     }
+    // The lines loaded leave the line count as the item pages' lines do.
+    s.LineIndex = static_cast<int16_t>(std::min(inv.lines.size(), slots) + 1);
+    if (isYes(s.CompletingSavedInvoice)) completedFile_ = s.SavedInvoiceFileName;
 
     get("Text15").text = inv.CustomerNotes;
     const float subtotal = core::toSingle(core::val(inv.SubTotal));
@@ -713,7 +721,97 @@ void Form8OrderEntry::exitInvoice() {
     s.OpenItem.PaymentsToDate = 0;
     TaxExempt = 0;
     discounttotal = 0;
+    completedFile_.clear();
     returnToRoad(false);
+}
+
+// --- Print / Process, Save Only --------------------------------------------------
+
+InvoiceScreen Form8OrderEntry::screenInvoice() const {
+    InvoiceScreen inv;
+    inv.CustomerName = get("Text14").text;
+    inv.Address1 = get("Text2").text;
+    inv.Address2 = get("Text3").text;
+    inv.PoNumber = get("Text4").text;
+    inv.InvoiceDate = get("Text6").text;
+    inv.InvoiceNumber = get("Text7").text;
+    inv.Salesperson = get("Text9").text;
+    inv.DeliveryMethod = get("Text10").text;
+    inv.CustomerNotes = get("Text15").text;
+    inv.Copies = get("Text16").text;
+    inv.InvoiceNotes = get("Text18").text;
+    inv.SubTotal = get("Text68").text;
+    inv.Shipping = get("Text8").text;
+    inv.Discount = get("Text1").text;
+    inv.SalesTax = get("Text5").text;
+    inv.AmountTendered = get("Text69").text;
+    inv.BalanceDue = get("Text70").text;
+    inv.TaxExempt = get("Text11").text;
+    inv.DiscountAmount = discounttotal;
+    inv.CompanyNumber = CompanyNumber;
+    inv.CompletedFileName = completedFile_;
+    return inv;
+}
+
+void Form8OrderEntry::refuseWith(const Refusal& r) {
+    refuse(r.text, r.title, r.focus.empty() ? nullptr : &get(r.focus));
+}
+
+void Form8OrderEntry::clearInvoiceVariables() {
+    DeliveryMethod.clear();
+    PoNumber.clear();
+    discounttotal = 0;
+    TaxExempt = 0;
+    completedFile_.clear();
+}
+
+void Form8OrderEntry::printAndProcess() {
+    core::Session& s = session();
+    // The boxes are read once: a reprint from the recall screen closes
+    // this screen before the closing steps.
+    const InvoiceScreen inv = screenInvoice();
+    if (isYes(s.CompletingSavedInvoice)) s.CustomerKey = inv.CustomerName;
+    switch (processRoad(s)) {
+    case ProcessRoad::Reprint:
+        reprintFromImage(inv);
+        break;
+    case ProcessRoad::Closing:
+        break;
+    case ProcessRoad::Process:
+        if (std::optional<Refusal> r = checkInvoiceForProcessing(s, inv)) {
+            refuseWith(*r);
+            return;
+        }
+        TaxExempt = core::toSingle(core::val(inv.TaxExempt));
+        processInvoice(s, program().printer(), inv, sspResultText_);
+        break;
+    }
+    if (finishProcessedInvoice(s, inv))
+        for (const char* f : {"Form20", "Form46"}) program().unload(f);
+    clearInvoiceVariables();
+    closeInvoiceScreens();
+}
+
+void Form8OrderEntry::reprintFromImage(const InvoiceScreen& inv) {
+    core::Session& s = session();
+    if (!reprintInvoiceImage(s, program().printer(), inv.InvoiceNumber, 10)) refuse("Invoice Not Found", "Invoice Query");
+    if (endImageReprint(s)) {
+        CameFromRecallINV2 = "Y";
+        for (const char* f : {"Form8", "Form28"}) program().unload(f);
+    }
+}
+
+void Form8OrderEntry::saveOnly() {
+    core::Session& s = session();
+    const InvoiceScreen inv = screenInvoice();
+    if (std::optional<Refusal> r = checkInvoiceForSaving(s, inv)) {
+        refuseWith(*r);
+        return;
+    }
+    saveInvoice(s, inv);
+    finishSavedInvoice(s);
+    clearInvoiceVariables();
+    closeInvoiceScreens();
 }
 
 // --- Suggested selling price -------------------------------------------------

@@ -28,6 +28,7 @@
 #include <string>
 
 #include "invoicing/invoice_files.h"
+#include "invoicing/invoice_processing.h"
 #include "platform/form.h"
 
 namespace invoicing {
@@ -116,9 +117,18 @@ private:
     void reviewItems();
     void exitInvoice();
 
+    // Print / Process and Save Only (invoicing/invoice_processing.h).
+    InvoiceScreen screenInvoice() const;
+    void printAndProcess();
+    void reprintFromImage(const InvoiceScreen& inv);
+    void saveOnly();
+    void refuseWith(const Refusal& r);
+    void clearInvoiceVariables();
+
     DiscountChoice discountChoice_ = DiscountChoice::Percent;
     TaxChoice taxChoice_ = TaxChoice::Percent;
     std::string sspResultText_;  // the round-to-nine result text, kept between calls
+    std::string completedFile_;  // the saved-invoice file of the saved invoice being completed
 };
 
 } // namespace invoicing

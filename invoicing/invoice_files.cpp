@@ -76,7 +76,7 @@ void writeItemLines(core::Session& s) {
 
 void emptyItemLines(const core::Session& s) { core::writeFileAtomic(itemLinesPath(s), ""); }
 
-void clearLineSlots(core::SharedVariables& v) {
+void clearLineSlots(core::SharedVariables& v, bool keepSku) {
     for (int i = 1; i <= kRows; ++i) {
         v.LineItemNumber[i] = "";
         v.LineFoundItem[i].clear();
@@ -85,7 +85,7 @@ void clearLineSlots(core::SharedVariables& v) {
         v.LineExtension[i].clear();
         v.LineDescription[i].clear();
         v.LineWeight[i] = 0;
-        v.LineSku[i] = "";
+        if (!keepSku) v.LineSku[i] = "";
         v.LineStock[i].clear();
     }
 }

@@ -44,8 +44,9 @@ void writeItemLines(core::Session& s);
 // Empties the file (length 0): the next load of order entry takes no lines.
 void emptyItemLines(const core::Session& s);
 // Empties line slots 1 to 24 of the shared variables: the nine values of a
-// row, the texts to empty text and LineWeight to 0.
-void clearLineSlots(core::SharedVariables& v);
+// row, the texts to empty text and LineWeight to 0; with `keepSku` the SKU
+// of each line stays (processing and saving keep it).
+void clearLineSlots(core::SharedVariables& v, bool keepSku = false);
 
 // --- "inptcust.dat" ----------------------------------------------------------
 // The 13 values in file order. Widths as the writers hold them: name,

@@ -14,12 +14,32 @@
 #include "core/session.h"
 #include "core/tests/test_support.h"
 #include "invoicing/invoice_files.h"
+#include "invoicing/register.h"
 #include "masters/customer_files.h"
 #include "masters/item_files.h"
+#include "platform/program.h"
 
 namespace invoicing_test {
 
 namespace fs = std::filesystem;
+
+// A screen the invoice screens open, standing in as an empty form.
+class BlankForm : public plat::Form {
+public:
+    using plat::Form::Form;
+    void build() override {}
+};
+
+// A USA program with the invoicing screens, and the screens named in
+// `blanks` as empty forms.
+inline std::unique_ptr<plat::Program> invoicingProgram(std::shared_ptr<core::Session> session,
+                                                       std::initializer_list<const char*> blanks) {
+    auto program = std::make_unique<plat::Program>(plat::ProgramId::Usa, std::move(session));
+    for (const char* f : blanks)
+        program->registerForm(f, [f](plat::Program& p) { return std::make_unique<BlankForm>(p, f); });
+    invoicing::registerForms(*program);
+    return program;
+}
 
 inline core::CustomerRecord customer(const std::string& name, const std::string& alpha, const std::string& company) {
     core::CustomerRecord c{};

@@ -17,12 +17,6 @@ namespace {
 using invoicing_test::InvoicingTest;
 namespace fs = std::filesystem;
 
-class Blank : public plat::Form {
-public:
-    using plat::Form::Form;
-    void build() override {}
-};
-
 // Every line value of lines 1 to 24 and the page values, to compare.
 std::vector<std::string> linesOf(const core::Session& s) {
     std::vector<std::string> out{s.ItemsEnteredFlag.str(), std::to_string(s.Page1Subtotal),
@@ -53,10 +47,7 @@ protected:
         put("STATETAX.DAT", " 0 \r\n");
         put("INVSEQEN.DAT", "1050\r\n");
         put("importit.dat", "");
-        program = std::make_unique<plat::Program>(plat::ProgramId::Usa, session);
-        for (const char* f : {"Form13", "Form14", "Form76"})
-            program->registerForm(f, [f](plat::Program& p) { return std::make_unique<Blank>(p, f); });
-        invoicing::registerForms(*program);
+        program = invoicing_test::invoicingProgram(session, {"Form13", "Form14", "Form76"});
         s().CustomerKey = "BETA CO";
         s().CurrentCustomer.PriceLevel = "3";
     }

@@ -18,12 +18,6 @@ using invoicing_test::InvoicingTest;
 namespace fs = std::filesystem;
 
 // The screens order entry opens, as empty forms.
-class Blank : public plat::Form {
-public:
-    using plat::Form::Form;
-    void build() override {}
-};
-
 class OrderEntry : public InvoicingTest {
 protected:
     void SetUp() override {
@@ -33,10 +27,7 @@ protected:
         put("SYSRUN.DAT", " 1 \r\nY\r\nN\r\nY\r\n");
         put("STATETAX.DAT", " 6 \r\n");
         put("INVSEQEN.DAT", "1050\r\n");
-        program = std::make_unique<plat::Program>(plat::ProgramId::Usa, session);
-        for (const char* f : {"Form14", "Form20", "Form22", "Form23", "Form28", "Form46", "Form53", "Form76"})
-            program->registerForm(f, [f](plat::Program& p) { return std::make_unique<Blank>(p, f); });
-        invoicing::registerForms(*program);
+        program = invoicing_test::invoicingProgram(session, {"Form14", "Form20", "Form22", "Form23", "Form28", "Form46", "Form53", "Form76"});
     }
     Form8OrderEntry& form() { return program->formAs<Form8OrderEntry>("Form8"); }
     plat::Control& ctl(const std::string& name) { return form().get(name); }

@@ -251,7 +251,7 @@ expect font Form8.EnterItems "12 bold"
 hover Form8.PrintandProcess
 expect font Form8.PrintandProcess "14 bold"
 hover Form8.SaveInvoice
-expect font Form8.SaveInvoice "12 bold"
+expect font Form8.SaveInvoice "14 bold"
 hover Form8.ApplyDiscount
 expect font Form8.ApplyDiscount "10 bold"
 leave Form8.ApplyDiscount
@@ -268,11 +268,6 @@ end
 expect log
 caps on
 help produceinvoice-1043.htm in Corvex8Help
-end
-# Save Only and Print / Process do nothing yet.
-click Form8.SaveInvoice
-click Form8.PrintandProcess
-expect messages
 end
 
 # Hand numbering: the header's number, empty after a pick.

@@ -1,0 +1,166 @@
+#include "invoicing/invoice_image.h"
+
+#include <algorithm>
+
+#include "core/errors.h"
+#include "core/numbers.h"
+#include "core/seqfile.h"
+#include "invoicing/invoice_files.h"
+#include "masters/master_files.h"
+#include "platform/printer.h"
+
+namespace invoicing {
+
+namespace {
+
+constexpr int kRuleLength = 106;
+constexpr int kBodyLines = 31 - 3;  // item lines and blank lines together
+constexpr const char* kAmount = "#####.00";
+
+std::string rule() { return std::string(kRuleLength, '='); }
+std::string dashes(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
+
+struct Item {
+    int column;
+    std::string text;
+};
+// One line of items at their columns, ended.
+void line(TabText& t, std::initializer_list<Item> items) {
+    for (const Item& i : items) t.tab(i.column).text(i.text);
+    t.endLine();
+}
+
+void writeHeader(TabText& t, const InvoicePage& p) {
+    line(t, {{1, " "}});
+    line(t, {{20, kInvoiceTitle}});
+    for (int i = 0; i < 3; ++i) line(t, {{1, " "}});
+    line(t, {{1, p.HeadingName}, {58, "DATE: " + p.InvoiceDate}});
+    line(t, {{1, p.HeadingAddress}, {52, "INVOICE # : " + p.InvoiceNumber}});
+    line(t, {{1, p.HeadingCityStateZip}});
+    line(t, {{1, p.HeadingPhone}, {54, " P.O. # : " + p.PoNumber}});
+    t.text(rule());
+    const core::CustomerRecord& c = p.Customer;
+    line(t, {{1, "CUSTOMER:"}, {35, "SHIP TO:"}, {65, "DELIVERY: " + p.DeliveryMethod}});
+    line(t, {{1, p.CustomerName}, {35, c.ShipName.str()}, {65, "SALESMAN: " + p.Salesperson}});
+    line(t, {{1, p.Address1}, {35, c.ShipAddress1.str()}});
+    line(t, {{1, c.Address2.str()}, {35, c.ShipAddress2.str()}});
+    line(t, {{1, c.City.str()}, {35, c.ShipCity.str()}});
+    line(t, {{1, c.State.str()}, {35, c.ShipState.str()}});
+    line(t, {{1, c.Zip.str()}, {35, c.ShipZip.str()}});
+    t.text(rule());
+    line(t, {{1, "TERMS: " + c.Terms.str()}});
+    t.text(rule()).text(" ").endLine();
+    if (p.SkuCustomer) {
+        line(t, {{1, "QUANT:"}, {10, "DESCRIPTION:"}, {40, "PRODUCT:"}, {58, "SKU"}, {75, "SSP:"}, {85, "COST:"},
+                 {95, "EXTENSION:"}});
+        line(t, {{1, dashes(6)}, {10, dashes(25)}, {40, dashes(15)}, {58, dashes(15)}, {75, dashes(8)},
+                 {85, dashes(8)}, {95, dashes(10)}});
+    } else {
+        line(t, {{1, "QUANT:"}, {11, "DESCRIPTION:"}, {40, "PRODUCT:"}, {63, "SKU"}, {75, "COST:"},
+                 {86, "EXTENSION:"}});
+        line(t, {{1, dashes(6)}, {11, dashes(25)}, {40, dashes(15)}, {58, dashes(15)}, {75, dashes(6)},
+                 {86, dashes(10)}});
+    }
+}
+
+void writeLine(TabText& t, const InvoicePageLine& l, bool sku) {
+    if (sku)
+        line(t, {{1, l.Quantity}, {10, l.Description}, {40, l.Product}, {58, l.Sku},
+                 {75, core::formatNumber(l.Ssp, "###.00")}, {85, core::formatText(l.Price, kAmount)},
+                 {95, core::formatText(l.Extension, kAmount)}});
+    else
+        line(t, {{1, l.Quantity}, {10, l.Description}, {40, l.Product}, {58, l.Sku},
+                 {75, core::formatText(l.Price, kAmount)}, {86, core::formatText(l.Extension, kAmount)}});
+}
+
+void writeFooter(TabText& t, const InvoicePage& p) {
+    line(t, {{30, p.InvoiceNotes}});
+    t.text(rule());
+    line(t, {{1, " PRODUCT WEIGHT= " + core::formatNumber(p.Weight, "####.###")}, {24, "POUNDS"}});
+    t.text(rule());
+    const float retail = p.retailTotal();
+    if (retail > 0) line(t, {{61, "RETAIL= " + core::formatNumber(retail, "####.00")}});
+    line(t, {{1, " "}});
+    for (const TotalRow& r : totalRows(p)) line(t, {{77, r.label}, {92, r.amount}});
+    line(t, {{1, "RECEIVED IN GOOD ORDER BY: " + dashes(22) + "X"},
+             {77, "TOTAL NET DUE:"},
+             {92, core::formatText(p.BalanceDue, kAmount)}});
+    line(t, {{4, " "}});
+}
+
+bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// The column a value of the image is reprinted at.
+int reprintColumn(std::string_view value) {
+    if (startsWith(value, "*****")) return 30;
+    for (const char* label : {"SUBTOTAL", "SALES TAX", "TAX EXEMPT", "SHIPPING", "DISCOUNT", "AMT. TEND"})
+        if (startsWith(value, label)) return 62;
+    return 1;
+}
+
+} // namespace
+
+// --- TabText -------------------------------------------------------------------
+
+TabText& TabText::tab(int column) {
+    const std::size_t target = static_cast<std::size_t>(std::max(column, 1) - 1);
+    if (line_.size() > target) endLine();
+    line_.resize(target, ' ');
+    return *this;
+}
+
+TabText& TabText::text(std::string_view s) {
+    line_ += s;
+    return *this;
+}
+
+TabText& TabText::endLine() {
+    out_ += line_;
+    out_ += "\r\n";
+    line_.clear();
+    return *this;
+}
+
+// --- The image -------------------------------------------------------------------
+
+std::string invoiceImageBytes(const InvoicePage& page) {
+    TabText t;
+    writeHeader(t, page);
+    for (const InvoicePageLine& l : page.Lines) writeLine(t, l, page.SkuCustomer);
+    for (int i = static_cast<int>(page.Lines.size()); i < kBodyLines; ++i) line(t, {{1, " "}});
+    writeFooter(t, page);
+    return t.bytes();
+}
+
+core::fs::path invoiceImageFolder(const core::Session& s) { return s.accountFolder("invimgs"); }
+
+void writeInvoiceImage(const core::Session& s, std::string_view fileName, const InvoicePage& page) {
+    core::fs::path folder = invoiceImageFolder(s);
+    masters::ensureFolder(folder);
+    core::writeFileAtomic(core::resolveName(folder, fileName), invoiceImageBytes(page));
+}
+
+void printInvoiceImage(plat::Printer& pr, std::string_view bytes, const std::string& fileName, double fontSize) {
+    pr.text(" ").endLine();
+    pr.fontSize = fontSize;
+    pr.fontBold = false;
+    pr.fontName = "courier new";
+    core::SeqReader r{core::Bytes(bytes), fileName};
+    while (!r.atEnd()) {
+        std::string value = r.readText();
+        pr.tab(reprintColumn(value)).text(value).endLine();
+    }
+    pr.endDoc();
+}
+
+bool reprintInvoiceImage(const core::Session& s, plat::Printer& pr, std::string_view invoiceNumberText,
+                         double fontSize) {
+    const std::string name = savedInvoiceFileName(invoiceNumberText);
+    core::fs::path p = core::resolveName(invoiceImageFolder(s), name);
+    std::error_code ec;
+    if (!core::fs::is_regular_file(p, ec)) return false;
+    printInvoiceImage(pr, core::readFile(p), p.filename().string(), fontSize);
+    return true;
+}
+
+} // namespace invoicing

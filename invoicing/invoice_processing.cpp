@@ -1,0 +1,501 @@
+#include "invoicing/invoice_processing.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "core/errors.h"
+#include "core/files.h"
+#include "core/fixedtext.h"
+#include "core/numbers.h"
+#include "core/recordfile.h"
+#include "core/settings.h"
+#include "invoicing/customer_history.h"
+#include "invoicing/invoice_image.h"
+#include "invoicing/invoice_transactions.h"
+#include "invoicing/selling_price.h"
+#include "ledger/gl_accounts.h"
+#include "masters/customer_files.h"
+#include "masters/item_files.h"
+#include "masters/price_exceptions.h"
+#include "platform/printer.h"
+#include "receivables/open_items.h"
+
+namespace invoicing {
+
+namespace {
+
+constexpr int kSlots = 24;
+
+bool isYes(const core::FixedText<1>& flag) { return flag.str()[0] == 'Y'; }
+bool completing(const core::SharedVariables& v) { return isYes(v.CompletingSavedInvoice); }
+
+std::string first(const std::string& text, std::size_t n) { return text.substr(0, std::min(n, text.size())); }
+std::string trimmed(std::string t) {
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+}
+
+// The first record of each 15-character item number, from one walk.
+std::unordered_map<std::string, int> firstItemByNumber(const core::RecordImage& items) {
+    std::unordered_map<std::string, int> out;
+    for (int n = 1; n <= items.count(); ++n) out.emplace(std::string(items.bytes(n).substr(0, 15)), n);
+    return out;
+}
+
+// The next invoice number after the number typed: its value + 1 in digits.
+std::string nextNumberText(const std::string& numberText) { return core::generalText(core::val(numberText) + 1); }
+
+void readCompanyHeadings(core::Session& s, const std::string& company) {
+    if (company == "2") s.ReadHeadings2();
+    else if (company == "3") s.ReadHeadings3();
+    else if (company == "4") s.ReadHeadings4();
+    else if (company == "5") s.ReadHeadings5();
+    else s.ReadHeadings();
+}
+
+// A file the step will write: writable, or, in a folder of the data root
+// that is not there yet, a root that takes the folder.
+void requireCanWrite(const core::fs::path& p) {
+    std::error_code ec;
+    if (core::fs::is_directory(p.parent_path(), ec)) core::requireWritable(p);
+    else core::requireWritable(p.parent_path().parent_path());
+}
+
+// The working copies that the saved-invoice file takes its rows from.
+void setWorkingCopies(core::SharedVariables& v) {
+    for (int i = 1; i <= kSlots; ++i) {
+        if (!completing(v)) v.SavedLineProduct[i] = v.LineFoundItem[i];
+        v.SavedLineQuantity[i] = v.LineQuantity[i];
+        v.SavedLinePrice[i] = v.LinePrice[i];
+        v.SavedLineExtension[i] = v.LineExtension[i];
+    }
+}
+
+// Empties the invoice in progress. The save step also clears
+// ProcessedInvoiceShown and keeps the SSP-rounding mark and
+// ItemsReviewedFlag.
+void clearInvoiceInProgress(core::SharedVariables& v, bool saving) {
+    for (core::FixedText<1>* f : {&v.SavedInvoiceOpened, &v.CompletingSavedInvoice, &v.NewInvoiceFlag}) *f = "";
+    if (saving) v.ProcessedInvoiceShown = "";
+    else v.ItemsReviewedFlag = "";
+    v.ItemsEnteredFlag = "";
+    v.InvoiceNumberText.clear();
+    v.SavedInvoiceFileName.clear();
+    v.CustomerName = "";
+    v.CustomerKey = "";
+    core::CustomerRecord& c = v.CurrentCustomer;
+    for (core::FixedText<25>* t :
+         {&c.Address1, &c.Address2, &c.City, &c.Notes, &c.ShipName, &c.ShipAddress1, &c.ShipAddress2, &c.ShipCity})
+        *t = "";
+    c.UseSsp = "";
+    if (!saving) c.RoundToNine = "";
+    v.CurrentItem.ItemNumber = "";
+    v.CurrentItem.SKU = "";
+    v.DocumentTotal = 0;
+    v.Page1Subtotal = 0;
+    v.Page2Subtotal = 0;
+    v.SalesTaxAmount = 0;
+    v.SspValue = 0;
+    v.OpenItem.PaymentsToDate = 0;
+    v.SavedInvoiceWeight = 0;
+    clearLineSlots(v, /*keepSku=*/true);
+}
+
+void emptyHandOverFiles(core::Session& s) {
+    s.GoToDataFolder();
+    emptyItemLines(s);
+    emptyCustomerHeader(s);
+}
+
+} // namespace
+
+ProcessRoad processRoad(const core::SharedVariables& v) {
+    if (isYes(v.ReprintFromRecall) || isYes(v.ReprintFromCustomerAr)) return ProcessRoad::Reprint;
+    if (isYes(v.ProcessedInvoiceShown)) return ProcessRoad::Closing;
+    return ProcessRoad::Process;
+}
+
+int invoiceLineCount(const core::SharedVariables& v) { return std::clamp(v.LineIndex - 1, 0, kSlots); }
+
+int copiesToPrint(const InvoiceScreen& inv) {
+    const double copies = core::val(inv.Copies);
+    return copies <= 0 ? 0 : core::toInteger(copies);
+}
+
+bool numberInUse(const core::Session& s, const InvoiceScreen& inv) {
+    const std::string name = savedInvoiceFileName(inv.InvoiceNumber);
+    std::error_code ec;
+    if (core::fs::is_regular_file(core::resolveName(invoiceImageFolder(s), name), ec)) return true;
+    if (!core::fs::is_regular_file(core::resolveName(savedInvoiceFolder(s), name), ec)) return false;
+    const bool ownFile = completing(s) && !inv.CompletedFileName.empty() &&
+                         savedInvoiceFileName(inv.CompletedFileName) == name;
+    return !ownFile;
+}
+
+namespace {
+
+std::optional<Refusal> checkNumberAndTotals(const InvoiceScreen& inv, bool copies) {
+    if (core::val(inv.InvoiceNumber) <= 0) return Refusal{"No Invoice Number", "Invoice Query", "Text7"};
+    if (copies && copiesToPrint(inv) < 1) return Refusal{"No Copies Number", "Copies Query", "Text16"};
+    if (core::val(inv.SubTotal) == 0 && core::val(inv.BalanceDue) == 0)
+        return Refusal{"INCOMPLETE ENTRIES", "FIELD ENTRIES QUERY", "Text4"};
+    return std::nullopt;
+}
+
+const Refusal kNumberUsed{"Invoice Number Already Used", "Invoice Query", "Text7"};
+
+} // namespace
+
+std::optional<Refusal> checkInvoiceForProcessing(core::Session& s, const InvoiceScreen& inv) {
+    if (std::optional<Refusal> r = checkNumberAndTotals(inv, true)) return r;
+    const core::FixedText<25> key(inv.CustomerName);
+    if (masters::findCustomerByName(s, key.str()) == 0) return Refusal{"Customer not found", "Customer Query", "Text14"};
+    if (numberInUse(s, inv)) return kNumberUsed;
+
+    const core::FixedText<10> date(inv.InvoiceDate);
+    ItemUpdates updates = invoiceItemUpdates(s, masters::readItemImage(s), invoiceMonth(date.str()));
+    if (!updates.misfit.empty())
+        return Refusal{"The new quantity on hand of item " + trimmed(updates.misfit) + " will not fit in 6 characters",
+                       "Quantity Query", ""};
+
+    const core::FixedText<25> keyBefore = s.CustomerKey;
+    s.CustomerKey = key;
+    const bool room = customerHistoryHasRoom(s, invoiceLineCount(s));
+    s.CustomerKey = keyBefore;
+    if (!room) return Refusal{"The customer's item history is full", "History Query", ""};
+    return std::nullopt;
+}
+
+std::optional<Refusal> checkInvoiceForSaving(core::Session& s, const InvoiceScreen& inv) {
+    if (std::optional<Refusal> r = checkNumberAndTotals(inv, false)) return r;
+    if (processRoad(s) == ProcessRoad::Reprint) return Refusal{"Invoice Already Processed", "Invoice Query", ""};
+    if (numberInUse(s, inv)) return kNumberUsed;
+    return std::nullopt;
+}
+
+// --- The printed lines ---------------------------------------------------------
+
+InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const core::RecordImage& items,
+                              int lineCount, std::string& roundResultText) {
+    s.GoToDataFolder();
+    const int customer = masters::findCustomerByName(s, s.CustomerKey.str());
+    std::vector<masters::CustomerPriceException> exceptions;
+    if (customer > 0) {
+        const core::CustomerRecord c = masters::readCustomer(s, customer);
+        core::CustomerRecord& cur = s.CurrentCustomer;
+        cur.ShipName = c.ShipName;
+        cur.ShipAddress1 = c.ShipAddress1;
+        cur.ShipAddress2 = c.ShipAddress2;
+        cur.ShipCity = c.ShipCity;
+        cur.ShipState = c.ShipState;
+        cur.ShipZip = c.ShipZip;
+        cur.State = c.State;
+        cur.Zip = c.Zip;
+        cur.RoundToNine = c.RoundToNine;
+        cur.SspPercent = c.SspPercent;
+        cur.UseSsp = c.UseSsp;
+        s.CustomerKeyRecord = static_cast<int16_t>(customer);
+        s.RecordNumberText = " " + std::to_string(customer);
+        exceptions = masters::readPriceExceptions(s, customer).entries;
+    }
+    const std::unordered_map<std::string, std::size_t> exceptionOf = masters::firstExceptionByItemNumber(exceptions);
+    const std::unordered_map<std::string, int> itemOf = firstItemByNumber(items);
+    const bool sku = s.CurrentCustomer.UseSsp.str()[0] == 'Y';
+
+    InvoicePage p;
+    p.HeadingName = s.HeadingName;
+    p.HeadingAddress = s.HeadingAddress;
+    p.HeadingCityStateZip = s.HeadingCityStateZip;
+    p.HeadingPhone = s.HeadingPhone;
+    p.InvoiceDate = inv.InvoiceDate;
+    p.InvoiceNumber = inv.InvoiceNumber;
+    p.PoNumber = inv.PoNumber;
+    p.DeliveryMethod = inv.DeliveryMethod;
+    p.Salesperson = inv.Salesperson;
+    p.CustomerName = first(inv.CustomerName, 25);
+    p.Address1 = inv.Address1;
+    p.InvoiceNotes = inv.InvoiceNotes;
+    p.SkuCustomer = sku;
+    p.Weight = s.Page1Sum;
+    p.SubTotal = inv.SubTotal;
+    p.SalesTax = inv.SalesTax;
+    p.TaxExempt = inv.TaxExempt;
+    p.Shipping = inv.Shipping;
+    p.BalanceDue = inv.BalanceDue;
+    p.TaxExemptAmount = core::toSingle(core::val(inv.TaxExempt));
+    p.DiscountAmount = inv.DiscountAmount;
+    p.AmountTendered = core::toSingle(core::val(inv.AmountTendered));
+
+    for (int i = 1; i <= lineCount; ++i) {
+        if (core::val(s.LineQuantity[i]) == 0) continue;
+        const std::string savedProduct = first(s.SavedLineProduct[i].str(), 15);
+        // The exception: the first entry, in file order, of the found item
+        // or (completing a saved invoice) of the saved product text.
+        s.CurrentItem.SKU = "";
+        float ssp = 0;
+        if (exceptions.empty()) {
+            s.LineSku[i] = s.CurrentItem.SKU;
+        } else {
+            std::size_t match = exceptions.size();
+            auto found = exceptionOf.find(masters::exceptionItemKey(s.LineFoundItem[i]));
+            if (found != exceptionOf.end()) match = found->second;
+            if (completing(s)) {
+                auto saved = exceptionOf.find(masters::exceptionItemKey(savedProduct));
+                if (saved != exceptionOf.end()) match = std::min(match, saved->second);
+            }
+            if (match < exceptions.size()) {
+                const masters::CustomerPriceException& e = exceptions[match];
+                s.ExceptionItemRecord = static_cast<int16_t>(e.itemRecord());
+                s.ExceptionRegularPrice = e.price();
+                s.ExceptionPrice = e.newPrice();
+                s.CurrentItem.SKU = e.SKU;
+                s.LineSku[i] = e.SKU;
+                ssp = e.ssp();
+            }
+        }
+        const auto item = itemOf.find(s.LineItemNumber[i].str());
+        const bool onFile = item != itemOf.end();
+        if (sku && ssp == 0 && onFile) {
+            const core::ItemRecord r = items.get<core::ItemRecord>(item->second);
+            s.CurrentItem.ItemNumber = r.ItemNumber;
+            s.CurrentItem.Price1 = r.Price1;
+            const float percent = s.CurrentCustomer.SspPercent;
+            ssp = s.CurrentCustomer.RoundToNine.str()[0] == 'Y'
+                      ? RoundSSPToNine(r.Price1, percent, roundResultText).SspValue
+                      : GetPlainSSP(r.Price1, percent).SspValue;
+        }
+        if (s.CurrentItem.SKU.str().compare(0, 3, "   ") == 0 && onFile)
+            s.LineSku[i] = items.get<core::ItemRecord>(item->second).SKU;
+
+        InvoicePageLine l;
+        l.slot = i;
+        l.Quantity = s.LineQuantity[i];
+        l.Description = s.LineDescription[i];
+        l.Product = completing(s) ? savedProduct : s.LineFoundItem[i];
+        l.Sku = s.LineSku[i].str();
+        l.SspValue = ssp;
+        l.Price = s.LinePrice[i];
+        l.Extension = s.LineExtension[i];
+        if (sku) {
+            l.Ssp = core::toSingle(core::val(core::formatNumber(ssp, ".00")));
+            s.LineSsp[i] = l.Ssp;
+        }
+        s.SspValue = sku ? 0 : ssp;
+        p.Lines.push_back(std::move(l));
+    }
+    p.Customer = s.CurrentCustomer;
+    return p;
+}
+
+// --- The items ------------------------------------------------------------------
+
+ItemUpdates invoiceItemUpdates(const core::SharedVariables& v, const core::RecordImage& items, int month) {
+    struct Sale {
+        int slot;
+        double quantity;
+    };
+    std::unordered_map<std::string, std::vector<Sale>> sales;
+    for (int i = 1; i <= kSlots; ++i) {
+        const std::string& number = v.LineItemNumber[i].str();
+        if (number.compare(0, 5, "     ") == 0) continue;
+        sales[number].push_back({i, core::val(core::padCut(v.LineQuantity[i], 6))});
+    }
+    ItemUpdates out;
+    if (sales.empty()) return out;
+    for (int n = 1; n <= items.count(); ++n) {
+        auto found = sales.find(std::string(items.bytes(n).substr(0, 15)));
+        if (found == sales.end()) continue;
+        core::ItemRecord r = items.get<core::ItemRecord>(n);
+        for (const Sale& sale : found->second) {
+            const double q = sale.quantity;
+            std::optional<std::string> onHand = masters::fittedNumberText(
+                masters::plainNumberText(masters::itemNumberValue(r.OnHand.str()) - q), decltype(r.OnHand)::width);
+            if (!onHand) {
+                out.misfit = r.ItemNumber.str();
+                return out;
+            }
+            r.OnHand = *onHand;
+            for (float* counter : {&r.SoldDay, &r.SoldWeek, &r.SoldMonth, &r.SoldYear})
+                *counter = core::toSingle(static_cast<double>(*counter) + q);
+            if (month >= 1 && month <= 12) {
+                float& m = r.MonthSales[static_cast<std::size_t>(month - 1)];
+                m = core::toSingle(static_cast<double>(m) + q);
+            }
+        }
+        out.records.emplace_back(n, r);
+    }
+    return out;
+}
+
+// --- Ledger ---------------------------------------------------------------------
+
+InvoicePosting invoicePosting(const InvoiceScreen& inv) {
+    auto amount = [](const std::string& text) { return core::toSingle(core::val(text)); };
+    struct Slot {
+        const char* flag;
+        float account;
+        float amount;
+    };
+    const Slot slots[ledger::kSlots] = {
+        {"C", 401, amount(inv.SubTotal)},   {"C", 402, amount(inv.Shipping)}, {"C", 213, amount(inv.SalesTax)},
+        {"D", 110, amount(inv.BalanceDue)}, {"D", 511, inv.DiscountAmount},    {"D", 101, amount(inv.AmountTendered)},
+    };
+    InvoicePosting p{ledger::newTransaction("GENJOUR", core::padCut(inv.InvoiceDate, 11), "SALES INVOICE"), {}};
+    for (int n = 1; n <= ledger::kSlots; ++n) {
+        const Slot& slot = slots[n - 1];
+        ledger::setSlot(p.transaction, n, slot.flag, slot.account, slot.amount);
+        p.changes.push_back({slot.account, slot.amount, ledger::PostSign::Add});
+    }
+    return p;
+}
+
+SavedInvoice savedInvoiceOf(const core::SharedVariables& v, const InvoiceScreen& inv, int lineCount,
+                            bool processing) {
+    SavedInvoice out;
+    out.CustomerName = core::padCut(inv.CustomerName, 25);
+    out.Address = inv.Address1;
+    out.Address2 = inv.Address2;
+    out.PoNumber = inv.PoNumber;
+    out.InvoiceDate = inv.InvoiceDate;
+    out.InvoiceNumber = inv.InvoiceNumber;
+    out.Salesperson = inv.Salesperson;
+    out.DeliveryMethod = inv.DeliveryMethod;
+    for (int i = 1; i <= lineCount; ++i) {
+        SavedInvoiceLine l;
+        l.ItemNumber = v.LineItemNumber[i].str();
+        l.Description = v.LineDescription[i];
+        if (processing) {
+            l.Product = v.SavedLineProduct[i].str();
+            l.Quantity = v.SavedLineQuantity[i].str();
+            l.UnitPrice = v.SavedLinePrice[i].str();
+            l.Extension = v.SavedLineExtension[i].str();
+        } else {
+            l.Product = v.LineItemNumber[i].str();
+            l.Quantity = v.LineQuantity[i];
+            l.UnitPrice = v.LinePrice[i];
+            l.Extension = v.LineExtension[i];
+        }
+        l.SSP = v.LineSsp[i];
+        out.lines.push_back(std::move(l));
+    }
+    out.CustomerNotes = core::padCut(inv.CustomerNotes, 25);
+    out.SubTotal = inv.SubTotal;
+    out.Shipping = inv.Shipping;
+    out.Discount = inv.Discount;
+    out.SalesTax = inv.SalesTax;
+    out.AmountTendered = inv.AmountTendered;
+    out.BalanceDue = inv.BalanceDue;
+    out.TaxExempt = inv.TaxExempt;
+    out.Weight = core::formatNumber(v.Page1Sum, "####.###");
+    out.Terms = v.CurrentCustomer.Terms.str();
+    return out;
+}
+
+// --- The steps --------------------------------------------------------------------
+
+void processInvoice(core::Session& s, plat::Printer& pr, const InvoiceScreen& inv, std::string& roundResultText) {
+    s.GoToDataFolder();
+    const int lineCount = invoiceLineCount(s);
+    s.OpenItemDate = inv.InvoiceDate;
+    readCompanyHeadings(s, inv.CompanyNumber);
+    s.ReadRunOptions();
+
+    // Everything is worked out, and every file found writable, before the
+    // copies print.
+    const core::FixedText<25> key(inv.CustomerName);
+    s.CustomerKey = key;
+    const int customer = masters::findCustomerByName(s, key.str());
+    if (customer == 0) throw core::RuntimeError(core::ErrorKind::Refused, "Customer.dat", "the customer is not on file");
+    const core::RecordImage items = masters::readItemImage(s);
+    const InvoicePage page = settleInvoicePage(s, inv, items, lineCount, roundResultText);
+    const ItemUpdates updates = invoiceItemUpdates(s, items, invoiceMonth(s.OpenItemDate.str()));
+    if (!updates.misfit.empty())
+        throw core::RuntimeError(core::ErrorKind::Refused, items.path().filename().string(),
+                                 "the quantity on hand of " + trimmed(updates.misfit) + " does not fit");
+    const bool numbering = !core::numbersTypedByHand(s.InvoiceNumberingSetting) && !completing(s);
+    const std::string fileName = savedInvoiceFileName(inv.InvoiceNumber);
+    const receivables::CustomerOpenItem openItem = receivables::invoiceOpenItem(
+        s.OpenItemDate.str(), core::val(inv.InvoiceNumber), core::val(inv.BalanceDue), inv.InvoiceNotes);
+    const InvoicePosting posting = invoicePosting(inv);
+
+    if (numbering) core::requireWritable(s.dataPath("INVSEQEN.DAT"));
+    core::requireWritable(invoiceTransactionsPath(s));
+    if (!updates.records.empty()) core::requireWritable(items.path());
+    requireCanWrite(receivables::openItemPath(s, customer));
+    requireCanWrite(core::resolveName(s.accountFolder("custhist"), core::accountFileName(customer, ".txt")));
+    requireCanWrite(core::resolveName(savedInvoiceFolder(s), fileName));
+    requireCanWrite(core::resolveName(invoiceImageFolder(s), fileName));
+    core::requireWritable(ledger::transactionFilePath(s));
+    if (core::fileExists(ledger::glFilePath(s))) core::requireWritable(ledger::glFilePath(s));
+
+    printInvoiceCopies(pr, page, copiesToPrint(inv));
+
+    if (numbering) core::writeNextInvoiceNumber(s, nextNumberText(inv.InvoiceNumber));
+    appendInvoiceTransaction(s, {inv.InvoiceNumber, inv.InvoiceDate, first(inv.CustomerName, 25), inv.BalanceDue,
+                                 first(inv.Salesperson, 2)});
+    setWorkingCopies(s);
+    if (!updates.records.empty()) {
+        core::RecordFile file(items.path(), core::ItemRecord::length);
+        for (const auto& [n, r] : updates.records) file.put(n, r);
+    }
+    s.CustomerKeyRecord = static_cast<int16_t>(customer);
+    receivables::appendOpenItem(s, customer, openItem);
+    masters::ensureFolder(s.accountFolder("custhist"));
+    updateCustomerHistory(s, lineCount);
+    writeSavedInvoice(s, fileName, savedInvoiceOf(s, inv, lineCount, true));
+    writeInvoiceImage(s, fileName, page);
+    if (page.SkuCustomer)
+        for (const InvoicePageLine& l : page.Lines) s.LineSsp[l.slot] = 0;
+    s.SspValue = 0;
+    s.slots.closeAll();
+    s.SavedInvoiceFileName.clear();
+
+    s.GoToDataFolder();
+    s.GlEntry = posting.transaction;
+    ledger::postTransaction(s, posting.transaction, posting.changes);
+}
+
+void saveInvoice(core::Session& s, const InvoiceScreen& inv) {
+    s.GoToDataFolder();
+    const int lineCount = invoiceLineCount(s);
+    const std::string fileName = savedInvoiceFileName(inv.InvoiceNumber);
+    requireCanWrite(core::resolveName(savedInvoiceFolder(s), fileName));
+    core::requireWritable(pendingInvoicesPath(s));
+    if (!completing(s)) core::requireWritable(s.dataPath("INVSEQEN.DAT"));
+
+    writeSavedInvoice(s, fileName, savedInvoiceOf(s, inv, lineCount, false));
+    appendPendingInvoice(s, {inv.InvoiceNumber, inv.InvoiceDate, inv.CustomerName, inv.AmountTendered, inv.BalanceDue});
+    if (!completing(s)) core::writeNextInvoiceNumber(s, nextNumberText(inv.InvoiceNumber));
+}
+
+bool endImageReprint(core::Session& s) {
+    const bool recall = isYes(s.ReprintFromRecall);
+    s.ReprintFromRecall = "";
+    s.SavedInvoiceFileName.clear();
+    s.ProcessedInvoiceShown = "";
+    s.SavedInvoiceOpened = "";
+    s.ItemsEnteredFlag = "";
+    s.GoToDataFolder();
+    return recall;
+}
+
+bool finishProcessedInvoice(core::Session& s, const InvoiceScreen& inv) {
+    emptyHandOverFiles(s);
+    const bool openItemsRoad = isYes(s.ReprintFromCustomerAr);
+    if (openItemsRoad) {
+        s.ReprintFromCustomerAr = "";
+        s.ProcessedInvoiceShown = "";
+    }
+    if (completing(s)) removePendingInvoices(s, core::toSingle(core::val(inv.InvoiceNumber)));
+    clearInvoiceInProgress(s, false);
+    writeLastCustomerPick(s, s.CustomerKeyRecord);
+    return openItemsRoad;
+}
+
+void finishSavedInvoice(core::Session& s) {
+    emptyHandOverFiles(s);
+    clearInvoiceInProgress(s, true);
+    writeLastCustomerPick(s, s.CustomerKeyRecord);
+}
+
+} // namespace invoicing

@@ -1,0 +1,214 @@
+#pragma once
+// The work of order entry's two ribbons: Print / Process, which prints the
+// copies of the invoice and processes it, and Save Only, which keeps it
+// unprocessed for later. Order entry's handlers gather its boxes into an
+// InvoiceScreen and call these functions; the forms are unloaded by them.
+//
+// Print / Process takes one of three roads (processRoad):
+//   reprint    ReprintFromRecall or ReprintFromCustomerAr "Y": the invoice
+//              is printed again from its image (invoicing/invoice_image.h)
+//              and nothing else is printed or written;
+//   closing    ProcessedInvoiceShown "Y": nothing is printed or written;
+//   process    every other invoice, after the checks below.
+// All three end with the closing steps (finishProcessedInvoice).
+//
+// Processing, in order, once the checks have passed:
+//   the company headings (by the invoice's company, 1 to 5, any other 1)
+//   and the run options are read; the lines are settled and the copies
+//   printed (settleInvoicePage, invoicing/invoice_print.h); under
+//   automatic numbering, unless a saved invoice is being completed,
+//   "INVSEQEN.DAT" becomes the invoice's number + 1; the invoice joins
+//   "INVOICE.DAT"; the item counters of slots 1 to 24 move
+//   (invoiceItemUpdates); the customer gets its open item
+//   (receivables/open_items.h) and its item history for slots 1 to N
+//   (invoicing/customer_history.h); the saved-invoice file is written, then
+//   the image, after which the SSPs of the written lines are 0; last the
+//   journal transaction "GENJOUR" "SALES INVOICE" is posted (credits 401
+//   subtotal, 402 shipping, 213 sales tax; debits 110 balance due, 511 the
+//   discount amount, 101 amount tendered; every slot written, each amount
+//   added to both balances of its account, an account not on file
+//   skipped). N is LineIndex - 1. The balance due holds any tax-exempt
+//   amount, which no credit holds: such an invoice posts debits that
+//   exceed its credits by that amount.
+//
+// Everything that can refuse the step is checked before anything is
+// printed or written, and a refused step leaves the data folder as it was
+// and the invoice on the screen. Files are checked writable before the
+// copies print. Once the writing has begun no step is refused or undone: a
+// failure then stops the step with a message naming the file, and the files
+// written before it stay.
+#include <optional>
+#include <string>
+
+#include "core/recordscan.h"
+#include "core/session.h"
+#include "invoicing/invoice_files.h"
+#include "invoicing/invoice_print.h"
+#include "ledger/gl_transactions.h"
+
+namespace plat {
+class Printer;
+}
+
+namespace invoicing {
+
+// What order entry holds when a ribbon is pressed: the texts of its boxes
+// and its form variables.
+struct InvoiceScreen {
+    std::string CustomerName;    // Text14
+    std::string Address1;        // Text2
+    std::string Address2;        // Text3
+    std::string PoNumber;        // Text4
+    std::string InvoiceDate;     // Text6
+    std::string InvoiceNumber;   // Text7
+    std::string Salesperson;     // Text9
+    std::string DeliveryMethod;  // Text10
+    std::string CustomerNotes;   // Text15
+    std::string Copies;          // Text16
+    std::string InvoiceNotes;    // Text18
+    std::string SubTotal;        // Text68
+    std::string Shipping;        // Text8
+    std::string Discount;        // Text1, as typed: an amount or a percent
+    std::string SalesTax;        // Text5
+    std::string AmountTendered;  // Text69
+    std::string BalanceDue;      // Text70
+    std::string TaxExempt;       // Text11
+    float DiscountAmount = 0;    // the discount amount the last Apply Discount worked out
+    std::string CompanyNumber;   // the customer's company, "1" to "5"
+    // The saved-invoice file a saved invoice being completed was opened
+    // from ("1042.inv"); empty for any other invoice.
+    std::string CompletedFileName;
+};
+
+// A refused step: the message, its title and the box that gets the focus
+// (empty: none).
+struct Refusal {
+    std::string text, title, focus;
+    bool operator==(const Refusal&) const = default;
+};
+
+enum class ProcessRoad { Reprint, Closing, Process };
+ProcessRoad processRoad(const core::SharedVariables& v);
+
+// The line count N of the step: LineIndex - 1, within 0 to 24.
+int invoiceLineCount(const core::SharedVariables& v);
+
+// The checks of Print / Process, in order; the first that fails:
+//   the value of the number is 0 or less: "No Invoice Number" / "Invoice
+//     Query" (focus Text7);
+//   the copies round (halves to the even number) to less than 1: "No
+//     Copies Number" / "Copies Query" (Text16);
+//   the subtotal and the balance due are both 0: "INCOMPLETE ENTRIES" /
+//     "FIELD ENTRIES QUERY" (Text4);
+//   no customer carries the first 25 characters of the name: "Customer not
+//     found" / "Customer Query" (Text14);
+//   the number is used (numberInUse): "Invoice Number Already Used" /
+//     "Invoice Query" (Text7);
+//   an item's new on-hand quantity would not fit its six characters: "The
+//     new quantity on hand of item W100 will not fit in 6 characters" /
+//     "Quantity Query";
+//   the customer's item history cannot take the records the invoice adds:
+//     "The customer's item history is full" / "History Query".
+std::optional<Refusal> checkInvoiceForProcessing(core::Session& s, const InvoiceScreen& inv);
+
+// The checks of Save Only: the number and the totals as above; an invoice
+// recalled for reprinting (ReprintFromRecall or ReprintFromCustomerAr "Y"):
+// "Invoice Already Processed" / "Invoice Query"; a used number as above.
+std::optional<Refusal> checkInvoiceForSaving(core::Session& s, const InvoiceScreen& inv);
+
+// Whether the invoice's number is used: its image exists, or its
+// saved-invoice file exists and is not the file of the saved invoice being
+// completed.
+bool numberInUse(const core::Session& s, const InvoiceScreen& inv);
+
+// The copies to print: the value of the copies box rounded to a whole
+// number, a half to the even neighbour (2.5 prints 2, 3.5 prints 4).
+int copiesToPrint(const InvoiceScreen& inv);
+
+// --- The printed lines ---------------------------------------------------------
+// The page of the invoice with its lines settled, for slots 1 to lineCount
+// whose quantity reads other than 0. For every printed line:
+//   - the customer's price exceptions ("custwks/<n>.txt"; a missing file
+//     has none) are searched in file order for the line's item: an entry
+//     whose item number equals the found item number (both taken at 15
+//     characters), or, when a saved invoice is being completed, the first
+//     15 characters of the line's saved product text. A match gives the
+//     line its SKU and its SSP; an empty file blanks the line's SKU;
+//   - for a customer who uses SSPs (UseSsp "Y") and a line without an
+//     exception SSP: the SSP of the item's level-1 price and the customer's
+//     mark-up, rounded to nine when the customer's RoundToNine is "Y"
+//     (invoicing/selling_price.h; `roundResultText` is the rounding's text
+//     kept between calls); LineSsp becomes it rounded to cents;
+//   - without an exception SKU (its first three characters blank): the
+//     SKU of the item file's first record of the typed item number; with
+//     none the line keeps the SKU it had.
+// The customer is the one named by CustomerKey: its ship-to block, state,
+// zip, SSP settings and rounding mark are refreshed into CurrentCustomer
+// (address 2, city and terms stay as order entry left them), and its
+// number goes to CustomerKeyRecord. Sets LineSku and LineSsp of the
+// printed slots. The headings are the session's heading lines.
+InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const core::RecordImage& items,
+                              int lineCount, std::string& roundResultText);
+
+// --- The items ------------------------------------------------------------------
+// The item records the invoice changes, from one walk of the item file:
+// every record whose 15-character item number equals a slot's (slots 1 to
+// 24; a slot whose item number begins with five blanks is skipped), each
+// slot in turn: on hand less q (q the leading number of the quantity cut
+// to 6; a blank on hand is 0), stored as its plain text; the day, week,
+// month and year counters and the month `month` (1 to 12, 0 none) of the
+// month sales raised by q. `misfit` names the first item whose on-hand
+// text would not fit its six characters (then nothing may be written).
+struct ItemUpdates {
+    std::vector<std::pair<int, core::ItemRecord>> records;  // in record order
+    std::string misfit;
+};
+ItemUpdates invoiceItemUpdates(const core::SharedVariables& v, const core::RecordImage& items, int month);
+
+// --- Ledger ---------------------------------------------------------------------
+// The invoice's journal transaction and the six balance changes.
+struct InvoicePosting {
+    ledger::GlTransaction transaction;
+    std::vector<ledger::BalanceChange> changes;
+};
+InvoicePosting invoicePosting(const InvoiceScreen& inv);
+
+// The saved-invoice file of the invoice: the header from the boxes (the
+// name at 25), N rows and the trailer (the customer notes and terms at 25,
+// the weight Page1Sum "####.###"). Processing's rows take their product,
+// quantity, price and extension from the working copies SavedLine*, the
+// save step's from the line slots (the product being the typed number).
+SavedInvoice savedInvoiceOf(const core::SharedVariables& v, const InvoiceScreen& inv, int lineCount,
+                            bool processing);
+
+// --- The steps --------------------------------------------------------------------
+// Processes the checked invoice: prints `copies` copies and writes every
+// file, up to and including the ledger. The closing steps are not run.
+void processInvoice(core::Session& s, plat::Printer& pr, const InvoiceScreen& inv, std::string& roundResultText);
+
+// Saves the checked invoice: its saved-invoice file, its entry in
+// "INVPRINT.DAT", and, unless a saved invoice is being completed,
+// "INVSEQEN.DAT" set to its number + 1 whatever the numbering option. The
+// closing steps are not run.
+void saveInvoice(core::Session& s, const InvoiceScreen& inv);
+
+// The end of a reprint from the image: the recall road's flags
+// (ReprintFromRecall, SavedInvoiceFileName), then ProcessedInvoiceShown,
+// SavedInvoiceOpened and ItemsEnteredFlag are emptied. True on the recall
+// screen's road (the recall screen is then closed with order entry).
+bool endImageReprint(core::Session& s);
+
+// The closing steps of Print / Process on every road: the hand-over files
+// emptied; on the customer's open-items road its flag and
+// ProcessedInvoiceShown cleared; a completed saved invoice's entries (and
+// those numbered 0) removed from "INVPRINT.DAT"; the invoice in progress
+// cleared; "Custpick.DAT" set to CustomerKeyRecord. True on the open-items
+// road (the pick and open-item screens are then closed too).
+bool finishProcessedInvoice(core::Session& s, const InvoiceScreen& inv);
+
+// The closing steps of Save Only: the hand-over files emptied, the invoice
+// in progress cleared (ProcessedInvoiceShown too, the SSP-rounding mark and
+// ItemsReviewedFlag kept), "Custpick.DAT" set to CustomerKeyRecord.
+void finishSavedInvoice(core::Session& s);
+
+} // namespace invoicing

@@ -1,0 +1,52 @@
+#pragma once
+// The invoice transaction list "INVOICE.DAT" (World "INVOICEI01.DAT"): one
+// entry for every processed invoice, in the order processed. Invoice
+// processing appends to it and nothing else writes it; the zeroing screen
+// empties it. The invoice transaction list, the recall screen and the
+// salesman report read it.
+//
+// A sequential file (core/seqfile.h) of one value a line, five values an
+// entry, no header and nothing between entries:
+//   1 InvoiceNumber  the text of the invoice-number box as it stands (" 1050")
+//   2 InvoiceDate    the text of the date box ("03-15-2024")
+//   3 CustomerName   the first 25 characters of the customer box
+//   4 BalanceDue     the text of the balance box ("53.00")
+//   5 Salesperson    the first 2 characters of the salesperson box
+// The writer writes the texts as they are given, not padded; a text holding
+// a comma is written in double quotes and reads back whole. The readers
+// take the number as text, the date as 10 characters, the name as 25, the
+// balance as a double-precision number and the salesperson as 2.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/session.h"
+
+namespace invoicing {
+
+// What processing appends: the texts as written.
+struct InvoiceTransactionTexts {
+    std::string InvoiceNumber, InvoiceDate, CustomerName, BalanceDue, Salesperson;
+};
+
+// An entry as the readers take it.
+struct InvoiceTransaction {
+    std::string InvoiceNumber;  // as written
+    std::string InvoiceDate;    // 10 characters
+    std::string CustomerName;   // 25 characters
+    double BalanceDue = 0;
+    std::string Salesperson;    // 2 characters
+    bool operator==(const InvoiceTransaction&) const = default;
+};
+
+core::fs::path invoiceTransactionsPath(const core::Session& s);
+std::string encodeInvoiceTransaction(const InvoiceTransactionTexts& t);
+// Every entry in file order; a last entry cut short reads its missing
+// values as empty.
+std::vector<InvoiceTransaction> decodeInvoiceTransactions(std::string_view bytes, const std::string& fileName);
+// Every entry; none for a missing or empty file.
+std::vector<InvoiceTransaction> readInvoiceTransactions(const core::Session& s);
+// Appends one entry, creating the file when it is missing.
+void appendInvoiceTransaction(const core::Session& s, const InvoiceTransactionTexts& t);
+
+} // namespace invoicing
