@@ -129,7 +129,9 @@ TEST_P(Refusals, LeaveEveryFileAsItWasPrintNothingAndKeepTheInvoice) {
     EXPECT_EQ(snapshot(), before);
     ASSERT_TRUE(program->isLoaded("Form8"));
     EXPECT_EQ(ctl("Text4").text, "PO-1");
-    if (*c.focus) EXPECT_EQ(form().focus(), &ctl(c.focus));
+    if (*c.focus) {
+        EXPECT_EQ(form().focus(), &ctl(c.focus));
+    }
 }
 
 const RefusalCase kRefusals[] = {
@@ -246,7 +248,9 @@ TEST_F(Processing, EverySlotMovesEveryRecordOfItsNumber) {
         float monthTotal = 0;
         for (float m : w1.MonthSales) monthTotal += m;
         EXPECT_EQ(monthTotal, c.month ? 6 : 0);
-        if (c.month) EXPECT_EQ(w1.MonthSales[static_cast<std::size_t>(c.month - 1)], 6);
+        if (c.month) {
+            EXPECT_EQ(w1.MonthSales[static_cast<std::size_t>(c.month - 1)], 6);
+        }
     }
 }
 
