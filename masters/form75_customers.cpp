@@ -456,11 +456,9 @@ void Form75Customers::saveNewCustomer() {
 
 void Form75Customers::changeAlphaLookUp(int keyCode) {
     char letter = alphaLetterOfKey(keyCode);
-    core::Session& s = session();
-    auto all = readAllCustomers(s);
     plat::Control& list = get("List1");
-    for (int n : findCustomersByAlpha(s, letter, true))
-        changeRows_.add(list, fourDigits(n) + " " + all[static_cast<std::size_t>(n - 1)].Name.str(), n);
+    for (const FoundRecord& c : customersByAlpha(session(), letter, true))
+        changeRows_.add(list, fourDigits(c.number) + " " + c.name, c.number);
     list.SetFocus();
 }
 
@@ -495,11 +493,8 @@ void Form75Customers::saveChange() {
 
 void Form75Customers::deleteAlphaLookUp(int keyCode) {
     char letter = alphaLetterOfKey(keyCode);
-    core::Session& s = session();
-    auto all = readAllCustomers(s);
     plat::Control& list = get("List2");
-    for (int n : findCustomersByAlpha(s, letter, false))
-        deleteRows_.add(list, all[static_cast<std::size_t>(n - 1)].Name.str(), n);
+    for (const FoundRecord& c : customersByAlpha(session(), letter, false)) deleteRows_.add(list, c.name, c.number);
     markStep(2);
     list.SetFocus();
 }

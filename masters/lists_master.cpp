@@ -15,20 +15,13 @@ ListRow rowOf(const core::VendorRecord& v, int n) {
     return {v.Name.str(), v.Phone.str(), v.Address.str().substr(0, 20), v.CityStateZip.str(), v.AlphaCode.str(), n};
 }
 
-// Every record is listed, OPEN slots included; RecordNumberText follows
-// each record read.
+// Every record is listed, OPEN slots included. RecordNumberText is left at
+// the last record read, as a walk that set it at each record would leave it.
 template <class R> std::vector<ListRow> walkFile(core::Session& s, ListOrder order) {
     std::vector<ListRow> out;
-    auto onRead = [&s](int n) { s.RecordNumberText = std::to_string(n); };
     auto take = [&out](const R& r, int n) { out.push_back(rowOf(r, n)); };
-    if (order == ListOrder::Record) {
-        forEachInRecordOrder<R>(s, [&](const R& r, int n) {
-            onRead(n);
-            take(r, n);
-        });
-    } else {
-        forEachInAlphaOrder<R>(s, take, onRead);
-    }
+    int count = order == ListOrder::Record ? forEachInRecordOrder<R>(s, take) : forEachInAlphaOrder<R>(s, take);
+    if (count > 0) s.RecordNumberText = std::to_string(count);
     return out;
 }
 

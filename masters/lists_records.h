@@ -2,12 +2,14 @@
 // How the lists and sorts walk a master file: in record order, or in the
 // 26 passes of the alpha order, on the shared counters CurrentRecordNumber
 // and AlphaPass. The caller opens the file in slot 1 first
-// (OpenCustomerFile or OpenVendorFile, which create a missing file); the
-// records are read one at a time through the master-file functions.
+// (OpenCustomerFile or OpenVendorFile, which create a missing file). Each
+// walk reads the file once (core::RecordImage) and decodes its records from
+// memory; the next walk reads it afresh.
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 
+#include "core/recordscan.h"
 #include "core/records.h"
 #include "core/session.h"
 #include "masters/customer_files.h"
@@ -15,20 +17,14 @@
 
 namespace masters {
 
-// Record n of the master file of a record type, and the file's record
-// count (its length over the record length, rounded down).
-template <class R> R readRecordAt(const core::Session& s, int n);
-template <> inline core::CustomerRecord readRecordAt<core::CustomerRecord>(const core::Session& s, int n) {
-    return readCustomer<core::CustomerRecord>(s, n);
+// The master file of a record type.
+template <class R> core::fs::path masterFilePath(const core::Session& s);
+template <> inline core::fs::path masterFilePath<core::CustomerRecord>(const core::Session& s) {
+    return customerFilePath<core::CustomerRecord>(s);
 }
-template <> inline core::VendorRecord readRecordAt<core::VendorRecord>(const core::Session& s, int n) {
-    return readVendor(s, n);
+template <> inline core::fs::path masterFilePath<core::VendorRecord>(const core::Session& s) {
+    return vendorFilePath(s);
 }
-template <class R> int recordCount(const core::Session& s);
-template <> inline int recordCount<core::CustomerRecord>(const core::Session& s) {
-    return customerCount<core::CustomerRecord>(s);
-}
-template <> inline int recordCount<core::VendorRecord>(const core::Session& s) { return vendorCount(s); }
 
 // Reads the 26 letters of "SortAlphaDat.Dat" into AlphaOrderLetters(1..26),
 // each value cut to its first character (an empty value is a blank). Slot 1
@@ -41,35 +37,40 @@ inline int16_t counter(int n) { return static_cast<int16_t>(std::min(n, static_c
 } // namespace detail
 
 // Every record from 1 to the count, in record order: f(record, number).
-// Leaves CurrentRecordNumber one past the count.
-template <class R, class F> void forEachInRecordOrder(core::Session& s, F&& f) {
-    int count = recordCount<R>(s);
+// Leaves CurrentRecordNumber one past the count. Returns the count.
+template <class R, class F> int forEachInRecordOrder(core::Session& s, F&& f) {
+    const core::RecordImage img(masterFilePath<R>(s), R::length);
     int n = 1;
-    for (; n <= count; ++n) {
+    for (; n <= img.count(); ++n) {
         s.CurrentRecordNumber = detail::counter(n);
-        f(readRecordAt<R>(s, n), n);
+        f(img.get<R>(n), n);
     }
     s.CurrentRecordNumber = detail::counter(n);
+    return img.count();
 }
 
-// The 26 passes of the alpha order: pass k takes the count afresh and
-// visits, in record order, the records whose alpha code equals letter k of
-// AlphaOrderLetters (exactly, case and blanks included): f(record, number).
-// A letter that stands twice visits its records twice. `onRead(number)` sees
-// every record read, listed or not. Leaves AlphaPass at 27.
-template <class R, class F, class G> void forEachInAlphaOrder(core::Session& s, F&& f, G&& onRead) {
+// The 26 passes of the alpha order: pass k visits, in record order, the
+// records whose alpha code equals letter k of AlphaOrderLetters (exactly,
+// case and blanks included): f(record, number). A letter that stands twice
+// visits its records twice. The passes run over one reading of the file;
+// each tests the alpha codes in the bytes and decodes only the records it
+// visits. Leaves AlphaPass at 27 and CurrentRecordNumber one past the
+// count, as 26 walks in record order would. Returns the count.
+template <class R, class F> int forEachInAlphaOrder(core::Session& s, F&& f) {
+    static const core::PackedField alpha = core::packedField(&R::AlphaCode);
+    const core::RecordImage img(masterFilePath<R>(s), R::length);
     for (int pass = 1; pass <= 26; ++pass) {
         s.AlphaPass = static_cast<int16_t>(pass);
-        const core::FixedText<1> letter = s.AlphaOrderLetters[static_cast<std::size_t>(pass)];
-        forEachInRecordOrder<R>(s, [&](const R& r, int n) {
-            onRead(n);
-            if (r.AlphaCode == letter) f(r, n);
-        });
+        const std::string letter = s.AlphaOrderLetters[static_cast<std::size_t>(pass)].str();
+        for (int n = 1; n <= img.count(); ++n) {
+            if (img.field(n, alpha) != letter) continue;
+            s.CurrentRecordNumber = detail::counter(n);
+            f(img.get<R>(n), n);
+        }
+        s.CurrentRecordNumber = detail::counter(img.count() + 1);
     }
     s.AlphaPass = 27;
-}
-template <class R, class F> void forEachInAlphaOrder(core::Session& s, F&& f) {
-    forEachInAlphaOrder<R>(s, std::forward<F>(f), [](int) {});
+    return img.count();
 }
 
 } // namespace masters
