@@ -119,6 +119,9 @@ struct PackedField {
     std::size_t offset = 0, size = 0;
 };
 
+// The bytes of a member in a record's bytes; a text member keeps its padding.
+inline std::string_view fieldOf(std::string_view record, PackedField f) { return record.substr(f.offset, f.size); }
+
 template <class R, class M> PackedField packedField(M R::*member) {
     R r{};
     detail::Locator l{&(r.*member)};
@@ -139,6 +142,12 @@ template <class R> R decodeRecord(std::string_view bytes) {
     detail::Unpacker u{bytes};
     r.visit(u);
     return r;
+}
+// Decodes into an existing record, every member overwritten; a walk that
+// decodes record after record into one keeps its text storage.
+template <class R> void decodeRecordInto(R& r, std::string_view bytes) {
+    detail::Unpacker u{bytes};
+    r.visit(u);
 }
 
 // name=value pairs in file order; text members keep their padding.

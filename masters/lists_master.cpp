@@ -1,5 +1,8 @@
 #include "masters/lists_master.h"
 
+#include <algorithm>
+#include <array>
+
 #include "masters/lists_records.h"
 #include "platform/printer.h"
 
@@ -15,15 +18,64 @@ ListRow rowOf(const core::VendorRecord& v, int n) {
     return {v.Name.str(), v.Phone.str(), v.Address.str().substr(0, 20), v.CityStateZip.str(), v.AlphaCode.str(), n};
 }
 
-// Every record is listed, OPEN slots included. RecordNumberText is left at
-// the last record read, as a walk that set it at each record would leave it.
-template <class R> std::vector<ListRow> walkFile(core::Session& s, ListOrder order) {
-    std::vector<ListRow> out;
-    auto take = [&out](const R& r, int n) { out.push_back(rowOf(r, n)); };
-    int count = order == ListOrder::Record ? forEachInRecordOrder<R>(s, take) : forEachInAlphaOrder<R>(s, take);
+// Every record is listed, OPEN slots included, as make(row) gives it.
+// RecordNumberText is left at the last record read, as a walk that set it
+// at each record would leave it.
+template <class R, class T, class Make> std::vector<T> walkFile(core::Session& s, ListOrder order, Make& make) {
+    std::vector<T> out;
+    int count = 0;
+    if (order == ListOrder::Record) {
+        count = forEachInRecordOrder<R>(s, [&](const R& r, int n) { out.push_back(make(rowOf(r, n))); });
+    } else {
+        out = collectInAlphaOrder<T, R>(
+            s, [&](const R& r, int n, std::vector<T>& group) { group.push_back(make(rowOf(r, n))); }, &count);
+    }
     if (count > 0) s.RecordNumberText = std::to_string(count);
     return out;
 }
+
+// The rows of the list in the order asked, each as make(row) gives it.
+template <class T, class Make>
+std::vector<T> walkList(core::Session& s, const MasterList& l, ListOrder order, Make make) {
+    if (order == ListOrder::Alpha) readAlphaOrderLetters(s);
+    (s.*l.openFile)();
+    return l.vendorFile ? walkFile<core::VendorRecord, T>(s, order, make)
+                        : walkFile<core::CustomerRecord, T>(s, order, make);
+}
+
+// A row kept while a printed list gathers its rows: its texts side by side
+// at their stored widths, so that many rows take little more room than
+// their text.
+class PackedRow {
+public:
+    explicit PackedRow(const ListRow& r) : number_(r.number) {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < kWidths.size(); ++i) {
+            const std::string& t = r.*kMembers[i];
+            std::string_view v(t.data(), std::min(t.size(), kWidths[i]));
+            std::fill(std::copy(v.begin(), v.end(), text_.begin() + static_cast<std::ptrdiff_t>(at)),
+                      text_.begin() + static_cast<std::ptrdiff_t>(at + kWidths[i]), ' ');
+            at += kWidths[i];
+        }
+    }
+    ListRow row() const {
+        ListRow r;
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < kWidths.size(); ++i) {
+            r.*kMembers[i] = std::string(text_.data() + at, kWidths[i]);
+            at += kWidths[i];
+        }
+        r.number = number_;
+        return r;
+    }
+
+private:
+    static constexpr std::array<std::size_t, 5> kWidths = {25, 12, 20, 25, 1};
+    static constexpr std::array<std::string ListRow::*, 5> kMembers = {&ListRow::name, &ListRow::phone, &ListRow::address,
+                                                                       &ListRow::city, &ListRow::alpha};
+    std::array<char, 25 + 12 + 20 + 25 + 1> text_{};
+    int number_ = 0;
+};
 
 const std::vector<plat::ReportItem>& rowColumns() {
     // Name, phone, address, city, alpha, number.
@@ -51,7 +103,6 @@ MasterList makeCustomerList() {
     l.rowClickGoesToDataFolder = false;
     l.exit = ListExit::ResetCounters;
     l.openFile = &core::Session::OpenCustomerFile;
-    l.walk = &walkFile<core::CustomerRecord>;
     l.blanksBeforeAlpha = 4;
     l.titleText = "PRINT-OUT OF CUSTOMERS AS OF ";
     l.titleBold = plat::HeadingBold::FromTitle;
@@ -84,7 +135,7 @@ MasterList makeVendorList() {
     l.returnFlags = {&core::SharedVariables::FromVendorsFlag, &core::SharedVariables::FromPurchaseOrderFlag,
                      &core::SharedVariables::FromApPaymentsFlag};
     l.openFile = &core::Session::OpenVendorFile;
-    l.walk = &walkFile<core::VendorRecord>;
+    l.vendorFile = true;
     l.blanksBeforeAlpha = 5;
     l.titleText = "PRINT-OUT OF VENDORS AS OF ";
     l.titleBold = plat::HeadingBold::AfterTitle;
@@ -136,23 +187,19 @@ plat::ReportHeading listHeading(const MasterList& l, const std::string& date) {
 }
 
 std::vector<ListRow> listRows(core::Session& s, const MasterList& l, ListOrder order) {
-    if (order == ListOrder::Alpha) readAlphaOrderLetters(s);
-    (s.*l.openFile)();
-    return l.walk(s, order);
+    return walkList<ListRow>(s, l, order, [](const ListRow& r) { return r; });
 }
 
 std::vector<std::string> listScreenRows(core::Session& s, const MasterList& l, ListOrder order) {
-    std::vector<std::string> out;
-    for (const ListRow& r : listRows(s, l, order)) out.push_back(listScreenRow(l, r));
-    return out;
+    return walkList<std::string>(s, l, order, [&l](const ListRow& r) { return listScreenRow(l, r); });
 }
 
 void printList(core::Session& s, plat::Printer& pr, const MasterList& l, ListOrder order) {
     // The rows are gathered first, so a file that cannot be read starts no job.
-    std::vector<ListRow> rows = listRows(s, l, order);
+    std::vector<PackedRow> rows = walkList<PackedRow>(s, l, order, [](const ListRow& r) { return PackedRow(r); });
     plat::ReportHeading h = listHeading(l, s.todayText());
     plat::printReportHeading(pr, h);
-    for (const ListRow& r : rows) plat::printReportRow(pr, listPrintItems(r), h.ruleLength);
+    for (const PackedRow& r : rows) plat::printReportRow(pr, listPrintItems(r.row()), h.ruleLength);
     pr.endDoc();
 }
 

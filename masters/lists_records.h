@@ -3,11 +3,13 @@
 // 26 passes of the alpha order, on the shared counters CurrentRecordNumber
 // and AlphaPass. The caller opens the file in slot 1 first
 // (OpenCustomerFile or OpenVendorFile, which create a missing file). Each
-// walk reads the file once (core::RecordImage) and decodes its records from
-// memory; the next walk reads it afresh.
+// walk reads the file once, front to back (core::RecordStream), decoding
+// record after record into one buffer; the next walk reads it afresh.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "core/recordscan.h"
 #include "core/records.h"
@@ -37,40 +39,50 @@ inline int16_t counter(int n) { return static_cast<int16_t>(std::min(n, static_c
 } // namespace detail
 
 // Every record from 1 to the count, in record order: f(record, number).
-// Leaves CurrentRecordNumber one past the count. Returns the count.
+// The file is read front to back once. Leaves CurrentRecordNumber one past
+// the count. Returns the count.
 template <class R, class F> int forEachInRecordOrder(core::Session& s, F&& f) {
-    const core::RecordImage img(masterFilePath<R>(s), R::length);
-    int n = 1;
-    for (; n <= img.count(); ++n) {
-        s.CurrentRecordNumber = detail::counter(n);
-        f(img.get<R>(n), n);
+    core::RecordStream in(masterFilePath<R>(s), R::length);
+    R r{};
+    for (std::string_view b; in.next(b);) {
+        s.CurrentRecordNumber = detail::counter(in.number());
+        core::decodeRecordInto(r, b);
+        f(static_cast<const R&>(r), in.number());
     }
-    s.CurrentRecordNumber = detail::counter(n);
-    return img.count();
+    s.CurrentRecordNumber = detail::counter(in.number() + 1);
+    return in.number();
 }
 
-// The 26 passes of the alpha order: pass k visits, in record order, the
-// records whose alpha code equals letter k of AlphaOrderLetters (exactly,
-// case and blanks included): f(record, number). A letter that stands twice
-// visits its records twice. The passes run over one reading of the file;
-// each tests the alpha codes in the bytes and decodes only the records it
-// visits. Leaves AlphaPass at 27 and CurrentRecordNumber one past the
-// count, as 26 walks in record order would. Returns the count.
-template <class R, class F> int forEachInAlphaOrder(core::Session& s, F&& f) {
-    static const core::PackedField alpha = core::packedField(&R::AlphaCode);
-    const core::RecordImage img(masterFilePath<R>(s), R::length);
+// The alpha order. One walk in record order gives each record to
+// take(record, number, group), which adds what it makes of it (a row, some
+// lines, or nothing to leave it out) to the group of the record's alpha
+// code. Then the 26 passes: pass k appends to the result the group of
+// letter k of AlphaOrderLetters (matched exactly, case and blanks
+// included); a letter that stands twice gives its group twice. Leaves
+// AlphaPass at 27 and CurrentRecordNumber one past the count, as 26 walks
+// in record order would; `count` (when given) receives the count.
+template <class T, class R, class Take>
+std::vector<T> collectInAlphaOrder(core::Session& s, Take&& take, int* count = nullptr) {
+    static_assert(decltype(R::AlphaCode)::width == 1, "an alpha code is one character");
+    std::array<std::vector<T>, 256> groups;
+    auto codeOf = [](const core::FixedText<1>& c) { return static_cast<unsigned char>(c.str()[0]); };
+    auto letterOf = [&s, &codeOf](int pass) { return codeOf(s.AlphaOrderLetters[static_cast<std::size_t>(pass)]); };
+    const int n =
+        forEachInRecordOrder<R>(s, [&](const R& r, int number) { take(r, number, groups[codeOf(r.AlphaCode)]); });
+    std::array<int, 256> passesLeft{};
+    for (int pass = 1; pass <= 26; ++pass) ++passesLeft[letterOf(pass)];
+    std::vector<T> out;
     for (int pass = 1; pass <= 26; ++pass) {
         s.AlphaPass = static_cast<int16_t>(pass);
-        const std::string letter = s.AlphaOrderLetters[static_cast<std::size_t>(pass)].str();
-        for (int n = 1; n <= img.count(); ++n) {
-            if (img.field(n, alpha) != letter) continue;
-            s.CurrentRecordNumber = detail::counter(n);
-            f(img.get<R>(n), n);
-        }
-        s.CurrentRecordNumber = detail::counter(img.count() + 1);
+        std::vector<T>& group = groups[letterOf(pass)];
+        if (--passesLeft[letterOf(pass)] == 0)  // its last pass: the group moves
+            out.insert(out.end(), std::make_move_iterator(group.begin()), std::make_move_iterator(group.end()));
+        else
+            out.insert(out.end(), group.begin(), group.end());
     }
     s.AlphaPass = 27;
-    return img.count();
+    if (count) *count = n;
+    return out;
 }
 
 } // namespace masters

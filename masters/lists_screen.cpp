@@ -60,7 +60,9 @@ void MasterListForm::build() {
 void MasterListForm::showOnScreen(ListOrder order) {
     plat::Control& list = get("List1");
     list.Clear();
-    for (std::string& row : listScreenRows(session(), list_, order)) list.AddItem(row);
+    std::vector<std::string> rows = listScreenRows(session(), list_, order);
+    list.rows.reserve(rows.size());
+    for (std::string& row : rows) list.AddItem(std::move(row));
 }
 
 void MasterListForm::print(ListOrder order) { printList(session(), program().printer(), list_, order); }

@@ -16,8 +16,8 @@ bool isOpenSlot(std::string_view storedName);
 template <class R> bool isOpenSlot(const R& r) { return isOpenSlot(std::string_view(r.Name.str())); }
 
 // --- Look-ups over a master file -------------------------------------------
-// Each reads the file once and tests the stored name and alpha code in the
-// records' bytes, decoding nothing.
+// Each reads the file once, front to back, and tests the stored name and
+// alpha code in the records' bytes, decoding nothing.
 
 // A record found by a look-up: its number and its stored name (padded).
 struct FoundRecord {
@@ -30,9 +30,9 @@ struct FoundRecord {
 // ends at the first match.
 template <class R, class T> int findFirstByName(const core::fs::path& file, T&& test) {
     static const core::PackedField name = core::packedField(&R::Name);
-    const core::RecordImage img(file, R::length);
-    for (int n = 1; n <= img.count(); ++n)
-        if (test(img.field(n, name))) return n;
+    core::RecordStream in(file, R::length);
+    for (std::string_view b; in.next(b);)
+        if (test(core::fieldOf(b, name))) return in.number();
     return 0;
 }
 
@@ -56,13 +56,13 @@ template <class R>
 std::vector<FoundRecord> findAllByAlpha(const core::fs::path& file, char letter, bool skipOpen) {
     static const core::PackedField name = core::packedField(&R::Name);
     static const core::PackedField alpha = core::packedField(&R::AlphaCode);
-    const core::RecordImage img(file, R::length);
+    core::RecordStream in(file, R::length);
     std::vector<FoundRecord> out;
-    for (int n = 1; n <= img.count(); ++n) {
-        if (img.field(n, alpha)[0] != letter) continue;
-        std::string_view stored = img.field(n, name);
+    for (std::string_view b; in.next(b);) {
+        if (core::fieldOf(b, alpha)[0] != letter) continue;
+        std::string_view stored = core::fieldOf(b, name);
         if (skipOpen && isOpenSlot(stored)) continue;
-        out.push_back({n, std::string(stored)});
+        out.push_back({in.number(), std::string(stored)});
     }
     return out;
 }

@@ -11,9 +11,11 @@ int PrintRun::column() const { return static_cast<int>(std::lround(x / Printer::
 
 std::string PrintJob::text() const {
     std::string out;
+    std::vector<std::string> lines;
     for (std::size_t p = 0; p < pages.size(); ++p) {
         if (p > 0) out += "<<page " + std::to_string(p + 1) + ">>\n";
-        std::vector<std::string> lines(static_cast<std::size_t>(pages[p].lines));
+        for (std::string& l : lines) l.clear();
+        lines.resize(static_cast<std::size_t>(pages[p].lines));
         for (const PrintRun& r : pages[p].runs) {
             if (r.line >= static_cast<int>(lines.size())) lines.resize(static_cast<std::size_t>(r.line) + 1);
             std::string& l = lines[static_cast<std::size_t>(r.line)];
@@ -25,7 +27,7 @@ std::string PrintJob::text() const {
         }
         for (std::string& l : lines) {
             while (!l.empty() && l.back() == ' ') l.pop_back();
-            out += l + "\n";
+            (out += l) += '\n';
         }
     }
     return out;
@@ -35,11 +37,19 @@ int Printer::linesPerPage(double size) {
     return static_cast<int>((kPageHeight + 0.01) / lineHeight(size));
 }
 
+// A new page; it keeps room for as many runs as the page before it took,
+// as the pages of a report are alike.
+void Printer::addPage() {
+    std::size_t before = job_.pages.empty() ? 0 : job_.pages.back().runs.size();
+    job_.pages.emplace_back();
+    job_.pages.back().runs.reserve(before);
+}
+
 void Printer::begin() {
     if (open_) return;
     open_ = true;
     job_ = PrintJob{};
-    job_.pages.emplace_back();
+    addPage();
     x_ = y_ = lineMax_ = 0;
     line_ = 0;
     lineStarted_ = false;
@@ -62,7 +72,7 @@ void Printer::startLine() {
     lineStarted_ = true;
     if (line_ > 0 && y_ + lineHeight(fontSize) > kPageHeight + 0.01) {
         double x = x_;
-        job_.pages.emplace_back();
+        addPage();
         y_ = lineMax_ = 0;
         line_ = 0;
         x_ = x;
@@ -130,7 +140,7 @@ Printer& Printer::endLine() {
 
 void Printer::newPage() {
     begin();
-    job_.pages.emplace_back();
+    addPage();
     x_ = y_ = lineMax_ = 0;
     line_ = 0;
     lineStarted_ = false;
@@ -143,8 +153,9 @@ void Printer::endDoc() {
     // A job that placed nothing at all sends nothing.
     bool any = std::any_of(job_.pages.begin(), job_.pages.end(),
                            [](const PrintPage& p) { return !p.runs.empty() || p.lines > 0; });
-    if (any && onJob) onJob(job_);
+    PrintJob done = std::move(job_);
     job_ = PrintJob{};
+    if (any && onJob) onJob(std::move(done));
 }
 
 void Printer::abandon() { endDoc(); }

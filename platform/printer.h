@@ -73,11 +73,12 @@ public:
     bool jobOpen() const { return open_; }
     double position() const { return x_; }  // points from the left margin
 
-    // Called with each finished job.
-    std::function<void(const PrintJob&)> onJob;
+    // Called with each finished job, which it may keep (moved, not copied).
+    std::function<void(PrintJob&&)> onJob;
 
 private:
     void begin();
+    void addPage();
     void startLine();
     void breakLine();
 

@@ -1,5 +1,7 @@
 #include "script.h"
 
+#include <algorithm>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -130,6 +132,12 @@ private:
     void command(const std::vector<Token>& t, std::vector<std::string>* block);
     bool needsBlock(const std::vector<Token>& t) const;
     std::string query(const std::vector<Token>& args);
+    std::string answer(const std::vector<Token>& args);
+    struct Lines {
+        std::vector<std::string_view> views;
+        std::deque<std::string> owned;  // what the views look into, besides list rows
+    };
+    bool filterLines(const std::vector<Token>& args, Lines& lines);
     plat::Program& prog();
     plat::Form& formRef(const std::string& name);
     plat::Control& ctrlRef(const std::string& ref);
@@ -310,6 +318,52 @@ std::string Runner::query(const std::vector<Token>& a) {
     return o.str();
 }
 
+// A query's answer through the line filters that may stand before it:
+// `count Q` (how many lines Q answers), `head N Q` and `tail N Q` (its
+// first or last N lines), `grep "TEXT" Q` (its lines holding TEXT); they
+// combine, as in `count grep "--" job`.
+std::string Runner::answer(const std::vector<Token>& a) {
+    Lines lines;
+    if (!filterLines(a, lines)) return query(a);
+    std::string out;
+    for (std::string_view l : lines.views) (out += l) += '\n';
+    return out;
+}
+
+// The lines a filtered query answers (without their line ends); false when
+// the query has no filter. A list's rows are looked at where they stand.
+bool Runner::filterLines(const std::vector<Token>& a, Lines& lines) {
+    const std::string f = a.empty() || a[0].quoted ? std::string() : a[0].text;
+    const bool counted = f == "head" || f == "tail" || f == "grep";
+    if (f != "count" && !counted) return false;
+    if (a.size() < (counted ? 3u : 2u)) throw Failure(f + " needs more arguments");
+    std::size_t n = 0;
+    if (f == "head" || f == "tail") {
+        if (a[1].text.empty() || a[1].text.find_first_not_of("0123456789") != std::string::npos)
+            throw Failure(f + " takes a number of lines");
+        n = std::stoul(a[1].text);
+    }
+    const std::vector<Token> inner(a.begin() + (counted ? 2 : 1), a.end());
+    std::vector<std::string_view>& v = lines.views;
+    if (!filterLines(inner, lines)) {
+        if (inner.size() == 2 && inner[0].text == "list") {
+            for (const std::string& row : ctrlRef(inner[1].text).rows) v.push_back(row);
+        } else {
+            std::string_view whole = lines.owned.emplace_back(query(inner));
+            while (!whole.empty()) {
+                std::size_t end = std::min(whole.find('\n'), whole.size());
+                v.push_back(whole.substr(0, end));
+                whole.remove_prefix(std::min(end + 1, whole.size()));
+            }
+        }
+    }
+    if (f == "count") v = {lines.owned.emplace_back(std::to_string(v.size()))};
+    else if (f == "head") v.resize(std::min(n, v.size()));
+    else if (f == "tail") v.erase(v.begin(), v.end() - static_cast<std::ptrdiff_t>(std::min(n, v.size())));
+    else std::erase_if(v, [&](std::string_view l) { return l.find(a[1].text) == std::string_view::npos; });
+    return true;
+}
+
 void Runner::command(const std::vector<Token>& t, std::vector<std::string>* block) {
     const std::string& c = t[0].text;
     auto arg = [&](std::size_t i) -> const std::string& {
@@ -420,7 +474,7 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
         prog().capsLock = arg(1) == "on";  // the keyboard's state, not the program's doing: not logged
     } else if (c == "print") {
         std::vector<Token> q(t.begin() + 1, t.end());
-        out_ << query(q);
+        out_ << answer(q);
     } else if (c == "expect") {
         std::vector<Token> q(t.begin() + 1, t.end());
         std::string want;
@@ -431,7 +485,7 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
             want = escape(q.back().text);
             q.pop_back();
         }
-        std::string got = query(q);
+        std::string got = answer(q);
         if (!block) {
             // A one-line value: compare without the line end.
             if (!got.empty() && got.back() == '\n') got.pop_back();
