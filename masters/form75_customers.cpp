@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/recordfile.h"
 #include "core/session.h"
 #include "masters/customer_files.h"
 #include "platform/keys.h"
@@ -370,7 +371,12 @@ void Form75Customers::Load() {
     showNextNumber();
 }
 
-void Form75Customers::showNextNumber() { get("Text79").text = std::to_string(customerCount(session()) + 1); }
+// The number the next customer gets; a file of 32767 customers can take no
+// more, and the box says so.
+void Form75Customers::showNextNumber() {
+    int count = customerCount(session());
+    get("Text79").text = count >= core::kMaxRecordNumber ? "File full" : std::to_string(count + 1);
+}
 
 // --- Pages -----------------------------------------------------------------
 

@@ -25,10 +25,12 @@ template <class R, class T, class Make> std::vector<T> walkFile(core::Session& s
     std::vector<T> out;
     int count = 0;
     if (order == ListOrder::Record) {
-        count = forEachInRecordOrder<R>(s, [&](const R& r, int n) { out.push_back(make(rowOf(r, n))); });
+        count = forEachInRecordOrder<R>(
+            s, [&](const R& r, int n) { out.push_back(make(rowOf(r, n))); },
+            [&out](int records) { out.reserve(static_cast<std::size_t>(records)); });
     } else {
         out = collectInAlphaOrder<T, R>(
-            s, [&](const R& r, int n, std::vector<T>& group) { group.push_back(make(rowOf(r, n))); }, &count);
+            s, [&](const R& r, int n, std::vector<T>& made) { made.push_back(make(rowOf(r, n))); }, &count);
     }
     if (count > 0) s.RecordNumberText = std::to_string(count);
     return out;

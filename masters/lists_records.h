@@ -39,10 +39,12 @@ inline int16_t counter(int n) { return static_cast<int16_t>(std::min(n, static_c
 } // namespace detail
 
 // Every record from 1 to the count, in record order: f(record, number).
-// The file is read front to back once. Leaves CurrentRecordNumber one past
-// the count. Returns the count.
-template <class R, class F> int forEachInRecordOrder(core::Session& s, F&& f) {
+// The file is read front to back once; onCount(count) is told the count
+// before the first record (to make room for what the walk gathers). Leaves
+// CurrentRecordNumber one past the count. Returns the count.
+template <class R, class F, class C> int forEachInRecordOrder(core::Session& s, F&& f, C&& onCount) {
     core::RecordStream in(masterFilePath<R>(s), R::length);
+    onCount(in.count());
     R r{};
     for (std::string_view b; in.next(b);) {
         s.CurrentRecordNumber = detail::counter(in.number());
@@ -52,37 +54,71 @@ template <class R, class F> int forEachInRecordOrder(core::Session& s, F&& f) {
     s.CurrentRecordNumber = detail::counter(in.number() + 1);
     return in.number();
 }
+template <class R, class F> int forEachInRecordOrder(core::Session& s, F&& f) {
+    return forEachInRecordOrder<R>(s, std::forward<F>(f), [](int) {});
+}
 
 // The alpha order. One walk in record order gives each record to
-// take(record, number, group), which adds what it makes of it (a row, some
-// lines, or nothing to leave it out) to the group of the record's alpha
-// code. Then the 26 passes: pass k appends to the result the group of
+// take(record, number, made), which adds what it makes of it (a row, some
+// lines, or nothing to leave it out) to `made`. Then the 26 passes: pass k
+// takes, in record order, what was made of the records whose alpha code is
 // letter k of AlphaOrderLetters (matched exactly, case and blanks
-// included); a letter that stands twice gives its group twice. Leaves
+// included); a letter that stands twice takes its records twice. Leaves
 // AlphaPass at 27 and CurrentRecordNumber one past the count, as 26 walks
 // in record order would; `count` (when given) receives the count.
 template <class T, class R, class Take>
 std::vector<T> collectInAlphaOrder(core::Session& s, Take&& take, int* count = nullptr) {
     static_assert(decltype(R::AlphaCode)::width == 1, "an alpha code is one character");
-    std::array<std::vector<T>, 256> groups;
     auto codeOf = [](const core::FixedText<1>& c) { return static_cast<unsigned char>(c.str()[0]); };
-    auto letterOf = [&s, &codeOf](int pass) { return codeOf(s.AlphaOrderLetters[static_cast<std::size_t>(pass)]); };
-    const int n =
-        forEachInRecordOrder<R>(s, [&](const R& r, int number) { take(r, number, groups[codeOf(r.AlphaCode)]); });
-    std::array<int, 256> passesLeft{};
-    for (int pass = 1; pass <= 26; ++pass) ++passesLeft[letterOf(pass)];
-    std::vector<T> out;
+    std::vector<T> made;
+    std::vector<unsigned char> codes;  // the alpha code of the record each value was made of
+    const int n = forEachInRecordOrder<R>(
+        s,
+        [&](const R& r, int number) {
+            take(r, number, made);
+            codes.resize(made.size(), codeOf(r.AlphaCode));
+        },
+        [&](int records) {
+            made.reserve(static_cast<std::size_t>(records));
+            codes.reserve(static_cast<std::size_t>(records));
+        });
+    if (count) *count = n;
+
+    std::array<int, 256> passesOf{};
+    std::vector<std::size_t> order;  // the values in the order of the passes
+    order.reserve(made.size());
     for (int pass = 1; pass <= 26; ++pass) {
         s.AlphaPass = static_cast<int16_t>(pass);
-        std::vector<T>& group = groups[letterOf(pass)];
-        if (--passesLeft[letterOf(pass)] == 0)  // its last pass: the group moves
-            out.insert(out.end(), std::make_move_iterator(group.begin()), std::make_move_iterator(group.end()));
-        else
-            out.insert(out.end(), group.begin(), group.end());
+        const unsigned char letter = codeOf(s.AlphaOrderLetters[static_cast<std::size_t>(pass)]);
+        ++passesOf[letter];
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            if (codes[i] == letter) order.push_back(i);
     }
     s.AlphaPass = 27;
-    if (count) *count = n;
-    return out;
+
+    const bool eachOnce = order.size() == made.size() &&
+                          std::all_of(codes.begin(), codes.end(), [&](unsigned char c) { return passesOf[c] == 1; });
+    if (!eachOnce) {
+        std::vector<T> out;
+        out.reserve(order.size());
+        for (std::size_t i : order) out.push_back(made[i]);
+        return out;
+    }
+    // Every value once: each moves to its place, cycle by cycle.
+    std::vector<bool> placed(made.size());
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        if (placed[k]) continue;
+        T held = std::move(made[k]);
+        std::size_t j = k;
+        while (order[j] != k) {
+            made[j] = std::move(made[order[j]]);
+            placed[j] = true;
+            j = order[j];
+        }
+        made[j] = std::move(held);
+        placed[j] = true;
+    }
+    return made;
 }
 
 } // namespace masters

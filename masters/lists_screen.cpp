@@ -60,9 +60,7 @@ void MasterListForm::build() {
 void MasterListForm::showOnScreen(ListOrder order) {
     plat::Control& list = get("List1");
     list.Clear();
-    std::vector<std::string> rows = listScreenRows(session(), list_, order);
-    list.rows.reserve(rows.size());
-    for (std::string& row : rows) list.AddItem(std::move(row));
+    list.rows = listScreenRows(session(), list_, order);  // each row added, as AddItem would
 }
 
 void MasterListForm::print(ListOrder order) { printList(session(), program().printer(), list_, order); }

@@ -9,27 +9,29 @@ namespace plat {
 
 int PrintRun::column() const { return static_cast<int>(std::lround(x / Printer::charWidth(size))); }
 
+std::string PrintJob::pageText(std::size_t p) const {
+    std::string out;
+    if (p > 0) out += "<<page " + std::to_string(p + 1) + ">>\n";
+    std::vector<std::string> lines(static_cast<std::size_t>(pages.at(p).lines));
+    for (const PrintRun& r : pages[p].runs) {
+        if (r.line >= static_cast<int>(lines.size())) lines.resize(static_cast<std::size_t>(r.line) + 1);
+        std::string& l = lines[static_cast<std::size_t>(r.line)];
+        // Runs of one line stand left to right; one in a larger font
+        // may reach past the next one's column, which then follows it.
+        std::size_t col = std::max(static_cast<std::size_t>(std::max(0, r.column())), l.size());
+        l.resize(col, ' ');
+        l += r.text;
+    }
+    for (std::string& l : lines) {
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+        (out += l) += '\n';
+    }
+    return out;
+}
+
 std::string PrintJob::text() const {
     std::string out;
-    std::vector<std::string> lines;
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        if (p > 0) out += "<<page " + std::to_string(p + 1) + ">>\n";
-        for (std::string& l : lines) l.clear();
-        lines.resize(static_cast<std::size_t>(pages[p].lines));
-        for (const PrintRun& r : pages[p].runs) {
-            if (r.line >= static_cast<int>(lines.size())) lines.resize(static_cast<std::size_t>(r.line) + 1);
-            std::string& l = lines[static_cast<std::size_t>(r.line)];
-            // Runs of one line stand left to right; one in a larger font
-            // may reach past the next one's column, which then follows it.
-            std::size_t col = std::max(static_cast<std::size_t>(std::max(0, r.column())), l.size());
-            l.resize(col, ' ');
-            l += r.text;
-        }
-        for (std::string& l : lines) {
-            while (!l.empty() && l.back() == ' ') l.pop_back();
-            (out += l) += '\n';
-        }
-    }
+    for (std::size_t p = 0; p < pages.size(); ++p) out += pageText(p);
     return out;
 }
 
@@ -37,18 +39,19 @@ int Printer::linesPerPage(double size) {
     return static_cast<int>((kPageHeight + 0.01) / lineHeight(size));
 }
 
-// A new page; it keeps room for as many runs as the page before it took,
-// as the pages of a report are alike.
+// A new page; it keeps room for as many runs as the fullest page before it
+// took, as the pages of a report are alike.
 void Printer::addPage() {
-    std::size_t before = job_.pages.empty() ? 0 : job_.pages.back().runs.size();
+    if (!job_.pages.empty()) pageRuns_ = std::max(pageRuns_, job_.pages.back().runs.size());
     job_.pages.emplace_back();
-    job_.pages.back().runs.reserve(before);
+    job_.pages.back().runs.reserve(pageRuns_);
 }
 
 void Printer::begin() {
     if (open_) return;
     open_ = true;
     job_ = PrintJob{};
+    pageRuns_ = 0;
     addPage();
     x_ = y_ = lineMax_ = 0;
     line_ = 0;

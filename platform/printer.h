@@ -21,12 +21,12 @@
 namespace plat {
 
 struct PrintRun {
-    int line = 0;         // line on its page, from 0
-    double x = 0;         // points from the left margin
-    double y = 0;         // points from the top margin (top of its line)
     std::string text;
     std::string font;
+    double x = 0;         // points from the left margin
+    double y = 0;         // points from the top margin (top of its line)
     double size = 10;
+    int line = 0;         // line on its page, from 0
     bool bold = false, italic = false;
     int column() const;   // character column (from 0) in its own font
 };
@@ -43,6 +43,8 @@ struct PrintJob {
     // (trailing blanks removed); pages after the first begin with a line
     // "<<page N>>".
     std::string text() const;
+    // The text of page p (from 0) alone, as text() shows it.
+    std::string pageText(std::size_t p) const;
 };
 
 class Printer {
@@ -88,6 +90,7 @@ private:
     double lineMax_ = 0;  // largest font size placed on the current line
     int line_ = 0;
     bool lineStarted_ = false;  // an item or an empty line has been placed on the current line
+    std::size_t pageRuns_ = 0;  // the most runs a page of the job has taken
 };
 
 } // namespace plat

@@ -133,11 +133,6 @@ private:
     bool needsBlock(const std::vector<Token>& t) const;
     std::string query(const std::vector<Token>& args);
     std::string answer(const std::vector<Token>& args);
-    struct Lines {
-        std::vector<std::string_view> views;
-        std::deque<std::string> owned;  // what the views look into, besides list rows
-    };
-    bool filterLines(const std::vector<Token>& args, Lines& lines);
     plat::Program& prog();
     plat::Form& formRef(const std::string& name);
     plat::Control& ctrlRef(const std::string& ref);
@@ -321,47 +316,83 @@ std::string Runner::query(const std::vector<Token>& a) {
 // A query's answer through the line filters that may stand before it:
 // `count Q` (how many lines Q answers), `head N Q` and `tail N Q` (its
 // first or last N lines), `grep "TEXT" Q` (its lines holding TEXT); they
-// combine, as in `count grep "--" job`.
+// combine, as in `count grep "--" job`. The lines pass through the filters
+// one by one: a list's rows and a job's pages are not made into one text.
 std::string Runner::answer(const std::vector<Token>& a) {
-    Lines lines;
-    if (!filterLines(a, lines)) return query(a);
-    std::string out;
-    for (std::string_view l : lines.views) (out += l) += '\n';
-    return out;
-}
-
-// The lines a filtered query answers (without their line ends); false when
-// the query has no filter. A list's rows are looked at where they stand.
-bool Runner::filterLines(const std::vector<Token>& a, Lines& lines) {
-    const std::string f = a.empty() || a[0].quoted ? std::string() : a[0].text;
-    const bool counted = f == "head" || f == "tail" || f == "grep";
-    if (f != "count" && !counted) return false;
-    if (a.size() < (counted ? 3u : 2u)) throw Failure(f + " needs more arguments");
-    std::size_t n = 0;
-    if (f == "head" || f == "tail") {
-        if (a[1].text.empty() || a[1].text.find_first_not_of("0123456789") != std::string::npos)
-            throw Failure(f + " takes a number of lines");
-        n = std::stoul(a[1].text);
-    }
-    const std::vector<Token> inner(a.begin() + (counted ? 2 : 1), a.end());
-    std::vector<std::string_view>& v = lines.views;
-    if (!filterLines(inner, lines)) {
-        if (inner.size() == 2 && inner[0].text == "list") {
-            for (const std::string& row : ctrlRef(inner[1].text).rows) v.push_back(row);
-        } else {
-            std::string_view whole = lines.owned.emplace_back(query(inner));
-            while (!whole.empty()) {
-                std::size_t end = std::min(whole.find('\n'), whole.size());
-                v.push_back(whole.substr(0, end));
-                whole.remove_prefix(std::min(end + 1, whole.size()));
+    struct Filter {
+        std::string kind, text;
+        std::size_t n = 0, seen = 0;
+        std::deque<std::string> last;  // tail: the last lines so far
+    };
+    std::vector<Filter> filters;  // outermost first
+    std::size_t at = 0;
+    for (; at < a.size() && !a[at].quoted; ++at) {
+        const std::string& f = a[at].text;
+        Filter x;
+        x.kind = f;
+        if (f == "count") {
+            filters.push_back(std::move(x));
+        } else if (f == "head" || f == "tail" || f == "grep") {
+            if (at + 2 >= a.size()) throw Failure(f + " needs more arguments");
+            x.text = a[at + 1].text;
+            if (f != "grep") {
+                if (x.text.empty() || x.text.find_first_not_of("0123456789") != std::string::npos)
+                    throw Failure(f + " takes a number of lines");
+                x.n = std::stoul(x.text);
             }
+            filters.push_back(std::move(x));
+            ++at;
+        } else {
+            break;
         }
     }
-    if (f == "count") v = {lines.owned.emplace_back(std::to_string(v.size()))};
-    else if (f == "head") v.resize(std::min(n, v.size()));
-    else if (f == "tail") v.erase(v.begin(), v.end() - static_cast<std::ptrdiff_t>(std::min(n, v.size())));
-    else std::erase_if(v, [&](std::string_view l) { return l.find(a[1].text) == std::string_view::npos; });
-    return true;
+    const std::vector<Token> q(a.begin() + static_cast<std::ptrdiff_t>(at), a.end());
+    if (filters.empty()) return query(q);
+    if (q.empty()) throw Failure("nothing to filter");
+
+    std::string out;
+    // Line `l` enters filter i (counted from the innermost, the last one).
+    std::function<void(std::size_t, std::string_view)> pass = [&](std::size_t i, std::string_view l) {
+        if (i == filters.size()) {
+            (out += l) += '\n';
+            return;
+        }
+        Filter& f = filters[filters.size() - 1 - i];
+        if (f.kind == "count") {
+            ++f.seen;
+        } else if (f.kind == "head") {
+            if (f.seen++ < f.n) pass(i + 1, l);
+        } else if (f.kind == "tail") {
+            f.last.emplace_back(l);
+            if (f.last.size() > f.n) f.last.pop_front();
+        } else if (l.find(f.text) != std::string_view::npos) {
+            pass(i + 1, l);
+        }
+    };
+    auto lines = [&](std::string_view text) {
+        while (!text.empty()) {
+            std::size_t end = std::min(text.find('\n'), text.size());
+            pass(0, text.substr(0, end));
+            text.remove_prefix(std::min(end + 1, text.size()));
+        }
+    };
+    if (q.size() == 2 && q[0].text == "list") {
+        for (const std::string& row : ctrlRef(q[1].text).rows) pass(0, row);
+    } else if (q.size() == 1 && q[0].text == "job") {
+        const auto& jobs = prog().printJobs();
+        if (jobs.empty()) throw Failure("no print job yet");
+        for (std::size_t p = 0; p < jobs.back().pages.size(); ++p) lines(jobs.back().pageText(p));
+    } else {
+        lines(query(q));
+    }
+    // The filters that wait for the last line give theirs now, innermost first.
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        Filter& f = filters[filters.size() - 1 - i];
+        if (f.kind == "count") pass(i + 1, std::to_string(f.seen));
+        if (f.kind == "tail")
+            for (const std::string& l : f.last) pass(i + 1, l);
+    }
+    return out;
 }
 
 void Runner::command(const std::vector<Token>& t, std::vector<std::string>* block) {
