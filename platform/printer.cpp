@@ -103,18 +103,17 @@ Printer& Printer::text(std::string_view s) {
     startLine();
     double cw = charWidth(fontSize);
     std::size_t room = x_ >= kPageWidth ? 0 : static_cast<std::size_t>((kPageWidth - x_) / cw + 1e-9);
-    std::string shown(s.substr(0, std::min(s.size(), room)));
+    std::string_view shown = s.substr(0, std::min(s.size(), room));
     if (!shown.empty()) {
-        PrintRun r;
+        PrintRun& r = job_.pages.back().runs.emplace_back();
         r.line = line_;
         r.x = x_;
         r.y = y_;
-        r.text = shown;
+        r.text.assign(shown);
         r.font = fontName;
         r.size = fontSize;
         r.bold = fontBold;
         r.italic = fontItalic;
-        job_.pages.back().runs.push_back(std::move(r));
         if (job_.title.empty()) {
             std::string t(s);
             t.erase(0, t.find_first_not_of(' '));

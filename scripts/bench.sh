@@ -152,21 +152,20 @@ median() { sort -n "$work/times.$1" | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v
 
 echo
 echo "Benchmark $(date +%Y-%m-%d), $(nproc) cores, $RUNS runs, medians in ms"
-printf '| %-44s | %9s | %9s | %9s | %9s | %7s |\n' "screen" "at $small" "at $N" "cat at $N" "ratio" "growth"
-printf '|%s|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..46})" "-----------" "-----------" "-----------" "-----------" "---------"
+row() { printf '| %-42s | %10s | %10s | %10s | %6s | %6s |\n' "$@"; }
+row "screen" "at $small" "at $N" "cat at $N" "ratio" "growth"
+row ":--" "--:" "--:" "--:" "--:" "--:"
 for b in "${benches[@]}"; do
   IFS='|' read -r name files title <<< "$b"
   lo=$(awk -v r="$(median "run.$small.$name")" -v b="$(median "base.$small.$name")" 'BEGIN { printf "%.1f", r - b }')
   hi=$(awk -v r="$(median "run.$N.$name")" -v b="$(median "base.$N.$name")" 'BEGIN { printf "%.1f", r - b }')
   cat=$(median "cat.$N.$name")
-  awk -v t="$title" -v lo="$lo" -v hi="$hi" -v c="$cat" 'BEGIN {
-    ratio = (c > 0) ? hi / c : 0
-    g = (hi < 1 ? 1 : hi) / (lo < 1 ? 1 : lo)
-    printf "| %-44s | %9.1f | %9.1f | %9.1f | %8.1fx | %6.1fx |\n", t, lo, hi, c, ratio, g }'
+  ratio=$(awk -v hi="$hi" -v c="$cat" 'BEGIN { printf "%.1f", (c > 0 ? hi / c : 0) }')
+  growth=$(awk -v lo="$lo" -v hi="$hi" 'BEGIN { printf "%.1f", (hi < 1 ? 1 : hi) / (lo < 1 ? 1 : lo) }')
+  row "$title" "$lo" "$hi" "$cat" "$ratio" "$growth"
 done
 if [ "$withQt" = yes ]; then
   lo=$(median "run.$small.corvex8")
   hi=$(median "run.$N.corvex8")
-  awk -v lo="$lo" -v hi="$hi" 'BEGIN {
-    printf "| %-44s | %9.1f | %9.1f | %9s | %9s | %6.1fx |\n", "Corvex8 start to its first window (whole)", lo, hi, "-", "-", hi / lo }'
+  row "Corvex8 start to its first window (whole)" "$lo" "$hi" "-" "-" "$(awk -v lo="$lo" -v hi="$hi" 'BEGIN { printf "%.1f", hi / lo }')"
 fi
