@@ -1,8 +1,14 @@
 #include "apps/programs.h"
 
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "launcher/register.h"
+#include "ledger/gl_accounts.h"
+#include "ledger/register.h"
 #include "masters/register.h"
 
 namespace apps {
@@ -14,6 +20,8 @@ void registerForms(plat::Program& p) {
     launcher::registerGateForms(p);
     masters::registerCustomerForms(p);
     masters::registerListForms(p);
+    ledger::registerForms(p);
+    masters::registerItemForms(p);
 }
 
 std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,
@@ -22,14 +30,28 @@ std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesy
     auto session = std::make_shared<core::Session>(root, edition, std::move(clock));
     auto program = std::make_unique<plat::Program>(id, session, backend);
     registerForms(*program);
-    program->startup = [](plat::Program& p) {
-        // The settings files the start-up reads are laid down when missing
-        // (an existing file is never touched); a data folder that cannot be
-        // made is reported and the program ends.
-        if (p.id() != plat::ProgramId::Payroll) core::installDefaults(p.session());
-        if (p.hasForm("Form1")) p.load("Form1");
-    };
+    program->startup = startUp;
     return program;
+}
+
+void startUp(plat::Program& p) {
+    // The settings files are laid down when missing (an existing file is
+    // never touched). One that cannot be is reported and the program opens
+    // all the same: a screen that reads it says so then.
+    if (p.id() != plat::ProgramId::Payroll) {
+        std::vector<std::string> failures = core::installDefaults(p.session());
+        try {
+            ledger::installDefaultAccounts(p.session());
+        } catch (const core::RuntimeError& e) {
+            failures.push_back(e.message());
+        }
+        if (!failures.empty()) {
+            std::string text = "Settings files missing that cannot be laid down: ";
+            for (std::size_t i = 0; i < failures.size(); ++i) text += (i ? "; " : "") + failures[i];
+            p.messageBox(text + ". The screens that read them will say so.", "File Status Query");
+        }
+    }
+    if (p.hasForm("Form1")) p.load("Form1");
 }
 
 } // namespace apps

@@ -16,4 +16,9 @@ std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesy
 // Registers every form of the program with `id` on `p`.
 void registerForms(plat::Program& p);
 
+// The start of a windowed program: the missing settings files laid down
+// (one message names those that cannot be, and the start goes on), then
+// the start-up form loaded.
+void startUp(plat::Program& p);
+
 } // namespace apps

@@ -7,6 +7,10 @@
 #ifdef _WIN32
 #include <process.h>
 #define getpid _getpid
+#include <io.h>
+#define access _access
+#define W_OK 2
+#define X_OK 0
 #else
 #include <unistd.h>
 #endif
@@ -17,6 +21,7 @@ namespace core {
 
 namespace {
 std::function<void(const fs::path&)> g_rewriteFault;
+std::function<bool(const fs::path&)> g_writeRefused;
 
 bool equalNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -127,7 +132,33 @@ Bytes readFile(const fs::path& p) {
     return out;
 }
 
+bool canWrite(const fs::path& p) {
+    if (g_writeRefused && g_writeRefused(p)) return false;
+    std::error_code ec;
+    auto st = fs::status(p, ec);
+    if (fs::is_directory(st)) return ::access(p.c_str(), W_OK | X_OK) == 0;
+    if (fs::exists(st)) return ::access(p.c_str(), W_OK) == 0;
+    fs::path dir = p.parent_path();
+    if (dir.empty()) dir = ".";
+    return fs::is_directory(dir, ec) && canWrite(dir);
+}
+
+void requireWritable(const fs::path& p) {
+    if (canWrite(p)) return;
+    std::error_code ec;
+    if (fs::is_directory(p, ec))
+        throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "folder cannot be written");
+    if (fs::exists(p, ec) || !fs::is_directory(p.parent_path(), ec))
+        throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
+    throw RuntimeError(ErrorKind::FileIo, p.parent_path().filename().string(), "folder cannot be written");
+}
+
 void writeFileAtomic(const fs::path& p, std::string_view bytes) {
+    // A file that may not be written is refused, not replaced: the rename
+    // would not ask the file's own mode.
+    std::error_code ec;
+    bool existed = fs::exists(p, ec);
+    if (!canWrite(p)) throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
     fs::path tmp = p;
     tmp += ".tmp" + std::to_string(::getpid());
     {
@@ -137,19 +168,21 @@ void writeFileAtomic(const fs::path& p, std::string_view bytes) {
         out.flush();
         if (!out) {
             out.close();
-            std::error_code ec;
             fs::remove(tmp, ec);
             throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
         }
     }
+    if (existed) {
+        // The new file takes the old one's mode.
+        auto perms = fs::status(p, ec).permissions();
+        if (!ec) fs::permissions(tmp, perms, fs::perm_options::replace, ec);
+    }
     try {
         if (g_rewriteFault) g_rewriteFault(p);
     } catch (...) {
-        std::error_code ec;
         fs::remove(tmp, ec);
         throw;
     }
-    std::error_code ec;
     fs::rename(tmp, p, ec);
     if (ec) {
         fs::remove(tmp, ec);
@@ -158,6 +191,8 @@ void writeFileAtomic(const fs::path& p, std::string_view bytes) {
 }
 
 void appendFile(const fs::path& p, std::string_view bytes) {
+    if (g_writeRefused && g_writeRefused(p))
+        throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
     std::ofstream out(p, std::ios::binary | std::ios::app);
     if (!out) throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -170,5 +205,7 @@ void removeFile(const fs::path& p) {
 }
 
 void setRewriteFaultHook(std::function<void(const fs::path&)> hook) { g_rewriteFault = std::move(hook); }
+
+void setWriteRefusalHook(std::function<bool(const fs::path&)> hook) { g_writeRefused = std::move(hook); }
 
 } // namespace core

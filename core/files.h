@@ -34,8 +34,20 @@ std::uintmax_t fileLength(const fs::path& p);  // 0 when missing
 // Whole-file read; throws RuntimeError(FileNotFound/FileIo) naming the file.
 Bytes readFile(const fs::path& p);
 
+// Whether a write to `p` can succeed: an existing file that may be written,
+// or a missing file in a folder that may be written; a folder that may be
+// written. Read-only files and folders are refused (for root only those
+// the refusal hook names, or those on a read-only file system).
+bool canWrite(const fs::path& p);
+// Throws RuntimeError(FileIo) unless canWrite(p): an existing file (or a
+// folder) names itself ("Customer.dat: cannot be written"), a missing file
+// its folder ("custtxt: folder cannot be written").
+void requireWritable(const fs::path& p);
+
 // Writes a temporary file beside `p` and renames it over `p`, so a failure
-// leaves the old file whole.
+// leaves the old file whole. An existing file that cannot be written is
+// refused as a record file refuses it ("HEADINGS.DAT: cannot be written"),
+// and the new file keeps the permission bits of the old one.
 void writeFileAtomic(const fs::path& p, std::string_view bytes);
 
 // Appends, creating the file when it is missing.
@@ -47,5 +59,9 @@ void removeFile(const fs::path& p);
 // For tests: called after the temporary file is written and before the
 // rename of writeFileAtomic; a throw from it aborts the rewrite.
 void setRewriteFaultHook(std::function<void(const fs::path&)> hook);
+
+// For tests: canWrite(p) is false for every path the hook answers true for,
+// as for a read-only file or folder when the tests run as root.
+void setWriteRefusalHook(std::function<bool(const fs::path&)> hook);
 
 } // namespace core

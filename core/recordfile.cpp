@@ -10,8 +10,9 @@ namespace core {
 RecordFile::RecordFile(std::filesystem::path path, std::size_t recordLength, bool create)
     : path_(std::move(path)), len_(recordLength) {
     if (create && !fileExists(path_)) {
-        std::ofstream out(path_, std::ios::binary);
-        if (!out) throw RuntimeError(ErrorKind::FileIo, path_.filename().string(), "cannot be created");
+        std::ofstream out;
+        if (canWrite(path_)) out.open(path_, std::ios::binary);
+        if (!out.is_open()) throw RuntimeError(ErrorKind::FileIo, path_.filename().string(), "cannot be created");
     }
 }
 
@@ -44,8 +45,9 @@ void RecordFile::writeBytes(int n, std::string_view b) {
         throw RuntimeError(ErrorKind::Refused, path_.filename().string(), "the file is full");
     std::string rec(b.substr(0, len_));
     rec.resize(len_, ' ');
-    std::fstream f(path_, std::ios::binary | std::ios::in | std::ios::out);
-    if (!f) throw RuntimeError(ErrorKind::FileIo, path_.filename().string(), "cannot be written");
+    std::fstream f;
+    if (canWrite(path_)) f.open(path_, std::ios::binary | std::ios::in | std::ios::out);
+    if (!f.is_open()) throw RuntimeError(ErrorKind::FileIo, path_.filename().string(), "cannot be written");
     if (n == c + 1) {
         // A partial tail left by damage is overwritten by the new record.
         std::filesystem::resize_file(path_, static_cast<std::uintmax_t>(c) * len_);

@@ -37,18 +37,59 @@ bool isHistoryFileName(std::string_view name) {
     return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The members of a record with control bytes shown as \xHH.
+template <class R>
+std::vector<std::pair<std::string, std::string>> readableFields(std::string_view record) {
+    auto fields = describeRecord(decodeRecord<R>(record));
+    for (auto& f : fields) {
+        std::string shown;
+        for (unsigned char c : f.second) {
+            if (c < 32) {
+                static constexpr char hex[] = "0123456789abcdef";
+                shown += {'\\', 'x', hex[c >> 4], hex[c & 15]};
+            } else {
+                shown += static_cast<char>(c);
+            }
+        }
+        f.second = std::move(shown);
+    }
+    return fields;
+}
+
 template <class R>
 std::vector<std::string> describeAll(std::string_view bytes) {
     std::vector<std::string> lines;
     const std::size_t count = bytes.size() / R::length;
     lines.reserve(count + 1);
-    for (std::size_t n = 0; n < count; ++n) {
-        R r = decodeRecord<R>(bytes.substr(n * R::length, R::length));
-        lines.push_back(std::to_string(n + 1) + ": " + describeLine(describeRecord(r)));
-    }
+    for (std::size_t n = 0; n < count; ++n)
+        lines.push_back(std::to_string(n + 1) + ": " + describeLine(readableFields<R>(bytes.substr(n * R::length, R::length))));
     if (std::size_t rest = bytes.size() % R::length; rest != 0)
         lines.push_back("partial record of " + std::to_string(rest) + " bytes");
     return lines;
+}
+
+template <class R>
+std::optional<std::vector<std::string>> describeOne(std::string_view bytes, int n) {
+    if (n < 1 || static_cast<std::size_t>(n) > bytes.size() / R::length) return std::nullopt;
+    std::vector<std::string> lines;
+    for (const auto& [name, value] :
+         readableFields<R>(bytes.substr(static_cast<std::size_t>(n - 1) * R::length, R::length)))
+        lines.push_back(name + "=[" + value + "]");
+    return lines;
+}
+
+// The record type of a layout, handed to f as Layout<R>{}.
+template <class R> struct Layout {};
+template <class F> auto withLayout(RecordLayout layout, F&& f) {
+    switch (layout) {
+    case RecordLayout::Customer: return f(Layout<CustomerRecord>{});
+    case RecordLayout::WorldCustomer: return f(Layout<WorldCustomerRecord>{});
+    case RecordLayout::Vendor: return f(Layout<VendorRecord>{});
+    case RecordLayout::Item: return f(Layout<ItemRecord>{});
+    case RecordLayout::GlAccount: return f(Layout<GlAccountRecord>{});
+    case RecordLayout::CustomerItemHistory: break;
+    }
+    return f(Layout<CustomerItemHistoryRecord>{});
 }
 
 } // namespace
@@ -85,30 +126,21 @@ std::optional<RecordLayout> recordLayoutOf(std::string_view fileName) {
 }
 
 std::size_t recordLength(RecordLayout layout) {
-    switch (layout) {
-    case RecordLayout::Customer: return CustomerRecord::length;
-    case RecordLayout::WorldCustomer: return WorldCustomerRecord::length;
-    case RecordLayout::Vendor: return VendorRecord::length;
-    case RecordLayout::Item: return ItemRecord::length;
-    case RecordLayout::GlAccount: return GlAccountRecord::length;
-    case RecordLayout::CustomerItemHistory: return CustomerItemHistoryRecord::length;
-    }
-    return 0;
+    return withLayout(layout, []<class R>(Layout<R>) { return R::length; });
 }
 
 std::optional<std::vector<std::string>> describeRecordFile(std::string_view fileName,
                                                            std::string_view bytes) {
     std::optional<RecordLayout> layout = recordLayoutOf(fileName);
     if (!layout) return std::nullopt;
-    switch (*layout) {
-    case RecordLayout::Customer: return describeAll<CustomerRecord>(bytes);
-    case RecordLayout::WorldCustomer: return describeAll<WorldCustomerRecord>(bytes);
-    case RecordLayout::Vendor: return describeAll<VendorRecord>(bytes);
-    case RecordLayout::Item: return describeAll<ItemRecord>(bytes);
-    case RecordLayout::GlAccount: return describeAll<GlAccountRecord>(bytes);
-    case RecordLayout::CustomerItemHistory: return describeAll<CustomerItemHistoryRecord>(bytes);
-    }
-    return std::nullopt;
+    return withLayout(*layout, [&]<class R>(Layout<R>) { return describeAll<R>(bytes); });
+}
+
+std::optional<std::vector<std::string>> describeRecordFields(std::string_view fileName, std::string_view bytes,
+                                                             int n) {
+    std::optional<RecordLayout> layout = recordLayoutOf(fileName);
+    if (!layout) return std::nullopt;
+    return withLayout(*layout, [&]<class R>(Layout<R>) { return describeOne<R>(bytes, n); });
 }
 
 } // namespace core

@@ -31,8 +31,16 @@ std::size_t recordLength(RecordLayout layout);
 // One line a record, "<n>: Name=[value] | ..." with n counted from 1. The
 // record count is the length divided by the record length, rounded down; a
 // trailing partial record adds the line "partial record of K bytes" and is
-// not decoded. nullopt when the name is no record file.
+// not decoded. A byte below 32 in a text member shows as "\xHH" (the zero
+// bytes of a member never filled: "\x00"). nullopt when the name is no
+// record file.
 std::optional<std::vector<std::string>> describeRecordFile(std::string_view fileName,
                                                            std::string_view bytes);
+
+// Record n (from 1) of such a file, one line a member: "Name=[value]" as
+// above. nullopt when the name is no record file or n is not a whole
+// record of it.
+std::optional<std::vector<std::string>> describeRecordFields(std::string_view fileName,
+                                                             std::string_view bytes, int n);
 
 } // namespace core

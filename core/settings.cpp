@@ -15,9 +15,21 @@ SeqReader open(const Session& s, std::string_view usaName) {
 void rewrite(const Session& s, std::string_view usaName, const SeqWriter& w) {
     writeFileAtomic(s.dataPath(usaName), w.bytes());
 }
-void installIfMissing(const Session& s, std::string_view usaName, const SeqWriter& w) {
+void layDownIfMissing(const Session& s, std::string_view usaName, const SeqWriter& w) {
     if (!fileExists(s.dataPath(usaName))) rewrite(s, usaName, w);
 }
+// Lays one default down; a file that cannot be laid down is noted and the
+// others go on.
+struct Installer {
+    std::vector<std::string>& failures;
+    void operator()(const Session& s, std::string_view usaName, const SeqWriter& w) {
+        try {
+            layDownIfMissing(s, usaName, w);
+        } catch (const RuntimeError& e) {
+            failures.push_back(e.message());
+        }
+    }
+};
 bool beginsWithY(const std::string& value) { return !value.empty() && value[0] == 'Y'; }
 // A switch file of one value: set when the value begins with a capital Y;
 // an empty file is not set.
@@ -123,11 +135,28 @@ void writeEditionSwitch(const Session& s, const std::string& value) {
     rewrite(s, "WhichVersion.DAT", SeqWriter().text(value));
 }
 
-void installDefaults(const Session& s) {
+bool holdsEarlierData(const Session& s) {
+    for (const char* folder : kFirstRunFolders) {
+        std::error_code ec;
+        if (fs::is_directory(resolveName(s.root(), folder), ec)) return true;
+    }
+    for (const char* file : {"Customer.dat", "CustomerI01.dat", "SortAlphaDat.Dat"})
+        if (fileExists(resolveName(s.root(), file))) return true;
+    return false;
+}
+
+namespace {
+void layDownDefaults(const Session& s, std::vector<std::string>& failures) {
     std::error_code ec;
     fs::create_directories(s.root(), ec);
-    if (ec) throw RuntimeError(ErrorKind::FileIo, s.root().string(), "the data folder cannot be created");
-    installIfMissing(s, "NewDirs.Dat", SeqWriter().text("Y"));
+    if (ec) {
+        failures.push_back(s.root().string() + ": the data folder cannot be created");
+        return;
+    }
+    Installer installIfMissing{failures};  // each default below: laid down, or noted
+    // On a root that holds earlier data the first run is not due again: it
+    // would make the folders anew and set the alpha order back to A to Z.
+    installIfMissing(s, "NewDirs.Dat", SeqWriter().text(holdsEarlierData(s) ? "N" : "Y"));
     installIfMissing(s, "SYSRUN.DAT", SeqWriter().number(1).text("Y").text("N").text("Y"));
     for (int c = 1; c <= 5; ++c)
         installIfMissing(s, headingsFileName(c), SeqWriter().text("YOUR COMPANY NAME").text("").text("").text(""));
@@ -135,6 +164,13 @@ void installDefaults(const Session& s) {
     installIfMissing(s, "INVSEQEN.DAT", SeqWriter().text("1"));
     installIfMissing(s, "POSEQ.DAT", SeqWriter().number(1));
     installIfMissing(s, "WhichVersion.DAT", SeqWriter().text("N"));
+}
+} // namespace
+
+std::vector<std::string> installDefaults(const Session& s) {
+    std::vector<std::string> failures;
+    layDownDefaults(s, failures);
+    return failures;
 }
 
 } // namespace core

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace core {
 
@@ -54,8 +55,23 @@ void writeFirstRunFlag(const Session& s, const std::string& value);
 bool editionSwitchSaysWorld(const Session& s);
 void writeEditionSwitch(const Session& s, const std::string& value);
 
-// Lays down, without a word, every settings file the program reads and that
-// is missing: the installation defaults. An existing file is never touched.
-void installDefaults(const Session& s);
+// The folders of the first run, of both editions, in the order they are made.
+inline constexpr std::array<const char*, 18> kFirstRunFolders = {
+    "invoices", "invoicesI01", "invimgs",  "invimgsI01",  "actsrec", "actsrecI01",
+    "custhist", "custhistI01", "custtxt",  "custtxtI01",  "custwks", "custwksI01",
+    "vendors",  "vendorsI01",  "vendwks",  "vendwksI01",  "porders", "pordersI01",
+};
+
+// Whether the data root already holds data of an earlier installation: one
+// of the first-run folders, a customer file or "SortAlphaDat.Dat".
+bool holdsEarlierData(const Session& s);
+
+// Lays down every settings file the program reads and that is missing: the
+// installation defaults. An existing file is never touched. A missing
+// "NewDirs.Dat" is laid down "Y" (first run due) only on a root that holds
+// no earlier data, else "N". Returns what could not be laid down, one
+// message each naming the file ("STATETAX.DAT: cannot be written"); the
+// other files are laid down all the same.
+std::vector<std::string> installDefaults(const Session& s);
 
 } // namespace core

@@ -34,7 +34,7 @@ struct GlEntryValues {
     FixedText<11> TransactionDate;
     FixedText<25> Description;
     Slots1<FixedText<1>, 6> DebitCredit{};
-    Slots1<int16_t, 6> Account{};
+    Slots1<float, 6> Account{};
     Slots1<float, 6> Amount{};
 };
 
@@ -123,7 +123,8 @@ struct SharedVariables {
         FromPurchaseOrderFlag, FromApPaymentsFlag, FromInventoryCentreFlag;
     FixedText<3> CustomerFoundFlag, VendorFoundFlag;
     // Declared by the customer and item screens.
-    std::string ItemQueryFlag, NewEntryFlag, ListedCategoryCode, PickedCategoryCode;
+    FixedText<3> ItemQueryFlag;  // "YES" after the item query found the item
+    std::string NewEntryFlag, ListedCategoryCode, PickedCategoryCode;
 
     // The journal transaction being posted.
     GlEntryValues GlEntry;

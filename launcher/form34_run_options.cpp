@@ -107,8 +107,9 @@ void Form34RunOptions::build() {
 }
 
 void Form34RunOptions::Load() {
-    std::vector<std::string> problems;
-    RunOptionsBoxes b = readRunOptionsBoxes(session(), problems);
+    RunOptionsRead read = readRunOptionsBoxes(session());
+    const RunOptionsBoxes& b = read.boxes;
+    unreadable_ = read.unreadable;
     get("Text1").text = b.invoiceNumbering;
     get("Text2").text = b.nextInvoice;
     get("Text3").text = b.categories;
@@ -123,8 +124,7 @@ void Form34RunOptions::Load() {
     plat::Control& warning = get("ribTravelVia", 0);
     warning.visible = true;
     warning.marqueeStyle = 3;
-    for (const std::string& p : problems)
-        program().messageBox(p + ". Its boxes stay empty; Save writes the file anew.", "File Status Query");
+    for (const std::string& p : read.problems) program().messageBox(p, "File Status Query");
 }
 
 void Form34RunOptions::save() {
@@ -147,7 +147,7 @@ void Form34RunOptions::save() {
     b.poNumbering = get("Text9").text;
     b.nextPo = get("Text10").text;
     b.taxPercent = get("Text12").text;
-    writeRunOptionsBoxes(session(), b, *categories);
+    writeRunOptionsBoxes(session(), b, *categories, unreadable_);
     Unload();
 }
 

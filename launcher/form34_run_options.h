@@ -3,6 +3,9 @@
 // headings, the next invoice and purchase-order numbers and the sales tax
 // rate. Load reads the files into the boxes; Save writes them back and
 // closes; Command2 closes without saving.
+#include <string>
+#include <vector>
+
 #include "platform/form.h"
 
 namespace launcher {
@@ -21,6 +24,8 @@ public:
 
 private:
     void save();
+
+    std::vector<std::string> unreadable_;  // files of which Load could read nothing
 };
 
 } // namespace launcher

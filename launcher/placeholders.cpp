@@ -44,8 +44,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form39", "Salesman Report", "", E::Both},
         // Databases
         {"Form75", "Customers", "", E::WorldOnly},
-        {"Form76", "Items", "", E::Both},
-        {"Form78", "Ledger ", "", E::Both},
         {"Form60", "StockBench", "", E::Both},
         // Accounting
         {"Form19", "A/R Payments Screen", "", E::Both},
@@ -60,14 +58,8 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form36", "A/P Screen statements / Due dates", "", E::Both},
         {"Form44", "Vendor Balances", "", E::Both},
         {"Form16", "A/P Ledger", "", E::Both},
-        {"Form26", "G/L Cash Disbursements Screen", "", E::Both},
-        {"Form64", "G/L Cash Receipts Journal", "", E::Both},
-        {"Form70", "G/L General Journal Entry", "", E::Both},
-        {"Form67", "G/L Chart of Accounts", "", E::Both},
-        {"Form65", "G/L Account Display", "", E::Both},
         {"Form68", "G/L Profit and Loss Statement", "", E::Both},
         {"Form69", "G/L Balance Sheet", "", E::Both},
-        {"Form66", "G/L Monthly Transaction Journal", "", E::Both},
         {"Form42", "Manually Adjust G/L Balances", "", E::Both},
         {"Form62", "Expense tracker", "", E::Both},
         // Processing

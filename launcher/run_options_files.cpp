@@ -1,57 +1,99 @@
 #include "launcher/run_options_files.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "core/errors.h"
+#include "core/files.h"
 #include "core/numbers.h"
+#include "core/seqfile.h"
 #include "core/session.h"
 #include "core/settings.h"
 
 namespace launcher {
 
 namespace {
-// Runs one read; a failure goes to `problems` and returns false.
-bool attempt(std::vector<std::string>& problems, const std::function<void()>& read) {
+
+using ValueReader = std::function<void(core::SeqReader&)>;
+
+// Reads one file value by value: each reader takes the next value. A file
+// that cannot be opened, that ends early or whose next value cannot be
+// read stops there; what was read stays read, and `out` says so.
+void readValues(core::Session& s, const std::string& usaName, const std::vector<ValueReader>& values,
+                RunOptionsRead& out) {
+    std::size_t done = 0;
     try {
-        read();
-        return true;
+        core::fs::path p = s.dataPath(usaName);
+        core::SeqReader r(core::readFile(p), p.filename().string());
+        for (const ValueReader& v : values) {
+            v(r);
+            ++done;
+        }
+        return;
     } catch (const core::RuntimeError& e) {
-        problems.push_back(e.message());
-        return false;
+        std::string what;
+        if (e.kind() == core::ErrorKind::FileNotFound) {
+            what = "Its boxes stay empty; Save writes the file anew.";
+        } else if (done == 0) {
+            what = "Its boxes stay empty; Save leaves the file as it is unless they are filled.";
+            out.unreadable.push_back(usaName);
+        } else {
+            what = "The values before it are shown; Save writes them back with what is typed.";
+        }
+        out.problems.push_back(e.message() + ". " + what);
     }
 }
+
+bool listed(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool allEmpty(std::initializer_list<const std::string*> boxes) {
+    return std::all_of(boxes.begin(), boxes.end(), [](const std::string* b) { return b->empty(); });
+}
+
 } // namespace
 
-RunOptionsBoxes readRunOptionsBoxes(core::Session& s, std::vector<std::string>& problems) {
-    RunOptionsBoxes b;
+RunOptionsRead readRunOptionsBoxes(core::Session& s) {
+    RunOptionsRead out;
+    RunOptionsBoxes& b = out.boxes;
     s.GoToDataFolder();
     s.slots.close(5);
-    attempt(problems, [&] {
-        s.OpenItem.InvoiceNumber = core::readNextInvoiceNumber(s);
-        b.nextInvoice = s.OpenItem.InvoiceNumber;
-    });
-    attempt(problems, [&] {
-        s.OpenItem.PoNumber = core::readNextPoNumber(s);
-        b.nextPo = core::generalText(s.OpenItem.PoNumber);
-    });
+    readValues(s, "INVSEQEN.DAT",
+               {[&](core::SeqReader& r) {
+                   s.OpenItem.InvoiceNumber = r.readText();
+                   b.nextInvoice = s.OpenItem.InvoiceNumber;
+               }},
+               out);
+    readValues(s, "POSEQ.DAT",
+               {[&](core::SeqReader& r) {
+                   s.OpenItem.PoNumber = r.readSingle();
+                   b.nextPo = core::generalText(s.OpenItem.PoNumber);
+               }},
+               out);
     s.slots.close(4);
-    attempt(problems, [&] {
-        s.ReadHeadings();
-        b.companyName = s.HeadingName;
-        b.companyAddress = s.HeadingAddress;
-        b.companyCityStateZip = s.HeadingCityStateZip;
-        b.companyPhone = s.HeadingPhone;
-    });
-    attempt(problems, [&] {
-        s.ReadRunOptions();
-        b.invoiceNumbering = s.InvoiceNumberingSetting;
-        b.categories = core::generalText(static_cast<int>(s.CategoriesInUse));
-        b.gateStart = s.GateStartFlag.str();
-        b.poNumbering = s.PoNumberingSetting;
-    });
+    readValues(s, core::headingsFileName(1),
+               {[&](core::SeqReader& r) { b.companyName = s.HeadingName = r.readText(); },
+                [&](core::SeqReader& r) { b.companyAddress = s.HeadingAddress = r.readText(); },
+                [&](core::SeqReader& r) { b.companyCityStateZip = s.HeadingCityStateZip = r.readText(); },
+                [&](core::SeqReader& r) { b.companyPhone = s.HeadingPhone = r.readText(); }},
+               out);
+    readValues(s, "SYSRUN.DAT",
+               {[&](core::SeqReader& r) {
+                    s.CategoriesInUse = r.readInteger();
+                    b.categories = core::generalText(static_cast<int>(s.CategoriesInUse));
+                },
+                [&](core::SeqReader& r) { b.invoiceNumbering = s.InvoiceNumberingSetting = r.readText(); },
+                [&](core::SeqReader& r) {
+                    s.GateStartFlag = r.readText();
+                    b.gateStart = s.GateStartFlag.str();
+                },
+                [&](core::SeqReader& r) { b.poNumbering = s.PoNumberingSetting = r.readText(); }},
+               out);
     s.slots.close(5);
-    attempt(problems, [&] { b.taxPercent = core::generalText(core::readStateTaxPercent(s)); });
-    return b;
+    readValues(s, "STATETAX.DAT",
+               {[&](core::SeqReader& r) { b.taxPercent = core::generalText(r.readSingle()); }}, out);
+    return out;
 }
 
 std::optional<int16_t> categoriesFromText(const std::string& text) {
@@ -62,35 +104,50 @@ std::optional<int16_t> categoriesFromText(const std::string& text) {
     }
 }
 
-void writeRunOptionsBoxes(core::Session& s, const RunOptionsBoxes& b, int16_t categories) {
+void writeRunOptionsBoxes(core::Session& s, const RunOptionsBoxes& b, int16_t categories,
+                          const std::vector<std::string>& unreadable) {
     // Every number first: nothing is written when one cannot be held.
     float nextPo = core::toSingle(core::val(b.nextPo));
     float tax = core::toSingle(core::val(b.taxPercent));
 
-    s.InvoiceNumberingSetting = b.invoiceNumbering;
-    s.OpenItem.InvoiceNumber = b.nextInvoice;
-    s.CategoriesInUse = categories;
-    s.GateStartFlag = b.gateStart.substr(0, 1);
-    s.HeadingName = b.companyName;
-    s.HeadingAddress = b.companyAddress;
-    s.HeadingCityStateZip = b.companyCityStateZip;
-    s.HeadingPhone = b.companyPhone;
-    s.PoNumberingSetting = b.poNumbering;
-    s.OpenItem.PoNumber = nextPo;
+    // A file that could not be read at all, and for which nothing was
+    // typed, keeps what it holds.
+    auto keep = [&](const std::string& usaName, std::initializer_list<const std::string*> boxes) {
+        return listed(unreadable, usaName) && allEmpty(boxes);
+    };
 
     s.GoToDataFolder();
     s.slots.close(5);
-    core::writeNextInvoiceNumber(s, s.OpenItem.InvoiceNumber);
-    core::writeNextPoNumber(s, s.OpenItem.PoNumber);
+    if (!keep("INVSEQEN.DAT", {&b.nextInvoice})) {
+        s.OpenItem.InvoiceNumber = b.nextInvoice;
+        core::writeNextInvoiceNumber(s, s.OpenItem.InvoiceNumber);
+    }
+    if (!keep("POSEQ.DAT", {&b.nextPo})) {
+        s.OpenItem.PoNumber = nextPo;
+        core::writeNextPoNumber(s, s.OpenItem.PoNumber);
+    }
     s.slots.close(4);
-    core::writeHeadings(s, 1, {s.HeadingName, s.HeadingAddress, s.HeadingCityStateZip, s.HeadingPhone});
-    core::RunOptions o;
-    o.CategoriesInUse = s.CategoriesInUse;
-    o.AutoInvoiceNumbers = s.InvoiceNumberingSetting;
-    o.StartInMainGate = s.GateStartFlag.str();
-    o.AutoPoNumbers = s.PoNumberingSetting;
-    core::writeRunOptions(s, o);
-    core::writeStateTaxPercent(s, tax);
+    if (!keep(core::headingsFileName(1),
+              {&b.companyName, &b.companyAddress, &b.companyCityStateZip, &b.companyPhone})) {
+        s.HeadingName = b.companyName;
+        s.HeadingAddress = b.companyAddress;
+        s.HeadingCityStateZip = b.companyCityStateZip;
+        s.HeadingPhone = b.companyPhone;
+        core::writeHeadings(s, 1, {s.HeadingName, s.HeadingAddress, s.HeadingCityStateZip, s.HeadingPhone});
+    }
+    if (!keep("SYSRUN.DAT", {&b.categories, &b.invoiceNumbering, &b.gateStart, &b.poNumbering})) {
+        s.InvoiceNumberingSetting = b.invoiceNumbering;
+        s.CategoriesInUse = categories;
+        s.GateStartFlag = b.gateStart.substr(0, 1);
+        s.PoNumberingSetting = b.poNumbering;
+        core::RunOptions o;
+        o.CategoriesInUse = s.CategoriesInUse;
+        o.AutoInvoiceNumbers = s.InvoiceNumberingSetting;
+        o.StartInMainGate = s.GateStartFlag.str();
+        o.AutoPoNumbers = s.PoNumberingSetting;
+        core::writeRunOptions(s, o);
+    }
+    if (!keep("STATETAX.DAT", {&b.taxPercent})) core::writeStateTaxPercent(s, tax);
 }
 
 } // namespace launcher

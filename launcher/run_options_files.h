@@ -26,10 +26,21 @@ struct RunOptionsBoxes {
     std::string taxPercent;        // Text12: "STATETAX.DAT"
 };
 
+// What the screen could read of the five files.
+struct RunOptionsRead {
+    RunOptionsBoxes boxes;
+    // One message for each file that could not be read whole, naming it
+    // and telling what Save will do with it.
+    std::vector<std::string> problems;
+    // The files that are there but of which not one value could be read.
+    std::vector<std::string> unreadable;
+};
+
 // Reads the five files in the data folder into the shared variables and
-// the box texts. A file that cannot be read leaves its boxes empty and its
-// message ("POSEQ.DAT: file not found") in `problems`.
-RunOptionsBoxes readRunOptionsBoxes(core::Session& s, std::vector<std::string>& problems);
+// the box texts, value by value: a file that ends early (or whose next
+// value cannot be read) gives the values before it, the other boxes of
+// that file stay empty.
+RunOptionsRead readRunOptionsBoxes(core::Session& s);
 
 // The number of categories typed into Text3: its leading number rounded to
 // a whole number (a half to the even one); nothing when that lies outside
@@ -38,8 +49,11 @@ std::optional<int16_t> categoriesFromText(const std::string& text);
 
 // Writes the five files from the boxes, in order: "INVSEQEN.DAT",
 // "POSEQ.DAT", "HEADINGS.DAT", "SYSRUN.DAT", "STATETAX.DAT", and leaves the
-// saved values in the shared variables. Every number is converted before
-// the first file is written, so a value that cannot be held writes nothing.
-void writeRunOptionsBoxes(core::Session& s, const RunOptionsBoxes& b, int16_t categories);
+// saved values in the shared variables. A file named in `unreadable` whose
+// boxes are all empty is left as it is (nothing was read from it and
+// nothing typed for it). Every number is converted before the first file
+// is written, so a value that cannot be held writes nothing.
+void writeRunOptionsBoxes(core::Session& s, const RunOptionsBoxes& b, int16_t categories,
+                          const std::vector<std::string>& unreadable = {});
 
 } // namespace launcher

@@ -78,8 +78,11 @@ bool runFirstRun(plat::Program& p) {
         else p.messageBox("FIXFAX.COM could not be started: " + why, "Program Start Query");
     }
     s.slots.close(1);
-    core::writeAlphaOrder(s);
-    for (int i = 1; i <= 26; ++i) s.AlphaOrderLetters[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>('A' + i - 1));
+    if (!core::fileExists(s.dataPath("SortAlphaDat.Dat"))) {
+        core::writeAlphaOrder(s);
+        for (int i = 1; i <= 26; ++i)
+            s.AlphaOrderLetters[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>('A' + i - 1));
+    }
     s.slots.close(9);
     core::writeFirstRunFlag(s, "N");
     return true;

@@ -2,8 +2,9 @@
 // The start-up of the USA and World programs, run by the load of the
 // start-up form Form1 (at program start and on every return from the Main
 // Gate), and the switch between the two editions.
-#include <array>
 #include <string>
+
+#include "core/settings.h"
 
 namespace core { class Session; }
 namespace plat { class Program; }
@@ -11,11 +12,7 @@ namespace plat { class Program; }
 namespace launcher {
 
 // The folders of the first run, of both editions, in the order they are made.
-inline constexpr std::array<const char*, 18> kFirstRunFolders = {
-    "invoices", "invoicesI01", "invimgs",  "invimgsI01",  "actsrec", "actsrecI01",
-    "custhist", "custhistI01", "custtxt",  "custtxtI01",  "custwks", "custwksI01",
-    "vendors",  "vendorsI01",  "vendwks",  "vendwksI01",  "porders", "pordersI01",
-};
+using core::kFirstRunFolders;
 
 // Makes the first-run folders that are missing in the data folder; one that
 // is there already, in any letter case, is left as it is. Returns the name
@@ -23,7 +20,9 @@ inline constexpr std::array<const char*, 18> kFirstRunFolders = {
 std::string createFirstRunFolders(const core::Session& s);
 
 // The first-run steps: the folders, "FIXFAX.COM" started and removed (when
-// it is there), the alpha order "A" to "Z", and "NewDirs.Dat" set to "N".
+// it is there), the alpha order "A" to "Z" (unless "SortAlphaDat.Dat" is
+// there already: a letter order of the user's is kept), and "NewDirs.Dat"
+// set to "N".
 // When a folder cannot be made, says so and stops with "NewDirs.Dat" left
 // as it was, so the next start tries again. Returns true when all ran.
 bool runFirstRun(plat::Program& p);

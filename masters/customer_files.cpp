@@ -103,20 +103,28 @@ template <class R> std::vector<int> findCustomersByAlpha(const core::Session& s,
 }
 
 template <class R> int appendCustomer(const core::Session& s, const R& r) {
-    // Everything that can be checked is checked before the record is written.
+    // Everything that can be checked is checked before the first write, and
+    // the record comes last: a failure on the way leaves the customer file
+    // as it was and the number free.
+    core::fs::path file = customerFilePath<R>(s);
+    int n = customerCount<R>(s) + 1;
+    if (n > core::kMaxRecordNumber)
+        throw core::RuntimeError(core::ErrorKind::Refused, file.filename().string(), "the customer file is full");
     ensureCustomerFolders<R>(s);
-    core::RecordFile f = openFile<R>(s);
-    if (f.count() >= core::kMaxRecordNumber)
-        throw core::RuntimeError(core::ErrorKind::Refused, f.path().filename().string(), "the customer file is full");
-    int n = f.append(r);
+    core::requireWritable(file);
+    for (const auto& p : customerFiles<R>(s, n)) core::requireWritable(p);
     createCustomerFiles<R>(s, n, r);
-    return n;
+    return openFile<R>(s).append(r);
 }
 
 template <class R> void deleteCustomer(const core::Session& s, int n) {
     core::RecordFile f = openFile<R>(s);
     if (n < 1 || n > f.count()) return;
+    // Every file is checked first; the record goes first, so the files of a
+    // customer are never emptied while its record stays.
     ensureCustomerFolders<R>(s);
+    core::requireWritable(f.path());
+    for (const auto& p : customerFiles<R>(s, n)) core::requireWritable(p);
     f.put(n, openCustomerSlot<R>());
     emptyCustomerFiles<R>(s, n);
 }

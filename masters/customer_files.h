@@ -58,13 +58,16 @@ std::vector<int> findCustomersByAlpha(const core::Session& s, char letter, bool 
 template <class R = core::CustomerRecord>
 std::vector<FoundRecord> customersByAlpha(const core::Session& s, char letter, bool skipOpen);
 
-// Appends the customer as number count + 1 and creates its four files (the
-// folders too when missing, before the record is written). Throws
+// Adds the customer as number count + 1: its four files first (the folders
+// too when missing), the record last, once the customer file and every one
+// of the four files were found writable; a failure leaves the customer file
+// as it was and throws core::RuntimeError naming the file or folder. Throws
 // core::RuntimeError(Refused) when the file already holds 32767 records.
 // Returns the new number.
 template <class R = core::CustomerRecord> int appendCustomer(const core::Session& s, const R& r);
-// Makes record n an OPEN slot and empties its four files; nothing when n is
-// not a record of the file. Balances are not tested.
+// Makes record n an OPEN slot and empties its four files, once all five
+// were found writable; nothing when n is not a record of the file.
+// Balances are not tested, and the files' contents are not read.
 template <class R = core::CustomerRecord> void deleteCustomer(const core::Session& s, int n);
 
 // --- Per-customer files ----------------------------------------------------

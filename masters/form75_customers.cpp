@@ -293,6 +293,14 @@ void Form75Customers::buildChangePage() {
     const auto& boxes = layout_.changeBoxes;
     placeColumns(boxes, layout_.changeLeftColumn, page, {4400, 1500, 2800, 1900}, {10800, 2300, 2700, 1800});
     chainBoxes(boxes);
+    // The legend of the red stars, below the left column of boxes where the
+    // Add page has it.
+    int legendTop = kTop + layout_.addLeftColumn * kRow + 200 + 1450;
+    plat::Control& star = placeLabel("Label92", "*", page, {4400, legendTop, 150, kBoxHeight});
+    star.fontBold = true;
+    star.foreColour = 0x0000FF;  // red
+    placeLabel("Label93", "Is a Required Field", page, {4580, legendTop, 2400, kBoxHeight});
+
     // The price level takes digits only; any other key moves on and is dropped.
     get("Text24").KeyPress = [this](int& k) {
         if (k < '0' || k > '9') {
@@ -515,7 +523,7 @@ void Form75Customers::pickForDelete() {
     s.RecordNumberText = std::to_string(n);
     core::CustomerRecord r = readCustomer(s, n);
     for (const BoxSpec& b : layout_.deleteBoxes) get(b.box).text = memberText(r, b.member);
-    get("Text45").text = balanceText(customerBalance(s, n), "######.00");
+    showBalance("Text45", [&] { return customerBalance(s, n); }, "######.00");
     deletePick_ = n;
     markStep(3);
     get("DeleteEntry").SetFocus();

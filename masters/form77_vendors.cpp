@@ -325,7 +325,7 @@ void Form77Vendors::pickForDelete() {
         s.RecordNumberText = std::to_string(n);
         core::VendorRecord r = readVendor(s, n);
         for (const BoxSpec& b : kDeleteBoxes) get(b.box).text = memberText(r, b.member);
-        get("Text36").text = balanceText(vendorBalance(s, n), "#####.00");
+        showBalance("Text36", [&] { return vendorBalance(s, n); }, "#####.00");
         deletePick_ = n;
     }
     s.GoToDataFolder();

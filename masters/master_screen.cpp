@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "core/session.h"
+#include "masters/master_files.h"
 #include "platform/keys.h"
 #include "platform/program.h"
 
@@ -32,12 +33,7 @@ void MasterScreen::buildTitlePage(const std::string& title, const std::string& t
     t.fontSize = 24;
     t.fontBold = true;
     placeLabel("lblTitleText", text, 0, {600, 2500, w - 1200, 400}).fontSize = 10;
-    plat::Control& exit = button(plat::Kind::Button3D, "Command4", "E&xit", {600, 3400, 1800, 720});
-    onPage(exit, 0);
-    exit.fontSize = 10;
-    exit.tooltip = "Click to Exit";
-    exit.picture = "exit";
-    exit.Click = std::move(onExit);
+    buildExitButton("Command4", 0, {600, 3400, 1800, 720}, std::move(onExit));
     for (int i = 0; i < 3; ++i) {
         plat::Control& pic = add(plat::Kind::Image, "Image" + std::to_string(i + 1));
         pic.rect = {600 + i * 3000, 4800, 2400, 2400};
@@ -190,9 +186,54 @@ void MasterScreen::buildDeleteActions(int page, const DeleteActions& d, std::fun
     alerts.fontSize = 14;
 }
 
+void MasterScreen::showBalance(const std::string& box, const std::function<double()>& balance,
+                               std::string_view mask) {
+    plat::Control& b = get(box);
+    try {
+        b.text = balanceText(balance(), mask);
+    } catch (const core::RuntimeError& e) {
+        b.text = "cannot be read";
+        program().addLog("error", e.message());
+        program().messageBox(e.message(), "File Status Query");
+    }
+}
+
 void MasterScreen::hoverFont(plat::Control& c) {
     c.MouseEnter = [&c] { c.fontSize = 12; };
     c.MouseExit = [&c] { c.fontSize = 10; };
+}
+
+plat::Control& MasterScreen::buildCommasHint(int index, int page, plat::Rect r) {
+    plat::Control& commas = add(plat::Kind::Ribbon, "ribTravelVia", index);
+    commas.caption = "Don't use commas on input";
+    commas.rect = r;
+    onPage(commas, page);
+    commas.visible = false;
+    commas.tabStop = false;
+    commas.fontBold = true;
+    return commas;
+}
+
+plat::Control& MasterScreen::buildSaveButton(const std::string& name, int page, plat::Rect r,
+                                             std::function<void()> onSave) {
+    plat::Control& save = button(plat::Kind::Button3D, name, "&Save", r);
+    onPage(save, page);
+    save.tooltip = "Click to Save";
+    save.picture = "save";
+    save.fontSize = 10;
+    save.Click = std::move(onSave);
+    return save;
+}
+
+plat::Control& MasterScreen::buildExitButton(const std::string& name, int page, plat::Rect r,
+                                             std::function<void()> onExit) {
+    plat::Control& exit = button(plat::Kind::Button3D, name, "E&xit", r);
+    onPage(exit, page);
+    exit.tooltip = "Click to Exit";
+    exit.picture = "exit";
+    exit.fontSize = 10;
+    exit.Click = std::move(onExit);
+    return exit;
 }
 
 } // namespace masters

@@ -170,10 +170,23 @@ protected:
 
     // Builds the Delete page's actions on `page`; the Delete button runs `onDelete`.
     void buildDeleteActions(int page, const DeleteActions& d, std::function<void()> onDelete);
+    // Shows what the picked record owes in the Delete page's balance box,
+    // through `mask`. An open-item file that cannot be read is reported
+    // (its message, naming the file) and the box says "cannot be read"; the
+    // pick stands, so the record can still be deleted.
+    void showBalance(const std::string& box, const std::function<double()>& balance, std::string_view mask);
 
     // A 3-D button whose caption grows to 12 points under the pointer and
     // is 10 points after it leaves.
     static void hoverFont(plat::Control& c);
+
+    // The hint ribbon ribTravelVia(index) "Don't use commas on input" on a
+    // page, hidden until blinkHint shows it.
+    plat::Control& buildCommasHint(int index, int page, plat::Rect r);
+    // A 3-D picture button "&Save" ("Click to Save") on a page.
+    plat::Control& buildSaveButton(const std::string& name, int page, plat::Rect r, std::function<void()> onSave);
+    // A 3-D picture button "E&xit" ("Click to Exit") on a page.
+    plat::Control& buildExitButton(const std::string& name, int page, plat::Rect r, std::function<void()> onExit);
 };
 
 } // namespace masters

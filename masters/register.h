@@ -7,4 +7,6 @@ namespace masters {
 void registerCustomerForms(plat::Program& p);
 // Customer and vendor lists, customer sorts.
 void registerListForms(plat::Program& p);
+// Item screen.
+void registerItemForms(plat::Program& p);
 } // namespace masters

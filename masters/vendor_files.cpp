@@ -23,6 +23,13 @@ core::fs::path exceptionFile(const core::Session& s, int n) {
     return core::resolveName(vendorFolder(s, "vendwks"), core::accountFileName(n, ".txt"));
 }
 
+// The vendor file and both files of vendor n can be written.
+void requireVendorWritable(const core::Session& s, const core::fs::path& vendorFile, int n) {
+    core::requireWritable(vendorFile);
+    core::requireWritable(openItemFile(s, n));
+    core::requireWritable(exceptionFile(s, n));
+}
+
 void setTexts(core::VendorRecord& r, const VendorTexts& t) {
     r.Name = t.Name;
     r.Address = t.Address;
@@ -86,16 +93,19 @@ VendorTexts vendorTexts(const core::VendorRecord& r) {
 }
 
 int appendVendor(const core::Session& s, const VendorTexts& t) {
-    // Everything that can be checked is checked before the record is written.
+    // Everything that can be checked is checked before the first write, and
+    // the record comes last: a failure on the way leaves the vendor file as
+    // it was and the number free.
+    core::fs::path file = vendorFilePath(s);
+    int n = vendorCount(s) + 1;
+    if (n > core::kMaxRecordNumber)
+        throw core::RuntimeError(core::ErrorKind::Refused, file.filename().string(), "the vendor file is full");
     ensureVendorFolders(s);
-    core::RecordFile f = openFile(s);
-    if (f.count() >= core::kMaxRecordNumber)
-        throw core::RuntimeError(core::ErrorKind::Refused, f.path().filename().string(), "the vendor file is full");
+    requireVendorWritable(s, file, n);
+    emptyVendorFiles(s, n);
     core::VendorRecord r{};
     setTexts(r, t);
-    int n = f.append(r);
-    emptyVendorFiles(s, n);
-    return n;
+    return openFile(s).append(r);
 }
 
 void changeVendor(const core::Session& s, int n, const VendorTexts& t) {
@@ -109,7 +119,10 @@ void changeVendor(const core::Session& s, int n, const VendorTexts& t) {
 void deleteVendor(const core::Session& s, int n) {
     core::RecordFile f = openFile(s);
     if (n < 1 || n > f.count()) return;
+    // Every file is checked first; the record goes first, so the files of a
+    // vendor are never emptied while its record stays.
     ensureVendorFolders(s);
+    requireVendorWritable(s, f.path(), n);
     f.put(n, openVendorSlot());
     emptyVendorFiles(s, n);
 }

@@ -48,16 +48,20 @@ struct VendorTexts {
 };
 VendorTexts vendorTexts(const core::VendorRecord& r);
 
-// Appends a vendor from the ten texts (each cut to its width, the 24 amounts
-// 0) as number count + 1 and creates its two files empty, making missing
-// folders before the record is written. Throws core::RuntimeError(Refused)
-// when the file already holds 32767 records. Returns the new number.
+// Adds a vendor from the ten texts (each cut to its width, the 24 amounts
+// 0) as number count + 1: its two files made empty first (the folders too
+// when missing), the record last, once the vendor file and both files were
+// found writable; a failure leaves the vendor file as it was and throws
+// core::RuntimeError naming the file or folder. Throws
+// core::RuntimeError(Refused) when the file already holds 32767 records.
+// Returns the new number.
 int appendVendor(const core::Session& s, const VendorTexts& t);
 // Replaces the ten texts of record n, keeping its amounts; nothing when n is
 // not a record of the file.
 void changeVendor(const core::Session& s, int n, const VendorTexts& t);
-// Makes record n an OPEN slot and empties its two files; nothing when n is
-// not a record of the file. Balances are not tested.
+// Makes record n an OPEN slot and empties its two files, once all three
+// were found writable; nothing when n is not a record of the file.
+// Balances are not tested, and the files' contents are not read.
 void deleteVendor(const core::Session& s, int n);
 
 // The folder "vendors" or "vendwks" (USA names) of the session's edition.

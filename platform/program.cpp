@@ -181,7 +181,9 @@ void Program::startProgram(const std::string& legacyPath, bool maximized) {
     ps.currentFolder = session_->currentFolder().string();
     ps.dataRoot = session_->root().string();
     ps.maximized = maximized;
-    addLog("start", ps.program + " in " + relativeToRoot(*session_, session_->currentFolder()));
+    // Every start takes the focus and is not waited for.
+    addLog("start", ps.program + (maximized ? " maximized" : " normal") + " without waiting in " +
+                        relativeToRoot(*session_, session_->currentFolder()));
     backend_->startProgram(ps);
 }
 

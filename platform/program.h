@@ -93,7 +93,9 @@ public:
     void beep();
     Printer& printer() { return printer_; }
     const std::vector<PrintJob>& printJobs() const { return jobs_; }
-    // Starts a program or a helper by its legacy path ("c:\Corvex8\kelvarin.exe").
+    // Starts a program or a helper by its legacy path ("c:\Corvex8\kelvarin.exe"),
+    // in a maximized or a normal window that takes the focus, without
+    // waiting for it (logged "start Kelvarin maximized without waiting in .").
     // A start that fails throws core::RuntimeError (file: the program's name);
     // inside a handler the boundary shows it unless the caller catches it.
     void startProgram(const std::string& legacyPath, bool maximized = true);

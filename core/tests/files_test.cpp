@@ -210,3 +210,56 @@ TEST(Files, NamesOfFewLettersAndOfManyResolveInAnyMixOfCase) {
     };
     for (const Case& c : cases) EXPECT_EQ(resolveName(d.path(), c.asked), d.path() / c.found) << c.asked;
 }
+
+// A file that may not be written is refused alike by a whole-file rewrite
+// and by a record file, and stays as it was.
+class ReadOnlyFiles : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(ReadOnlyFiles, ARewriteIsRefusedAsARecordFileIsAndChangesNothing) {
+    SKIP_WHEN_MODES_DO_NOT_REFUSE(GetParam());
+    TempFolder d;
+    const fs::path sysrun = d.path() / "SYSRUN.DAT", customers = d.path() / "Customer.dat";
+    put(sysrun, " 1 \r\nY\r\nN\r\nY\r\n");
+    put(customers, std::string(425, 'C'));
+    {
+        Unwritable ro(GetParam(), {sysrun, customers});
+        RuntimeError rewrite = errorOf([&] { writeFileAtomic(sysrun, "garbage"); });
+        RuntimeError record = errorOf([&] { RecordFile(customers, 425).writeBytes(1, std::string(425, 'X')); });
+        EXPECT_EQ(rewrite.message(), "SYSRUN.DAT: cannot be written");
+        EXPECT_EQ(record.message(), "Customer.dat: cannot be written");
+        EXPECT_EQ(rewrite.kind(), record.kind());
+        EXPECT_FALSE(canWrite(sysrun));
+    }
+    EXPECT_EQ(readFile(sysrun), " 1 \r\nY\r\nN\r\nY\r\n");
+    EXPECT_EQ(readFile(customers), std::string(425, 'C'));
+    EXPECT_EQ(names(d.path()), (std::vector<std::string>{"Customer.dat", "SYSRUN.DAT"})) << "no temporary file";
+}
+
+TEST_P(ReadOnlyFiles, AFolderThatCannotBeWrittenIsNamedForAFileToBeMadeInIt) {
+    SKIP_WHEN_MODES_DO_NOT_REFUSE(GetParam());
+    TempFolder d;
+    const fs::path folder = d.path() / "custtxt";
+    fs::create_directories(folder);
+    put(d.path() / "custwks" / "3.txt", "");
+    Unwritable ro(GetParam(), {folder});
+    EXPECT_EQ(errorOf([&] { requireWritable(folder / "3.txt"); }).message(), "custtxt: folder cannot be written");
+    EXPECT_EQ(errorOf([&] { requireWritable(folder); }).message(), "custtxt: folder cannot be written");
+    EXPECT_EQ(errorOf([&] { writeFileAtomic(folder / "3.txt", "x"); }).message(), "3.txt: cannot be written");
+    EXPECT_NO_THROW(requireWritable(d.path() / "custwks" / "3.txt"));
+    EXPECT_NO_THROW(requireWritable(d.path() / "custwks" / "4.txt"));
+    EXPECT_TRUE(names(folder).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadOnlyFiles, ::testing::Values(Refusal::ByMode, Refusal::ByHook), refusalName);
+
+TEST(Files, ARewrittenFileKeepsItsPermissionBits) {
+    TempFolder d;
+    const fs::path p = d.path() / "HEADINGS.DAT";
+    put(p, "ACME\r\n");
+    for (auto mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664)}) {
+        fs::permissions(p, mode, fs::perm_options::replace);
+        writeFileAtomic(p, "ACME SUPPLY\r\n");
+        EXPECT_EQ(fs::status(p).permissions(), mode);
+    }
+    EXPECT_EQ(readFile(p), "ACME SUPPLY\r\n");
+}

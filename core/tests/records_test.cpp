@@ -518,6 +518,27 @@ TEST(RecordFileDump, HistoryLineNamesEveryMonth) {
     EXPECT_NE(l.find(" | SalesMoneyLastYear(12)=[0]"), std::string::npos);
 }
 
+TEST(RecordFileDump, OneRecordMemberByMemberWithControlBytesShown) {
+    core::ItemRecord a, b;
+    a.ItemNumber = "AB1";
+    b.ItemNumber = "CD2";
+    b.Weight = std::string(6, '\0');
+    b.Price2 = 9.99f;
+    Bytes file = core::encodeRecord(a) + core::encodeRecord(b) + "tail";
+    auto fields = core::describeRecordFields("Item.dat", file, 2);
+    ASSERT_TRUE(fields.has_value());
+    ASSERT_EQ(fields->size(), 51u);
+    EXPECT_EQ((*fields)[0], "ItemNumber=[CD2            ]");
+    EXPECT_EQ((*fields)[7], "Weight=[\\x00\\x00\\x00\\x00\\x00\\x00]");
+    EXPECT_EQ((*fields)[9], "Price2=[9.99]");
+    EXPECT_EQ(fields->back(), "Reserved=[0]");
+    // The line of the whole file shows the same bytes the same way.
+    auto lines = core::describeRecordFile("Item.dat", file);
+    EXPECT_NE((*lines)[1].find(" | Weight=[\\x00\\x00\\x00\\x00\\x00\\x00] | "), std::string::npos);
+    for (int n : {0, 3, -1}) EXPECT_FALSE(core::describeRecordFields("Item.dat", file, n)) << n;
+    EXPECT_FALSE(core::describeRecordFields("notes.txt", file, 1));
+}
+
 TEST(RecordFileDump, RandomFilesOfAnyLength) {
     std::mt19937 rng(77);
     std::uniform_int_distribution<int> byte(0, 255);

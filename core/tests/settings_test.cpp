@@ -280,3 +280,54 @@ TEST(Settings, WorldInstallUsesWorldNamesAndSharesTheCommonFiles) {
     usa.ReadHeadings();
     EXPECT_EQ(usa.HeadingName, "YOUR COMPANY NAME");
 }
+
+TEST(Settings, AMissingFirstRunFlagIsDueOnlyOnARootWithoutEarlierData) {
+    struct Case {
+        const char* earlier;  // a folder (ending "/") or a file already there; "" for none
+        const char* flag;
+    };
+    const Case cases[] = {
+        {"", "Y\r\n"},          {"actsrec/", "N\r\n"},        {"PORDERSI01/", "N\r\n"},
+        {"Customer.dat", "N\r\n"}, {"customer.DAT", "N\r\n"}, {"SortAlphaDat.Dat", "N\r\n"},
+        {"CustomerI01.dat", "N\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.earlier);
+        TempFolder dir;
+        std::string earlier = c.earlier;
+        if (earlier.ends_with("/")) fs::create_directories(dir.path() / earlier);
+        else if (!earlier.empty()) put(dir.path() / earlier, "Z\r\nY\r\n");
+        Session s(dir.path(), Edition::Usa);
+        EXPECT_TRUE(installDefaults(s).empty());
+        EXPECT_EQ(readFile(dir.path() / "NewDirs.Dat"), c.flag);
+        if (!earlier.empty() && !earlier.ends_with("/")) {
+            EXPECT_EQ(readFile(dir.path() / earlier), "Z\r\nY\r\n");
+        }
+    }
+}
+
+class InstallRefused : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(InstallRefused, AFileThatCannotBeLaidDownIsNamedAndTheOthersAreLaidDown) {
+    SKIP_WHEN_MODES_DO_NOT_REFUSE(GetParam());
+    TempFolder dir;
+    Session s(dir.path(), Edition::Usa);
+    ASSERT_TRUE(installDefaults(s).empty());
+    fs::remove(dir.path() / "STATETAX.DAT");
+    fs::remove(dir.path() / "POSEQ.DAT");
+    std::vector<std::string> failures;
+    {
+        // By mode the folder is read-only; by the hook the two files are refused.
+        Unwritable ro(GetParam(), GetParam() == Refusal::ByMode
+                                      ? std::vector<fs::path>{dir.path()}
+                                      : std::vector<fs::path>{dir.path() / "STATETAX.DAT", dir.path() / "POSEQ.DAT"});
+        failures = installDefaults(s);
+    }
+    EXPECT_EQ(failures, (std::vector<std::string>{"STATETAX.DAT: cannot be written", "POSEQ.DAT: cannot be written"}));
+    EXPECT_FALSE(fileExists(dir.path() / "STATETAX.DAT"));
+    EXPECT_EQ(names(dir.path()).size(), 9u) << "nothing else made, no temporary file";
+    EXPECT_TRUE(installDefaults(s).empty()) << "once writable, the next start lays them down";
+    EXPECT_EQ(readFile(dir.path() / "STATETAX.DAT"), " 0 \r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, InstallRefused, ::testing::Values(Refusal::ByMode, Refusal::ByHook), refusalName);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/files.h"
 
 namespace testsupport {
 
@@ -63,6 +64,57 @@ inline std::vector<std::string> names(const std::filesystem::path& dir) {
     std::sort(out.begin(), out.end());
     return out;
 }
+
+// How a test makes a file or folder unwritable: by its mode (as a user
+// meets it; root writes regardless, so such a test skips itself as root),
+// or through core's write refusal hook (the same refusal, also as root).
+enum class Refusal { ByMode, ByHook };
+inline std::string refusalName(const ::testing::TestParamInfo<Refusal>& i) {
+    return i.param == Refusal::ByMode ? "ReadOnlyMode" : "RefusalHook";
+}
+inline void PrintTo(Refusal r, std::ostream* os) { *os << (r == Refusal::ByMode ? "by mode" : "by hook"); }
+inline bool runningAsRoot() { return ::geteuid() == 0; }
+
+// Makes the files and folders unwritable while it lives.
+class Unwritable {
+public:
+    Unwritable(Refusal how, std::vector<std::filesystem::path> paths) : how_(how), paths_(std::move(paths)) {
+        namespace fs = std::filesystem;
+        if (how_ == Refusal::ByHook) {
+            std::vector<fs::path> refused;
+            for (const auto& p : paths_) refused.push_back(p.lexically_normal());
+            core::setWriteRefusalHook([refused](const fs::path& p) {
+                return std::find(refused.begin(), refused.end(), p.lexically_normal()) != refused.end();
+            });
+            return;
+        }
+        for (const auto& p : paths_) {
+            bool dir = fs::is_directory(p);
+            fs::permissions(p, dir ? fs::perms(0555) : fs::perms(0444), fs::perm_options::replace);
+        }
+    }
+    ~Unwritable() {
+        namespace fs = std::filesystem;
+        if (how_ == Refusal::ByHook) {
+            core::setWriteRefusalHook(nullptr);
+            return;
+        }
+        std::error_code ec;
+        for (const auto& p : paths_)
+            fs::permissions(p, fs::is_directory(p, ec) ? fs::perms(0755) : fs::perms(0644), fs::perm_options::replace, ec);
+    }
+    Unwritable(const Unwritable&) = delete;
+    Unwritable& operator=(const Unwritable&) = delete;
+
+private:
+    Refusal how_;
+    std::vector<std::filesystem::path> paths_;
+};
+
+// Skips the test when a read-only mode cannot refuse anything (as root).
+#define SKIP_WHEN_MODES_DO_NOT_REFUSE(how)                                                      \
+    if ((how) == testsupport::Refusal::ByMode && testsupport::runningAsRoot())                 \
+    GTEST_SKIP() << "running as root, a read-only mode refuses nothing; the refusal hook case covers it"
 
 // The RuntimeError the call throws; a test failure if it throws none.
 template <class F>

@@ -43,10 +43,7 @@ protected:
         auto session = std::make_shared<core::Session>(root, edition);
         program = std::make_unique<plat::Program>(id, session, &backend);
         apps::registerForms(*program);
-        program->startup = [](plat::Program& p) {
-            if (p.id() != plat::ProgramId::Payroll) core::installDefaults(p.session());
-            if (p.hasForm("Form1")) p.load("Form1");
-        };
+        program->startup = apps::startUp;
         return *program;
     }
     plat::Program& start(plat::ProgramId id = plat::ProgramId::Usa) {

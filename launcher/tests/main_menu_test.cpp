@@ -84,7 +84,7 @@ const std::vector<ItemCase>& usaMenu() {
         {{"&Accounting", "&General ledger", "Monthly transaction journal "}, "Form66", "G/L Monthly Transaction Journal"},
         {{"&Accounting", "&General ledger", "Manually adjust GL balances"}, "Form42", "Manually Adjust G/L Balances"},
         {{"&Accounting", "&Expense tracker"}, "Form62", "Expense tracker"},
-        {{"&Accounting", "&Payroll"}, "", "start Kelvarin in ."},
+        {{"&Accounting", "&Payroll"}, "", "start Kelvarin maximized without waiting in ."},
         {{"&Processing", "Zero sales history"}, "Form63", "Zero Company, Customer and Vendor Sales History"},
         {{"&Processing", "&Purge A/R paid invoices"}, "Form2", "Purge A/R Paid Invoices"},
         {{"&Processing", "Zero invoice transaction file"}, "Form37", "Zero Invoice Transaction File"},
@@ -237,9 +237,9 @@ TEST(Placeholders, RowsThatRemain) {
         "Form20", "Form28", "Form53", "Form6",  "Form72", "Form55", "Form10", "Form25", "Form17", "Form49",
         "Form51", "Form54", "Form13", "Form74", "Form82", "Form12", "Form29", "Form41", "Form40", "Form85",
         "Form15", "Form31", "Form58", "Form81", "Form47", "Form48", "Form33", "Form50", "Form30",
-        "Form39", "Form75", "Form76", "Form78", "Form60", "Form19", "Form21", "Form45",
-        "Form43", "Form38", "Form5",  "Form18", "Form4",  "Form9",  "Form36", "Form44", "Form16", "Form26",
-        "Form64", "Form70", "Form67", "Form65", "Form68", "Form69", "Form66", "Form42", "Form62", "Form63",
+        "Form39", "Form75", "Form60", "Form19", "Form21", "Form45",
+        "Form43", "Form38", "Form5",  "Form18", "Form4",  "Form9",  "Form36", "Form44", "Form16",
+        "Form68", "Form69", "Form42", "Form62", "Form63",
         "Form2",  "Form37", "Form59", "Form71", "Form34", "Form99",
     };
     std::vector<std::string> got;

@@ -177,6 +177,44 @@ TEST_F(RunOptionsScreen, AMissingFileLeavesItsBoxEmptyAndSaveMakesIt) {
     EXPECT_EQ(bytes("POSEQ.DAT"), " 5 \r\n");
 }
 
+TEST_F(RunOptionsScreen, AFileThatEndsEarlyShowsWhatWasReadAndSaveKeepsIt) {
+    put("HEADINGS.DAT", "ACME SUPPLY\r\n12 MAIN ST\r\n");
+    plat::Form& f = open();
+    EXPECT_EQ(text(f, "Text4"), "ACME SUPPLY");
+    EXPECT_EQ(text(f, "Text5"), "12 MAIN ST");
+    EXPECT_EQ(text(f, "Text6"), "");
+    EXPECT_EQ(logOf("message"), std::vector<std::string>{
+                                    "File Status Query: HEADINGS.DAT: input past end of file. The values before it "
+                                    "are shown; Save writes them back with what is typed."});
+    retype(f, "Text12", "7");
+    program->click(f.get("SaveButton"));
+    EXPECT_EQ(bytes("HEADINGS.DAT"), "ACME SUPPLY\r\n12 MAIN ST\r\n\r\n\r\n");
+    EXPECT_EQ(bytes("STATETAX.DAT"), " 7 \r\n");
+    EXPECT_EQ(bytes("SYSRUN.DAT"), " 12 \r\nY\r\nY\r\nN\r\n");
+}
+
+TEST_F(RunOptionsScreen, AFileOfWhichNothingCanBeReadIsLeftUnlessItsBoxesAreFilled) {
+    put("SYSRUN.DAT", "");
+    put("POSEQ.DAT", "\r\n");
+    plat::Form& f = open();
+    for (const char* box : {"Text1", "Text3", "Text8", "Text9"}) EXPECT_EQ(text(f, box), "") << box;
+    ASSERT_EQ(logOf("message").size(), 2u);
+    EXPECT_EQ(logOf("message")[1],
+              "File Status Query: SYSRUN.DAT: input past end of file. Its boxes stay empty; Save leaves the file as "
+              "it is unless they are filled.");
+    EXPECT_EQ(text(f, "Text10"), "0") << "an empty line reads as 0";
+    retype(f, "Text4", "ACME");
+    program->click(f.get("SaveButton"));
+    EXPECT_EQ(bytes("SYSRUN.DAT"), "");
+    EXPECT_EQ(bytes("HEADINGS.DAT"), "ACME\r\n12 MAIN ST\r\nSPRINGFIELD IL 62701\r\n555-1234\r\n");
+    EXPECT_EQ(bytes("POSEQ.DAT"), " 0 \r\n");
+    // Filled in, it is written.
+    program->show("Form34");
+    program->typeText(f.get("Text1"), "Y");
+    program->click(f.get("SaveButton"));
+    EXPECT_EQ(bytes("SYSRUN.DAT"), " 0 \r\nY\r\n \r\n\r\n");
+}
+
 TEST_F(RunOptionsScreen, HelpOpensItsPageFromTheHelpFolder) {
     plat::Form& f = open();
     program->chooseMenu(f, {"&Help"});
@@ -189,6 +227,7 @@ class LedgerIntegration : public LauncherTest {};
 
 TEST_F(LedgerIntegration, ShowsTheSeventeenFixedAccountsWithoutAnyFile) {
     plat::Program& p = start();
+    std::filesystem::remove(root / "Gl.dat");  // the start laid the built-in accounts down
     p.show("Form7");
     plat::Form& f = p.form("Form7");
     EXPECT_EQ(f.caption, "Integration of the General ledger");

@@ -37,6 +37,7 @@ TEST_F(StartUp, FoldersAlreadyThereInAnyCaseAreNoFailure) {
     fs::create_directories(root / "INVOICES");
     fs::create_directories(root / "ActsRecI01");
     put("INVOICES/keep.inv", "x");
+    put("NewDirs.Dat", "Y\r\n");  // the first run is due all the same
     start();
     EXPECT_EQ(bytes("NewDirs.Dat"), "N\r\n");
     EXPECT_EQ(bytes("INVOICES/keep.inv"), "x");
@@ -118,6 +119,52 @@ TEST_F(StartUp, ShortRunOptionsOpenTheMenuWithAMessage) {
     ASSERT_EQ(logOf("message").size(), 1u);
     EXPECT_EQ(logOf("message")[0].rfind("File Status Query: SYSRUN.DAT", 0), 0u) << logOf("message")[0];
 }
+
+TEST_F(StartUp, AFolderWithEarlierDataKeepsItsLetterOrderWhenTheFlagIsMissing) {
+    const std::string zToA = "Z\r\nY\r\nX\r\n";
+    put("SortAlphaDat.Dat", zToA);
+    put("Customer.dat", std::string(425, ' '));
+    start();
+    EXPECT_EQ(bytes("NewDirs.Dat"), "N\r\n");
+    EXPECT_EQ(bytes("SortAlphaDat.Dat"), zToA);
+    EXPECT_FALSE(exists("actsrec")) << "no first run";
+    EXPECT_TRUE(logOf("message").empty());
+    // A first run asked for all the same makes the folders and keeps the order.
+    put("NewDirs.Dat", "Y\r\n");
+    start();
+    EXPECT_TRUE(fs::is_directory(root / "actsrec"));
+    EXPECT_EQ(bytes("SortAlphaDat.Dat"), zToA);
+    EXPECT_EQ(bytes("NewDirs.Dat"), "N\r\n");
+}
+
+class StartUpRefused : public LauncherTest, public ::testing::WithParamInterface<testsupport::Refusal> {};
+
+TEST_P(StartUpRefused, ASettingsFileThatCannotBeLaidDownIsNamedAndTheMenuOpens) {
+    SKIP_WHEN_MODES_DO_NOT_REFUSE(GetParam());
+    start();  // every file laid down
+    fs::remove(root / "STATETAX.DAT");  // one the start-up does not read
+    fs::remove(root / "Gl.dat");        // the built-in ledger accounts
+    {
+        testsupport::Unwritable ro(GetParam(), GetParam() == testsupport::Refusal::ByMode
+                                                   ? std::vector<fs::path>{root}
+                                                   : std::vector<fs::path>{root / "STATETAX.DAT", root / "Gl.dat"});
+        start();
+    }
+    EXPECT_EQ(logOf("message"), std::vector<std::string>{
+                                    "File Status Query: Settings files missing that cannot be laid down: "
+                                    "STATETAX.DAT: cannot be written; Gl.dat: cannot be written. The screens "
+                                    "that read them will say so."});
+    EXPECT_EQ(openForms(), std::vector<std::string>{"Form1"});
+    EXPECT_FALSE(exists("STATETAX.DAT"));
+    // The run options screen reports the file when it reads it.
+    program->show("Form34");
+    EXPECT_EQ(logOf("message").back(),
+              "File Status Query: STATETAX.DAT: file not found. Its boxes stay empty; Save writes the file anew.");
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, StartUpRefused,
+                         ::testing::Values(testsupport::Refusal::ByMode, testsupport::Refusal::ByHook),
+                         testsupport::refusalName);
 
 class EditionSwitch : public LauncherTest {};
 

@@ -98,6 +98,58 @@ TEST_F(CustomerFiles, DeleteLeavesTheOpenSlotBytesAndEmptiesTheFiles) {
     EXPECT_EQ(fs::file_size(root / "Customer.dat"), 3u * 425);
 }
 
+// Add and Delete with a file or folder they must write that cannot be
+// written: refused before the first write, naming what failed.
+class CustomerFilesRefused : public CustomerFiles, public ::testing::WithParamInterface<testsupport::Refusal> {};
+
+TEST_P(CustomerFilesRefused, AddLeavesTheCustomerFileAsItWasAndTheNumberFree) {
+    SKIP_WHEN_MODES_DO_NOT_REFUSE(GetParam());
+    masters::appendCustomer(*session, customer("ACME TOOLS"));
+    testsupport::put(root / "actsrec/2.mon", "left from before\r\n");
+    const std::string before = bytes("Customer.dat");
+    struct Case {
+        const char* refused;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"custtxt", "custtxt: folder cannot be written"},
+        {"actsrec/2.mon", "2.mon: cannot be written"},
+        {"Customer.dat", "Customer.dat: cannot be written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        testsupport::Unwritable ro(GetParam(), {root / c.refused});
+        core::RuntimeError e = testsupport::errorOf([&] { masters::appendCustomer(*session, customer("BAKER BROS")); });
+        EXPECT_EQ(e.message(), c.message);
+        EXPECT_EQ(bytes("Customer.dat"), before);
+        EXPECT_EQ(bytes("actsrec/2.mon"), "left from before\r\n");
+        EXPECT_FALSE(fs::exists(root / "custtxt/2.txt"));
+    }
+    // Writable again, the same customer takes the next number.
+    EXPECT_EQ(masters::appendCustomer(*session, customer("BAKER BROS")), 2);
+    EXPECT_EQ(masters::findCustomerByName(*session, "BAKER BROS"), 2);
+    EXPECT_EQ(fs::file_size(root / "actsrec/2.mon"), 0u);
+}
+
+TEST_P(CustomerFilesRefused, DeleteChangesNothingWhenOneOfItsFilesCannotBeWritten) {
+    SKIP_WHEN_MODES_DO_NOT_REFUSE(GetParam());
+    masters::appendCustomer(*session, customer("ACME TOOLS"));
+    testsupport::put(root / "actsrec/1.mon", "01-01-2026\r\n5\r\n");
+    const std::string before = bytes("Customer.dat"), block = bytes("custtxt/1.txt");
+    {
+        testsupport::Unwritable ro(GetParam(), {root / "custwks/1.txt"});
+        EXPECT_EQ(testsupport::errorOf([&] { masters::deleteCustomer(*session, 1); }).message(),
+                  "1.txt: cannot be written");
+    }
+    EXPECT_EQ(bytes("Customer.dat"), before);
+    EXPECT_EQ(bytes("actsrec/1.mon"), "01-01-2026\r\n5\r\n");
+    EXPECT_EQ(bytes("custtxt/1.txt"), block);
+}
+
+INSTANTIATE_TEST_SUITE_P(CustomerFiles, CustomerFilesRefused,
+                         ::testing::Values(testsupport::Refusal::ByMode, testsupport::Refusal::ByHook),
+                         testsupport::refusalName);
+
 TEST_F(CustomerFiles, NamePrefixTestTakesCaseBlanksAndOpenSlots) {
     masters::appendCustomer(*session, customer("SMITHSON SUPPLY"));
     masters::appendCustomer(*session, customer("SMITH CO"));

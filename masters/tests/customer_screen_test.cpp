@@ -132,6 +132,33 @@ TEST_F(CustomerScreen, TheLabelViewShowsTheCustomerHandedOver) {
     EXPECT_EQ(session().currentFolder(), root);
 }
 
+TEST_F(CustomerScreen, AnAddThatCannotWriteItsFilesKeepsTheBoxesAndCanBeTriedAgain) {
+    masters::appendCustomer(session(), core::CustomerRecord{});
+    const std::string before = core::readFile(root / "Customer.dat");
+    program->show("Form75");
+    plat::Control& tabs = ctl("Form75", "SSTab1");
+    program->chooseTab(tabs, 1);
+    program->typeText(ctl("Form75", "Text1"), "BAKER BROS");
+    program->typeText(ctl("Form75", "Text14"), "B");
+    program->typeText(ctl("Form75", "Text9"), "1");
+    {
+        testsupport::Unwritable ro(testsupport::Refusal::ByHook, {root / "custtxt"});
+        program->click(ctl("Form75", "SaveButton1"));
+    }
+    ASSERT_FALSE(program->log().empty());
+    EXPECT_EQ(program->log().back().text, "File Status Query: custtxt: folder cannot be written");
+    EXPECT_EQ(core::readFile(root / "Customer.dat"), before);
+    EXPECT_EQ(ctl("Form75", "Text79").text, "2");
+    EXPECT_EQ(ctl("Form75", "Text1").text, "BAKER BROS");
+    // Tried again once the folder can be written: added, not "in use".
+    std::size_t seen = program->log().size();
+    program->click(ctl("Form75", "SaveButton1"));
+    EXPECT_EQ(program->log().size(), seen) << "no message";
+    EXPECT_EQ(masters::customerCount(session()), 2);
+    EXPECT_EQ(ctl("Form75", "Text79").text, "3");
+    EXPECT_TRUE(fs::exists(root / "custtxt/2.txt"));
+}
+
 TEST_F(CustomerScreen, LabelTextReadsAtMostTwentyFiveValuesAndCutsNone) {
     std::string longValue(40, 'X');
     std::string text = masters::labelText("A,B\r\n\"1 Main, Rear\"\r\n" + longValue + "\r\n");

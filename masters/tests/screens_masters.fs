@@ -3,37 +3,7 @@
 # checks little and writes docs/screens). Run from the repository root:
 #   QT_QPA_PLATFORM=offscreen <build>/tools/formscript/formscript --qt masters/tests/screens_masters.fs
 today 12-17-2026
-file NewDirs.Dat
-N
-end
-file SortAlphaDat.Dat
-A
-B
-C
-D
-E
-F
-G
-H
-I
-J
-K
-L
-M
-N
-O
-P
-Q
-R
-S
-T
-U
-V
-W
-X
-Y
-Z
-end
+include fixtures/past_first_run.fsi
 start
 # Customers: the title page, the Add page half filled, three customers saved.
 show Form75

@@ -73,6 +73,40 @@ TEST_F(VendorFiles, DeleteLeavesTheOpenSlotAndEmptiesBothFiles) {
     EXPECT_EQ(masters::findVendorByNamePrefix(*session, "t"), 0);
 }
 
+class VendorFilesRefused : public VendorFiles, public ::testing::WithParamInterface<testsupport::Refusal> {};
+
+TEST_P(VendorFilesRefused, AddAndDeleteChangeNothingWhenAFileCannotBeWritten) {
+    SKIP_WHEN_MODES_DO_NOT_REFUSE(GetParam());
+    masters::appendVendor(*session, vendor("ACME SUPPLY"));
+    core::writeFileAtomic(root / "vendors/1.ven", "x\r\n");
+    const std::string before = core::readFile(root / "VENDOR.dat");
+    {
+        testsupport::Unwritable ro(GetParam(), {root / "vendwks"});
+        EXPECT_EQ(testsupport::errorOf([&] { masters::appendVendor(*session, vendor("BOLT CO")); }).message(),
+                  "vendwks: folder cannot be written");
+        EXPECT_FALSE(fs::exists(root / "vendors/2.ven"));
+    }
+    {
+        testsupport::Unwritable ro(GetParam(), {root / "VENDOR.dat"});
+        EXPECT_EQ(testsupport::errorOf([&] { masters::appendVendor(*session, vendor("BOLT CO")); }).message(),
+                  "VENDOR.dat: cannot be written");
+        EXPECT_EQ(testsupport::errorOf([&] { masters::deleteVendor(*session, 1); }).message(),
+                  "VENDOR.dat: cannot be written");
+    }
+    {
+        testsupport::Unwritable ro(GetParam(), {root / "vendwks/1.txt"});
+        EXPECT_EQ(testsupport::errorOf([&] { masters::deleteVendor(*session, 1); }).message(),
+                  "1.txt: cannot be written");
+    }
+    EXPECT_EQ(core::readFile(root / "VENDOR.dat"), before);
+    EXPECT_EQ(core::readFile(root / "vendors/1.ven"), "x\r\n");
+    EXPECT_EQ(masters::appendVendor(*session, vendor("BOLT CO")), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(VendorFiles, VendorFilesRefused,
+                         ::testing::Values(testsupport::Refusal::ByMode, testsupport::Refusal::ByHook),
+                         testsupport::refusalName);
+
 TEST_F(VendorFiles, BalanceSumsValueFiveWithDeposits) {
     masters::appendVendor(*session, vendor("ACME SUPPLY"));
     EXPECT_EQ(masters::balanceText(masters::vendorBalance(*session, 1), "#####.00"), ".00");

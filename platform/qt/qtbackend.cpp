@@ -1034,15 +1034,31 @@ struct QtBackend::Impl : public QObject {
             Qt::QueuedConnection);
     }
 
-    // Characters typed (or pasted) go through Program::typeText.
+    // Characters typed (or pasted) go through Program::typeText, in order. A
+    // character that Windows-1252 cannot hold is refused with a beep, as a
+    // full box refuses a key: nothing else is stored in its place.
     void typeChars(Control* c, const QString& t) {
+        Program& p = c->form().program();
         std::string bytes;
+        Control* into = c;  // after a part is typed, the rest goes where the focus went
+        auto flush = [&] {
+            if (!bytes.empty() && into) act([&] { p.typeText(*into, bytes); });
+            bytes.clear();
+            Form* front = p.frontForm();
+            into = front ? front->focus() : nullptr;
+        };
         for (QChar ch : t) {
+            if (ch.isLowSurrogate()) continue;  // the second half of a character refused below
             int b = cp1252Byte(ch);
-            if (b < 0 || b == 127 || (b < 32 && b != '\t' && b != '\n')) continue;
+            if (b < 0) {
+                flush();
+                p.beep();
+                continue;
+            }
+            if (b == 127 || (b < 32 && b != '\t' && b != '\n')) continue;
             bytes += static_cast<char>(b);
         }
-        if (!bytes.empty()) act([&] { c->form().program().typeText(*c, bytes); });
+        flush();
     }
 
     // What the platform leaves to the screen's geometry: Up and Down move the

@@ -167,8 +167,9 @@ TEST_F(Boundary, ServicesAreRecordedInTheLog) {
     EXPECT_EQ(p.faxModemCount(), 0);
     std::vector<std::string> all;
     for (const auto& e : p.log()) all.push_back(e.kind + " " + e.text);
-    EXPECT_EQ(all, (std::vector<std::string>{"start Corvex8I01 in custtxt", "start Kelvarin in custtxt",
-                                             "start FIXFAX.COM in custtxt", "help index.htm in .",
+    EXPECT_EQ(all, (std::vector<std::string>{"start Corvex8I01 maximized without waiting in custtxt",
+                                             "start Kelvarin maximized without waiting in custtxt",
+                                             "start FIXFAX.COM normal without waiting in custtxt", "help index.htm in .",
                                              "sound LASER.WAV", "beep ", "caps on", "fax no fax modem"}));
 }
 

@@ -129,6 +129,10 @@ public:
     int run(const std::string& script, const std::string& name);
 
 private:
+    static constexpr int kMaxIncludeDepth = 16;
+    // Runs the lines of one script or included file; false when a command
+    // failed (the failure is in the transcript).
+    bool runLines(const std::string& script, const std::string& name, int depth);
     void command(const std::vector<Token>& t, std::vector<std::string>* block);
     bool needsBlock(const std::vector<Token>& t) const;
     std::string query(const std::vector<Token>& args);
@@ -197,6 +201,13 @@ bool Runner::needsBlock(const std::vector<Token>& t) const {
     if (t[0].text == "file" && t.size() == 2) return true;
     if (t[0].text == "expect") return !t.back().quoted;
     return false;
+}
+
+// A byte offset or count: digits only.
+std::size_t byteCount(const std::string& t) {
+    if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos)
+        throw Failure("a byte offset or count is a whole number: " + t);
+    return static_cast<std::size_t>(std::stoull(t));
 }
 
 std::string joinLines(const std::vector<std::string>& v) {
@@ -280,11 +291,25 @@ std::string Runner::query(const std::vector<Token>& a) {
         }
         if (!line.empty()) o << line << "\n";
     } else if (q == "bytes") {
-        o << escape(core::readFile(dataFile(arg(1)))) << "\n";
+        std::string b = core::readFile(dataFile(arg(1)));
+        if (a.size() > 2) {
+            // A range: COUNT bytes from byte FROM (counted from 0).
+            std::size_t from = byteCount(arg(2)), count = byteCount(arg(3));
+            if (from + count > b.size())
+                throw Failure(arg(1) + " holds " + std::to_string(b.size()) + " bytes, fewer than " +
+                              std::to_string(from + count));
+            b = b.substr(from, count);
+        }
+        o << escape(b) << "\n";
     } else if (q == "records") {
         fs::path p = dataFile(arg(1));
         auto lines = core::describeRecordFile(p.string(), core::readFile(p));
         if (!lines) throw Failure(arg(1) + " is not a record file");
+        for (const auto& l : *lines) o << l << "\n";
+    } else if (q == "record") {
+        fs::path p = dataFile(arg(1));
+        auto lines = core::describeRecordFields(p.string(), core::readFile(p), std::stoi(arg(2)));
+        if (!lines) throw Failure(arg(1) + " has no record " + arg(2));
         for (const auto& l : *lines) o << l << "\n";
     } else if (q == "exists") {
         std::error_code ec;
@@ -537,7 +562,7 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
     }
 }
 
-int Runner::run(const std::string& script, const std::string& name) {
+bool Runner::runLines(const std::string& script, const std::string& name, int depth) {
     std::istringstream in(script);
     std::vector<std::string> lines;
     for (std::string l; std::getline(in, l);) {
@@ -560,15 +585,33 @@ int Runner::run(const std::string& script, const std::string& name) {
                 i = j;
             }
             out_ << "> " << line << "\n";
+            if (!toks.empty() && toks[0].text == "include") {
+                // The included file's commands run here, as if written in
+                // place; its path is taken from the including script's folder.
+                if (toks.size() != 2) throw Failure("include takes one file");
+                if (depth >= kMaxIncludeDepth) throw Failure("includes nested too deep (an include of itself?)");
+                fs::path file = fs::path(name).parent_path() / toks[1].text;
+                std::ifstream f(file, std::ios::binary);
+                if (!f) throw Failure("cannot read " + file.generic_string());
+                std::stringstream text;
+                text << f.rdbuf();
+                if (!runLines(text.str(), file.generic_string(), depth + 1)) {
+                    out_ << "FAILED " << name << ":" << lineNo << ": " << line << "\n";
+                    return false;
+                }
+                continue;
+            }
             command(toks, hasBlock ? &block : nullptr);
-        } catch (const Failure& e) {
-            out_ << "FAILED " << name << ":" << lineNo << ": " << line << "\n" << e.what() << "\n";
-            return 1;
         } catch (const std::exception& e) {
             out_ << "FAILED " << name << ":" << lineNo << ": " << line << "\n" << e.what() << "\n";
-            return 1;
+            return false;
         }
     }
+    return true;
+}
+
+int Runner::run(const std::string& script, const std::string& name) {
+    if (!runLines(script, name, 0)) return 1;
     out_ << "script " << name << ": all checks held\n";
     return 0;
 }

@@ -7,7 +7,7 @@ start
 print log
 mousedown RunInternational
 expect bytes WhichVersion.DAT "Y\r\n"
-expect log "start Corvex8I01 in ."
+expect log "start Corvex8I01 maximized without waiting in ."
 expect forms
 end
 
@@ -38,7 +38,7 @@ print control RunUSAVersion
 leave RunUSAVersion
 mousedown RunUSAVersion
 expect bytes WhichVersion.DAT "N\r\n"
-expect log "start Corvex8 in ."
+expect log "start Corvex8 maximized without waiting in ."
 expect forms
 end
 

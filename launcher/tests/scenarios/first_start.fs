@@ -56,4 +56,27 @@ end
 expect forms
 Form1
 end
-print log
+expect log
+caps on
+start FIXFAX.COM normal without waiting in .
+end
+
+# A folder that holds earlier data but has lost its "NewDirs.Dat": the flag
+# is laid down "N", so no first run sets the user's letter order back.
+remove NewDirs.Dat
+remove SortAlphaDat.Dat
+file SortAlphaDat.Dat
+Z
+Y
+X
+end
+start
+expect bytes NewDirs.Dat "N\r\n"
+expect bytes SortAlphaDat.Dat "Z\r\nY\r\nX\r\n"
+expect messages
+end
+# Asked for all the same, the first run keeps the letter order too.
+bytes NewDirs.Dat "Y\r\n"
+start
+expect bytes NewDirs.Dat "N\r\n"
+expect bytes SortAlphaDat.Dat "Z\r\nY\r\nX\r\n"

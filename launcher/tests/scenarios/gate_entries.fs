@@ -1,15 +1,7 @@
 # A click on an entry plays "COMPLETE.WAV" and opens its screen (or starts
 # the payroll program); the gate stays open beside it. One entry of each
 # group, the payroll entry, the help ball and the fax ball.
-file SYSRUN.DAT
- 1 
-Y
-Y
-Y
-end
-file NewDirs.Dat
-N
-end
+include ../fixtures/gate_at_start.fsi
 start
 advance 12000
 print log
@@ -53,7 +45,7 @@ end
 select Form99.List1 28
 expect log
 sound COMPLETE.WAV
-start Kelvarin in .
+start Kelvarin maximized without waiting in .
 end
 # Options: "INTEGRATION OF GENERAL LEDGER".
 click Form99.SSRibbon4

@@ -3,15 +3,7 @@
 # plays its sound and springs back up. Used twice, it gives the same rows
 # once. Headings open nothing and play nothing, whatever group was used
 # before.
-file SYSRUN.DAT
- 1 
-Y
-Y
-Y
-end
-file NewDirs.Dat
-N
-end
+include ../fixtures/gate_at_start.fsi
 start
 advance 12000
 print log

@@ -1,15 +1,7 @@
 # The pointer over a ball plays its sound and makes that ball's group
 # caption blink until it leaves; twice in a row, twice. The way back's
 # caption is 9.75 points until first touched, then 12 over it and 10 after.
-file SYSRUN.DAT
- 1 
-Y
-Y
-Y
-end
-file NewDirs.Dat
-N
-end
+include ../fixtures/gate_at_start.fsi
 start
 print log
 hover Form99.SSRibbon8

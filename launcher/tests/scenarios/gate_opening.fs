@@ -2,15 +2,7 @@
 # ovals appear from the outermost in, a green light travels once clockwise
 # around the balls and stays on Help, the red star appears at 7 s, and
 # nothing changes at 10 s or 11 s.
-file SYSRUN.DAT
- 1 
-Y
-Y
-Y
-end
-file NewDirs.Dat
-N
-end
+include ../fixtures/gate_at_start.fsi
 start
 expect forms
 Form99

@@ -2,15 +2,7 @@
 # click and rewritten with "N" as the third value, the laser sound plays, the
 # menu comes up and the gate goes with the steps of its opening still due.
 # Reopened, the gate plays its whole opening again.
-file SYSRUN.DAT
- 1 
-Y
-Y
-Y
-end
-file NewDirs.Dat
-N
-end
+include ../fixtures/gate_at_start.fsi
 start
 expect forms
 Form99

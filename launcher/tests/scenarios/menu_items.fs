@@ -3,9 +3,9 @@
 start
 print log
 menu Form1 "&Accounting" "&Payroll"
-expect log "start Kelvarin in ."
+expect log "start Kelvarin maximized without waiting in ."
 menu Form1 "&Accounting" "&Payroll"
-expect log "start Kelvarin in ."
+expect log "start Kelvarin maximized without waiting in ."
 menu Form1 "&Help" "Main program"
 expect log "help index.htm in ."
 menu Form1 "&Help" "About / Email Support / Donate"
@@ -27,7 +27,9 @@ end
 close Form28
 close Form51
 
-# The ledger integration display: seventeen fixed accounts, no file.
+# The ledger integration display: seventeen fixed accounts, no file (the
+# start laid the built-in accounts down; without them it shows the same).
+remove Gl.dat
 menu Form1 "&System options" "General ledger integration"
 expect text Text1 "101"
 expect text Text4 "130"

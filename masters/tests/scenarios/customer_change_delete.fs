@@ -2,22 +2,7 @@
 # add to their list, the number look-up, a change, a save with no customer
 # shown, and the delete of the second of two customers of the same name,
 # which leaves the first one and its files as they were.
-today 12-17-2026
-start
-show Form75
-tab Form75.SSTab1 1
-type Form75.Text1 "Miller Co"
-type Form75.Text14 "m"
-type Form75.Text9 "2"
-click Form75.SaveButton1
-type Form75.Text1 "Otto Parts"
-type Form75.Text14 "o"
-type Form75.Text9 "1"
-click Form75.SaveButton1
-type Form75.Text1 "Mason Bros"
-type Form75.Text14 "m"
-type Form75.Text9 "4"
-click Form75.SaveButton1
+include ../fixtures/three_customers.fsi
 expect messages
 end
 expect text Form75.Text79 "4"
@@ -66,6 +51,10 @@ end
 tab Form75.SSTab1 2
 expect focus "Form75.Text25"
 expect visible Form75.ribTravelVia(1) "yes"
+# The legend of the red stars, as on the Add page.
+expect caption Form75.Label92 "*"
+expect caption Form75.Label93 "Is a Required Field"
+expect visible Form75.Label93 "yes"
 key Form75.Text25 M
 expect focus "Form75.List1"
 key Form75.Text25 M

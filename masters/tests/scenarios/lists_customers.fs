@@ -9,37 +9,7 @@
 #   5 CARLTON MILLS     blank alpha code: on no pass of the alpha order
 #   6 ABLE HARDWARE  A
 today 12-17-2026
-file NewDirs.Dat
-N
-end
-file SortAlphaDat.Dat
-A
-B
-C
-D
-E
-F
-G
-H
-I
-J
-K
-L
-M
-N
-O
-P
-Q
-R
-S
-T
-U
-V
-W
-X
-Y
-Z
-end
+include ../fixtures/past_first_run.fsi
 bytes Customer.dat "ACME TOOLS               1200 INDUSTRIAL PARKWAY W                         SPRINGFIELD              217-555-0100            11                                                                            A\x00\x00\x00\x00                                                   IL62701                                                ACME TOOLS               1200 INDUSTRIAL PARKWAY W                         SPRINGFIELD              IL62701     BAKER BROS               9 ELM AVE                                         DECATUR                  217-555-0200            11                                                                            B\x00\x00\x00\x00                                                   IL62521                                                BAKER BROS               9 ELM AVE                                         DECATUR                  IL62521     OPEN                                                                                                                                                                                                      O\x00\x00\x00\x00                                                                                                          OPEN                                                                                                            ZENITH SUPPLY            77 LAKE SHORE DR                                  CHICAGO                  312-555-0300            11                                                                            Z\x00\x00\x00\x00                                                   IL60601                                                ZENITH SUPPLY            77 LAKE SHORE DR                                  CHICAGO                  IL60601     CARLTON MILLS            5 RIVER RD                                        ALTON                    618-555-0400            11                                                                             \x00\x00\x00\x00                                                   IL62002                                                CARLTON MILLS            5 RIVER RD                                        ALTON                    IL62002     ABLE HARDWARE            300 MAIN ST                                       PEORIA                   309-555-0500            11                                                                            A\x00\x00\x00\x00                                                   IL61602                                                ABLE HARDWARE            300 MAIN ST                                       PEORIA                   IL61602     "
 start
 print  log

@@ -12,38 +12,8 @@
 #   6 DELTA DEPOT     D  9 SPRINGFIELD IL 62701       "IL-77"       a B C
 # (~ a blank alpha code). Free slots, OPENSHAW with them, are never printed.
 today 12-17-2026
-file NewDirs.Dat
-N
-end
-file SortAlphaDat.Dat
-A
-B
-C
-D
-E
-F
-G
-H
-I
-J
-K
-L
-M
-N
-O
-P
-Q
-R
-S
-T
-U
-V
-W
-X
-Y
-Z
-end
-bytes Customer.dat "ACME TOOLS               12 MAIN ST                                        SPRINGFIELD              217-555-0100217-555-010111                                                  ST-4411                   A\x00\x00 @                                                   IL62701                                             ABCACME TOOLS               12 MAIN ST                                        SPRINGFIELD              IL62701     OPEN                                                                                                                                                                                                      O\x00\x00\x00\x00                                                                                                          OPEN                                                                                                            BAKER BROS               9 ELM AVE                                         SPRING                   281-555-0200281-555-020121                                                                            B\x00\x00\x00\x00                                                   TX77373                                             A CBAKER BROS               9 ELM AVE                                         SPRING                   TX77373     CARLTON MILLS            5 RIVER RD                                        SPRING                   281-555-0300            31                                                       TX-88                 \x00\x00\x00\x00                                                   TX77373-1234                                        BB CARLTON MILLS            5 RIVER RD                                        SPRING                   TX77373-1234OPENSHAW FARMS           1 FARM RD                                         TULSA                    918-555-0400918-555-040111                                                  OK-1                      O\x00\x00\x00\x00                                                   OK74101                                             AAAOPENSHAW FARMS           1 FARM RD                                         TULSA                    OK74101     DELTA DEPOT              60 DEPOT ST                                       SPRINGFIELD              217-555-0600217-555-060191                                                  IL-77                     D\x00\x00\x00\x00                                                   IL62701                                             aBCDELTA DEPOT              60 DEPOT ST                                       SPRINGFIELD              IL62701     "
+include ../fixtures/past_first_run.fsi
+include ../fixtures/sorts_customers.fsi
 start
 print  log
 show Form15

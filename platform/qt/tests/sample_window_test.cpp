@@ -2,6 +2,8 @@
 // widgets reach the form's handlers the platform's way, and what the
 // handlers change shows in the widgets.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +107,29 @@ TEST_F(QtSampleWindow, KeysFollowThePlatformRules) {
     QApplication::sendEvent(text2, &e);
     EXPECT_EQ(c("Text2").text, "Qq-1,5%\xE9");
     EXPECT_EQ(qobject_cast<QLineEdit*>(text2)->text(), QString("Qq-1,5%") + QChar(0xE9));
+}
+
+TEST_F(QtSampleWindow, ACharacterWindows1252CannotHoldIsRefusedWithABeep) {
+    QWidget* text2 = w("Text2");
+    auto beeps = [this] {
+        int n = 0;
+        for (const auto& e : program->log()) n += e.kind == "beep";
+        return n;
+    };
+    // Typed: the Polish l with stroke has no Windows-1252 byte; the euro sign has one.
+    QKeyEvent stroke(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0142)));
+    QTest::keyClicks(text2, "ab");
+    QApplication::sendEvent(text2, &stroke);
+    QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)));
+    QApplication::sendEvent(text2, &euro);
+    EXPECT_EQ(c("Text2").text, "ab\x80");
+    EXPECT_EQ(beeps(), 1);
+    // Pasted: each such character is refused, the others land in order.
+    QGuiApplication::clipboard()->setText(QString("c") + QChar(0x0394) + "d" + QString::fromUcs4(U"\U0001F600") + "e");
+    QTest::keyClick(text2, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(c("Text2").text, "ab\x80" "cde");
+    EXPECT_EQ(beeps(), 3);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(text2)->text(), QString("ab") + QChar(0x20AC) + "cde");
 }
 
 TEST_F(QtSampleWindow, TabAndShiftTabMoveThroughTheTabOrder) {

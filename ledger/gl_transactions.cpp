@@ -1,0 +1,228 @@
+#include "ledger/gl_transactions.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "core/errors.h"
+#include "core/files.h"
+#include "core/numbers.h"
+#include "core/recordcodec.h"
+#include "core/recordfile.h"
+#include "core/seqfile.h"
+#include "ledger/gl_accounts.h"
+
+namespace ledger {
+
+namespace {
+
+constexpr std::uintmax_t kShortFile = 5;  // a file this long or shorter holds no transaction
+
+// The sign-position text of a value with `digits` significant digits
+// (" 12.5", "-.5").
+std::string signTextOf(float v, int digits) {
+    std::string t = core::generalText(static_cast<double>(v), digits);
+    bool negative = !t.empty() && t[0] == '-';
+    if (negative) t.erase(0, 1);
+    if (t.size() > 1 && t[0] == '0' && t[1] == '.') t.erase(0, 1);
+    return (negative ? "-" : " ") + t;
+}
+
+bool readsBackAs(const std::string& text, float v) {
+    try {
+        return core::toSingle(core::val(text)) == v;
+    } catch (const core::RuntimeError&) {
+        return false;
+    }
+}
+
+// The transaction file as it was before a write, and the way back to it.
+class TransactionFileWrite {
+public:
+    TransactionFileWrite(core::fs::path p, AppendRule rule) : path_(std::move(p)) {
+        existed_ = core::fileExists(path_);
+        length_ = core::fileLength(path_);
+        std::uintmax_t replaceUpTo = rule == AppendRule::ReplaceShort ? kShortFile : 0;
+        replace_ = length_ <= replaceUpTo;
+        if (replace_ && existed_) old_ = core::readFile(path_);
+    }
+
+    void write(const std::string& bytes) {
+        if (replace_) return core::writeFileAtomic(path_, bytes);
+        try {
+            core::appendFile(path_, bytes);
+        } catch (...) {
+            cutBack();
+            throw;
+        }
+    }
+
+    // Puts the file back as it was; a failure here is not reported over
+    // the failure that made it necessary.
+    void undo() noexcept {
+        try {
+            if (!existed_) {
+                core::removeFile(path_);
+            } else if (replace_) {
+                core::writeFileAtomic(path_, old_);
+            } else {
+                cutBack();
+            }
+        } catch (...) {
+        }
+    }
+
+private:
+    void cutBack() noexcept {
+        std::error_code ec;
+        core::fs::resize_file(path_, length_, ec);
+    }
+
+    core::fs::path path_;
+    bool existed_ = false;
+    bool replace_ = false;
+    std::uintmax_t length_ = 0;
+    std::string old_;
+};
+
+} // namespace
+
+// --- Transactions ------------------------------------------------------------
+
+GlTransaction newTransaction(std::string_view journalCode, std::string_view date, std::string_view description) {
+    GlTransaction t;
+    t.JournalCode = journalCode;
+    t.TransactionDate = date;
+    t.Description = description;
+    for (int n = 1; n <= kSlots; ++n) emptySlot(t, n);
+    return t;
+}
+
+void setSlot(GlTransaction& t, int slot, std::string_view flag, float account, float amount) {
+    t.DebitCredit[slot] = flag;
+    t.Account[slot] = account;
+    t.Amount[slot] = amount;
+}
+
+void emptySlot(GlTransaction& t, int slot) { setSlot(t, slot, "X", 0, 0); }
+
+bool isPosting(const GlTransaction& t, int slot) { return t.DebitCredit[slot] != "X" && t.Amount[slot] != 0; }
+
+bool isDebit(const GlTransaction& t, int slot) { return t.DebitCredit[slot] == "D"; }
+
+// --- The file ---------------------------------------------------------------
+
+core::fs::path transactionFilePath(const core::Session& s) { return s.dataPath("GLTRANS.DAT"); }
+
+std::string slotNumberText(float v) {
+    for (int digits = 7; digits < 9; ++digits) {
+        std::string t = signTextOf(v, digits);
+        if (readsBackAs(t, v)) return t + " ";
+    }
+    return signTextOf(v, 9) + " ";  // nine digits always read back as the same Single
+}
+
+std::string transactionBytes(const GlTransaction& t) {
+    core::SeqWriter w;
+    w.text(t.JournalCode.str()).text(t.TransactionDate.str()).text(t.Description.str());
+    for (int n = 1; n <= kSlots; ++n)
+        w.text(t.DebitCredit[n].str()).line(slotNumberText(t.Account[n])).line(slotNumberText(t.Amount[n]));
+    return w.bytes();
+}
+
+std::vector<GlTransaction> parseTransactions(const std::string& bytes, const std::string& fileName) {
+    std::vector<GlTransaction> out;
+    if (bytes.size() <= kShortFile) return out;
+    core::SeqReader r(bytes, fileName);
+    while (!r.atEnd()) {
+        GlTransaction t;
+        try {
+            t.JournalCode = r.readText();
+            t.TransactionDate = r.readText();
+            t.Description = r.readText();
+            for (int n = 1; n <= kSlots; ++n) {
+                t.DebitCredit[n] = r.readText();
+                t.Account[n] = r.readSingle();
+                t.Amount[n] = r.readSingle();
+            }
+        } catch (const core::RuntimeError&) {
+            break;  // a cut or garbled tail: what came before stands
+        }
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+std::vector<GlTransaction> readTransactions(const core::Session& s) {
+    core::fs::path p = transactionFilePath(s);
+    if (core::fileLength(p) <= kShortFile) return {};
+    return parseTransactions(core::readFile(p), p.filename().string());
+}
+
+// --- Posting --------------------------------------------------------------
+
+int signFor(PostSign sign, const core::GlAccountRecord& r) {
+    switch (sign) {
+    case PostSign::Add: return 1;
+    case PostSign::Subtract: return -1;
+    case PostSign::Debit:
+    case PostSign::Credit: break;
+    }
+    const std::string& type = r.AccountType.str();
+    int debit = 0;
+    if (type == "A" || type == "X") debit = 1;
+    else if (type == "L" || type == "P" || type == "I") debit = -1;
+    return sign == PostSign::Debit ? debit : -debit;
+}
+
+void postTransaction(const core::Session& s, const GlTransaction& t, const std::vector<BalanceChange>& changes,
+                     AppendRule rule) {
+    // The new balances, in memory: the account file is read once and each
+    // change applied in order, as if the file were opened for each.
+    const core::fs::path gl = glFilePath(s);
+    const std::string glName = gl.filename().string();
+    std::string accounts = core::fileExists(gl) ? core::readFile(gl) : std::string();
+    const std::size_t length = core::GlAccountRecord::length;
+    const int count = static_cast<int>(std::min<std::size_t>(accounts.size() / length, core::kMaxRecordNumber));
+    std::vector<core::GlAccountRecord> records;
+    records.reserve(static_cast<std::size_t>(count));
+    for (int n = 0; n < count; ++n)
+        records.push_back(core::decodeRecord<core::GlAccountRecord>(std::string_view(accounts).substr(n * length, length)));
+
+    std::vector<bool> changed(records.size(), false);
+    for (const BalanceChange& c : changes) {
+        if (c.amount == 0) continue;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (!postsTo(records[i], c.account)) continue;
+            int sign = signFor(c.sign, records[i]);
+            if (sign != 0) {
+                addToBalances(records[i], sign > 0 ? c.amount : -c.amount, glName);
+                changed[i] = true;
+            }
+            break;
+        }
+    }
+    bool anyChanged = false;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!changed[i]) continue;
+        accounts.replace(i * length, length, core::encodeRecord(records[i]));
+        anyChanged = true;
+    }
+
+    // Both files must take the write; then the transaction, then the
+    // balances, the transaction taken back when the balances cannot be
+    // written after all.
+    const core::fs::path journalPath = transactionFilePath(s);
+    core::requireWritable(journalPath);
+    if (anyChanged) core::requireWritable(gl);
+    TransactionFileWrite journal(journalPath, rule);
+    journal.write(transactionBytes(t));
+    if (!anyChanged) return;
+    try {
+        core::writeFileAtomic(gl, accounts);
+    } catch (...) {
+        journal.undo();
+        throw;
+    }
+}
+
+} // namespace ledger

@@ -1,0 +1,35 @@
+#include "ledger/report_screen.h"
+
+namespace ledger {
+
+void buildReportScreen(plat::Form& f, const ReportScreenDesign& d, std::function<void()> print,
+                       std::function<std::vector<std::string>()> screenRows) {
+    using plat::Kind;
+    plat::Control& printButton = f.button(Kind::Button3D, "cmdPrint", "&Print", {360, 240, 2055, 615});
+    plat::Control& screenButton = f.button(Kind::Button3D, "cmdScreen", "S&creen", {2640, 240, 2055, 615});
+    for (plat::Control* b : {&printButton, &screenButton}) {
+        b->fontSize = 10;
+        b->MouseEnter = [b] { b->fontBold = true; };
+        b->MouseExit = [b] { b->fontBold = false; };
+    }
+    printButton.Click = std::move(print);
+    screenButton.Click = [&f, screenRows = std::move(screenRows)] {
+        plat::Control& list = f.get("List1");
+        for (const std::string& row : screenRows()) list.AddItem(row);
+    };
+    plat::Control& exit = f.button(Kind::Button3D, "ExitButton", "E&xit", {d.exitLeft, 240, 1815, 615});
+    exit.tooltip = "Click to Exit";
+    exit.picture = "exit";
+    exit.fontSize = 10;
+    exit.Click = [&f] { f.Unload(); };
+
+    plat::Control& ribbon = f.add(Kind::Ribbon, "SSRibbon8");
+    ribbon.rect = {360, 1020, d.listWidth, 120};
+    ribbon.tabStop = false;
+
+    plat::Control& list = f.listBox("List1", {360, 1560, d.listWidth, d.listHeight});
+    list.fontName = "Courier New";
+    list.fontSize = 8.25;
+}
+
+} // namespace ledger

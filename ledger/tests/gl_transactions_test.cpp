@@ -1,0 +1,331 @@
+// The transaction file and the posting step: the 21 lines byte for byte,
+// the number text, the append-or-replace rule, the reader's stop at the last
+// whole transaction, the signs, and a posting that fails leaving both files
+// as they were.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/errors.h"
+#include "core/files.h"
+#include "core/numbers.h"
+#include "core/recordcodec.h"
+#include "core/seqfile.h"
+#include "core/tests/test_support.h"
+#include "ledger/gl_accounts.h"
+#include "ledger/gl_transactions.h"
+
+namespace fs = std::filesystem;
+using core::GlAccountRecord;
+using ledger::BalanceChange;
+using ledger::GlTransaction;
+using ledger::PostSign;
+
+namespace {
+
+GlAccountRecord account(const std::string& number, const std::string& type, float month = 0, float year = 0,
+                        const std::string& flag = " ") {
+    GlAccountRecord r{};
+    r.AccountNumber = number;
+    r.Description = "ACCOUNT " + number;
+    r.AccountType = type;
+    r.MonthBalance = month;
+    r.YearBalance = year;
+    r.SpecialFlag = flag;
+    return r;
+}
+
+const std::string kEmptySlots3 = "X\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\n";
+
+// "05-01-2024", "TEST": D 101 12.5, C 401 12.5, C 999 3.
+GlTransaction testTransaction() {
+    GlTransaction t = ledger::newTransaction("GENJOUR", "05-01-2024", "TEST");
+    ledger::setSlot(t, 1, "D", 101, 12.5f);
+    ledger::setSlot(t, 2, "C", 401, 12.5f);
+    ledger::setSlot(t, 3, "C", 999, 3);
+    return t;
+}
+const std::string kTestBytes = "GENJOUR\r\n05-01-2024 \r\nTEST                     \r\n"
+                               "D\r\n 101 \r\n 12.5 \r\nC\r\n 401 \r\n 12.5 \r\nC\r\n 999 \r\n 3 \r\n" +
+                               kEmptySlots3;
+
+std::vector<BalanceChange> testChanges() {
+    return {{101, 12.5f, PostSign::Debit}, {401, 12.5f, PostSign::Credit}, {999, 3, PostSign::Credit}};
+}
+
+class Transactions : public ::testing::Test {
+protected:
+    void SetUp() override { session = std::make_unique<core::Session>(root, core::Edition::Usa); }
+    void TearDown() override { core::setRewriteFaultHook(nullptr); }
+
+    void putAccounts(const std::vector<GlAccountRecord>& records) {
+        std::string b;
+        for (const auto& r : records) b += core::encodeRecord(r);
+        testsupport::put(root / "Gl.dat", b);
+    }
+    std::string gl() const { return testsupport::bytesOf(root / "Gl.dat"); }
+    std::string trans() const { return testsupport::bytesOf(root / "GLTRANS.DAT"); }
+    std::vector<GlAccountRecord> accounts() const { return ledger::readAllAccounts(*session); }
+
+    testsupport::TempFolder folder{"gl-transactions"};  // goes last, after the session
+    const fs::path root = folder.path();
+    std::unique_ptr<core::Session> session;
+};
+
+TEST(SlotNumberText, SevenDigitsOrTheFewestThatReadBack) {
+    struct Case {
+        float v;
+        const char* text;
+    } cases[] = {
+        {101, " 101 "},         {12.5f, " 12.5 "},        {0.5f, " .5 "},         {-3, "-3 "},
+        {-0.25f, "-.25 "},      {0, " 0 "},               {1234567, " 1234567 "}, {12345678, " 12345678 "},
+        {123456.79f, " 123456.79 "}, {1e10f, " 1E+10 "},  {0.1f, " .1 "},         {16777215, " 16777215 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string t = ledger::slotNumberText(c.v);
+        EXPECT_EQ(t, c.text);
+        core::SeqReader r(t + "\r\n", "GLTRANS.DAT");
+        EXPECT_EQ(r.readSingle(), c.v) << "reads back as the same Single";
+    }
+}
+
+TEST(TransactionBytes, TwentyOneLinesTextsCutOrPadded) {
+    EXPECT_EQ(ledger::transactionBytes(testTransaction()), kTestBytes);
+
+    // All slots empty; a date of 8 characters gets 3 blanks, a description
+    // of 30 keeps its first 25.
+    GlTransaction t = ledger::newTransaction("RECEIPT", "5-1-2024", "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");
+    EXPECT_EQ(ledger::transactionBytes(t),
+              "RECEIPT\r\n5-1-2024   \r\nABCDEFGHIJKLMNOPQRSTUVWXY\r\n" + kEmptySlots3 + kEmptySlots3);
+
+    // A comma in a text is written in double quotes and reads back whole,
+    // so no value after it moves.
+    t = ledger::newTransaction("GENJOUR", "05,01,2024", "RENT, MAY");
+    ledger::setSlot(t, 1, "D", 510, 75);
+    std::string b = ledger::transactionBytes(t);
+    EXPECT_EQ(b.substr(0, 53), "GENJOUR\r\n\"05,01,2024 \"\r\n\"RENT, MAY                \"\r\n");
+    auto back = ledger::parseTransactions(b, "GLTRANS.DAT");
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].TransactionDate, "05,01,2024");
+    EXPECT_EQ(back[0].Description, "RENT, MAY");
+    EXPECT_EQ(back[0].Account[1], 510.0f);
+    EXPECT_EQ(back[0].Amount[1], 75.0f);
+}
+
+TEST(ReadingTransactions, StopsAtTheLastWholeTransaction) {
+    const std::string two = kTestBytes + kTestBytes;
+    // Cut anywhere inside the second transaction: the first alone stands.
+    for (std::size_t cut : {kTestBytes.size() + 1, kTestBytes.size() + 30, two.size() - 8, two.size() - 4}) {
+        SCOPED_TRACE(cut);
+        auto got = ledger::parseTransactions(two.substr(0, cut), "GLTRANS.DAT");
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(ledger::transactionBytes(got[0]), kTestBytes);
+    }
+    EXPECT_EQ(ledger::parseTransactions(two, "GLTRANS.DAT").size(), 2u);
+    // A number out of range ends the reading as a cut does.
+    std::string garbled = two;
+    garbled.replace(kTestBytes.size() + 53, 4, "1E99");  // slot 1's account
+    EXPECT_EQ(ledger::parseTransactions(garbled, "GLTRANS.DAT").size(), 1u);
+    // Line feeds alone are read as line ends.
+    std::string lf;
+    for (char c : kTestBytes)
+        if (c != '\r') lf += c;
+    EXPECT_EQ(ledger::parseTransactions(lf, "GLTRANS.DAT").size(), 1u);
+    // Five bytes or fewer hold nothing.
+    EXPECT_TRUE(ledger::parseTransactions("GEN\r\n", "GLTRANS.DAT").empty());
+}
+
+TEST(ReadingTransactions, FlagsAndPostings) {
+    GlTransaction t = ledger::newTransaction("GENJOUR", "", "");
+    ledger::setSlot(t, 1, "D", 101, 5);
+    ledger::setSlot(t, 2, "C", 401, 0);   // an amount of 0 is no posting
+    ledger::setSlot(t, 3, "x", 401, 2);   // only a capital X empties a slot
+    ledger::setSlot(t, 4, "X", 401, 2);
+    ledger::setSlot(t, 5, "Q", 401, -1);  // any flag but D is a credit
+    const bool posting[] = {true, false, true, false, true, false};
+    const bool debit[] = {true, false, false, false, false, false};
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(ledger::isPosting(t, n), posting[n - 1]);
+        EXPECT_EQ(ledger::isDebit(t, n), debit[n - 1]);
+    }
+}
+
+TEST(Signs, ByTypeOrFixed) {
+    struct Case {
+        const char* type;
+        int debit, credit;
+    } cases[] = {{"A", 1, -1}, {"X", 1, -1}, {"L", -1, 1}, {"P", -1, 1}, {"I", -1, 1}, {"a", 0, 0}, {" ", 0, 0}, {"B", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        GlAccountRecord r = account("101", c.type);
+        EXPECT_EQ(ledger::signFor(PostSign::Debit, r), c.debit);
+        EXPECT_EQ(ledger::signFor(PostSign::Credit, r), c.credit);
+        EXPECT_EQ(ledger::signFor(PostSign::Add, r), 1);
+        EXPECT_EQ(ledger::signFor(PostSign::Subtract, r), -1);
+    }
+}
+
+TEST(PostingRule, TheFirstRecordWithTheSameThreeCharactersByValue) {
+    struct Case {
+        const char* number;
+        double account;
+        bool posts;
+    } cases[] = {
+        {"101", 101, true},  {"1015", 101, true},  {"101", 1015, true}, {"1015", 1019, true},
+        {"50", 50, true},    {"050", 50, true},    {"5", 50, false},    {"101", 10, false},
+        {"102", 101, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.number) + " " + std::to_string(c.account));
+        EXPECT_EQ(ledger::postsTo(account(c.number, "A"), c.account), c.posts);
+    }
+}
+
+TEST_F(Transactions, AShortFileIsReplacedALongerOneAppendedTo) {
+    putAccounts({account("101", "A", 0, 0, "C"), account("401", "I"), account("201", "L", 50, 50)});
+    const std::string glBefore = gl();
+    struct Case {
+        const char* before;  // nullptr: no file
+        ledger::AppendRule rule;
+        bool appended;
+    } cases[] = {
+        {nullptr, ledger::AppendRule::ReplaceShort, false},
+        {"", ledger::AppendRule::ReplaceShort, false},
+        {"JUNK\n", ledger::AppendRule::ReplaceShort, false},
+        {"JUNK\r\n", ledger::AppendRule::ReplaceShort, true},
+        {nullptr, ledger::AppendRule::AppendWhenNotEmpty, false},
+        {"", ledger::AppendRule::AppendWhenNotEmpty, false},
+        {"J", ledger::AppendRule::AppendWhenNotEmpty, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before ? c.before : "(missing)");
+        core::removeFile(root / "GLTRANS.DAT");
+        if (c.before) testsupport::put(root / "GLTRANS.DAT", c.before);
+        ledger::postTransaction(*session, testTransaction(), {}, c.rule);
+        EXPECT_EQ(trans(), (c.appended ? std::string(c.before) : std::string()) + kTestBytes);
+    }
+    EXPECT_EQ(gl(), glBefore) << "no balance change, no write";
+
+    // The file keeps the spelling it has.
+    core::removeFile(root / "GLTRANS.DAT");
+    testsupport::put(root / "GLTRANS.dat", "JUNK\r\n");
+    ledger::postTransaction(*session, testTransaction(), {});
+    EXPECT_EQ(testsupport::names(root), (std::vector<std::string>{"GLTRANS.dat", "Gl.dat"}));
+}
+
+TEST_F(Transactions, PostingMovesBothBalancesInOrder) {
+    putAccounts({account("101", "A", 0, 0, "C"), account("401", "I"), account("201", "L", 50, 50)});
+    testsupport::put(root / "GLTRANS.DAT", "JUNK\n");
+    ledger::postTransaction(*session, testTransaction(), testChanges());
+    EXPECT_EQ(trans(), kTestBytes);
+    auto all = accounts();
+    ASSERT_EQ(all.size(), 3u) << "an account not on file is not added";
+    EXPECT_EQ(gl().size(), 120u);
+    EXPECT_EQ(all[0].MonthBalance, 12.5f);
+    EXPECT_EQ(all[0].YearBalance, 12.5f);
+    EXPECT_EQ(all[1].MonthBalance, 12.5f) << "a credit raises an income account";
+    EXPECT_EQ(all[2].MonthBalance, 50.0f);
+
+    // A second posting is appended; a debit lowers a liability; two
+    // changes to one account both apply, in order.
+    GlTransaction t = ledger::newTransaction("GENJOUR", "05-02-2024", "AGAIN");
+    ledger::postTransaction(*session, t,
+                            {{201, 10, PostSign::Debit}, {201, 2.5f, PostSign::Credit}, {101, 4, PostSign::Subtract}});
+    EXPECT_EQ(trans().substr(0, kTestBytes.size()), kTestBytes);
+    ASSERT_EQ(ledger::readTransactions(*session).size(), 2u);
+    all = accounts();
+    EXPECT_EQ(all[2].MonthBalance, 42.5f);
+    EXPECT_EQ(all[2].YearBalance, 42.5f);
+    EXPECT_EQ(all[0].YearBalance, 8.5f);
+    EXPECT_EQ(all[2].SpecialFlag, " ") << "the rest of the record stays";
+}
+
+TEST_F(Transactions, AFailedPostingLeavesBothFilesAsTheyWere) {
+    putAccounts({account("101", "A", 3e38f, 3e38f, "C"), account("401", "I")});
+    std::string tail = "PART";  // a partial record after the last is kept as it is
+    testsupport::put(root / "Gl.dat", gl() + tail);
+    const std::string glBefore = gl();
+
+    // A sum beyond a Single: refused before anything is written.
+    for (const char* before : {"", "JUNK\n", "GENJOUR\r\nMORE\r\n"}) {
+        SCOPED_TRACE(before);
+        testsupport::put(root / "GLTRANS.DAT", before);
+        core::ErrorKind kind{};
+        std::string file;
+        try {
+            ledger::postTransaction(*session, testTransaction(),
+                                    {{401, 5, PostSign::Credit}, {101, 1e38f, PostSign::Add}});
+        } catch (const core::RuntimeError& e) {
+            kind = e.kind();
+            file = e.file();
+        }
+        EXPECT_EQ(kind, core::ErrorKind::Overflow);
+        EXPECT_EQ(file, "Gl.dat");
+        EXPECT_EQ(trans(), before);
+        EXPECT_EQ(gl(), glBefore);
+    }
+
+    // The account file cannot be rewritten: the transaction is taken back,
+    // whether it was appended, replaced a short file, or made a new one.
+    core::setRewriteFaultHook([](const fs::path& p) {
+        if (p.filename() == "Gl.dat") throw core::RuntimeError(core::ErrorKind::FileIo, "Gl.dat", "cannot be replaced");
+    });
+    for (const char* before : std::initializer_list<const char*>{"GENJOUR\r\nMORE\r\n", "JUNK\n", "", nullptr}) {
+        SCOPED_TRACE(before ? before : "(missing)");
+        core::removeFile(root / "GLTRANS.DAT");
+        if (before) testsupport::put(root / "GLTRANS.DAT", before);
+        EXPECT_THROW(ledger::postTransaction(*session, testTransaction(), {{401, 5, PostSign::Credit}}),
+                     core::RuntimeError);
+        EXPECT_EQ(fs::exists(root / "GLTRANS.DAT"), before != nullptr);
+        EXPECT_EQ(trans(), before ? before : "");
+        EXPECT_EQ(gl(), glBefore);
+    }
+    core::setRewriteFaultHook(nullptr);
+    ledger::postTransaction(*session, testTransaction(), {{401, 5, PostSign::Credit}});
+    EXPECT_EQ(gl().substr(80), tail);
+    EXPECT_EQ(accounts()[1].MonthBalance, 5.0f);
+}
+
+class TransactionsRefused : public Transactions, public ::testing::WithParamInterface<testsupport::Refusal> {};
+
+TEST_P(TransactionsRefused, AFileThatCannotBeWrittenIsRefusedBeforeAnyWrite) {
+    SKIP_WHEN_MODES_DO_NOT_REFUSE(GetParam());
+    putAccounts({account("101", "A", 0, 0, "C"), account("401", "I")});
+    testsupport::put(root / "GLTRANS.DAT", "GENJOUR\r\nMORE\r\n");
+    const std::string glBefore = gl();
+    for (const char* name : {"Gl.dat", "GLTRANS.DAT"}) {
+        SCOPED_TRACE(name);
+        testsupport::Unwritable ro(GetParam(), {root / name});
+        core::RuntimeError e = testsupport::errorOf(
+            [&] { ledger::postTransaction(*session, testTransaction(), {{401, 5, PostSign::Credit}}); });
+        EXPECT_EQ(e.kind(), core::ErrorKind::FileIo);
+        EXPECT_EQ(e.file(), name);
+        EXPECT_EQ(trans(), "GENJOUR\r\nMORE\r\n");
+        EXPECT_EQ(gl(), glBefore);
+    }
+    // A posting that moves no balance does not need the account file.
+    testsupport::Unwritable ro(GetParam(), {root / "Gl.dat"});
+    ledger::postTransaction(*session, testTransaction(), {{999, 5, PostSign::Credit}});
+    EXPECT_EQ(trans(), "GENJOUR\r\nMORE\r\n" + kTestBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transactions, TransactionsRefused,
+                         ::testing::Values(testsupport::Refusal::ByMode, testsupport::Refusal::ByHook),
+                         testsupport::refusalName);
+
+TEST_F(Transactions, TheWorldEditionHasItsOwnFiles) {
+    core::Session world(root, core::Edition::World);
+    std::string b = core::encodeRecord(account("101", "A", 0, 0, "C"));
+    testsupport::put(root / "GlI01.dat", b);
+    ledger::postTransaction(world, testTransaction(), testChanges());
+    EXPECT_EQ(testsupport::bytesOf(root / "GLTRANSI01.dat"), kTestBytes);
+    EXPECT_EQ(ledger::readAllAccounts(world)[0].MonthBalance, 12.5f);
+    EXPECT_FALSE(fs::exists(root / "GLTRANS.DAT"));
+    EXPECT_EQ(ledger::readTransactions(world).size(), 1u);
+    EXPECT_TRUE(ledger::readTransactions(*session).empty()) << "a missing file holds nothing";
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+#include "masters/item_files.h"
+
+#include <cmath>
+
+#include "core/errors.h"
+#include "core/numbers.h"
+#include "core/recordfile.h"
+
+namespace masters {
+
+namespace {
+
+core::RecordFile openItems(const core::Session& s) {
+    return core::RecordFile(itemFilePath(s), core::ItemRecord::length);
+}
+
+// Cents as the margins take them: the whole part of value x 100 + 0.05.
+double costCents(double cost) { return core::fixTrunc(cost * 100 + 0.05); }
+float priceCents(float price) { return static_cast<float>(core::fixTrunc(price * 100.0f + 0.05f)); }
+
+} // namespace
+
+// --- The file ---------------------------------------------------------------
+
+core::fs::path itemFilePath(const core::Session& s) { return s.dataPath(core::ItemRecord::fileName); }
+
+int itemCount(const core::Session& s) {
+    auto p = itemFilePath(s);
+    if (!core::fileExists(p)) return 0;
+    return core::RecordFile(p, core::ItemRecord::length, false).count();
+}
+
+core::ItemRecord readItem(const core::Session& s, int n) {
+    auto p = itemFilePath(s);
+    return core::RecordFile(p, core::ItemRecord::length, false).get<core::ItemRecord>(n);
+}
+
+core::RecordImage readItemImage(const core::Session& s) {
+    return core::RecordImage(itemFilePath(s), core::ItemRecord::length);
+}
+
+std::vector<core::ItemRecord> readAllItems(const core::Session& s) {
+    return core::readAllRecords<core::ItemRecord>(itemFilePath(s));
+}
+
+void writeItem(const core::Session& s, int n, const core::ItemRecord& r) {
+    auto p = itemFilePath(s);
+    if (n < 1 || n > itemCount(s))
+        throw core::RuntimeError(core::ErrorKind::BadRecord, p.filename().string(),
+                                 "record " + std::to_string(n) + " is not in the file");
+    core::RecordFile(p, core::ItemRecord::length, false).put(n, r);
+}
+
+int appendItem(const core::Session& s, const core::ItemRecord& r) {
+    core::RecordFile f = openItems(s);
+    if (f.count() >= core::kMaxRecordNumber)
+        throw core::RuntimeError(core::ErrorKind::Refused, f.path().filename().string(), "the item file is full");
+    return f.append(r);
+}
+
+// --- Deleted slots ----------------------------------------------------------
+
+bool isOpenItemSlot(const core::ItemRecord& r) { return r.Description.str().starts_with("OPEN"); }
+
+core::ItemRecord itemScreenOpenSlot() {
+    core::ItemRecord r{};
+    r.Description = "OPEN";
+    r.Category = "1";
+    r.Weight = std::string(6, '\0');  // never filled: zero bytes, read as 0
+    return r;
+}
+
+core::ItemRecord inventoryCentreOpenSlot(const core::ItemRecord& old) {
+    core::ItemRecord r{};
+    r.ItemNumber = "OPEN";
+    r.Description = "OPEN";
+    r.Category = old.Category;
+    r.Weight = old.Weight;
+    return r;
+}
+
+bool hasBlankItemNumber(const core::ItemRecord& r) {
+    return r.ItemNumber.str().starts_with("    ") && itemNumberValue(r.ItemNumber.str()) == 0;
+}
+
+// --- Look-ups ---------------------------------------------------------------
+
+core::FixedText<15> itemKey(std::string_view typed) { return core::FixedText<15>(typed); }
+
+int findItemByNumber(const core::Session& s, std::string_view typed) {
+    return findItemByNumber(readItemImage(s), typed);
+}
+
+int findItemByNumber(const core::RecordImage& items, std::string_view typed) {
+    const std::string key = itemKey(typed).str();
+    for (int n = 1; n <= items.count(); ++n)
+        if (items.bytes(n).substr(0, 15) == key) return n;
+    return 0;
+}
+
+int findItemInUse(const core::Session& s, std::string_view number, std::string_view description) {
+    const core::FixedText<15> key(number);
+    const core::FixedText<30> desc(description);
+    int found = 0;
+    core::forEachRecord<core::ItemRecord>(itemFilePath(s), [&](const core::ItemRecord& r, int n) {
+        if (r.Description == desc || r.ItemNumber == key) {
+            found = n;
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+
+// --- Numbers kept as text ---------------------------------------------------
+
+double itemNumberValue(std::string_view text) { return core::val(text); }
+
+std::string plainNumberText(double v) { return core::generalText(v); }
+
+std::string signedBlankText(float v) { return core::signText(v); }
+
+std::optional<std::string> fittedNumberText(std::string_view text, std::size_t width) {
+    if (text.size() <= width) return std::string(text);
+    if (text.size() == width + 1 && text[0] == ' ') return std::string(text.substr(1));
+    return std::nullopt;
+}
+
+bool typedNumberFits(std::string_view typed, std::size_t width) {
+    if (typed.size() <= width) return true;
+    try {
+        return core::val(typed) == core::val(typed.substr(0, width));
+    } catch (const core::RuntimeError&) {
+        return false;  // beyond any number
+    }
+}
+
+// --- Screen texts -----------------------------------------------------------
+
+std::optional<ItemMisfit> misfitOf(const ItemTexts& t) {
+    struct Member {
+        const std::string& text;
+        const char* caption;
+        std::size_t width;
+    };
+    const Member members[] = {
+        {t.Cost, "Cost", decltype(core::ItemRecord::Cost)::width},
+        {t.OnHand, "Quantity", decltype(core::ItemRecord::OnHand)::width},
+        {t.Reorder, "Reorder", decltype(core::ItemRecord::Reorder)::width},
+        {t.Weight, "Weight", decltype(core::ItemRecord::Weight)::width},
+    };
+    for (const Member& m : members)
+        if (!typedNumberFits(m.text, m.width)) return ItemMisfit{m.caption, m.width};
+    return std::nullopt;
+}
+
+void setItemTexts(core::ItemRecord& r, const ItemTexts& t) {
+    r.Description = t.Description;
+    r.Category = t.Category;
+    r.Cost = t.Cost;
+    r.SKU = t.SKU;
+    r.OnHand = t.OnHand;
+    r.Reorder = t.Reorder;
+    r.Weight = t.Weight;
+    for (int level = 1; level <= 9; ++level)
+        r.price(level) = core::toSingle(core::val(t.Prices[static_cast<std::size_t>(level - 1)]));
+}
+
+// --- Stock adjustment -------------------------------------------------------
+
+std::optional<core::ItemRecord> adjustedItem(const core::ItemRecord& r, StockAdjustment kind, double quantity) {
+    const double h = itemNumberValue(r.OnHand.str());
+    const float q = core::toSingle(quantity);
+    core::ItemRecord out = r;
+    std::string text;
+    switch (kind) {
+    case StockAdjustment::Receipts:
+        text = signedBlankText(core::toSingle(h) + q);
+        out.Receipts += q;
+        break;
+    case StockAdjustment::WriteOffs:
+        text = plainNumberText(h - quantity);
+        out.WriteOffs += q;
+        break;
+    case StockAdjustment::TransfersIn:
+        text = plainNumberText(h + quantity);
+        out.TransfersIn += q;
+        break;
+    case StockAdjustment::TransfersOut:
+        text = plainNumberText(h - quantity);
+        out.TransfersOut += q;
+        break;
+    }
+    std::optional<std::string> fitted = fittedNumberText(text, decltype(out.OnHand)::width);
+    if (!fitted) return std::nullopt;
+    out.OnHand = *fitted;
+    return out;
+}
+
+// --- Margins ----------------------------------------------------------------
+
+std::array<std::string, 9> priceMargins(const core::ItemRecord& r) {
+    std::array<std::string, 9> out{};
+    const double cost = itemNumberValue(r.Cost.str());
+    if (cost == 0) return out;
+    const double c = costCents(cost);
+    for (int level = 1; level <= 9; ++level) {
+        const float p = priceCents(r.price(level));
+        if (p == 0 || (level == 1 && c == 0)) continue;
+        const double exact = 1 - c / p;
+        if (!(std::fabs(exact) <= 3.4e38)) continue;  // no Single holds it: nothing to show
+        const float m = core::toSingle(exact);
+        if (m == 0) continue;
+        const std::string shown = core::formatNumber(m, ".##");
+        if (shown.find_first_of("0123456789") == std::string::npos) continue;
+        out[static_cast<std::size_t>(level - 1)] = core::generalText(core::val(shown) * 100);
+    }
+    return out;
+}
+
+} // namespace masters
