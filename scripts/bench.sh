@@ -82,6 +82,9 @@ for size in "$small" "$N"; do
   "$gendata" "$work/data$size" --customers "$size" --vendors "$size" --open-items 3 --seed 1 --facts "$work/facts$size"
   mkdir "$work/scripts$size"
   for f in "$here"/bench/*.fs; do fill "$work/facts$size" "$f" > "$work/scripts$size/$(basename "$f")"; done
+  # The program's first start, not timed, lays down what an installation
+  # would that the folder lacks; from here on the folder stays as it is.
+  "$formscript" --data "$work/data$size" "$work/scripts$size/baseline.fs" > /dev/null
   touch "$work/stamp$size"
 done
 
