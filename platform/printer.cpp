@@ -2,10 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <ostream>
+#include <set>
 
 #include "core/numbers.h"
 
 namespace plat {
+
+FontName::FontName(std::string_view name) {
+    // Names are never forgotten (not even at the end of the program), so
+    // the one kept stays where it is.
+    static std::mutex guard;
+    static auto* names = new std::set<std::string, std::less<>>;
+    std::lock_guard<std::mutex> lock(guard);
+    auto it = names->find(name);
+    if (it == names->end()) it = names->emplace(name).first;
+    name_ = &*it;
+}
+
+std::ostream& operator<<(std::ostream& out, const FontName& f) { return out << f.str(); }
 
 int PrintRun::column() const { return static_cast<int>(std::lround(x / Printer::charWidth(size))); }
 
@@ -110,7 +126,8 @@ Printer& Printer::text(std::string_view s) {
         r.x = x_;
         r.y = y_;
         r.text.assign(shown);
-        r.font = fontName;
+        if (runFont_ != fontName) runFont_ = fontName;
+        r.font = runFont_;
         r.size = fontSize;
         r.bold = fontBold;
         r.italic = fontItalic;

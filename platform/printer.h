@@ -14,15 +14,36 @@
 // US Letter page) or on newPage(). endDoc() ends the job, dropping a last
 // page that is still empty; a job that printed nothing sends nothing.
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace plat {
 
+// A font's name as the runs of a job keep it: each name is kept once for
+// the program, as the runs of a long job use a few.
+class FontName {
+public:
+    FontName() : FontName(std::string_view()) {}
+    FontName(std::string_view name);
+    FontName(const char* name) : FontName(std::string_view(name)) {}
+    FontName(const std::string& name) : FontName(std::string_view(name)) {}
+    const std::string& str() const { return *name_; }
+    operator const std::string&() const { return *name_; }
+    friend bool operator==(const FontName& a, const FontName& b) { return a.name_ == b.name_; }
+    friend bool operator==(const FontName& a, std::string_view b) { return *a.name_ == b; }
+    friend bool operator==(const FontName& a, const std::string& b) { return *a.name_ == b; }
+    friend bool operator==(const FontName& a, const char* b) { return *a.name_ == b; }
+    friend std::ostream& operator<<(std::ostream& out, const FontName& f);
+
+private:
+    const std::string* name_;
+};
+
 struct PrintRun {
     std::string text;
-    std::string font;
+    FontName font;
     double x = 0;         // points from the left margin
     double y = 0;         // points from the top margin (top of its line)
     double size = 10;
@@ -91,6 +112,7 @@ private:
     int line_ = 0;
     bool lineStarted_ = false;  // an item or an empty line has been placed on the current line
     std::size_t pageRuns_ = 0;  // the most runs a page of the job has taken
+    FontName runFont_;          // fontName as the last run kept it
 };
 
 } // namespace plat
