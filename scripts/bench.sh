@@ -3,25 +3,28 @@
 #
 # Generates a data folder of N customers and N vendors (three open items
 # each; default N 10000) and one of N/10, then runs each script of bench/
-# against both, RUNS times (default 7). Each run of a script is interleaved
-# with a baseline (the driver starting the program, which then does
-# nothing: bench/baseline.fs) and with `cat` of the files the screen reads,
-# in the same run. It prints one table: the median milliseconds of each
-# screen less the baseline's, at N/10 and at N; the median time to read its
-# files once at N; the ratio of the two at N; and the growth from N/10 to N
-# (times under 1 ms count as 1 ms there). The last row is the start of
-# Corvex8 on the offscreen platform to its first window, whole (from the
+# against both, RUNS times (default 11). Each run of a script follows a
+# run of the baseline (the driver starting the program, which then does
+# nothing: bench/baseline.fs); at N/10, whose times are small, three such
+# pairs are run each time. Then `cat` reads the file the screen reads. It
+# prints one table: the median of each screen's milliseconds less those of
+# the baseline run before it, at N/10 and at N; the median time to read
+# its file once at N; the ratio of the two at N; and the growth from N/10
+# to N (times under 1 ms count as 1 ms there). The last row is the start
+# of Corvex8 on the offscreen platform to its first window, whole (from the
 # process start, no baseline taken off).
 #
 # Each script checks its result (row counts, first and last rows, against
 # the facts gendata works out from the files it wrote), so a fast wrong
-# answer fails the benchmark. The folders are left as generated: the Add
-# script's customer is taken back after each run, and a file written by any
-# other script fails the benchmark. Nothing is timed against a limit here.
+# answer fails the benchmark. The program's first start on each folder is
+# not timed (it lays down what an installation would); after it the folders
+# stay as they are: the Add script's customer is taken back after each run,
+# and a file written by any other script fails the benchmark. Nothing is
+# timed against a limit here.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 N=${1:-10000}
-RUNS=${2:-7}
+RUNS=${2:-11}
 build=${BENCH_BUILD:-$here/build}
 case "$N$RUNS" in *[!0-9]*) echo "usage: scripts/bench.sh [N] [RUNS]" >&2; exit 2 ;; esac
 if (( N < 10 || N > 32767 || RUNS < 1 )); then
@@ -34,7 +37,7 @@ small=$(( N / 10 ))
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-targets=(gendata formscript)
+targets=(gendata formscript_headless)
 withQt=no
 if grep -q '^CORVEX_WITH_QT:BOOL=ON' "$build/CMakeCache.txt"; then
   targets+=(Corvex8)
@@ -42,7 +45,7 @@ if grep -q '^CORVEX_WITH_QT:BOOL=ON' "$build/CMakeCache.txt"; then
 fi
 cmake --build "$build" -j"${BENCH_JOBS:-4}" --target "${targets[@]}" >/dev/null
 gendata=$build/tools/gendata/gendata
-formscript=$build/tools/formscript/formscript
+formscript=$build/tools/formscript/formscript_headless  # the driver without Qt: its start carries no Qt
 corvex8=$build/apps/Corvex8
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/corvex-bench.XXXXXX")
@@ -113,20 +116,26 @@ for (( run = 1; run <= RUNS; run++ )); do
   echo "run $run of $RUNS ..." >&2
   for size in "$small" "$N"; do
     data=$work/data$size
+    # The small folder's times are a tenth as long and as exposed to the
+    # machine's noise: it takes three pairs a run.
+    pairs=1
+    [ "$size" = "$small" ] && pairs=3
     for b in "${benches[@]}"; do
       IFS='|' read -r name files _ <<< "$b"
-      timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/baseline.fs"
-      record "base.$size.$name" "$elapsed"
-      timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/$name.fs"
-      record "run.$size.$name" "$elapsed"
+      for (( pair = 1; pair <= pairs; pair++ )); do
+        timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/baseline.fs"
+        base=$elapsed
+        timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/$name.fs"
+        record "less.$size.$name" $(( elapsed - base ))
+        if [ "$name" = add_customer ]; then
+          # The customer added is taken back: the file cut to its records, its four files removed.
+          truncate -s $(( size * 425 )) "$data/Customer.dat"
+          next=$(( size + 1 ))
+          rm -f "$data/actsrec/$next.mon" "$data/custhist/$next.txt" "$data/custwks/$next.txt" "$data/custtxt/$next.txt"
+        fi
+      done
       timed /dev/null cat "$data/$files"
       record "cat.$size.$name" "$elapsed"
-      if [ "$name" = add_customer ]; then
-        # The customer added is taken back: the file cut to its records, its four files removed.
-        truncate -s $(( size * 425 )) "$data/Customer.dat"
-        next=$(( size + 1 ))
-        rm -f "$data/actsrec/$next.mon" "$data/custhist/$next.txt" "$data/custwks/$next.txt" "$data/custtxt/$next.txt"
-      fi
     done
     if [ "$withQt" = yes ]; then
       timed "$work/out" startCorvex8 "$data"
@@ -160,8 +169,8 @@ row "screen" "at $small" "at $N" "cat at $N" "ratio" "growth"
 row ":--" "--:" "--:" "--:" "--:" "--:"
 for b in "${benches[@]}"; do
   IFS='|' read -r name files title <<< "$b"
-  lo=$(awk -v r="$(median "run.$small.$name")" -v b="$(median "base.$small.$name")" 'BEGIN { printf "%.1f", r - b }')
-  hi=$(awk -v r="$(median "run.$N.$name")" -v b="$(median "base.$N.$name")" 'BEGIN { printf "%.1f", r - b }')
+  lo=$(median "less.$small.$name")
+  hi=$(median "less.$N.$name")
   cat=$(median "cat.$N.$name")
   ratio=$(awk -v hi="$hi" -v c="$cat" 'BEGIN { printf "%.1f", (c > 0 ? hi / c : 0) }')
   growth=$(awk -v lo="$lo" -v hi="$hi" 'BEGIN { printf "%.1f", (hi < 1 ? 1 : hi) / (lo < 1 ? 1 : lo) }')
