@@ -10,12 +10,30 @@ namespace masters {
 
 namespace {
 
-ListRow rowOf(const core::CustomerRecord& c, int n) {
-    return {c.Name.str(), c.Phone.str(), c.Address1.str().substr(0, 20), c.City.str(), c.AlphaCode.str(), n};
+// A row's six values looked at where they stand (in the record being read,
+// a ListRow or a PackedRow): name, phone, address (20), city, alpha.
+struct RowView {
+    std::array<std::string_view, 5> texts;
+    int number = 0;
+};
+
+RowView viewOf(const core::CustomerRecord& c, int n) {
+    return {{c.Name.str(), c.Phone.str(), std::string_view(c.Address1.str()).substr(0, 20), c.City.str(),
+             c.AlphaCode.str()},
+            n};
 }
 
-ListRow rowOf(const core::VendorRecord& v, int n) {
-    return {v.Name.str(), v.Phone.str(), v.Address.str().substr(0, 20), v.CityStateZip.str(), v.AlphaCode.str(), n};
+RowView viewOf(const core::VendorRecord& v, int n) {
+    return {{v.Name.str(), v.Phone.str(), std::string_view(v.Address.str()).substr(0, 20), v.CityStateZip.str(),
+             v.AlphaCode.str()},
+            n};
+}
+
+RowView viewOf(const ListRow& r) { return {{r.name, r.phone, r.address, r.city, r.alpha}, r.number}; }
+
+ListRow rowOf(const RowView& v) {
+    return {std::string(v.texts[0]), std::string(v.texts[1]), std::string(v.texts[2]), std::string(v.texts[3]),
+            std::string(v.texts[4]), v.number};
 }
 
 // Every record is listed, OPEN slots included, as make(row) gives it.
@@ -26,11 +44,11 @@ template <class R, class T, class Make> std::vector<T> walkFile(core::Session& s
     int count = 0;
     if (order == ListOrder::Record) {
         count = forEachInRecordOrder<R>(
-            s, [&](const R& r, int n) { out.push_back(make(rowOf(r, n))); },
+            s, [&](const R& r, int n) { out.push_back(make(viewOf(r, n))); },
             [&out](int records) { out.reserve(static_cast<std::size_t>(records)); });
     } else {
         out = collectInAlphaOrder<T, R>(
-            s, [&](const R& r, int n, std::vector<T>& made) { made.push_back(make(rowOf(r, n))); }, &count);
+            s, [&](const R& r, int n, std::vector<T>& made) { made.push_back(make(viewOf(r, n))); }, &count);
     }
     if (count > 0) s.RecordNumberText = std::to_string(count);
     return out;
@@ -50,21 +68,20 @@ std::vector<T> walkList(core::Session& s, const MasterList& l, ListOrder order, 
 // their text.
 class PackedRow {
 public:
-    explicit PackedRow(const ListRow& r) : number_(r.number) {
+    explicit PackedRow(const RowView& r) : number_(r.number) {
         std::size_t at = 0;
         for (std::size_t i = 0; i < kWidths.size(); ++i) {
-            const std::string& t = r.*kMembers[i];
-            std::string_view v(t.data(), std::min(t.size(), kWidths[i]));
-            std::fill(std::copy(v.begin(), v.end(), text_.begin() + static_cast<std::ptrdiff_t>(at)),
-                      text_.begin() + static_cast<std::ptrdiff_t>(at + kWidths[i]), ' ');
+            std::string_view v = r.texts[i].substr(0, kWidths[i]);
+            auto from = text_.begin() + static_cast<std::ptrdiff_t>(at);
+            std::fill(std::copy(v.begin(), v.end(), from), from + static_cast<std::ptrdiff_t>(kWidths[i]), ' ');
             at += kWidths[i];
         }
     }
-    ListRow row() const {
-        ListRow r;
+    RowView view() const {
+        RowView r;
         std::size_t at = 0;
         for (std::size_t i = 0; i < kWidths.size(); ++i) {
-            r.*kMembers[i] = std::string(text_.data() + at, kWidths[i]);
+            r.texts[i] = std::string_view(text_.data() + at, kWidths[i]);
             at += kWidths[i];
         }
         r.number = number_;
@@ -73,17 +90,30 @@ public:
 
 private:
     static constexpr std::array<std::size_t, 5> kWidths = {25, 12, 20, 25, 1};
-    static constexpr std::array<std::string ListRow::*, 5> kMembers = {&ListRow::name, &ListRow::phone, &ListRow::address,
-                                                                       &ListRow::city, &ListRow::alpha};
     std::array<char, 25 + 12 + 20 + 25 + 1> text_{};
     int number_ = 0;
 };
+
+std::string screenRowOf(const MasterList& l, const RowView& r) {
+    const auto& [name, phone, address, city, alpha] = r.texts;
+    return plat::screenRow({name, plat::blanks(2), phone, plat::blanks(2), address, plat::blanks(1), city,
+                            plat::blanks(static_cast<std::size_t>(l.blanksBeforeAlpha)), alpha, plat::blanks(6),
+                            std::to_string(r.number)});
+}
 
 const std::vector<plat::ReportItem>& rowColumns() {
     // Name, phone, address, city, alpha, number.
     static const std::vector<plat::ReportItem> cols = {{1, ""}, {28, ""}, {42, ""}, {64, ""}, {92, ""}, {99, ""}};
     return cols;
 }
+
+std::vector<plat::ReportItem> printItemsOf(const RowView& r) {
+    std::vector<plat::ReportItem> items = rowColumns();
+    for (std::size_t i = 0; i < r.texts.size(); ++i) items[i].text = r.texts[i];
+    items[5].text = std::to_string(r.number);
+    return items;
+}
+
 
 MasterList makeCustomerList() {
     MasterList l;
@@ -157,22 +187,9 @@ const MasterList& vendorList() {
     return l;
 }
 
-std::string listScreenRow(const MasterList& l, const ListRow& r) {
-    return plat::screenRow({r.name, plat::blanks(2), r.phone, plat::blanks(2), r.address, plat::blanks(1), r.city,
-                      plat::blanks(static_cast<std::size_t>(l.blanksBeforeAlpha)), r.alpha, plat::blanks(6),
-                      std::to_string(r.number)});
-}
+std::string listScreenRow(const MasterList& l, const ListRow& r) { return screenRowOf(l, viewOf(r)); }
 
-std::vector<plat::ReportItem> listPrintItems(const ListRow& r) {
-    std::vector<plat::ReportItem> items = rowColumns();
-    items[0].text = r.name;
-    items[1].text = r.phone;
-    items[2].text = r.address;
-    items[3].text = r.city;
-    items[4].text = r.alpha;
-    items[5].text = std::to_string(r.number);
-    return items;
-}
+std::vector<plat::ReportItem> listPrintItems(const ListRow& r) { return printItemsOf(viewOf(r)); }
 
 plat::ReportHeading listHeading(const MasterList& l, const std::string& date) {
     plat::ReportHeading h;
@@ -189,19 +206,19 @@ plat::ReportHeading listHeading(const MasterList& l, const std::string& date) {
 }
 
 std::vector<ListRow> listRows(core::Session& s, const MasterList& l, ListOrder order) {
-    return walkList<ListRow>(s, l, order, [](const ListRow& r) { return r; });
+    return walkList<ListRow>(s, l, order, [](const RowView& r) { return rowOf(r); });
 }
 
 std::vector<std::string> listScreenRows(core::Session& s, const MasterList& l, ListOrder order) {
-    return walkList<std::string>(s, l, order, [&l](const ListRow& r) { return listScreenRow(l, r); });
+    return walkList<std::string>(s, l, order, [&l](const RowView& r) { return screenRowOf(l, r); });
 }
 
 void printList(core::Session& s, plat::Printer& pr, const MasterList& l, ListOrder order) {
     // The rows are gathered first, so a file that cannot be read starts no job.
-    std::vector<PackedRow> rows = walkList<PackedRow>(s, l, order, [](const ListRow& r) { return PackedRow(r); });
+    std::vector<PackedRow> rows = walkList<PackedRow>(s, l, order, [](const RowView& r) { return PackedRow(r); });
     plat::ReportHeading h = listHeading(l, s.todayText());
     plat::printReportHeading(pr, h);
-    for (const PackedRow& r : rows) plat::printReportRow(pr, listPrintItems(r.row()), h.ruleLength);
+    for (const PackedRow& r : rows) plat::printReportRow(pr, printItemsOf(r.view()), h.ruleLength);
     pr.endDoc();
 }
 
