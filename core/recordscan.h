@@ -42,10 +42,6 @@ public:
     // the file otherwise.
     std::string_view bytes(int n) const;
     template <class R> R get(int n) const { return decodeRecord<R>(bytes(n)); }
-    template <class R> void get(int n, R& into) const { decodeRecordInto(into, bytes(n)); }
-    // The bytes of one member of record n (see packedField), for a test
-    // that needs no decoding; a text member keeps its padding.
-    std::string_view field(int n, PackedField f) const { return fieldOf(bytes(n), f); }
 
 private:
     std::filesystem::path path_;

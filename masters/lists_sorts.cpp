@@ -188,8 +188,10 @@ void printSortReport(core::Session& s, plat::Printer& pr, const SortRequest& r) 
     // The rows are gathered first, so a file that cannot be read starts no
     // job. Free slots are never printed.
     using Items = std::vector<plat::ReportItem>;
-    std::vector<Items> rows = walkSort<Items>(
-        s, r, false, [](const core::CustomerRecord& c, int n, std::vector<Items>& add) { add.push_back(sortPrintItems(c, n)); });
+    std::vector<Items> rows =
+        walkSort<Items>(s, r, false, [](const core::CustomerRecord& c, int n, std::vector<Items>& add) {
+            add.push_back(sortPrintItems(c, n));
+        });
     plat::ReportHeading h = sortHeading(r, s.todayText());
     plat::printReportHeading(pr, h);
     for (const auto& row : rows) plat::printReportRow(pr, row, h.ruleLength);

@@ -233,8 +233,10 @@ void writeMasters(const Request& req, core::Session& s) {
 
     core::Bytes file;
     file.reserve(static_cast<std::size_t>(customers) * C::length);
-    const fs::path items = masters::customerFolder<C>(s, "actsrec"), history = masters::customerFolder<C>(s, "custhist"),
-                   prices = masters::customerFolder<C>(s, "custwks"), blocks = masters::customerFolder<C>(s, "custtxt");
+    const fs::path items = masters::customerFolder<C>(s, "actsrec");
+    const fs::path history = masters::customerFolder<C>(s, "custhist");
+    const fs::path prices = masters::customerFolder<C>(s, "custwks");
+    const fs::path blocks = masters::customerFolder<C>(s, "custtxt");
     for (int n = 1; n <= customers; ++n) {
         C r = makeCustomer(req, n);
         file += core::encodeRecord(r);
@@ -394,7 +396,8 @@ void mastersFacts(const Request&, const core::Session& s, Facts& facts) {
         char a = customer(n).AlphaCode.str()[0];
         if (a >= 'A' && a <= 'Z') ++perLetter[static_cast<std::size_t>(a - 'A')];
     }
-    const char letter = static_cast<char>('A' + (std::max_element(perLetter.begin(), perLetter.end()) - perLetter.begin()));
+    const auto most = std::max_element(perLetter.begin(), perLetter.end());
+    const char letter = static_cast<char>('A' + (most - perLetter.begin()));
     std::vector<int> withLetter;
     for (int n : inUse)
         if (customer(n).AlphaCode.str()[0] == letter) withLetter.push_back(n);
