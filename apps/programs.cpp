@@ -22,6 +22,8 @@ void registerForms(plat::Program& p) {
     masters::registerListForms(p);
     ledger::registerForms(p);
     masters::registerItemForms(p);
+    masters::registerInventoryCentreForms(p);
+    masters::registerPriceForms(p);
 }
 
 std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,

@@ -12,8 +12,8 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form20", "Select Customers", "", E::Both},
         {"Form28", "Recall Invoices", "", E::Both},
         {"Form53", "Saved Invoices", "", E::Both},
-        {"Form6", "Enter SKU, SSP,  and price exceptions", "", E::Both},
-        {"Form72", "SKU, SSP, and Price exception report", "", E::Both},
+        {"Form6", "Enter SKU, SSP,  and price exceptions", "", E::WorldOnly},
+        {"Form72", "SKU, SSP, and Price exception report", "", E::WorldOnly},
         // Buy inventory
         {"Form55", "Vendor cash purchases  ", "", E::Both},
         {"Form10", " Enter Purchase Orders", "", E::Both},
@@ -24,9 +24,7 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         // Fax functions
         {"Form54", "Fax Past Invoice", "", E::Both},
         // Reports
-        {"Form13", "Items List ", "", E::Both},
-        {"Form74", "Item Price Lists", "", E::Both},
-        {"Form82", "Item search / Low stock", "", E::Both},
+        {"Form74", "Item Price Lists", "", E::WorldOnly},
         {"Form12", "Sales & Inventory Report", "", E::Both},
         {"Form29", "Company 24 Month Item History", "", E::Both},
         {"Form41", "Inventory Adjustment Report", "", E::Both},
@@ -44,7 +42,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form39", "Salesman Report", "", E::Both},
         // Databases
         {"Form75", "Customers", "", E::WorldOnly},
-        {"Form60", "StockBench", "", E::Both},
         // Accounting
         {"Form19", "A/R Payments Screen", "", E::Both},
         {"Form21", "A/R Screen Statements", "", E::Both},

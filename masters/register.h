@@ -9,4 +9,8 @@ void registerCustomerForms(plat::Program& p);
 void registerListForms(plat::Program& p);
 // Item screen.
 void registerItemForms(plat::Program& p);
+// Inventory centre.
+void registerInventoryCentreForms(plat::Program& p);
+// Customer price exceptions and their report, the item lists and price lists.
+void registerPriceForms(plat::Program& p);
 } // namespace masters

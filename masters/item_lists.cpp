@@ -1,0 +1,179 @@
+#include "masters/item_lists.h"
+
+#include <algorithm>
+
+#include "core/fixedtext.h"
+#include "core/numbers.h"
+#include "platform/printer.h"
+#include "platform/report_layout.h"
+
+namespace masters {
+
+namespace {
+
+// Visits the items of the listing: every record in record order
+// (`categories` < 0), or a pass for each category 1 to `categories` over the
+// records whose category reads as that number. f(record, number).
+template <class F> void forEachListed(const std::vector<core::ItemRecord>& items, int categories, F&& f) {
+    const int count = static_cast<int>(items.size());
+    if (categories < 0) {
+        for (int n = 1; n <= count; ++n) f(items[static_cast<std::size_t>(n - 1)], n);
+        return;
+    }
+    for (int c = 1; c <= categories; ++c)
+        for (int n = 1; n <= count; ++n) {
+            const core::ItemRecord& r = items[static_cast<std::size_t>(n - 1)];
+            if (itemNumberValue(r.Category.str()) == c) f(r, n);
+        }
+}
+
+// Cost x on hand added to a total kept in single precision.
+float addStockValue(float total, const core::ItemRecord& r) {
+    return core::toSingle(total + itemNumberValue(r.Cost.str()) * itemNumberValue(r.OnHand.str()));
+}
+
+std::string wholeShown(const std::string& text) { return core::formatText(text, "#####"); }
+
+} // namespace
+
+// --- Items list -------------------------------------------------------------
+
+std::string itemsListLine(const core::ItemRecord& r, int n) {
+    return plat::screenRow({core::formatNumber(n, "0000"), plat::blanks(3), r.ItemNumber.str(), plat::blanks(3),
+                            r.Description.str(), plat::blanks(3), core::formatText(r.Cost.str(), "00000.00"),
+                            plat::blanks(3), core::formatNumber(r.Price1, "00000.00"), plat::blanks(4), r.OnHand.str(),
+                            plat::blanks(5), r.Category.str(), plat::blanks(5), r.Reorder.str()},
+                           160);
+}
+
+ItemsListing itemsListing(const core::Session& s, int categories) {
+    const std::vector<core::ItemRecord> items = readAllItems(s);
+    ItemsListing out;
+    forEachListed(items, categories, [&](const core::ItemRecord& r, int n) {
+        out.numbers.push_back(n);
+        out.records.push_back(r);
+        out.lines.push_back(itemsListLine(r, n));
+        out.total = addStockValue(out.total, r);
+    });
+    return out;
+}
+
+std::string itemsTotalText(float total) { return core::formatNumber(total, "######.00"); }
+
+void printItemsList(core::Session& s, plat::Printer& pr, int categories) {
+    const std::vector<core::ItemRecord> items = readAllItems(s);
+    plat::ReportHeading h;
+    h.blankLinesBeforeFont = 1;
+    h.fontName = "courier new";
+    h.fontSize = 9;
+    h.blankLinesAfterFont = 1;
+    h.title = "        PRINT-OUT OF ITEMS IN CATEGORY NUMBER ORDER AS OF " + s.todayText();
+    h.headings = {{1, "REC #"},     {7, "|  ITEM #  "}, {25, "|    DESCRIPTION  "}, {57, "|COST"},
+                  {67, "|PRICE 1"}, {77, "|ON HAND"},   {85, "|CATEGORY "},         {95, "|REORD. "}};
+    h.ruleLength = 181;
+    plat::printReportHeading(pr, h);
+    float total = 0;
+    forEachListed(items, categories, [&](const core::ItemRecord& r, int n) {
+        plat::printReportRow(pr,
+                             {{1, core::formatNumber(n, "0000")},
+                              {8, r.ItemNumber.str()},
+                              {26, r.Description.str()},
+                              {58, core::formatText(r.Cost.str(), "00000.00")},
+                              {68, core::formatNumber(r.Price1, "00000.00")},
+                              {78, wholeShown(r.OnHand.str())},
+                              {88, wholeShown(r.Category.str())},
+                              {96, wholeShown(r.Reorder.str())}},
+                             169);
+        total = addStockValue(total, r);
+    });
+    plat::printReportLine(pr, {{0, " "}});
+    plat::printReportLine(pr, {{43, "Total Value= " + itemsTotalText(total)}});
+    pr.endDoc();
+}
+
+ItemsListSave itemsListEdited(const core::ItemRecord& r, const ItemsListEdit& e) {
+    ItemsListSave out{r, std::nullopt};
+    struct Member {
+        const std::string& typed;
+        const char* caption;
+        std::size_t width;
+        std::string* stored;
+    };
+    std::string cost, onHand, category, reorder;
+    const Member members[] = {
+        {e.cost, "Cost", decltype(r.Cost)::width, &cost},
+        {e.onHand, "Stock", decltype(r.OnHand)::width, &onHand},
+        {e.category, "Category", decltype(r.Category)::width, &category},
+        {e.reorder, "Reorder", decltype(r.Reorder)::width, &reorder},
+    };
+    for (const Member& m : members) {
+        std::optional<std::string> fitted = fittedNumberText(plainNumberText(itemNumberValue(m.typed)), m.width);
+        if (!fitted) {
+            out.misfit = ItemMisfit{m.caption, m.width};
+            return out;
+        }
+        *m.stored = *fitted;
+    }
+    out.record.Description = e.description;
+    out.record.Cost = cost;
+    out.record.Price1 = core::toSingle(itemNumberValue(e.price1));
+    out.record.OnHand = onHand;
+    out.record.Category = category;
+    out.record.Reorder = reorder;
+    return out;
+}
+
+// --- Item search --------------------------------------------------------------
+
+ItemSearchBoxes itemSearchBoxes(const core::ItemRecord& r) {
+    return {r.Description.str(), r.Category.str(), r.Cost.str(),  r.SKU.str(),
+            r.OnHand.str(),      r.Reorder.str(),  core::generalText(r.Price1)};
+}
+
+core::ItemRecord itemSearchEdited(const core::ItemRecord& r, const ItemSearchBoxes& b) {
+    core::ItemRecord out = r;
+    out.Description = b.description;
+    out.Category = b.category;
+    out.Cost = b.cost;
+    out.SKU = b.sku;
+    out.OnHand = b.onHand;
+    out.Reorder = b.reorder;
+    out.Price1 = core::toSingle(itemNumberValue(b.price1));
+    return out;
+}
+
+// --- Low stock ---------------------------------------------------------------
+
+bool isLowStock(const core::ItemRecord& r) {
+    return itemNumberValue(r.OnHand.str()) < itemNumberValue(r.Reorder.str());
+}
+
+void printLowStock(core::Session& s, plat::Printer& pr, int categories) {
+    const std::vector<core::ItemRecord> items = readAllItems(s);
+    plat::ReportHeading h;
+    h.fontName = "courier new";
+    h.fontSize = 10;
+    h.blankLinesAfterFont = 2;
+    h.title = "          PRINT-OUT OF LOW STOCK IN CATEGORY NUMBER ORDER AS OF " + s.todayText();
+    h.headings = {{1, "CAT"}, {4, "|         DESCRIPTION  "}, {40, "|    ITEM #  "}, {65, "|ON HAND"}, {74, "|REORDER "}};
+    h.ruleLength = 81;
+    plat::printReportHeading(pr, h);
+    forEachListed(items, std::max(categories, 0), [&](const core::ItemRecord& r, int) {
+        if (!isLowStock(r)) return;
+        plat::printReportRow(pr,
+                             {{1, r.Category.str()},
+                              {4, "|"},
+                              {5, r.Description.str()},
+                              {40, "|"},
+                              {41, r.ItemNumber.str()},
+                              {65, "|"},
+                              {66, wholeShown(r.OnHand.str())},
+                              {74, "|"},
+                              {75, wholeShown(r.Reorder.str())}},
+                             81);
+    });
+    plat::printReportLine(pr, {{1, std::string(81, '=')}});
+    pr.endDoc();
+}
+
+} // namespace masters

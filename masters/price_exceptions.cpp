@@ -1,0 +1,105 @@
+#include "masters/price_exceptions.h"
+
+#include "core/errors.h"
+#include "core/fixedtext.h"
+#include "core/numbers.h"
+#include "core/seqfile.h"
+#include "masters/master_files.h"
+
+namespace masters {
+
+namespace {
+
+constexpr int kValues = 7;
+
+int wholeOf(const std::string& text) { return core::toInteger(core::val(text)); }
+float singleOf(const std::string& text) { return core::toSingle(core::val(text)); }
+
+// The numbers of an entry just read, checked so that its accessors cannot fail.
+void checkNumbers(const CustomerPriceException& e, const std::string& fileName) {
+    try {
+        wholeOf(e.ItemRecordNumber);
+        singleOf(e.Price);
+        singleOf(e.NewPrice);
+        singleOf(e.SSP);
+    } catch (const core::RuntimeError&) {
+        throw core::RuntimeError(core::ErrorKind::Overflow, fileName, "number out of range");
+    }
+}
+
+} // namespace
+
+int CustomerPriceException::itemRecord() const { return wholeOf(ItemRecordNumber); }
+float CustomerPriceException::price() const { return singleOf(Price); }
+float CustomerPriceException::newPrice() const { return singleOf(NewPrice); }
+float CustomerPriceException::ssp() const { return singleOf(SSP); }
+
+core::fs::path priceExceptionFolder(const core::Session& s) { return s.accountFolder("custwks"); }
+
+core::fs::path priceExceptionPath(const core::Session& s, int customer) {
+    return core::resolveName(priceExceptionFolder(s), core::accountFileName(customer, ".txt"));
+}
+
+std::vector<CustomerPriceException> decodePriceExceptions(std::string_view bytes, const std::string& fileName) {
+    core::SeqReader r{std::string(bytes), fileName};
+    std::vector<CustomerPriceException> out;
+    while (!r.atEnd()) {
+        CustomerPriceException e;
+        std::string* values[kValues] = {&e.ItemRecordNumber, &e.ItemNumber, &e.Description, &e.Price,
+                                        &e.NewPrice,         &e.SSP,        &e.SKU};
+        for (std::string* v : values) {
+            if (r.atEnd()) return out;  // an entry cut short is no entry
+            *v = r.readText();
+        }
+        checkNumbers(e, fileName);
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+PriceExceptionFile readPriceExceptions(const core::Session& s, int customer) {
+    PriceExceptionFile f;
+    core::fs::path p = priceExceptionPath(s, customer);
+    if (!core::fileExists(p)) return f;
+    core::Bytes bytes = core::readFile(p);
+    f.length = bytes.size();
+    f.entries = decodePriceExceptions(bytes, p.filename().string());
+    return f;
+}
+
+std::unordered_map<int, std::size_t> firstExceptionByRecord(const std::vector<CustomerPriceException>& entries) {
+    std::unordered_map<int, std::size_t> out;
+    for (std::size_t i = 0; i < entries.size(); ++i) out.emplace(entries[i].itemRecord(), i);
+    return out;
+}
+
+std::string exceptionItemKey(std::string_view itemNumber) { return core::padCut(itemNumber, 15); }
+
+std::unordered_map<std::string, std::size_t> firstExceptionByItemNumber(
+    const std::vector<CustomerPriceException>& entries) {
+    std::unordered_map<std::string, std::size_t> out;
+    for (std::size_t i = 0; i < entries.size(); ++i) out.emplace(exceptionItemKey(entries[i].ItemNumber), i);
+    return out;
+}
+
+std::string encodePriceException(const CustomerPriceException& e, ExceptionForm form) {
+    core::SeqWriter w;
+    if (form == ExceptionForm::AsHeld) {
+        for (const std::string* v : {&e.ItemRecordNumber, &e.ItemNumber, &e.Description, &e.Price, &e.NewPrice,
+                                     &e.SSP, &e.SKU})
+            w.text(*v);
+        return w.bytes();
+    }
+    w.number(wholeOf(e.ItemRecordNumber));
+    w.text(e.ItemNumber).text(e.Description);
+    for (const std::string* v : {&e.Price, &e.NewPrice, &e.SSP}) w.text(core::formatText(*v, "0000.00"));
+    w.text(core::padCut(e.SKU, 15));
+    return w.bytes();
+}
+
+void writePriceExceptions(const core::Session& s, int customer, std::string_view bytes) {
+    ensureFolder(priceExceptionFolder(s));
+    core::writeFileAtomic(priceExceptionPath(s, customer), bytes);
+}
+
+} // namespace masters
