@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 #include "masters/lists_records.h"
 #include "platform/printer.h"
@@ -17,16 +18,24 @@ struct RowView {
     int number = 0;
 };
 
-RowView viewOf(const core::CustomerRecord& c, int n) {
-    return {{c.Name.str(), c.Phone.str(), std::string_view(c.Address1.str()).substr(0, 20), c.City.str(),
-             c.AlphaCode.str()},
-            n};
-}
-
-RowView viewOf(const core::VendorRecord& v, int n) {
-    return {{v.Name.str(), v.Phone.str(), std::string_view(v.Address.str()).substr(0, 20), v.CityStateZip.str(),
-             v.AlphaCode.str()},
-            n};
+// The row of a record, from its bytes: name, phone, the first 20
+// characters of the first address line, the city (the vendor's city, state
+// and zip), the alpha code.
+template <class R> RowView viewOf(std::string_view bytes, int n) {
+    static const std::array<core::PackedField, 5> fields = [] {
+        if constexpr (std::is_same_v<R, core::VendorRecord>)
+            return std::array{core::packedField(&R::Name), core::packedField(&R::Phone), core::packedField(&R::Address),
+                              core::packedField(&R::CityStateZip), core::packedField(&R::AlphaCode)};
+        else
+            return std::array{core::packedField(&R::Name), core::packedField(&R::Phone),
+                              core::packedField(&R::Address1), core::packedField(&R::City),
+                              core::packedField(&R::AlphaCode)};
+    }();
+    RowView v;
+    for (std::size_t i = 0; i < fields.size(); ++i) v.texts[i] = core::fieldOf(bytes, fields[i]);
+    v.texts[2] = v.texts[2].substr(0, 20);
+    v.number = n;
+    return v;
 }
 
 RowView viewOf(const ListRow& r) { return {{r.name, r.phone, r.address, r.city, r.alpha}, r.number}; }
@@ -43,12 +52,13 @@ template <class R, class T, class Make> std::vector<T> walkFile(core::Session& s
     std::vector<T> out;
     int count = 0;
     if (order == ListOrder::Record) {
-        count = forEachInRecordOrder<R>(
-            s, [&](const R& r, int n) { out.push_back(make(viewOf(r, n))); },
+        count = forEachRecordInOrder<R>(
+            s, [&](std::string_view b, int n) { out.push_back(make(viewOf<R>(b, n))); },
             [&out](int records) { out.reserve(static_cast<std::size_t>(records)); });
     } else {
         out = collectInAlphaOrder<T, R>(
-            s, [&](const R& r, int n, std::vector<T>& made) { made.push_back(make(viewOf(r, n))); }, &count);
+            s, [&](std::string_view b, int n, std::vector<T>& made) { made.push_back(make(viewOf<R>(b, n))); },
+            &count);
     }
     if (count > 0) s.RecordNumberText = std::to_string(count);
     return out;

@@ -38,45 +38,57 @@ namespace detail {
 inline int16_t counter(int n) { return static_cast<int16_t>(std::min(n, static_cast<int>(INT16_MAX))); }
 } // namespace detail
 
-// Every record from 1 to the count, in record order: f(record, number).
-// The file is read front to back once; onCount(count) is told the count
-// before the first record (to make room for what the walk gathers). Leaves
-// CurrentRecordNumber one past the count. Returns the count.
-template <class R, class F, class C> int forEachInRecordOrder(core::Session& s, F&& f, C&& onCount) {
+// Every record from 1 to the count, in record order, as its bytes:
+// f(bytes, number). The file is read front to back once; onCount(count) is
+// told the count before the first record (to make room for what the walk
+// gathers). Leaves CurrentRecordNumber one past the count. Returns the
+// count.
+template <class R, class F, class C> int forEachRecordInOrder(core::Session& s, F&& f, C&& onCount) {
     core::RecordStream in(masterFilePath<R>(s), R::length);
     onCount(in.count());
-    R r{};
     for (std::string_view b; in.next(b);) {
         s.CurrentRecordNumber = detail::counter(in.number());
-        core::decodeRecordInto(r, b);
-        f(static_cast<const R&>(r), in.number());
+        f(b, in.number());
     }
     s.CurrentRecordNumber = detail::counter(in.number() + 1);
     return in.number();
+}
+
+// The same walk with each record decoded: f(record, number).
+template <class R, class F, class C> int forEachInRecordOrder(core::Session& s, F&& f, C&& onCount) {
+    R r{};
+    return forEachRecordInOrder<R>(
+        s,
+        [&](std::string_view b, int n) {
+            core::decodeRecordInto(r, b);
+            f(static_cast<const R&>(r), n);
+        },
+        std::forward<C>(onCount));
 }
 template <class R, class F> int forEachInRecordOrder(core::Session& s, F&& f) {
     return forEachInRecordOrder<R>(s, std::forward<F>(f), [](int) {});
 }
 
-// The alpha order. One walk in record order gives each record to
-// take(record, number, made), which adds what it makes of it (a row, some
-// lines, or nothing to leave it out) to `made`. Then the 26 passes: pass k
-// takes, in record order, what was made of the records whose alpha code is
-// letter k of AlphaOrderLetters (matched exactly, case and blanks
+// The alpha order. One walk in record order gives each record's bytes to
+// take(bytes, number, made), which adds what it makes of the record (a row,
+// some lines, or nothing to leave it out) to `made`. Then the 26 passes:
+// pass k takes, in record order, what was made of the records whose alpha
+// code is letter k of AlphaOrderLetters (matched exactly, case and blanks
 // included); a letter that stands twice takes its records twice. Leaves
 // AlphaPass at 27 and CurrentRecordNumber one past the count, as 26 walks
 // in record order would; `count` (when given) receives the count.
 template <class T, class R, class Take>
 std::vector<T> collectInAlphaOrder(core::Session& s, Take&& take, int* count = nullptr) {
     static_assert(decltype(R::AlphaCode)::width == 1, "an alpha code is one character");
+    static const core::PackedField alpha = core::packedField(&R::AlphaCode);
     auto codeOf = [](const core::FixedText<1>& c) { return static_cast<unsigned char>(c.str()[0]); };
     std::vector<T> made;
     std::vector<unsigned char> codes;  // the alpha code of the record each value was made of
-    const int n = forEachInRecordOrder<R>(
+    const int n = forEachRecordInOrder<R>(
         s,
-        [&](const R& r, int number) {
-            take(r, number, made);
-            codes.resize(made.size(), codeOf(r.AlphaCode));
+        [&](std::string_view b, int number) {
+            take(b, number, made);
+            codes.resize(made.size(), static_cast<unsigned char>(core::fieldOf(b, alpha)[0]));
         },
         [&](int records) {
             made.reserve(static_cast<std::size_t>(records));

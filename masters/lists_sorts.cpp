@@ -32,7 +32,13 @@ std::vector<T> walkSort(core::Session& s, const SortRequest& r, bool withFreeSlo
         if (!withFreeSlots && isOpenSlot(c)) return;
         if (sortMatches(r, c)) make(c, n, out);
     };
-    if (r.choice == C::AlphaSort) return collectInAlphaOrder<T, Customer>(s, take);
+    if (r.choice == C::AlphaSort) {
+        Customer c{};
+        return collectInAlphaOrder<T, Customer>(s, [&](std::string_view b, int n, std::vector<T>& out) {
+            core::decodeRecordInto(c, b);
+            take(c, n, out);
+        });
+    }
     std::vector<T> out;
     forEachInRecordOrder<Customer>(s, [&](const Customer& c, int n) { take(c, n, out); });
     return out;

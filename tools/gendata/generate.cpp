@@ -76,7 +76,7 @@ Facts facts(const Request& r) {
 }
 
 void writeNewFile(const fs::path& p, std::string_view bytes) {
-    std::FILE* f = std::fopen(p.c_str(), "wb");
+    std::FILE* f = std::fopen(p.string().c_str(), "wb");
     if (!f) throw std::runtime_error("cannot write " + p.string());
     bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = std::fclose(f) == 0 && ok;
