@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "invoicing/register.h"
 #include "launcher/register.h"
 #include "ledger/gl_accounts.h"
 #include "ledger/register.h"
@@ -24,6 +25,7 @@ void registerForms(plat::Program& p) {
     masters::registerItemForms(p);
     masters::registerInventoryCentreForms(p);
     masters::registerPriceForms(p);
+    invoicing::registerForms(p);
 }
 
 std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,

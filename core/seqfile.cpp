@@ -48,6 +48,7 @@ std::string SeqReader::readQuoted() {
 
 std::string SeqReader::readText() {
     skipBlanks();
+    if (missingEmpty_ && atEnd()) return {};
     need();
     if (data_[pos_] == '"') return readQuoted();
     std::size_t start = pos_;
@@ -70,6 +71,7 @@ double SeqReader::numberOf(std::string_view text) const {
 
 double SeqReader::readNumber() {
     skipBlanks();
+    if (missingEmpty_ && atEnd()) return 0;
     need();
     if (data_[pos_] == '"') return numberOf(readQuoted());
     std::size_t start = pos_;

@@ -6,7 +6,9 @@
 // double quote runs to the next double quote. Text values lose the blanks
 // around them; an empty line is a value (empty text, or 0). Numbers also
 // end at a blank, so several numbers may share a line. Reading past the
-// last value is an error.
+// last value is an error, unless the reader is told that missing values
+// read as empty (empty text, 0): then a file cut short reads its missing
+// values as empty and a file that is not there can be read as empty bytes.
 //
 // Writing: text as given; a text holding a comma (or starting with a double
 // quote) is written in double quotes, any double quote inside it becoming an
@@ -25,6 +27,9 @@ public:
     SeqReader(Bytes data, std::string fileName) : data_(std::move(data)), file_(std::move(fileName)) {}
 
     bool atEnd() const { return pos_ >= data_.size(); }
+    // From now on, reading past the last value gives an empty value (empty
+    // text, 0) instead of an error.
+    void setMissingValuesEmpty(bool on = true) { missingEmpty_ = on; }
     std::size_t length() const { return data_.size(); }
     const std::string& fileName() const { return file_; }
 
@@ -45,6 +50,7 @@ private:
     Bytes data_;
     std::string file_;
     std::size_t pos_ = 0;
+    bool missingEmpty_ = false;
 };
 
 class SeqWriter {

@@ -133,11 +133,13 @@ void Session::ReadRunOptions() {
 
 void Session::LoadPendingItems() {
     GoToDataFolder();
-    SeqReader& r = slots.openForReading(5, dataPath("importit.dat"));
-    if (r.length() == 0) {
-        slots.close(5);
-        return;
-    }
+    // A missing or empty file reads nothing; one cut short reads its missing
+    // values as empty.
+    fs::path p = dataPath("importit.dat");
+    slots.close(5);
+    if (fileLength(p) == 0) return;
+    SeqReader& r = slots.openForReading(5, p);
+    r.setMissingValuesEmpty();
     ItemsEnteredFlag = r.readText();
     Page1Subtotal = r.readNumber();
     Page2Subtotal = r.readNumber();

@@ -96,6 +96,9 @@ struct SharedVariables {
     std::vector<FixedText<6>> SavedLineQuantity = std::vector<FixedText<6>>(1001);
     std::vector<FixedText<10>> SavedLinePrice = std::vector<FixedText<10>>(1001);
     std::vector<FixedText<10>> SavedLineExtension = std::vector<FixedText<10>>(1001);
+    std::vector<float> LineSsp = std::vector<float>(1001);  // suggested selling price of each line
+    float SavedInvoiceWeight = 0;   // the weight read from a saved-invoice file
+    double PageTwoExtensionSum = 0; // extensions of lines 13 to 24 of the saved invoices loaded
     double DocumentTotal = 0;
     float SalesTaxAmount = 0, PoDeposit = 0;
     std::string InvoiceNumberText, SavedInvoiceFileName, SavedPoFileName;

@@ -12,6 +12,10 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form20", "Select Customers", "", E::Both},
         {"Form28", "Recall Invoices", "", E::Both},
         {"Form53", "Saved Invoices", "", E::Both},
+        // Opened by order entry
+        {"Form22", "Enter Items Page 1", "", E::Both},
+        {"Form23", "Enter Items Page 2", "", E::Both},
+        {"Form46", "Customer A/R", "", E::Both},
         {"Form6", "Enter SKU, SSP,  and price exceptions", "", E::WorldOnly},
         {"Form72", "SKU, SSP, and Price exception report", "", E::WorldOnly},
         // Buy inventory
@@ -55,16 +59,11 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form36", "A/P Screen statements / Due dates", "", E::Both},
         {"Form44", "Vendor Balances", "", E::Both},
         {"Form16", "A/P Ledger", "", E::Both},
-        {"Form68", "G/L Profit and Loss Statement", "", E::Both},
-        {"Form69", "G/L Balance Sheet", "", E::Both},
-        {"Form42", "Manually Adjust G/L Balances", "", E::Both},
-        {"Form62", "Expense tracker", "", E::Both},
         // Processing
         {"Form63", "Zero Company, Customer and Vendor Sales History", "", E::Both},
         {"Form2", "Purge A/R Paid Invoices", "", E::Both},
         {"Form37", "Zero Invoice Transaction File", "", E::Both},
         {"Form59", "A/P Monthly Processing", "", E::Both},
-        {"Form71", "G/L Processing Menu", "", E::Both},
         // System options: the World edition's run options screen
         {"Form34", "System Run Options", "", E::WorldOnly},
         // The Main Gate (the World edition's is not built yet)

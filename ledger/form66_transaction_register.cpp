@@ -94,25 +94,13 @@ void Form66TransactionRegister::build() {
     buildReportScreen(*this, {9240, 10695, 5355}, [this] { printRegister(session(), program().printer()); },
                       [this] { return registerScreenRows(session()); });
 
-    // Column heads over the list's columns, placed by character column
-    // (Courier New 8.25 is 105 twips a character) so that each caption's
-    // word stands over its column.
-    struct Head {
-        const char* name;
-        const char* caption;
-        int column;
-        int colour;
-    };
-    const Head heads[] = {
-        {"Label1", "    Date", 0, kWhite},        {"Label7", "  Description", 16, kWhite},
-        {"Label2", "   Account #", 47, kWhite},   {"Label8", "  Debit", 60, kYellow},
-        {"Label5", "   Credit", 73, kOrange},
-    };
-    for (const Head& h : heads) {
-        plat::Control& l = label(h.name, h.caption, {360 + h.column * 105, 1260, 1500, 255});
-        l.fontBold = true;
-        l.foreColour = h.colour;
-    }
+    addColumnHeads(*this, {
+                              {"Label1", "    Date", 0, kWhite},
+                              {"Label7", "  Description", 16, kWhite},
+                              {"Label2", "   Account #", 47, kWhite},
+                              {"Label8", "  Debit", 60, kYellow},
+                              {"Label5", "   Credit", 73, kOrange},
+                          });
 
     addMenu("help", "&Help").Click = [this] { openHelpPage("montransjournal-1057.htm"); };
 }

@@ -25,16 +25,16 @@ const TypeRange kRanges[] = {
     {"X", 500, 999, "Expenses are in Account Range 500 PLUS", "Expenses number Query"},
 };
 
-bool startsWithBlanks(std::string_view text, std::size_t n) {
-    return text.size() >= n && text.substr(0, n).find_first_not_of(' ') == std::string_view::npos;
-}
-
 // Letters a to z typed into the box become capitals.
 void foldToCapitals(int& k) {
     if (k >= 'a' && k <= 'z') k -= 32;
 }
 
 } // namespace
+
+bool startsWithBlanks(std::string_view text, std::size_t n) {
+    return text.size() >= n && text.substr(0, n).find_first_not_of(' ') == std::string_view::npos;
+}
 
 std::optional<TypeRange> rangeRefusal(std::string_view type, double number) {
     for (const TypeRange& r : kRanges)

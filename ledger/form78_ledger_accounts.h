@@ -20,6 +20,9 @@ struct TypeRange {
 // The range rule a type and number break, if any; a type other than the
 // five letters has none.
 std::optional<TypeRange> rangeRefusal(std::string_view type, double number);
+// Whether a box's text begins with `n` blanks: such a box ends a Save
+// without a word.
+bool startsWithBlanks(std::string_view text, std::size_t n);
 
 class Form78LedgerAccounts : public plat::Form {
 public:

@@ -4,6 +4,7 @@ namespace plat { class Program; }
 
 namespace ledger {
 // Ledger accounts, chart of accounts, account display, the general and
-// cash journals and the transaction register.
+// cash journals, the transaction register, the profit and loss statement,
+// the balance sheet, the period close and the manual balance adjustment.
 void registerForms(plat::Program& p);
 } // namespace ledger

@@ -32,4 +32,12 @@ void buildReportScreen(plat::Form& f, const ReportScreenDesign& d, std::function
     list.fontSize = 8.25;
 }
 
+void addColumnHeads(plat::Form& f, std::initializer_list<ColumnHead> heads, int width) {
+    for (const ColumnHead& h : heads) {
+        plat::Control& l = f.label(h.name, h.caption, {360 + h.column * 105, 1260, width, 255});
+        l.fontBold = true;
+        l.foreColour = h.colour;
+    }
+}
+
 } // namespace ledger

@@ -4,6 +4,7 @@
 // the mouse is over them, Exit, a ribbon under the buttons, and the list in
 // Courier New 8.25 to which each press of Screen appends the report's rows.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,17 @@ struct ReportScreenDesign {
     int listWidth;   // the ribbon is as wide
     int listHeight;
 };
+
+// A bold caption over a column of the list, placed by the list's character
+// column (Courier New 8.25 is 105 twips a character) so that its word
+// stands over the column.
+struct ColumnHead {
+    const char* name;
+    const char* caption;
+    int column;
+    int colour;  // &HBBGGRR
+};
+void addColumnHeads(plat::Form& f, std::initializer_list<ColumnHead> heads, int width = 1500);
 
 void buildReportScreen(plat::Form& f, const ReportScreenDesign& d, std::function<void()> print,
                        std::function<std::vector<std::string>()> screenRows);

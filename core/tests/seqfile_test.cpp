@@ -96,6 +96,12 @@ TEST(SeqReader, ReadingPastTheEndIsAnErrorNamingTheFile) {
         EXPECT_EQ(e.kind(), ErrorKind::ReadPastEnd);
         EXPECT_EQ(e.file(), "SYSRUN.DAT");
         EXPECT_EQ(errorOf([&] { r.readNumber(); }).kind(), ErrorKind::ReadPastEnd);
+        // Told that missing values read as empty, it reads on without an error.
+        r.setMissingValuesEmpty();
+        EXPECT_EQ(r.readText(), "");
+        EXPECT_EQ(r.readNumber(), 0);
+        EXPECT_EQ(r.readSingle(), 0);
+        EXPECT_EQ(r.readInteger(), 0);
     }
 }
 

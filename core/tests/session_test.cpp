@@ -221,11 +221,24 @@ TEST_F(SessionTest, PendingItemsAlwaysFillTwentyFourLines) {
     EXPECT_EQ(s.currentFolder(), s.root());
     EXPECT_FALSE(s.slots.isOpen(5));
 
-    // A file cut short is an error naming it.
-    put(dir.path() / "IMPORTIT.DAT", w.bytes().substr(0, w.bytes().size() / 2));
-    RuntimeError e = errorOf([&] { s.LoadPendingItems(); });
-    EXPECT_EQ(e.kind(), ErrorKind::ReadPastEnd);
-    EXPECT_EQ(e.file(), "IMPORTIT.DAT");
+    // A file cut short reads its missing values as empty, without an error;
+    // a missing file reads nothing.
+    put(dir.path() / "IMPORTIT.DAT", "YES\r\n 5 \r\n 0 \r\n 24 \r\n 1.5 \r\n 0 \r\nA1\r\nA1\r\n2");
+    s.LoadPendingItems();
+    EXPECT_EQ(s.Page1Subtotal, 5);
+    EXPECT_EQ(s.Page1Sum, 1.5f);
+    EXPECT_EQ(s.LineCount, 24);
+    EXPECT_EQ(s.LineItemNumber[1].str(), "A1             ");
+    EXPECT_EQ(s.LineQuantity[1], "2");
+    EXPECT_EQ(s.LinePrice[1], "");
+    EXPECT_EQ(s.LineItemNumber[24].str(), std::string(15, ' '));
+    EXPECT_EQ(s.LineWeight[24], 0);
+    EXPECT_EQ(s.LineIndex, 25);
+    EXPECT_FALSE(s.slots.isOpen(5));
+    std::filesystem::remove(dir.path() / "IMPORTIT.DAT");
+    s.LineIndex = 3;
+    s.LoadPendingItems();
+    EXPECT_EQ(s.LineIndex, 3);
 }
 
 TEST_F(SessionTest, KeyCodeToLetterTakesOnlyTheLetterKeys) {

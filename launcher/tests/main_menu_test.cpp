@@ -234,13 +234,14 @@ TEST(Placeholders, RowsThatRemain) {
     // Rows marked for the World program alone stand in for World screens
     // whose USA twins are built.
     std::vector<std::string> want = {
-        "Form20", "Form28", "Form53", "Form6",  "Form72", "Form55", "Form10", "Form25", "Form17", "Form49",
-        "Form51", "Form54", "Form74", "Form12", "Form29", "Form41", "Form40", "Form85",
+        "Form20", "Form28", "Form53", "Form22", "Form23", "Form46", "Form6",  "Form72", "Form55", "Form10",
+        "Form25", "Form17", "Form49", "Form51", "Form54", "Form74", "Form12", "Form29",
+        "Form41", "Form40", "Form85",
         "Form15", "Form31", "Form58", "Form81", "Form47", "Form48", "Form33", "Form50", "Form30",
         "Form39", "Form75", "Form19", "Form21", "Form45",
         "Form43", "Form38", "Form5",  "Form18", "Form4",  "Form9",  "Form36", "Form44", "Form16",
-        "Form68", "Form69", "Form42", "Form62", "Form63",
-        "Form2",  "Form37", "Form59", "Form71", "Form34", "Form99",
+        "Form63",
+        "Form2",  "Form37", "Form59", "Form34", "Form99",
     };
     std::vector<std::string> got;
     for (const auto& r : launcher::placeholderRows()) got.push_back(r.form);

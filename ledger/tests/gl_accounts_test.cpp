@@ -12,6 +12,7 @@
 #include "core/recordcodec.h"
 #include "core/tests/test_support.h"
 #include "ledger/gl_accounts.h"
+#include "ledger/tests/ledger_test_support.h"
 #include "ledger/register.h"
 #include "platform/program.h"
 
@@ -20,23 +21,8 @@ using core::GlAccountRecord;
 
 namespace {
 
-GlAccountRecord account(const std::string& number, const std::string& description, const std::string& type,
-                        float month = 0, float year = 0, const std::string& flag = " ") {
-    GlAccountRecord r{};
-    r.AccountNumber = number;
-    r.Description = description;
-    r.AccountType = type;
-    r.MonthBalance = month;
-    r.YearBalance = year;
-    r.SpecialFlag = flag;
-    return r;
-}
-
-std::string bytesOf(const std::vector<GlAccountRecord>& records) {
-    std::string out;
-    for (const auto& r : records) out += core::encodeRecord(r);
-    return out;
-}
+using ledgertest::account;
+using ledgertest::bytesOf;
 
 class GlAccounts : public ::testing::Test {
 protected:

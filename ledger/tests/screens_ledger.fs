@@ -1,5 +1,7 @@
-# Pictures of the ledger account screen, the chart of accounts (with a
-# rendered page of its printout) and the account display, under the Qt
+# Pictures of the ledger screens (the account screen, the chart of
+# accounts, the account display, the journals, the register, the profit and
+# loss statement, the balance sheet, the manual adjustment and the period
+# close) and rendered pages of the printed reports, under the Qt
 # front-end (not a scenario: it checks little and writes docs/screens).
 # Run from the repository root:
 #   QT_QPA_PLATFORM=offscreen <build>/tools/formscript/formscript --qt ledger/tests/screens_ledger.fs
@@ -63,3 +65,30 @@ click Form66.cmdScreen
 screenshot Form66 docs/screens/form66_transaction_register.png
 click Form66.cmdPrint
 render /tmp/transaction_register_print.pdf docs/screens/transaction_register_print.png
+close Form66
+# The profit and loss statement and the balance sheet, on screen and
+# printed.
+show Form68
+click Form68.cmdScreen
+screenshot Form68 docs/screens/form68_profit_and_loss.png
+click Form68.cmdPrint
+render /tmp/profit_and_loss_print.pdf docs/screens/profit_and_loss_print.png
+close Form68
+show Form69
+click Form69.cmdScreen
+screenshot Form69 docs/screens/form69_balance_sheet.png
+click Form69.cmdPrint
+render /tmp/balance_sheet_print.pdf docs/screens/balance_sheet_print.png
+close Form69
+# The manual balance adjustment with an account looked up.
+show Form42
+type Form42.Text22 "401\r"
+screenshot Form42 docs/screens/form42_manual_balance_adjustment.png
+close Form42
+# The month close, then the year close: both lamps lit.
+show Form71
+mousedown Form71.MonthlyProc
+mousedown Form71.YearlyProc
+expect messages
+end
+screenshot Form71 docs/screens/form71_ledger_processing.png

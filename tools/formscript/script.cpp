@@ -18,6 +18,7 @@
 #include "platform/keys.h"
 #include "platform/program.h"
 #include "platform/sample_form.h"
+#include "shared_texts.h"
 
 namespace formscript {
 
@@ -152,6 +153,7 @@ private:
     std::unique_ptr<plat::Backend> backend_;
     std::unique_ptr<plat::Program> program_;
     std::size_t messagesSeen_ = 0, logSeen_ = 0;
+    std::vector<std::pair<std::string, std::string>> pendingSets_;  // `set` before `start`
 };
 
 void Runner::ensureRoot() {
@@ -443,6 +445,13 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
         std::string bytes;
         for (const auto& l : *block) bytes += l + "\r\n";
         std::ofstream(p, std::ios::binary) << bytes;
+    } else if (c == "set") {
+        // A shared text variable: now, or at the next start.
+        auto names = sharedTextNames();
+        if (std::find(names.begin(), names.end(), arg(1)) == names.end())
+            throw Failure("no shared text named " + arg(1));
+        if (program_) setSharedText(program_->session(), arg(1), arg(2));
+        else pendingSets_.emplace_back(arg(1), arg(2));
     } else if (c == "bytes") {
         ensureRoot();
         fs::path p = dataFile(arg(1));
@@ -461,6 +470,8 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
         program_.reset();
         messagesSeen_ = logSeen_ = 0;  // a new program has a log of its own
         program_ = apps::makeProgram(id_, root_, clock_, backend_.get());
+        for (const auto& [name, value] : pendingSets_) setSharedText(program_->session(), name, value);
+        pendingSets_.clear();
         plat::registerSampleForm(*program_);  // the driver's own example form
         // "start bare": the program without its own start-up (no form is
         // loaded at launch), for scripts that drive single forms.

@@ -1,0 +1,739 @@
+#include "invoicing/form8_order_entry.h"
+
+#include <functional>
+#include <optional>
+
+#include "core/errors.h"
+#include "core/files.h"
+#include "core/numbers.h"
+#include "core/session.h"
+#include "core/settings.h"
+#include "invoicing/invoice_files.h"
+#include "invoicing/selling_price.h"
+#include "masters/customer_files.h"
+#include "platform/keys.h"
+#include "platform/program.h"
+
+namespace invoicing {
+
+namespace {
+
+constexpr const char* kMoney = "######.00";
+constexpr const char* kSmallMoney = "#####.00";
+constexpr int kBoxHeight = 315;
+constexpr int kBackground = 0xF0E8D8;  // a pale blue-grey
+constexpr int kRed = 0x0000FF;
+constexpr int kBlue = 0xFF0000;
+constexpr int kDarkGreen = 0x006000;
+
+// Check boxes show a choice as 1 and no choice as 0.
+constexpr int kChosen = 1, kNotChosen = 0;
+
+bool isYes(const std::string& flag) { return flag == "Y"; }
+
+// A settings file that is missing or holds no value reads as empty.
+bool isMissingValue(const core::RuntimeError& e) {
+    return e.kind() == core::ErrorKind::FileNotFound || e.kind() == core::ErrorKind::ReadPastEnd;
+}
+
+float readRate(const core::Session& s) {
+    try {
+        return core::readStateTaxPercent(s);
+    } catch (const core::RuntimeError& e) {
+        if (isMissingValue(e)) return 0;
+        throw;
+    }
+}
+
+std::string readNextNumber(const core::Session& s) {
+    try {
+        return core::readNextInvoiceNumber(s);
+    } catch (const core::RuntimeError& e) {
+        if (isMissingValue(e)) return {};
+        throw;
+    }
+}
+
+// The customer whose 25-character name is `name`, the lowest record number
+// first; nullopt when none.
+std::optional<core::CustomerRecord> customerNamed(const core::Session& s, const std::string& name) {
+    int n = masters::findCustomerByName(s, name);
+    if (n == 0) return std::nullopt;
+    return masters::readCustomer(s, n);
+}
+
+} // namespace
+
+// --- Design ----------------------------------------------------------------
+
+void Form8OrderEntry::build() {
+    caption = "Order Entry";
+    width = 12360;
+    height = 7860;
+    backColour = kBackground;
+    discountChoice_ = DiscountChoice::Percent;
+    taxChoice_ = TaxChoice::Percent;
+    buildHeader();
+    buildTotals();
+    buildActions();
+    setTabOrder();
+    addMenu("itemdatabase", "&Item data base").Click = [this] { program().show("Form76"); };
+    addMenu("help", "&Help").Click = [this] { openHelpPage("produceinvoice-1043.htm"); };
+}
+
+plat::Control& Form8OrderEntry::boxCaption(const std::string& name, const std::string& text, plat::Rect r) {
+    plat::Control& l = label(name, text, r);
+    l.fontBold = true;
+    return l;
+}
+
+plat::Control& Form8OrderEntry::box(const std::string& name, plat::Rect r) {
+    if (r.height == 0) r.height = kBoxHeight;
+    return textBox(name, r);
+}
+
+void Form8OrderEntry::hint(const std::string& name, plat::Rect r) {
+    plat::Control& l = label(name, " <Hit Enter>", r);
+    l.fontSize = 7;
+    l.foreColour = kRed;
+}
+
+void Form8OrderEntry::stepNumber(const std::string& name, const std::string& digit, plat::Rect r) {
+    plat::Control& l = label(name, digit, r);
+    l.fontSize = 18;
+    l.fontBold = true;
+    l.foreColour = kBlue;
+}
+
+plat::Control& Form8OrderEntry::checkBox(const std::string& name, const std::string& text, plat::Rect r) {
+    plat::Control& c = button(plat::Kind::Check3D, name, text, r);
+    c.fontSize = 8;
+    c.fontBold = true;
+    c.value = kNotChosen;
+    c.MouseEnter = [&c] { c.fontSize = 10; };
+    c.MouseExit = [&c] { c.fontSize = 8; };
+    return c;
+}
+
+plat::Control& Form8OrderEntry::ribbon(const std::string& name, const std::string& text, plat::Rect r, bool grows) {
+    plat::Control& c = button(plat::Kind::Ribbon, name, text, r);
+    c.fontSize = 12;
+    c.fontBold = true;
+    if (grows) {
+        c.MouseEnter = [&c] { c.fontSize = 14; };
+        c.MouseExit = [&c] { c.fontSize = 12; };
+    }
+    return c;
+}
+
+void Form8OrderEntry::onEnter(const std::string& name, void (Form8OrderEntry::*step)()) {
+    // Enter is consumed in every box but the rate box.
+    const bool consume = name != "Text19";
+    get(name).KeyPress = [this, step, consume](int& k) {
+        if (k != plat::key::Enter) return;
+        if (consume) k = 0;
+        if (step) (this->*step)();
+    };
+}
+
+plat::Control& Form8OrderEntry::pressBox(const std::string& name, const std::string& text, plat::Rect r,
+                                        std::function<void()> action) {
+    plat::Control& c = checkBox(name, text, r);
+    c.MouseDown = std::move(action);
+    c.Click = [&c] { c.value = kChosen; };
+    return c;
+}
+
+void Form8OrderEntry::buildChoiceFrame(const ChoiceFrame& f, int top, std::function<void(bool money)> choose,
+                                       std::function<void()> reshow, std::function<void()> apply) {
+    button(plat::Kind::Frame, f.frame, "", {2400, top, 3120, 1560});
+    boxCaption(f.captionLabel, f.caption, {2520, top + 210, 1080, kBoxHeight});
+    box(f.box, {3600, top + 180, 840});
+    // A press makes the choice; the click after it shows the choice again,
+    // whatever the click did to the box.
+    plat::Control& percent = checkBox(f.percentBox, "Percent", {2520, top + 600, 1320, 330});
+    percent.MouseDown = [choose] { choose(false); };
+    plat::Control& money = checkBox(f.moneyBox, "Money", {3960, top + 600, 1320, 330});
+    money.MouseDown = [choose] { choose(true); };
+    percent.Click = reshow;
+    money.Click = reshow;
+    pressBox(f.applyBox, f.applyCaption, {2520, top + 1050, 2760, 360}, std::move(apply));
+}
+
+void Form8OrderEntry::showPair(const char* percentBox, const char* moneyBox, bool percent, bool money) {
+    get(percentBox).value = percent ? kChosen : kNotChosen;
+    get(moneyBox).value = money ? kChosen : kNotChosen;
+}
+
+void Form8OrderEntry::enterMovesTo(const char* name, const char* next) {
+    get(name).KeyPress = [this, next](int& k) {
+        if (k != plat::key::Enter) return;
+        k = 0;
+        get(next).SetFocus();
+    };
+}
+
+void Form8OrderEntry::buildHeader() {
+    // Customer, top left.
+    boxCaption("Label1", "Name:", {120, 270, 960, kBoxHeight});
+    box("Text14", {1080, 240, 3600});
+    boxCaption("Label2", "Address:", {120, 660, 960, kBoxHeight});
+    box("Text2", {1080, 630, 3600});
+    boxCaption("Label3", "Address2:", {120, 1050, 960, kBoxHeight});
+    box("Text3", {1080, 1020, 3600});
+    boxCaption("Label4", "  Customer Notes", {120, 1440, 2400, kBoxHeight});
+    plat::Control& notes = box("Text15", {120, 1710, 4560, 600});
+    notes.multiLine = true;
+
+    // P.O., date and number in the middle.
+    boxCaption("Label5", "P.O. #", {4920, 270, 720, kBoxHeight});
+    box("Text4", {5640, 240, 1920});
+    hint("Label6", {5640, 570, 1200, 240});
+    boxCaption("Label7", "Date:", {4920, 930, 720, kBoxHeight});
+    box("Text6", {5640, 900, 1440});
+    stepNumber("Label8", "1", {7200, 810, 360, 480});
+    boxCaption("Label9", "Inv#", {4920, 1350, 720, kBoxHeight});
+    box("Text7", {5640, 1320, 1440});
+
+    // Salesperson, delivery and invoice notes, top right.
+    boxCaption("Label10", " Salesperson:", {7680, 270, 1320, kBoxHeight});
+    box("Text9", {9000, 240, 600}).maxLength = 2;
+    hint("Label11", {9000, 570, 1200, 240});
+    boxCaption("Label12", " Delivery:", {7680, 930, 1320, kBoxHeight});
+    box("Text10", {9000, 900, 2280});
+    hint("Label13", {9000, 1230, 1200, 240});
+    plat::Control& notesCaption = boxCaption("Label14", "  Invoice Notes", {7680, 1500, 2400, kBoxHeight});
+    notesCaption.foreColour = kRed;
+    plat::Control& invoiceNotes = box("Text18", {7680, 1770, 4440, 540});
+    invoiceNotes.multiLine = true;
+    invoiceNotes.foreColour = kRed;
+
+    plat::Control& exit = button(plat::Kind::Button3D, "ExitButton", "", {11400, 120, 720, 720});
+    exit.picture = "exit";
+    exit.tooltip = "Click to Exit";
+    exit.MouseDown = [this] { exitInvoice(); };
+
+    add(plat::Kind::Line, "Line1").rect = {120, 2460, 12000, 15};
+}
+
+void Form8OrderEntry::buildTotals() {
+    // The tax frame and the discount frame.
+    buildChoiceFrame({"Frame1", "Label15", "Sales Tax ", "Text19", "TaxOverRidePercent", "TaxOverRideMoney",
+                      "ApplySalesTax", "Apply Tax"},
+                     2640, [this](bool money) { chooseTax(money ? TaxChoice::Money : TaxChoice::Percent); },
+                     [this] { chooseTax(taxChoice_); }, [this] { applyTax(); });
+    get("Text19").maxLength = 5;
+    buildChoiceFrame({"Frame2", "Label17", "Discount ", "Text1", "CheckDicountPercent", "CheckDiscountDollars",
+                      "ApplyDiscount", "Apply Discount"},
+                     4320, [this](bool money) { chooseDiscount(money ? DiscountChoice::Money : DiscountChoice::Percent); },
+                     [this] { chooseDiscount(discountChoice_); }, [this] { applyDiscount(); });
+    chooseTax(TaxChoice::Percent);
+    chooseDiscount(DiscountChoice::Percent);
+
+    // The column of totals.
+    struct Row {
+        const char* label;
+        const char* caption;
+        const char* box;
+        const char* hint;
+        int top;
+    };
+    const Row rows[] = {
+        {"Label18", " SubTotal", "Text68", nullptr, 2640},   {"Label19", " Sales Tax", "Text5", nullptr, 3030},
+        {"Label20", "Tax Exempt", "Text11", "Label21", 3420}, {"Label22", "  Shipping", "Text8", "Label23", 3960},
+        {"Label24", " Amt. Tend", "Text69", "Label25", 4500}, {"Label26", "  Bal. Due", "Text70", nullptr, 5040},
+    };
+    for (const Row& r : rows) {
+        boxCaption(r.label, r.caption, {5760, r.top + 30, 1200, kBoxHeight});
+        box(r.box, {6960, r.top, 1560});
+        if (r.hint) hint(r.hint, {6960, r.top + kBoxHeight + 15, 1200, 240});
+    }
+    plat::Control& balance = get("Text70");
+    balance.fontBold = true;
+    balance.foreColour = kDarkGreen;
+
+    enterMovesTo("Text4", "Text9");
+    enterMovesTo("Text7", "Text9");
+    enterMovesTo("Text9", "Text10");
+    enterMovesTo("Text10", "Text18");
+    onEnter("Text19", &Form8OrderEntry::rateEnter);
+    onEnter("Text5", &Form8OrderEntry::taxEnter);
+    onEnter("Text11", &Form8OrderEntry::exemptEnter);
+    onEnter("Text8", &Form8OrderEntry::shippingEnter);
+    onEnter("Text69", &Form8OrderEntry::tenderedEnter);
+    onEnter("Text1", nullptr);
+    onEnter("Text70", nullptr);
+}
+
+void Form8OrderEntry::buildActions() {
+    stepNumber("Label27", "2", {960, 2580, 360, 480});
+    ribbon("EnterItems", "Enter Items", {240, 3060, 1920, 480}, true).MouseDown = [this] { enterItems(); };
+    ribbon("ReviewItems", "Review Items", {240, 3660, 1920, 480}, true).MouseDown = [this] { reviewItems(); };
+    plat::Control& refreshButton = button(plat::Kind::CommandButton, "RefreshButton", "Refresh", {240, 4560, 1440, 420});
+    refreshButton.fontBold = true;
+    refreshButton.Click = [this] { refresh(); };
+    stepNumber("Label28", "3", {1800, 4500, 360, 480});
+
+    // Printer options, right.
+    stepNumber("Label29", "4", {10200, 2460, 360, 480});
+    button(plat::Kind::Frame, "Frame3", "Printer Options", {8880, 2880, 3240, 2280}).fontBold = true;
+    box("Text16", {9000, 3180, 480});
+    label("Label30", "( Copies to Print )", {9540, 3210, 2400, kBoxHeight}).fontBold = true;
+    pressBox("Copies2X", "2X", {9000, 3630, 1080, 330}, [this] { chooseCopies("2", "Copies2X", "Copies3X"); });
+    pressBox("Copies3X", "3X", {10200, 3630, 1080, 330}, [this] { chooseCopies("3", "Copies3X", "Copies2X"); });
+    label("Label31", "( Label Maker ? )", {9000, 4110, 2400, kBoxHeight}).fontBold = true;
+    checkBox("PrintLabel", "Print Label", {9000, 4440, 1920, 360}).Click = [this] { program().show("Form14"); };
+
+    // Their work is the invoice's printing, processing and saving.
+    ribbon("PrintandProcess", "Print / Process", {8880, 5340, 3240, 540}, true);
+    ribbon("SaveInvoice", "Save Only", {8880, 6000, 3240, 540}, false);
+}
+
+void Form8OrderEntry::setTabOrder() {
+    static const char* const order[] = {"Text4", "Text9", "Text10", "EnterItems", "Text19", "Text11",
+                                        "Text8", "Text1", "Text69", "PrintandProcess", "Text16"};
+    const int first = static_cast<int>(std::size(order));
+    for (auto& c : controls) c->tabIndex += first;
+    for (int i = 0; i < first; ++i) get(order[i]).tabIndex = i;
+}
+
+// --- Load --------------------------------------------------------------------
+
+void Form8OrderEntry::Load() {
+    core::Session& s = session();
+    s.LineIndex = 1;
+    s.ReadRunOptions();
+    const float rate = readRate(s);
+    get("Text19").text = core::generalText(rate);
+
+    if (CameFromRecallINV2.substr(0, 2) != "Y") {
+        if (!isYes(s.ProcessedInvoiceShown) && !isYes(s.SavedInvoiceOpened)) loadHeader(rate);
+        if (!s.SavedInvoiceFileName.empty()) {
+            if (!loadSavedFile()) return;  // the file is missing: the screen has closed
+        } else if (!isYes(s.SavedInvoiceOpened)) {
+            s.SavedInvoiceOpened = " ";
+            if (s.ItemsEnteredFlag == "YES") {
+                std::string subtotal = core::formatNumber(s.Page1Subtotal + s.Page2Subtotal, kMoney);
+                get("Text68").text = subtotal;
+                get("Text70").text = subtotal;
+            }
+            showNextNumber();
+        }
+    } else {
+        showNextNumber();
+    }
+
+    get("Text16").text = "1";
+    s.ProcessedInvoiceShown = "";
+    s.SavedInvoiceOpened = "";
+    CameFromRecallINV2.clear();
+    s.OpenItem.PaymentsToDate = 0;
+    s.GoToDataFolder();
+}
+
+void Form8OrderEntry::loadHeader(float rate) {
+    core::Session& s = session();
+    const bool completing = isYes(s.CompletingSavedInvoice);
+    if (completing) get("Text6").SetFocus();
+    if (s.ItemsEnteredFlag == "YES") {
+        s.SavedInvoiceFileName.clear();
+        s.LoadPendingItems();
+        get(completing ? "Text6" : rate > 0 ? "Text19" : "Text11").SetFocus();
+    }
+    InvoiceCustomerHeader h = readCustomerHeader(s);
+    s.CustomerName = h.CustomerName;
+    s.CurrentCustomer.Address1 = h.Address1;
+    s.CurrentCustomer.Address2 = h.Address2;
+    s.CurrentCustomer.City = h.City;
+    Alpha = h.Alpha;
+    s.InvoiceNumberText = h.InvoiceNumber;
+    s.CurrentCustomer.PriceLevel = h.PriceLevel;
+    s.CurrentCustomer.Notes = h.CustomerNotes;
+    s.CurrentCustomer.Terms = h.Terms;
+    CompanyNumber = h.CompanyNumber;
+    DeliveryMethod = h.DeliveryMethod;
+    PoNumber = h.PoNumber;
+    Salesperson = h.Salesperson;
+
+    get("Text14").text = s.CustomerName.str();
+    get("Text6").text = s.todayText();
+    get("Text2").text = s.CurrentCustomer.Address1.str();
+    get("Text3").text = s.CurrentCustomer.Address2.str();
+    get("Text15").text = s.CurrentCustomer.Notes.str();
+    get("Text10").text = DeliveryMethod;
+    get("Text4").text = PoNumber;
+    get("Text9").text = Salesperson;
+    get("Text7").text = s.InvoiceNumberText;
+    get("Text18").text.clear();
+}
+
+void Form8OrderEntry::showNextNumber() {
+    core::Session& s = session();
+    if (isYes(s.ProcessedInvoiceShown) || isYes(s.ReprintFromCustomerAr) || isYes(s.CompletingSavedInvoice) ||
+        isYes(s.SavedInvoiceOpened) || core::numbersTypedByHand(s.InvoiceNumberingSetting))
+        return;
+    std::string next = readNextNumber(s);
+    get("Text7").text = next.empty() ? std::string() : core::signText(core::val(next));
+}
+
+bool Form8OrderEntry::loadSavedFile() {
+    core::Session& s = session();
+    s.ProcessedInvoiceShown = "Y";
+    std::optional<SavedInvoice> found = readSavedInvoice(s, s.SavedInvoiceFileName);
+    if (!found) {
+        refuse("Invoice Not Found", "Invoice Query");
+        s.ProcessedInvoiceShown = "";
+        s.SavedInvoiceOpened = "";
+        s.CompletingSavedInvoice = "";
+        s.SavedInvoiceFileName.clear();
+        returnToRoad(true);
+        return false;
+    }
+    const SavedInvoice& inv = *found;
+    // Everything is read before the first write.
+    core::FixedText<25> key(inv.CustomerName);
+    std::optional<core::CustomerRecord> customer = customerNamed(s, key.str());
+
+    llist3 = inv.CustomerName;
+    get("Text14").text = llist3;
+    get("Text2").text = inv.Address;
+    get("Text3").text = inv.Address2;
+    get("Text4").text = inv.PoNumber;
+    get("Text6").text = inv.InvoiceDate;
+    get("Text7").text = inv.InvoiceNumber;
+    get("Text9").text = inv.Salesperson;
+    get("Text10").text = inv.DeliveryMethod;
+
+    const std::size_t slots = s.LineItemNumber.size() - 1;
+    for (std::size_t i = 1; i <= inv.lines.size() && i <= slots; ++i) {
+        const SavedInvoiceLine& l = inv.lines[i - 1];
+        s.LineItemNumber[i] = l.ItemNumber;
+        s.LineDescription[i] = l.Description;
+        s.LineFoundItem[i] = l.Description;
+        s.SavedLineProduct[i] = l.Product;
+        s.SavedLineQuantity[i] = l.Quantity;
+        s.SavedLinePrice[i] = l.UnitPrice;
+        s.SavedLineExtension[i] = l.Extension;
+        s.LineQuantity[i] = s.SavedLineQuantity[i].str();
+        s.LinePrice[i] = s.SavedLinePrice[i].str();
+        s.LineExtension[i] = s.SavedLineExtension[i].str();
+        s.LineSsp[i] = l.SSP;
+    }
+
+    get("Text15").text = inv.CustomerNotes;
+    const float subtotal = core::toSingle(core::val(inv.SubTotal));
+    const float shipping = core::toSingle(core::val(inv.Shipping));
+    const float discount = core::toSingle(core::val(inv.Discount));
+    SalesTax = core::toSingle(core::val(inv.SalesTax));
+    const double balance = core::val(inv.BalanceDue);
+    TaxExempt = core::toSingle(core::val(inv.TaxExempt));
+    s.SavedInvoiceWeight = core::toSingle(core::val(inv.Weight));
+    s.CurrentCustomer.Terms = inv.Terms;
+
+    s.Page1Subtotal = subtotal;
+    s.Page1Sum = s.SavedInvoiceWeight;
+    s.ItemsEnteredFlag = "YES";
+    s.NewInvoiceFlag = "";
+    s.GoToDataFolder();
+    writeItemLines(s);
+    for (int i = 13; i <= 24; ++i) s.PageTwoExtensionSum += core::val(s.LineExtension[i]);
+    if (s.PageTwoExtensionSum > 0) s.PageTwoHasLinesFlag = "YES";
+
+    get("Text68").text = core::formatNumber(subtotal, kMoney);
+    get("Text8").text = core::formatNumber(shipping, kSmallMoney);
+    get("Text1").text = core::formatNumber(discount, kSmallMoney);
+    get("Text5").text = core::formatNumber(SalesTax, kSmallMoney);
+    get("Text11").text = core::formatNumber(TaxExempt, kSmallMoney);
+    get("Text69").text = core::formatText(inv.AmountTendered, kMoney);
+    get("Text70").text = core::formatNumber(balance, kMoney);
+
+    s.CustomerKey = get("Text14").text;
+    if (customer) {
+        const core::CustomerRecord& c = *customer;
+        s.CurrentCustomer.Address1 = c.Address1;
+        s.CurrentCustomer.City = c.City;
+        s.CurrentCustomer.Address2 = c.Address2;
+        s.CurrentCustomer.UseSsp = c.UseSsp;
+        s.CurrentCustomer.ShipName = c.ShipName;
+        s.CurrentCustomer.ShipAddress1 = c.ShipAddress1;
+        s.CurrentCustomer.ShipAddress2 = c.ShipAddress2;
+        s.CurrentCustomer.ShipCity = c.ShipCity;
+        s.CurrentCustomer.ShipState = c.ShipState;
+        s.CurrentCustomer.ShipZip = c.ShipZip;
+        CompanyNumber = c.CompanyNumber.str();
+    }
+    return true;
+}
+
+// Closes order entry and the item pages and shows the screen the invoice's
+// road came from, clearing that road's flag (or, with `clearAll`, the flags
+// of all three roads).
+void Form8OrderEntry::returnToRoad(bool clearAll) {
+    core::Session& s = session();
+    std::vector<std::string> next;
+    if (isYes(s.ReprintFromRecall)) {
+        s.ReprintFromRecall = "";
+        next = {"Form28"};
+    } else if (isYes(s.FromSavedInvoices)) {
+        s.FromSavedInvoices = "";
+        next = {"Form53"};
+    } else if (isYes(s.ReprintFromCustomerAr)) {
+        s.ReprintFromCustomerAr = "";
+        next = {"Form20", "Form46"};
+    }
+    if (clearAll)
+        for (core::FixedText<1>* f : {&s.ReprintFromRecall, &s.FromSavedInvoices, &s.ReprintFromCustomerAr}) *f = "";
+    closeInvoiceScreens();
+    for (const std::string& f : next) program().show(f);
+}
+
+void Form8OrderEntry::closeInvoiceScreens() {
+    for (const char* f : {"Form8", "Form22", "Form23"}) program().unload(f);
+}
+
+// --- Totals ------------------------------------------------------------------
+
+double Form8OrderEntry::boxValue(const std::string& name) const { return core::val(get(name).text); }
+
+void Form8OrderEntry::showBalance(double balance) {
+    TEXT70TOTAL = balance;
+    get("Text70").text = core::formatNumber(balance, kMoney);
+}
+
+void Form8OrderEntry::rateEnter() {
+    core::Session& s = session();
+    s.SalesTaxAmount = core::toSingle(boxValue("Text68") * boxValue("Text19") / 100);
+    get("Text5").text = core::formatNumber(s.SalesTaxAmount, kMoney);
+    const double balance = boxValue("Text70");
+    s.DocumentTotal = balance;
+    // Plain, without the mask; TEXT70TOTAL stays as it was.
+    get("Text70").text = core::generalText(boxValue("Text5") + balance);
+    get("Text11").SetFocus();
+}
+
+void Form8OrderEntry::taxEnter() {
+    showBalance(boxValue("Text70") + boxValue("Text5"));
+    get("Text11").SetFocus();
+}
+
+void Form8OrderEntry::exemptEnter() {
+    showBalance(boxValue("Text70") + boxValue("Text11"));
+    TaxExempt = core::toSingle(boxValue("Text11"));
+    get("Text8").SetFocus();
+}
+
+void Form8OrderEntry::shippingEnter() {
+    get("Text69").SetFocus();
+    showBalance(boxValue("Text70") + boxValue("Text8"));
+}
+
+void Form8OrderEntry::tenderedEnter() {
+    get("Text70").SetFocus();
+    showBalance(boxValue("Text70") - boxValue("Text69"));
+}
+
+void Form8OrderEntry::applyTax() {
+    core::Session& s = session();
+    get("Text5").text.clear();
+    const float rateOrAmount = core::toSingle(boxValue("Text19"));
+    s.SalesTaxAmount = taxChoice_ == TaxChoice::Money ? rateOrAmount
+                                                      : core::toSingle(boxValue("Text68") * boxValue("Text19") / 100);
+    get("Text5").text = core::formatNumber(s.SalesTaxAmount, kMoney);
+    // The balance starts again from the subtotal: a discount taken before
+    // is no longer in it and is not kept.
+    s.DocumentTotal = boxValue("Text68") + s.SalesTaxAmount;
+    showBalance(s.DocumentTotal);
+    discounttotal = 0;
+    get("Text11").SetFocus();
+}
+
+void Form8OrderEntry::applyDiscount() {
+    const double typed = boxValue("Text1");
+    if (typed == 0 || discountChoice_ == DiscountChoice::None) return;
+    const double balance = boxValue("Text70");
+    if (discountChoice_ == DiscountChoice::Percent) {
+        discounttotal = core::toSingle(static_cast<double>(core::toSingle(balance)) * typed / 100);
+        showBalance(balance - discounttotal);
+    } else {
+        discounttotal = core::toSingle(typed);
+        showBalance(balance - typed);
+    }
+}
+
+void Form8OrderEntry::refresh() {
+    discountChoice_ = DiscountChoice::None;
+    for (const char* c : {"ApplySalesTax", "ApplyDiscount", "CheckDicountPercent", "CheckDiscountDollars"})
+        get(c).value = kNotChosen;
+    for (const char* b : {"Text5", "Text11", "Text8", "Text69", "Text1"}) get(b).text.clear();
+    showBalance(boxValue("Text68"));
+    // The discount left the balance with the boxes.
+    discounttotal = 0;
+    get("Text19").SetFocus();
+}
+
+void Form8OrderEntry::chooseTax(TaxChoice c) {
+    taxChoice_ = c;
+    showPair("TaxOverRidePercent", "TaxOverRideMoney", c == TaxChoice::Percent, c == TaxChoice::Money);
+}
+
+void Form8OrderEntry::chooseDiscount(DiscountChoice c) {
+    discountChoice_ = c;
+    showPair("CheckDicountPercent", "CheckDiscountDollars", c == DiscountChoice::Percent, c == DiscountChoice::Money);
+}
+
+void Form8OrderEntry::chooseCopies(const char* copies, const char* chosen, const char* other) {
+    get("Text16").text = copies;
+    showPair(chosen, other, true, false);
+}
+
+// --- Enter Items, Review Items, Exit ------------------------------------------
+
+// The customer of the name in CustomerName, whose price level the pages
+// need; false (after the refusal) when no customer carries it.
+bool Form8OrderEntry::findCustomerForItems() {
+    core::Session& s = session();
+    std::optional<core::CustomerRecord> c = customerNamed(s, s.CustomerName.str());
+    if (!c) {
+        refuse("Customer not found", "Customer Query");
+        return false;
+    }
+    s.CurrentCustomer.PriceLevel = c->PriceLevel;
+    return true;
+}
+
+void Form8OrderEntry::writeHeaderFromScreen() {
+    core::Session& s = session();
+    PoNumber = get("Text4").text;
+    Salesperson = get("Text9").text;
+    s.CurrentCustomer.Notes = get("Text15").text;
+    s.InvoiceNumberText = get("Text7").text;
+    writeCustomerHeader(s, headerOfInvoice(get("Text10").text, PoNumber));
+}
+
+InvoiceCustomerHeader Form8OrderEntry::headerOfInvoice(const std::string& delivery, const std::string& po) const {
+    const core::Session& s = session();
+    const core::CustomerRecord& c = s.CurrentCustomer;
+    return {s.CustomerName.str(), c.Address1.str(), c.Address2.str(), c.City.str(), Alpha, s.InvoiceNumberText,
+            c.PriceLevel.str(), c.Notes.str(), c.Terms.str(), CompanyNumber, delivery, po, Salesperson};
+}
+
+void Form8OrderEntry::enterItems() {
+    core::Session& s = session();
+    s.CustomerName = get("Text14").text;
+    if (!isYes(s.NewInvoiceFlag)) {
+        refuse("Use Review Items for Editing", "Enter Items Button Query");
+        s.ProcessedInvoiceShown = "";
+        s.SavedInvoiceOpened = " ";
+        return;
+    }
+    if (!findCustomerForItems()) return;
+    writeHeaderFromScreen();
+    s.ProcessedInvoiceShown = "";
+    s.SavedInvoiceOpened = " ";
+    program().show("Form22");
+}
+
+void Form8OrderEntry::reviewItems() {
+    core::Session& s = session();
+    s.PageTwoVisitedFlag = "YES";
+    s.CustomerName = get("Text14").text;
+    if (isYes(s.NewInvoiceFlag)) {
+        refuse("Use Enter Items for New Invoice", "Review Items Button Query");
+        s.ProcessedInvoiceShown = "";
+        s.SavedInvoiceOpened = " ";
+        return;
+    }
+    if (!findCustomerForItems()) return;
+    s.CustomerKey = get("Text14").text;
+    writeHeaderFromScreen();
+    s.ProcessedInvoiceShown = "";
+    s.SavedInvoiceOpened = " ";
+    Unload();
+    program().show("Form22");
+}
+
+void Form8OrderEntry::exitInvoice() {
+    core::Session& s = session();
+    s.GoToDataFolder();
+    // The road is settled before anything is emptied.
+    s.CustomerKey = get("Text14").text;
+    std::optional<core::CustomerRecord> customer = customerNamed(s, s.CustomerKey.str());
+    const bool receivablesRoad = !s.ReprintFromCustomerAr.trimmed().empty();
+    core::requireWritable(itemLinesPath(s));
+    if (customer) core::requireWritable(customerHeaderPath(s));
+
+    emptyItemLines(s);
+    clearLineSlots(s);
+    s.LineIndex = 0;
+    if (!customer && !receivablesRoad) {
+        // A name no customer carries: the header and the invoice stay.
+        closeInvoiceScreens();
+        return;
+    }
+    if (customer) {
+        // The header file is written again from the customer record, so that
+        // the open items can show the same customer again. With no match on
+        // the receivables road it stays as it was.
+        const core::CustomerRecord& c = *customer;
+        s.CustomerName = c.Name;
+        s.CurrentCustomer.Address1 = c.Address1;
+        s.CurrentCustomer.Address2 = c.Address2;
+        s.CurrentCustomer.City = c.City;
+        s.CurrentCustomer.PriceLevel = c.PriceLevel;
+        s.CurrentCustomer.Notes = c.Notes;
+        Alpha = c.AlphaCode.str();
+        CompanyNumber = c.CompanyNumber.str();
+        DeliveryMethod = c.DeliveryMethod.str();
+        Salesperson = c.SalesCode.str();
+        PoNumber.clear();
+        writeCustomerHeader(s, headerOfInvoice(DeliveryMethod, ""));
+    }
+
+    // The invoice in progress is cleared.
+    s.SavedInvoiceFileName.clear();
+    s.InvoiceNumberText.clear();
+    s.CustomerName = "";
+    s.CustomerKey = "";
+    s.CurrentCustomer.Address1 = "";
+    s.CurrentCustomer.City = "";
+    s.CurrentCustomer.Notes = "";
+    s.CurrentCustomer.UseSsp = "";
+    DeliveryMethod.clear();
+    PoNumber.clear();
+    Salesperson.clear();
+    for (core::FixedText<1>* f : {&s.ProcessedInvoiceShown, &s.SavedInvoiceOpened, &s.CompletingSavedInvoice,
+                                  &s.ItemsReviewedFlag, &s.NewInvoiceFlag})
+        *f = "";
+    s.ItemsEnteredFlag = "";
+    s.DocumentTotal = 0;
+    s.Page1Subtotal = 0;
+    s.Page2Subtotal = 0;
+    s.SalesTaxAmount = 0;
+    s.SavedInvoiceWeight = 0;
+    s.OpenItem.PaymentsToDate = 0;
+    TaxExempt = 0;
+    discounttotal = 0;
+    returnToRoad(false);
+}
+
+// --- Suggested selling price -------------------------------------------------
+
+void Form8OrderEntry::GetPlainSSP() {
+    core::Session& s = session();
+    SspResult r = invoicing::GetPlainSSP(s.CurrentItem.Price1, s.CurrentCustomer.SspPercent);
+    MarkupPer = r.MarkupPer;
+    MarkupSubTotal = r.MarkupSubTotal;
+    TotalSSP = r.TotalSSP;
+    s.SspValue = r.SspValue;
+}
+
+void Form8OrderEntry::RoundSSPToNine() {
+    core::Session& s = session();
+    SspResult r = invoicing::RoundSSPToNine(s.CurrentItem.Price1, s.CurrentCustomer.SspPercent, sspResultText_);
+    MarkupPer = r.MarkupPer;
+    MarkupSubTotal = r.MarkupSubTotal;
+    TotalSSP = r.TotalSSP;
+    s.SspValue = r.SspValue;
+}
+
+} // namespace invoicing

@@ -1,0 +1,124 @@
+#pragma once
+// Order entry "Order Entry": the screen of one invoice. It holds the
+// invoice's header (customer, address lines, P.O., date, number,
+// salesperson, delivery, notes), works out its totals from the lines
+// (subtotal, sales tax by rate or by amount, tax exempt, shipping,
+// discount by percent or by amount, amount tendered, balance due) and the
+// number of copies to print. The lines are entered on the two item pages
+// (Form22, Form23) and come back through "importit.dat".
+//
+// No menu opens it: another screen sets the shared flags and the hand-over
+// files and shows it, and the load takes the road the flags name:
+//   new invoice        the customer pick wrote "inptcust.dat" and set
+//                      NewInvoiceFlag "Y": the header, today's date, the
+//                      next invoice number (hand numbering: the header's);
+//   return from pages  ItemsEnteredFlag "YES": the lines and page subtotals
+//                      of "importit.dat" as well;
+//   recalled invoice   ProcessedInvoiceShown "Y" and SavedInvoiceFileName:
+//                      the header, lines and totals of the saved file;
+//   saved invoice      SavedInvoiceOpened, CompletingSavedInvoice,
+//                      FromSavedInvoices "Y" and SavedInvoiceFileName: the
+//                      same, to be completed;
+//   after a reprint    CameFromRecallINV2 "Y": the rate, the number, one copy.
+// Exit clears the invoice in progress and returns to the screen of its road.
+//
+// The form's own variables below live as long as the program: closing the
+// screen does not clear them.
+#include <functional>
+#include <string>
+
+#include "invoicing/invoice_files.h"
+#include "platform/form.h"
+
+namespace invoicing {
+
+class Form8OrderEntry : public plat::Form {
+public:
+    explicit Form8OrderEntry(plat::Program& p) : Form(p, "Form8") {}
+    void build() override;
+    void Load() override;
+
+    // The suggested selling price of CurrentItem for CurrentCustomer, into
+    // the shared SspValue and the side results below.
+    void GetPlainSSP();
+    void RoundSSPToNine();
+
+    // Form variables.
+    double TEXT70TOTAL = 0;      // the running balance due behind Text70
+    float discounttotal = 0;     // the discount the last Apply Discount worked out
+    float TaxExempt = 0;         // Text11 at its last Enter, or from the saved file
+    float SalesTax = 0;          // the sales tax read from a saved file
+    std::string Alpha, CompanyNumber, DeliveryMethod, PoNumber, Salesperson;  // of the invoice's header
+    std::string llist3;          // the customer name read from a saved file
+    std::string CameFromRecallINV2;  // "Y": a recall reprint closed the screen
+    float MarkupPer = 0, MarkupSubTotal = 0, TotalSSP = 0;  // of the last SSP worked out
+
+    enum class DiscountChoice { Percent, Money, None };
+    enum class TaxChoice { Percent, Money };
+    DiscountChoice discountChoice() const { return discountChoice_; }
+    TaxChoice taxChoice() const { return taxChoice_; }
+
+private:
+    void buildHeader();
+    void buildTotals();
+    void buildActions();
+    void setTabOrder();
+    plat::Control& boxCaption(const std::string& name, const std::string& text, plat::Rect r);
+    plat::Control& box(const std::string& name, plat::Rect r);
+    void hint(const std::string& name, plat::Rect r);
+    void stepNumber(const std::string& name, const std::string& digit, plat::Rect r);
+    plat::Control& checkBox(const std::string& name, const std::string& text, plat::Rect r);
+    plat::Control& ribbon(const std::string& name, const std::string& text, plat::Rect r, bool grows);
+    // A check box that acts when pressed and then shows as chosen.
+    plat::Control& pressBox(const std::string& name, const std::string& text, plat::Rect r,
+                            std::function<void()> action);
+    // A frame with its box, the Percent and Money choice boxes and the
+    // Apply box (the tax frame and the discount frame).
+    struct ChoiceFrame {
+        const char *frame, *captionLabel, *caption, *box, *percentBox, *moneyBox, *applyBox, *applyCaption;
+    };
+    void buildChoiceFrame(const ChoiceFrame& f, int top, std::function<void(bool money)> choose,
+                          std::function<void()> reshow, std::function<void()> apply);
+    void showPair(const char* percentBox, const char* moneyBox, bool percent, bool money);
+    void onEnter(const std::string& box, void (Form8OrderEntry::*step)());
+    void enterMovesTo(const char* box, const char* next);
+
+    // Load.
+    void loadHeader(float rate);
+    // false when the saved file is missing and the screen has closed.
+    bool loadSavedFile();
+    void showNextNumber();
+    void returnToRoad(bool clearAll);
+    void closeInvoiceScreens();
+
+    // Totals.
+    double boxValue(const std::string& name) const;
+    void showBalance(double balance);
+    void rateEnter();
+    void taxEnter();
+    void exemptEnter();
+    void shippingEnter();
+    void tenderedEnter();
+    void applyTax();
+    void applyDiscount();
+    void refresh();
+    void chooseTax(TaxChoice c);
+    void chooseDiscount(DiscountChoice c);
+    void chooseCopies(const char* copies, const char* chosen, const char* other);
+
+    // Items and exit.
+    bool findCustomerForItems();
+    void writeHeaderFromScreen();
+    // The header file's values from the invoice in progress, with the
+    // delivery method and the P.O. given.
+    InvoiceCustomerHeader headerOfInvoice(const std::string& delivery, const std::string& po) const;
+    void enterItems();
+    void reviewItems();
+    void exitInvoice();
+
+    DiscountChoice discountChoice_ = DiscountChoice::Percent;
+    TaxChoice taxChoice_ = TaxChoice::Percent;
+    std::string sspResultText_;  // the round-to-nine result text, kept between calls
+};
+
+} // namespace invoicing

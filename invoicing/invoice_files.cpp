@@ -1,0 +1,233 @@
+#include "invoicing/invoice_files.h"
+
+#include "core/errors.h"
+#include "core/fixedtext.h"
+#include "core/numbers.h"
+#include "core/seqfile.h"
+#include "masters/master_files.h"
+
+namespace invoicing {
+
+namespace {
+
+constexpr int kRows = 24;
+
+// A reader of one file whose missing values read as empty; numbers are the
+// leading number of their value, so a value never spills into the next.
+class Values {
+public:
+    Values(std::string_view bytes, const std::string& fileName)
+        : r_(core::Bytes(bytes), fileName), file_(fileName) {
+        r_.setMissingValuesEmpty();
+    }
+    // Reads the file; a missing file reads as empty.
+    explicit Values(const core::fs::path& p)
+        : Values(core::fileExists(p) ? core::readFile(p) : core::Bytes(), p.filename().string()) {}
+
+    bool atEnd() const { return r_.atEnd(); }
+    std::string text() { return r_.readText(); }
+    double number() { return guarded<double>([&] { return core::val(text()); }); }
+    float single() { return guarded<float>([&] { return core::toSingle(number()); }); }
+    int16_t integer() { return guarded<int16_t>([&] { return core::toInteger(number()); }); }
+
+private:
+    // A number beyond the range of its type is an overflow in this file.
+    template <class T, class F> T guarded(F f) {
+        try {
+            return f();
+        } catch (const core::RuntimeError& e) {
+            throw core::RuntimeError(e.kind(), file_, e.what());
+        }
+    }
+    core::SeqReader r_;
+    std::string file_;
+};
+
+void rewrite(const core::fs::path& p, const core::SeqWriter& w) { core::writeFileAtomic(p, w.bytes()); }
+
+// A plain file name: no folder part, not "." or "..".
+bool isPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+} // namespace
+
+// --- "importit.dat" ----------------------------------------------------------
+
+core::fs::path itemLinesPath(const core::Session& s) { return s.dataPath("importit.dat"); }
+
+std::string encodeItemLines(const core::SharedVariables& v) {
+    core::SeqWriter w;
+    w.text(v.ItemsEnteredFlag.str()).number(v.Page1Subtotal).number(v.Page2Subtotal).number(kRows);
+    w.number(v.Page1Sum).number(v.Page2Sum);
+    for (int i = 1; i <= kRows; ++i) {
+        w.text(v.LineItemNumber[i].str()).text(v.LineFoundItem[i]).text(v.LineQuantity[i]).text(v.LinePrice[i]);
+        w.text(v.LineExtension[i]).text(v.LineDescription[i]).number(v.LineWeight[i]).text(v.LineSku[i].str());
+        w.text(v.LineStock[i]);
+    }
+    return w.bytes();
+}
+
+void writeItemLines(core::Session& s) {
+    core::writeFileAtomic(itemLinesPath(s), encodeItemLines(s));
+    s.LineCount = kRows;
+}
+
+void emptyItemLines(const core::Session& s) { core::writeFileAtomic(itemLinesPath(s), ""); }
+
+void clearLineSlots(core::SharedVariables& v) {
+    for (int i = 1; i <= kRows; ++i) {
+        v.LineItemNumber[i] = "";
+        v.LineFoundItem[i].clear();
+        v.LineQuantity[i].clear();
+        v.LinePrice[i].clear();
+        v.LineExtension[i].clear();
+        v.LineDescription[i].clear();
+        v.LineWeight[i] = 0;
+        v.LineSku[i] = "";
+        v.LineStock[i].clear();
+    }
+}
+
+// --- "inptcust.dat" ----------------------------------------------------------
+
+core::fs::path customerHeaderPath(const core::Session& s) { return s.dataPath("inptcust.dat"); }
+
+std::string encodeCustomerHeader(const InvoiceCustomerHeader& h) {
+    core::SeqWriter w;
+    for (const std::string* t : {&h.CustomerName, &h.Address1, &h.Address2, &h.City, &h.Alpha, &h.InvoiceNumber,
+                                 &h.PriceLevel, &h.CustomerNotes, &h.Terms, &h.CompanyNumber, &h.DeliveryMethod,
+                                 &h.PoNumber, &h.Salesperson})
+        w.text(*t);
+    return w.bytes();
+}
+
+InvoiceCustomerHeader decodeCustomerHeader(std::string_view bytes, const std::string& fileName) {
+    Values r(bytes, fileName);
+    InvoiceCustomerHeader h;
+    for (std::string* t : {&h.CustomerName, &h.Address1, &h.Address2, &h.City, &h.Alpha, &h.InvoiceNumber,
+                           &h.PriceLevel, &h.CustomerNotes, &h.Terms, &h.CompanyNumber, &h.DeliveryMethod, &h.PoNumber,
+                           &h.Salesperson})
+        *t = r.text();
+    return h;
+}
+
+void writeCustomerHeader(const core::Session& s, const InvoiceCustomerHeader& h) {
+    core::writeFileAtomic(customerHeaderPath(s), encodeCustomerHeader(h));
+}
+
+InvoiceCustomerHeader readCustomerHeader(const core::Session& s) {
+    core::fs::path p = customerHeaderPath(s);
+    return decodeCustomerHeader(core::fileExists(p) ? core::readFile(p) : core::Bytes(), p.filename().string());
+}
+
+void emptyCustomerHeader(const core::Session& s) { core::writeFileAtomic(customerHeaderPath(s), ""); }
+
+// --- "Custpick.DAT" ----------------------------------------------------------
+
+void writeLastCustomerPick(const core::Session& s, int recordNumber) {
+    rewrite(s.dataPath("Custpick.DAT"), core::SeqWriter().number(recordNumber));
+}
+
+// --- Saved-invoice files -----------------------------------------------------
+
+std::string savedInvoiceFileName(std::string_view invoiceNumberText) {
+    return core::generalText(core::val(invoiceNumberText)) + ".inv";
+}
+
+core::fs::path savedInvoiceFolder(const core::Session& s) { return s.accountFolder("invoices"); }
+
+std::string encodeSavedInvoice(const SavedInvoice& inv) {
+    core::SeqWriter w;
+    w.text(inv.CustomerName).text(inv.Address).text(inv.Address2).text(inv.PoNumber).text(inv.InvoiceDate);
+    w.text(inv.InvoiceNumber).text(inv.Salesperson).text(inv.DeliveryMethod);
+    w.number(static_cast<int>(inv.lines.size()));
+    for (const SavedInvoiceLine& l : inv.lines) {
+        w.text(l.ItemNumber).text(l.Description).text(l.Product).text(l.Quantity).text(l.UnitPrice).text(l.Extension);
+        w.number(l.SSP);
+    }
+    w.text(inv.CustomerNotes).text(inv.SubTotal).text(inv.Shipping).text(inv.Discount).text(inv.SalesTax);
+    w.text(inv.AmountTendered).text(inv.BalanceDue).text(inv.TaxExempt).text(inv.Weight).text(inv.Terms);
+    return w.bytes();
+}
+
+SavedInvoice decodeSavedInvoice(std::string_view bytes, const std::string& fileName) {
+    Values r(bytes, fileName);
+    SavedInvoice inv;
+    for (std::string* t : {&inv.CustomerName, &inv.Address, &inv.Address2, &inv.PoNumber, &inv.InvoiceDate,
+                           &inv.InvoiceNumber, &inv.Salesperson, &inv.DeliveryMethod})
+        *t = r.text();
+    int n = r.integer();
+    for (int i = 0; i < n && !r.atEnd(); ++i) {
+        SavedInvoiceLine l;
+        for (std::string* t : {&l.ItemNumber, &l.Description, &l.Product, &l.Quantity, &l.UnitPrice, &l.Extension})
+            *t = r.text();
+        l.SSP = r.single();
+        inv.lines.push_back(std::move(l));
+    }
+    for (std::string* t : {&inv.CustomerNotes, &inv.SubTotal, &inv.Shipping, &inv.Discount, &inv.SalesTax,
+                           &inv.AmountTendered, &inv.BalanceDue, &inv.TaxExempt, &inv.Weight, &inv.Terms})
+        *t = r.text();
+    return inv;
+}
+
+void writeSavedInvoice(const core::Session& s, std::string_view fileName, const SavedInvoice& inv) {
+    core::fs::path folder = savedInvoiceFolder(s);
+    if (!isPlainFileName(fileName))
+        throw core::RuntimeError(core::ErrorKind::FileIo, std::string(fileName), "is not a plain file name");
+    masters::ensureFolder(folder);
+    core::writeFileAtomic(core::resolveName(folder, fileName), encodeSavedInvoice(inv));
+}
+
+std::optional<SavedInvoice> readSavedInvoice(const core::Session& s, std::string_view fileName) {
+    if (!isPlainFileName(fileName)) return std::nullopt;
+    core::fs::path p = core::resolveName(savedInvoiceFolder(s), fileName);
+    std::error_code ec;
+    if (!core::fs::is_regular_file(p, ec)) return std::nullopt;
+    return decodeSavedInvoice(core::readFile(p), p.filename().string());
+}
+
+// --- "INVPRINT.DAT" ----------------------------------------------------------
+
+core::fs::path pendingInvoicesPath(const core::Session& s) { return s.dataPath("INVPRINT.DAT"); }
+
+void appendPendingInvoice(const core::Session& s, const PendingInvoiceTexts& e) {
+    core::SeqWriter w;
+    w.text(e.InvoiceNumber).text(e.InvoiceDate).text(e.CustomerName).text(e.AmountTendered).text(e.BalanceDue);
+    core::appendFile(pendingInvoicesPath(s), w.bytes());
+}
+
+std::vector<PendingInvoice> readPendingInvoices(const core::Session& s) {
+    Values r(pendingInvoicesPath(s));
+    std::vector<PendingInvoice> out;
+    while (!r.atEnd()) {
+        PendingInvoice e;
+        e.InvoiceNumber = r.single();
+        e.InvoiceDate = r.text();
+        e.CustomerName = core::padCut(r.text(), 25);
+        e.AmountTendered = r.single();
+        e.BalanceDue = r.number();
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+int removePendingInvoices(const core::Session& s, float number) {
+    if (core::fileLength(pendingInvoicesPath(s)) <= 1) return 0;
+    std::vector<PendingInvoice> all = readPendingInvoices(s);
+    core::SeqWriter w;
+    int dropped = 0;
+    for (const PendingInvoice& e : all) {
+        if (e.InvoiceNumber == number || e.InvoiceNumber == 0) {
+            ++dropped;
+            continue;
+        }
+        w.number(e.InvoiceNumber).text(e.InvoiceDate).text(e.CustomerName).number(e.AmountTendered);
+        w.number(e.BalanceDue);
+    }
+    rewrite(pendingInvoicesPath(s), w);
+    return dropped;
+}
+
+} // namespace invoicing

@@ -1,0 +1,134 @@
+#pragma once
+// The files that carry an invoice between screens and keep it outside them.
+//
+// Hand-over files of the data folder (the same names in both editions):
+//   "importit.dat"  the lines of the document in progress with its page
+//                   totals: 6 header values and always 24 rows of 9 values
+//                   (222 lines). Invoices, purchase orders and cash
+//                   purchases share the layout. Read by
+//                   core::Session::LoadPendingItems.
+//   "inptcust.dat"  the customer header of the invoice in progress: 13 texts.
+//   "Custpick.DAT"  the record number of the customer last picked: one Integer.
+// Invoice files:
+//   invoices/<digits>.inv  one saved or processed invoice: 8 header values,
+//                   the line count N, N rows of 7 values, 10 trailer values.
+//   "INVPRINT.DAT"  the list of saved, unprocessed invoices: 5 values an entry.
+//
+// Every file is a sequential file of one value a line (core::SeqWriter,
+// core::SeqReader): a text value holding a comma is written in double quotes
+// and reads back whole. Whole files are rewritten through a temporary file
+// (core::writeFileAtomic); a file is emptied by writing it with no bytes.
+// The readers read value by value; a file that is missing or cut short
+// reads its missing values as empty texts and zeros, without an error.
+// Writers write texts as they are given: the caller cuts or pads a value to
+// the width its writer holds it at (see each writer).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/session.h"
+
+namespace invoicing {
+
+// --- "importit.dat" ----------------------------------------------------------
+core::fs::path itemLinesPath(const core::Session& s);
+// The file's bytes for the shared variables: ItemsEnteredFlag, Page1Subtotal,
+// Page2Subtotal, the literal 24, Page1Sum and Page2Sum, then for slots 1 to
+// 24 LineItemNumber, LineFoundItem, LineQuantity, LinePrice, LineExtension,
+// LineDescription, LineWeight, LineSku and LineStock. An empty slot is empty
+// texts and a weight of 0.
+std::string encodeItemLines(const core::SharedVariables& v);
+// Writes the file from the shared variables and sets LineCount to 24.
+void writeItemLines(core::Session& s);
+// Empties the file (length 0): the next load of order entry takes no lines.
+void emptyItemLines(const core::Session& s);
+// Empties line slots 1 to 24 of the shared variables: the nine values of a
+// row, the texts to empty text and LineWeight to 0.
+void clearLineSlots(core::SharedVariables& v);
+
+// --- "inptcust.dat" ----------------------------------------------------------
+// The 13 values in file order. Widths as the writers hold them: name,
+// address lines, city, notes and terms 25; alpha, price level and company 1;
+// delivery up to 20; salesperson 2; invoice number and P.O. as typed.
+struct InvoiceCustomerHeader {
+    std::string CustomerName, Address1, Address2, City, Alpha, InvoiceNumber, PriceLevel, CustomerNotes, Terms,
+        CompanyNumber, DeliveryMethod, PoNumber, Salesperson;
+    bool operator==(const InvoiceCustomerHeader&) const = default;
+};
+core::fs::path customerHeaderPath(const core::Session& s);
+std::string encodeCustomerHeader(const InvoiceCustomerHeader& h);
+InvoiceCustomerHeader decodeCustomerHeader(std::string_view bytes, const std::string& fileName = "inptcust.dat");
+void writeCustomerHeader(const core::Session& s, const InvoiceCustomerHeader& h);
+InvoiceCustomerHeader readCustomerHeader(const core::Session& s);
+void emptyCustomerHeader(const core::Session& s);
+
+// --- "Custpick.DAT" ----------------------------------------------------------
+void writeLastCustomerPick(const core::Session& s, int recordNumber);
+
+// --- Saved-invoice files -----------------------------------------------------
+// One row: item number (15), description, product (the save step: the item
+// number as typed, 15; processing: the found item number, 30), quantity,
+// unit price and extension (processing cuts or pads them to 6, 10 and 10)
+// and the suggested selling price.
+struct SavedInvoiceLine {
+    std::string ItemNumber, Description, Product, Quantity, UnitPrice, Extension;
+    float SSP = 0;
+    bool operator==(const SavedInvoiceLine&) const = default;
+};
+// Header and trailer values are the texts of order entry's boxes as they
+// stand, but the name (25), the customer notes (25), the terms (25) and the
+// weight (Page1Sum through "####.###"). The line count is lines.size().
+struct SavedInvoice {
+    std::string CustomerName, Address, Address2, PoNumber, InvoiceDate, InvoiceNumber, Salesperson, DeliveryMethod;
+    std::vector<SavedInvoiceLine> lines;
+    std::string CustomerNotes, SubTotal, Shipping, Discount, SalesTax, AmountTendered, BalanceDue, TaxExempt, Weight,
+        Terms;
+    bool operator==(const SavedInvoice&) const = default;
+};
+// The file name of an invoice number typed in a box: every digit of its
+// value, no blanks, then ".inv" (" 1042" gives "1042.inv").
+std::string savedInvoiceFileName(std::string_view invoiceNumberText);
+// The folder of the saved-invoice files ("invoices", World "invoicesI01").
+core::fs::path savedInvoiceFolder(const core::Session& s);
+std::string encodeSavedInvoice(const SavedInvoice& inv);
+// Reads value by value. A line count below 0 reads no rows; rows past the
+// end of the file are not made, and the trailer of a short file is empty.
+SavedInvoice decodeSavedInvoice(std::string_view bytes, const std::string& fileName);
+// Writes invoices/<fileName> anew, making the folder when it is missing.
+void writeSavedInvoice(const core::Session& s, std::string_view fileName, const SavedInvoice& inv);
+// The invoice of invoices/<fileName>; nullopt when there is no such file or
+// the name is not a plain file name (a name holding a folder separator or
+// "..", which would reach outside the folder).
+std::optional<SavedInvoice> readSavedInvoice(const core::Session& s, std::string_view fileName);
+
+// --- "INVPRINT.DAT" ----------------------------------------------------------
+// An entry as the lists and the rewrite hold it: the number and the amount
+// tendered as Singles, the date as read, the name cut or padded to 25.
+struct PendingInvoice {
+    float InvoiceNumber = 0;
+    std::string InvoiceDate;
+    std::string CustomerName;
+    float AmountTendered = 0;
+    double BalanceDue = 0;
+    bool operator==(const PendingInvoice&) const = default;
+};
+// What the save step appends: the texts of Text7, Text6, the whole of
+// Text14, Text69 and Text70.
+struct PendingInvoiceTexts {
+    std::string InvoiceNumber, InvoiceDate, CustomerName, AmountTendered, BalanceDue;
+};
+core::fs::path pendingInvoicesPath(const core::Session& s);
+// Appends one entry, creating the file when it is missing.
+void appendPendingInvoice(const core::Session& s, const PendingInvoiceTexts& e);
+// Every entry in file order; none for a missing or empty file.
+std::vector<PendingInvoice> readPendingInvoices(const core::Session& s);
+// Rewrites the file without every entry numbered `number` (compared as
+// Singles) and without every entry numbered 0, the others in their order:
+// numbers and amounts tendered as numbers, dates as read, names at 25. A
+// file of 0 or 1 byte is left as it is. Processing a completed saved
+// invoice and the saved-invoice screen's Delete both use it. Returns the
+// number of entries left out.
+int removePendingInvoices(const core::Session& s, float number);
+
+} // namespace invoicing

@@ -1,0 +1,157 @@
+#include "ledger/expense_log.h"
+
+#include <cmath>
+
+#include "core/errors.h"
+#include "core/numbers.h"
+#include "core/seqfile.h"
+
+namespace ledger {
+
+namespace {
+
+constexpr float kCashAccount = 101;
+
+// The complete entries of the bytes; `cutTail` says whether values were
+// left over after the last of them.
+ExpenseLog parseEntries(const std::string& bytes, const std::string& fileName, bool& cutTail) {
+    ExpenseLog log;
+    cutTail = false;
+    core::SeqReader r(bytes, fileName);
+    while (!r.atEnd()) {
+        ExpenseEntry e;
+        try {
+            e.EntryNumber = r.readInteger();
+            e.GlAccountNumber = r.readInteger();
+            e.Payee = r.readText();
+            e.InvoiceNumber = r.readText();
+            e.InvoiceDate = r.readText();
+            e.DueDate = r.readText();
+            e.OriginalAmount = r.readText();
+            e.CurrentAmount = r.readText();
+        } catch (const core::RuntimeError& err) {
+            if (err.kind() != core::ErrorKind::ReadPastEnd) throw;
+            cutTail = true;
+            break;
+        }
+        log.push_back(std::move(e));
+    }
+    return log;
+}
+
+std::string gap(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+std::string fileNameOf(const core::fs::path& p) { return p.filename().string(); }
+
+std::string bytesOf(const core::fs::path& p) { return core::fileExists(p) ? core::readFile(p) : std::string(); }
+
+} // namespace
+
+core::fs::path expenseLogPath(const core::Session& s) { return s.dataPath("Expenses.Dat"); }
+
+// --- The file -----------------------------------------------------------------
+
+std::string logBytes(const ExpenseLog& log) {
+    core::SeqWriter w;
+    for (const ExpenseEntry& e : log) {
+        w.number(static_cast<int>(e.EntryNumber)).number(static_cast<int>(e.GlAccountNumber));
+        w.text(e.Payee.str()).text(e.InvoiceNumber.str()).text(e.InvoiceDate.str()).text(e.DueDate.str());
+        w.text(e.OriginalAmount).text(e.CurrentAmount);
+    }
+    return w.bytes();
+}
+
+ExpenseLog parseLog(const std::string& bytes, const std::string& fileName) {
+    bool cutTail = false;
+    return parseEntries(bytes, fileName, cutTail);
+}
+
+ExpenseLog readLog(const core::fs::path& p) { return parseLog(bytesOf(p), fileNameOf(p)); }
+
+std::optional<ExpenseLog> appendToLog(const core::fs::path& p, ExpenseEntry e) {
+    const std::string name = fileNameOf(p);
+    std::string bytes = bytesOf(p);
+    bool cutTail = false;
+    ExpenseLog log = parseEntries(bytes, name, cutTail);
+    if (log.size() >= kMaxLogEntries) return std::nullopt;
+    e.EntryNumber = static_cast<int16_t>(log.size() + 1);
+    const std::string entry = logBytes({e});
+    if (cutTail) {
+        bytes = logBytes(log) + entry;
+    } else {
+        // What is on file stays byte for byte; a last line without its line
+        // end gets one first.
+        if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
+        bytes += entry;
+    }
+    core::writeFileAtomic(p, bytes);
+    bool none = false;
+    log.push_back(parseEntries(entry, name, none).front());
+    return log;
+}
+
+ExpenseLog rewriteLog(const core::fs::path& p, const ExpenseLog& log) {
+    const std::string bytes = logBytes(log);
+    core::writeFileAtomic(p, bytes);
+    return parseLog(bytes, fileNameOf(p));
+}
+
+ExpenseLog dropAndRenumber(const ExpenseLog& log) {
+    ExpenseLog kept;
+    for (const ExpenseEntry& e : log) {
+        if (e.EntryNumber == 0) continue;
+        kept.push_back(e);
+        kept.back().EntryNumber = static_cast<int16_t>(kept.size());
+    }
+    return kept;
+}
+
+// --- Paying -------------------------------------------------------------------
+
+std::string amountAfterPayment(std::string_view current, std::string_view payment) {
+    const double left = core::val(current) - core::val(payment);
+    if (!std::isfinite(left)) throw core::RuntimeError(core::ErrorKind::Overflow, "", "the amount owed is too large");
+    return core::generalText(left);
+}
+
+GlTransaction paymentTransaction(const std::string& today, int16_t account, float payment) {
+    GlTransaction t = newTransaction("DISBURS", today, "EXPENSE PAYMENTS");
+    setSlot(t, 1, "D", account, payment);
+    setSlot(t, 2, "C", kCashAccount, payment);
+    return t;
+}
+
+ExpenseLog payFromLog(core::Session& s, const core::fs::path& p, const ExpenseLog& log, int16_t account,
+                      float payment) {
+    // The usual refusals come before any write; a posting that fails after
+    // the log is written takes the log back.
+    core::requireWritable(p);
+    core::requireWritable(transactionFilePath(s));
+    const bool existed = core::fileExists(p);
+    const std::string old = bytesOf(p);
+    s.GlEntry = paymentTransaction(s.todayText(), account, payment);
+    ExpenseLog written = rewriteLog(p, log);
+    try {
+        postTransaction(s, s.GlEntry, {{static_cast<double>(account), payment, PostSign::Add},
+                                       {kCashAccount, payment, PostSign::Subtract}});
+    } catch (...) {
+        try {
+            if (existed) core::writeFileAtomic(p, old);
+            else core::removeFile(p);
+        } catch (...) {
+        }
+        throw;
+    }
+    return written;
+}
+
+// --- The list row -------------------------------------------------------------
+
+std::string logRow(const ExpenseEntry& e, const LogRowLayout& layout) {
+    return core::formatNumber(static_cast<int>(e.EntryNumber), "00000") + gap(3) + e.Payee.str() +
+           gap(6) + e.InvoiceNumber.str() + gap(layout.gapBeforeInvoiceDate) + e.InvoiceDate.str() +
+           gap(1) + e.DueDate.str() + gap(2) + core::formatText(e.OriginalAmount, layout.amountMask) +
+           gap(layout.gapBetweenAmounts) + core::formatText(e.CurrentAmount, layout.amountMask);
+}
+
+} // namespace ledger

@@ -1,0 +1,124 @@
+#pragma once
+// The entry logs of eight values: the expense tracker's "Expenses.Dat"
+// (World "ExpensesI01.dat") and the vendor cash-purchase log
+// "VendorCashPurch.Dat" share one layout and these functions; each screen
+// names its own file and keeps its own copy of its own log.
+//
+// An entry is eight values, one a line, lines ended by CR LF; entries
+// follow one another with no header or count, and an empty (or missing)
+// file is an empty log:
+//   1  entry number (Integer, printed " 1 ")
+//   2  ledger account (Integer, printed " 520 "; 0 for a cash purchase)
+//   3  payee, 20 characters
+//   4  invoice number, 15 characters
+//   5  invoice date, 10 characters (as typed, not checked)
+//   6  due date, 10 characters (as typed)
+//   7  original amount, exactly as typed (any text, empty included)
+//   8  current amount, as typed, or after a payment the amount still owed
+//      in plain decimal ("179.5", "-25")
+// Texts are cut or padded with blanks; a text holding a comma is written in
+// double quotes so it reads back whole.
+//
+// The k-th entry normally carries the number k: an addition numbers the new
+// entry one more than the entries on file, and a deletion renumbers the
+// whole log 1 to n. A correction may give any number; an entry numbered 0
+// is left out at the next deletion.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/files.h"
+#include "core/fixedtext.h"
+#include "core/session.h"
+#include "ledger/gl_transactions.h"
+
+namespace ledger {
+
+struct ExpenseEntry {
+    int16_t EntryNumber = 0;
+    int16_t GlAccountNumber = 0;
+    core::FixedText<20> Payee;
+    core::FixedText<15> InvoiceNumber;
+    core::FixedText<10> InvoiceDate;
+    core::FixedText<10> DueDate;
+    std::string OriginalAmount;
+    std::string CurrentAmount;
+
+    bool operator==(const ExpenseEntry&) const = default;
+};
+using ExpenseLog = std::vector<ExpenseEntry>;
+
+// The screens keep a log in 5000 slots: a log never grows past this.
+constexpr std::size_t kMaxLogEntries = 5000;
+
+// "Expenses.Dat", or "ExpensesI01.dat" in the World edition.
+core::fs::path expenseLogPath(const core::Session& s);
+
+// --- The file -----------------------------------------------------------------
+
+std::string logBytes(const ExpenseLog& log);
+
+// Every complete entry, in file order. Values that run out inside an entry
+// (a cut tail) end the log before that entry; a number out of the Integer
+// range throws RuntimeError(Overflow) naming the file.
+ExpenseLog parseLog(const std::string& bytes, const std::string& fileName);
+// A missing file is an empty log.
+ExpenseLog readLog(const core::fs::path& p);
+
+// Appends `e` with the number of entries on file plus 1. Returns the log as
+// it now stands, or nullopt when it already holds kMaxLogEntries entries
+// (nothing written). A file that ends in a cut tail is rewritten whole
+// without it, so the new entry never joins a broken one.
+std::optional<ExpenseLog> appendToLog(const core::fs::path& p, ExpenseEntry e);
+
+// Replaces the file with these entries (through a temporary file, so a
+// failure leaves the old file whole). Returns them as they read back.
+ExpenseLog rewriteLog(const core::fs::path& p, const ExpenseLog& log);
+
+// The deletion: every entry numbered 0 left out, the rest numbered 1 to n
+// in order.
+ExpenseLog dropAndRenumber(const ExpenseLog& log);
+
+// --- Paying -------------------------------------------------------------------
+
+// The amount still owed after a payment: the number at the start of
+// `current` less that of `payment`, in double precision, as plain decimal
+// text of up to 15 significant digits ("100", "99.75", "-25"). Throws
+// RuntimeError(Overflow) when either number or the result is beyond the
+// range of a double.
+std::string amountAfterPayment(std::string_view current, std::string_view payment);
+
+// The payment's transaction: "DISBURS" of today, "EXPENSE PAYMENTS", a
+// debit of the payment to the expense account and a credit to cash 101.
+GlTransaction paymentTransaction(const std::string& today, int16_t account, float payment);
+
+// Rewrites the log with `log` (the paid entry changed in it) and posts the
+// payment: the transaction appended to "GLTRANS.DAT", the payment added to
+// both balances of the expense account and taken from those of 101. Both
+// happen or neither: a posting that fails puts the log back as it was, so
+// the three files are then byte for byte as before. Returns the log as it
+// reads back.
+ExpenseLog payFromLog(core::Session& s, const core::fs::path& p, const ExpenseLog& log, int16_t account,
+                      float payment);
+
+// --- The list row -------------------------------------------------------------
+
+// How a screen lines up an entry in its list: the entry number "00000",
+// three blanks, the payee, six blanks, the invoice number, then the gap
+// before the invoice date, the invoice date, a blank, the due date, two
+// blanks, the original amount in `amountMask`, the gap between the amounts
+// and the current amount. An amount that is wholly a number is shown in the
+// mask; any other text as it stands.
+struct LogRowLayout {
+    int gapBeforeInvoiceDate;
+    const char* amountMask;
+    int gapBetweenAmounts;
+};
+// The expense tracker's rows.
+constexpr LogRowLayout kExpenseRow{3, "00000.00", 3};
+
+std::string logRow(const ExpenseEntry& e, const LogRowLayout& layout);
+
+} // namespace ledger

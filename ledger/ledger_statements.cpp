@@ -1,0 +1,149 @@
+#include "ledger/ledger_statements.h"
+
+#include <algorithm>
+
+#include "core/errors.h"
+#include "core/files.h"
+#include "core/numbers.h"
+#include "core/recordcodec.h"
+#include "core/session.h"
+#include "ledger/gl_accounts.h"
+#include "ledger/gl_transactions.h"
+
+namespace ledger {
+
+namespace {
+
+using core::GlAccountRecord;
+
+constexpr const char* kCloseTitle = "Ledger Close Query";
+
+// The first record flagged `flag`, as an index; -1 for none.
+int firstFlagged(const std::vector<GlAccountRecord>& records, const char* flag) {
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (records[i].SpecialFlag == flag) return static_cast<int>(i);
+    return -1;
+}
+
+// A balance plus an amount, as a Single; out of range names the account.
+float addedBalance(const GlAccountRecord& r, float balance, double amount, const std::string& fileName) {
+    try {
+        return core::toSingle(static_cast<double>(balance) + amount);
+    } catch (const core::RuntimeError&) {
+        throw core::RuntimeError(core::ErrorKind::Overflow, fileName,
+                                 "the balance of account " + r.AccountNumber.trimmed() + " would be out of range");
+    }
+}
+
+} // namespace
+
+// --- The income rule ---------------------------------------------------------
+
+IncomeKind incomeKind(const GlAccountRecord& r) {
+    const std::string& d = r.Description.str();
+    if (d.starts_with("INVENTORY PURCHASES")) return IncomeKind::InventoryPurchases;
+    if (d.starts_with("FREIGHT IN")) return IncomeKind::FreightIn;
+    return IncomeKind::Revenue;
+}
+
+bool isIncomeAccount(const GlAccountRecord& r) { return r.AccountType == "I"; }
+
+bool isExpenseAccount(const GlAccountRecord& r) { return r.AccountType == "X"; }
+
+IncomeTotals incomeTotals(const std::vector<GlAccountRecord>& records) {
+    IncomeTotals t;
+    for (const GlAccountRecord& r : records) {
+        if (isIncomeAccount(r)) {
+            double sign = incomeKind(r) == IncomeKind::Revenue ? 1 : -1;
+            t.monthRevenue += sign * r.MonthBalance;
+            t.yearRevenue += sign * r.YearBalance;
+        } else if (isExpenseAccount(r)) {
+            t.monthExpenses += r.MonthBalance;
+            t.yearExpenses += r.YearBalance;
+        }
+    }
+    return t;
+}
+
+std::vector<GlAccountRecord> readAccountsForStatement(core::Session& s) {
+    std::vector<GlAccountRecord> records = readAllAccounts(s);
+    if (!records.empty()) s.CurrentAccount = records.back();
+    return records;
+}
+
+// --- The close ----------------------------------------------------------------
+
+std::optional<CloseRefusal> closeAccounts(std::vector<GlAccountRecord>& records, ClosePeriod period,
+                                          const std::string& fileName, CloseChanges& changes) {
+    const int earnings = firstFlagged(records, "E");
+    const int retained = firstFlagged(records, "R");
+    if (earnings < 0) return CloseRefusal{"No Current Earnings Account (flag E) in " + fileName, kCloseTitle};
+    if (period == ClosePeriod::Year && retained < 0)
+        return CloseRefusal{"No Retained Earnings Account (flag R) in " + fileName, kCloseTitle};
+
+    const double net = incomeTotals(records).monthNet();
+    changes.written.assign(records.size(), false);
+    // The income pass, then the expense pass.
+    for (auto isClosed : {isIncomeAccount, isExpenseAccount}) {
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (!isClosed(records[i])) continue;
+            records[i].MonthBalance = 0;
+            if (period == ClosePeriod::Year) records[i].YearBalance = 0;
+            changes.written[i] = true;
+        }
+    }
+    GlAccountRecord& e = records[static_cast<std::size_t>(earnings)];
+    changes.written[static_cast<std::size_t>(earnings)] = true;
+    changes.lastExamined = earnings + 1;
+    if (period == ClosePeriod::Month) {
+        e.YearBalance = addedBalance(e, e.YearBalance, net, fileName);
+        return std::nullopt;
+    }
+    const double carried = net + e.YearBalance;
+    e.YearBalance = 0;
+    GlAccountRecord& r = records[static_cast<std::size_t>(retained)];
+    r.YearBalance = addedBalance(r, r.YearBalance, carried, fileName);
+    changes.written[static_cast<std::size_t>(retained)] = true;
+    changes.lastExamined = retained + 1;
+    return std::nullopt;
+}
+
+std::optional<CloseRefusal> closeLedger(core::Session& s, ClosePeriod period) {
+    const core::fs::path gl = glFilePath(s);
+    const std::string glName = gl.filename().string();
+    const std::string before = core::fileExists(gl) ? core::readFile(gl) : std::string();
+    const std::size_t length = GlAccountRecord::length;
+    const std::size_t count = std::min<std::size_t>(before.size() / length, core::kMaxRecordNumber);
+    std::vector<GlAccountRecord> records;
+    records.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        records.push_back(core::decodeRecord<GlAccountRecord>(std::string_view(before).substr(i * length, length)));
+
+    CloseChanges changes;
+    if (auto refusal = closeAccounts(records, period, glName, changes)) return refusal;
+
+    // Only the records the close wrote change; any bytes after the last
+    // record stay as they are.
+    std::string after = before;
+    for (std::size_t i = 0; i < count; ++i)
+        if (changes.written[i]) after.replace(i * length, length, core::encodeRecord(records[i]));
+
+    const core::fs::path journal = transactionFilePath(s);
+    core::requireWritable(gl);
+    core::requireWritable(journal);
+    core::writeFileAtomic(gl, after);
+    try {
+        core::writeFileAtomic(journal, "");
+    } catch (...) {
+        try {
+            core::writeFileAtomic(gl, before);
+        } catch (...) {
+            // The failure that made the way back necessary is the one reported.
+        }
+        throw;
+    }
+    s.CurrentAccount = records[static_cast<std::size_t>(changes.lastExamined - 1)];
+    return std::nullopt;
+}
+
+} // namespace ledger

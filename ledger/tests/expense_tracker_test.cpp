@@ -1,0 +1,134 @@
+// The expense tracker at the edges its scripts do not reach: a full log
+// refuses an addition, and a payment or a correction that fails leaves the
+// files and the screen as they were and names the file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/errors.h"
+#include "core/files.h"
+#include "core/recordcodec.h"
+#include "core/tests/test_support.h"
+#include "ledger/expense_log.h"
+#include "ledger/register.h"
+#include "platform/program.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ExpenseTracker : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string gl;
+        for (const char* number : {"101", "520"}) {
+            core::GlAccountRecord r{};
+            r.AccountNumber = number;
+            r.Description = std::string("ACCOUNT ") + number;
+            r.AccountType = number[0] == '1' ? "A" : "X";
+            gl += core::encodeRecord(r);
+        }
+        testsupport::put(root / "Gl.dat", gl);
+        session = std::make_shared<core::Session>(root, core::Edition::Usa);
+        program = std::make_unique<plat::Program>(plat::ProgramId::Usa, session);
+        ledger::registerForms(*program);
+    }
+    void TearDown() override {
+        core::setRewriteFaultHook(nullptr);
+        core::setWriteRefusalHook(nullptr);
+    }
+
+    plat::Form& open() {
+        program->show("Form62");
+        return program->form("Form62");
+    }
+    plat::Control& control(const char* name) { return program->form("Form62").get(name); }
+    void type(const char* box, const std::string& text) { program->typeText(control(box), text); }
+    std::vector<std::string> messages() {
+        std::vector<std::string> out;
+        for (const auto& e : program->log())
+            if (e.kind == "message") out.push_back(e.text);
+        return out;
+    }
+    std::vector<std::string> files() const {
+        return {testsupport::bytesOf(root / "Expenses.Dat"), testsupport::bytesOf(root / "GLTRANS.DAT"),
+                testsupport::bytesOf(root / "Gl.dat")};
+    }
+    void putLog(std::size_t entries) {
+        ledger::ExpenseEntry e;
+        e.GlAccountNumber = 520;
+        e.Payee = "RENT";
+        e.OriginalAmount = e.CurrentAmount = "300";
+        ledger::ExpenseLog log(entries, e);
+        for (std::size_t i = 0; i < entries; ++i) log[i].EntryNumber = static_cast<int16_t>(i + 1);
+        ledger::rewriteLog(root / "Expenses.Dat", log);
+    }
+
+    testsupport::TempFolder folder{"expense-tracker"};  // goes last
+    const fs::path root = folder.path();
+    std::shared_ptr<core::Session> session;
+    std::unique_ptr<plat::Program> program;
+};
+
+TEST_F(ExpenseTracker, AFullLogRefusesTheAdditionAndTheNextNeedsANewPick) {
+    putLog(ledger::kMaxLogEntries);
+    const std::vector<std::string> before = files();
+    open();
+    EXPECT_EQ(control("List2").ListCount(), 5000);
+    program->selectRow(control("List1"), 0);
+    type("Text8", "R-1");
+    program->click(control("AddEntry"));
+    program->click(control("AddEntry"));
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Expense Entry Query: Expense File Full",
+                                                    "G/L Account Number Query: No G/L Account Selected"}));
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(control("List2").ListCount(), 5000);
+    EXPECT_EQ(control("Text8").text, "R-1") << "the refused entry stays in its boxes";
+}
+
+TEST_F(ExpenseTracker, AFailedPaymentChangesNoFileAndNoRow) {
+    putLog(2);
+    testsupport::put(root / "GLTRANS.DAT", "");
+    const std::vector<std::string> before = files();
+    open();
+    const std::vector<std::string> rows = control("List2").rows;
+    program->selectRow(control("List2"), 1);
+    core::setRewriteFaultHook([](const fs::path& p) {
+        if (p.filename() == "Gl.dat") throw core::RuntimeError(core::ErrorKind::FileIo, "Gl.dat", "disk full");
+    });
+    type("Text2", "50\r");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_NE(messages()[0].find("Gl.dat: disk full"), std::string::npos) << messages()[0];
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(control("List2").rows, rows);
+
+    // Once the account file takes the write, the same payment goes through.
+    core::setRewriteFaultHook(nullptr);
+    program->pressKey(control("Text2"), 13);
+    EXPECT_NE(files()[0], before[0]);
+    EXPECT_EQ(ledger::readLog(root / "Expenses.Dat")[1].CurrentAmount, "250");
+    EXPECT_EQ(ledger::readTransactions(*session).size(), 1u);
+}
+
+TEST_F(ExpenseTracker, ALogThatCannotBeWrittenIsNamedAndTheEntryStaysPicked) {
+    putLog(2);
+    const std::vector<std::string> before = files();
+    open();
+    program->selectRow(control("List2"), 0);
+    control("Text11").text = "X-1";
+    {
+        testsupport::Unwritable ro(testsupport::Refusal::ByHook, {root / "Expenses.Dat"});
+        program->click(control("CorrectEntry"));
+        program->click(control("DeleteEntry"));
+        program->click(control("ClearEntries"));
+    }
+    ASSERT_EQ(messages().size(), 3u);
+    for (const std::string& m : messages()) EXPECT_NE(m.find("Expenses.Dat: cannot be written"), std::string::npos) << m;
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(control("List2").ListCount(), 2);
+    program->click(control("CorrectEntry"));
+    EXPECT_EQ(ledger::readLog(root / "Expenses.Dat")[0].InvoiceNumber, "X-1");
+}
+
+} // namespace

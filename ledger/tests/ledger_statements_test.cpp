@@ -1,0 +1,265 @@
+// The income rule the statement and the close share, the close's passes,
+// and a close that is refused or fails leaving both files as they were.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/errors.h"
+#include "core/files.h"
+#include "core/recordcodec.h"
+#include "core/tests/test_support.h"
+#include "ledger/form42_manual_balance_adjustment.h"
+#include "ledger/form68_profit_and_loss.h"
+#include "ledger/gl_accounts.h"
+#include "ledger/ledger_statements.h"
+#include "ledger/tests/ledger_test_support.h"
+
+namespace fs = std::filesystem;
+using core::GlAccountRecord;
+using ledger::ClosePeriod;
+
+namespace {
+
+using ledgertest::account;
+using ledgertest::bytesOf;
+
+// Month sales 1000, inventory purchases 400, freight in 50, expenses 300:
+// revenue 550, net 250. The year balances are the month's plus 100 each.
+std::vector<GlAccountRecord> chart() {
+    return {
+        account("101", "CASH", "A", 60, 70, "C"),
+        account("210", "LOANS", "L", 80, 90),
+        account("301", "RETAINED EARNINGS", "P", 7, 5000, "R"),
+        account("302", "CURRENT EARNINGS", "P", 3, 1000, "E"),
+        account("401", "SALES", "I", 1000, 1100),
+        account("410", "INVENTORY PURCHASES", "I", 400, 500),
+        account("420", "FREIGHT IN", "I", 50, 150),
+        account("450", "ODD", "i", 9, 9),
+        account("510", "WAGES", "X", 300, 400),
+        account("303", "SECOND EARNINGS", "P", 4, 4, "E"),
+    };
+}
+
+
+TEST(IncomeRule, NegativeIncomesByDescriptionInCapitals) {
+    struct Case {
+        const char* description;
+        ledger::IncomeKind kind;
+    } cases[] = {
+        {"INVENTORY PURCHASES", ledger::IncomeKind::InventoryPurchases},
+        {"INVENTORY PURCHASES - RAW", ledger::IncomeKind::InventoryPurchases},
+        {"INVENTORY PURCHASE", ledger::IncomeKind::Revenue},
+        {"FREIGHT IN", ledger::IncomeKind::FreightIn},
+        {"FREIGHT INWARD", ledger::IncomeKind::FreightIn},
+        {"Freight In", ledger::IncomeKind::Revenue},
+        {" FREIGHT IN", ledger::IncomeKind::Revenue},
+        {"SALES", ledger::IncomeKind::Revenue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        EXPECT_EQ(ledger::incomeKind(account("401", c.description, "I", 0, 0)), c.kind);
+    }
+    ledger::IncomeTotals t = ledger::incomeTotals(chart());
+    EXPECT_EQ(t.monthRevenue, 550);
+    EXPECT_EQ(t.yearRevenue, 450);
+    EXPECT_EQ(t.monthExpenses, 300);
+    EXPECT_EQ(t.yearExpenses, 400);
+    EXPECT_EQ(t.monthNet(), 250);
+    EXPECT_EQ(t.yearNet(), 50);
+}
+
+TEST(ProfitAndLoss, ListsOnlyIncomeAndExpenseAccountsWithABalance) {
+    std::vector<GlAccountRecord> records = chart();
+    records.push_back(account("409", "DISCOUNTS GIVEN", "I", 0, 0));
+    records.push_back(account("511", "DISCOUNTS TAKEN", "X", 0, -40));
+    ledger::ProfitAndLoss pl = ledger::profitAndLoss(records, ledger::StatementCopy::Printed);
+    ASSERT_EQ(pl.incomeLines.size(), 3u);
+    EXPECT_EQ(pl.incomeLines[1], "    (INVENTORY PURCHASES)" + std::string(13, ' ') + "000400.00" + std::string(15, ' ') +
+                                     "000500.00");
+    EXPECT_EQ(pl.incomeLines[2], "    (FREIGHT IN)" + std::string(22, ' ') + "000050.00" + std::string(15, ' ') +
+                                     "000150.00");
+    ASSERT_EQ(pl.expenseLines.size(), 2u);
+    // A negative amount is one character wider and pushes the rest right.
+    EXPECT_EQ(ledger::profitAndLossLine(records.back(), ledger::StatementCopy::Screen),
+              "     DISCOUNTS TAKEN" + std::string(10 + 8, ' ') + "000000.00" + std::string(16, ' ') + "-000040.00");
+    EXPECT_EQ(pl.totals.yearExpenses, 360);
+}
+
+TEST(CloseInMemory, MonthThenYearCarriesTheStatementsNet) {
+    std::vector<GlAccountRecord> records = chart();
+    const double monthNet = ledger::incomeTotals(records).monthNet();
+    ledger::CloseChanges changes;
+    ASSERT_FALSE(ledger::closeAccounts(records, ClosePeriod::Month, "Gl.dat", changes));
+    const std::vector<GlAccountRecord> before = chart();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(records[i].AccountNumber.str());
+        const std::string type = records[i].AccountType.str();
+        if (type == "I" || type == "X") {
+            EXPECT_EQ(records[i].MonthBalance, 0);
+            EXPECT_EQ(records[i].YearBalance, before[i].YearBalance) << "the month close keeps the year";
+        } else if (records[i].AccountNumber == "302") {
+            EXPECT_EQ(records[i].MonthBalance, 3);
+            EXPECT_EQ(records[i].YearBalance, 1000 + monthNet);
+        } else {
+            EXPECT_EQ(core::encodeRecord(records[i]), core::encodeRecord(before[i])) << "never changed";
+        }
+    }
+    EXPECT_EQ(changes.lastExamined, 4);
+
+    ASSERT_FALSE(ledger::closeAccounts(records, ClosePeriod::Year, "Gl.dat", changes));
+    EXPECT_EQ(records[2].YearBalance, 5000 + 1000 + 250) << "301 takes 302's year and the month's net (0 now)";
+    EXPECT_EQ(records[2].MonthBalance, 7);
+    EXPECT_EQ(records[3].YearBalance, 0);
+    EXPECT_EQ(records[3].MonthBalance, 3);
+    for (int i : {4, 5, 6, 8}) {
+        EXPECT_EQ(records[i].MonthBalance, 0);
+        EXPECT_EQ(records[i].YearBalance, 0);
+    }
+    EXPECT_EQ(records[7].MonthBalance, 9) << "type \"i\" is neither summed nor zeroed";
+    EXPECT_EQ(records[9].YearBalance, 4) << "a second account flagged E is left alone";
+    EXPECT_EQ(changes.lastExamined, 3);
+
+    // A year close alone ends with the same retained earnings.
+    std::vector<GlAccountRecord> alone = chart();
+    ASSERT_FALSE(ledger::closeAccounts(alone, ClosePeriod::Year, "Gl.dat", changes));
+    EXPECT_EQ(alone[2].YearBalance, records[2].YearBalance);
+
+    // More expenses than income: current earnings fall.
+    std::vector<GlAccountRecord> loss = chart();
+    loss[8].MonthBalance = 900;
+    ASSERT_FALSE(ledger::closeAccounts(loss, ClosePeriod::Month, "Gl.dat", changes));
+    EXPECT_EQ(loss[3].YearBalance, 1000 - 350);
+}
+
+class Close : public ::testing::Test {
+protected:
+    void SetUp() override { session = std::make_unique<core::Session>(root, core::Edition::Usa); }
+    void TearDown() override { core::setRewriteFaultHook(nullptr); }
+
+    std::string gl() const { return testsupport::bytesOf(root / "Gl.dat"); }
+    std::string trans() const { return testsupport::bytesOf(root / "GLTRANS.DAT"); }
+    void expectUnchanged(const std::string& glBefore) const {
+        EXPECT_EQ(gl(), glBefore);
+        EXPECT_EQ(trans(), kJournal);
+    }
+
+    static inline const std::string kJournal = "GENJOUR\r\n03-15-2024 \r\nTEST\r\n";
+    testsupport::TempFolder folder{"ledger-close"};  // goes last, after the session
+    const fs::path root = folder.path();
+    std::unique_ptr<core::Session> session;
+};
+
+TEST_F(Close, AChartWithoutItsEarningsAccountsIsRefusedAndNothingChanges) {
+    testsupport::put(root / "GLTRANS.DAT", kJournal);
+    struct Case {
+        const char* drop;  // the flag taken off
+        ClosePeriod period;
+        const char* text;
+    } cases[] = {
+        {"E", ClosePeriod::Month, "No Current Earnings Account (flag E) in Gl.dat"},
+        {"E", ClosePeriod::Year, "No Current Earnings Account (flag E) in Gl.dat"},
+        {"R", ClosePeriod::Year, "No Retained Earnings Account (flag R) in Gl.dat"},
+    };
+    for (const Case& c : cases) {
+        std::vector<GlAccountRecord> records = chart();
+        for (auto& r : records)
+            if (r.SpecialFlag == c.drop) r.SpecialFlag = " ";
+        testsupport::put(root / "Gl.dat", bytesOf(records));
+        std::optional<ledger::CloseRefusal> refusal = ledger::closeLedger(*session, c.period);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->text, c.text);
+        EXPECT_EQ(refusal->title, "Ledger Close Query");
+        expectUnchanged(bytesOf(records));
+    }
+    // A missing account file is not made.
+    fs::remove(root / "Gl.dat");
+    EXPECT_TRUE(ledger::closeLedger(*session, ClosePeriod::Month));
+    EXPECT_FALSE(fs::exists(root / "Gl.dat"));
+    EXPECT_EQ(trans(), kJournal);
+}
+
+TEST_F(Close, RewritesTheAccountsThenEmptiesTheJournal) {
+    const std::string tail = "PART";  // bytes after the last whole record stay
+    testsupport::put(root / "Gl.dat", bytesOf(chart()) + tail);
+    testsupport::put(root / "GLTRANS.DAT", kJournal);
+    ASSERT_FALSE(ledger::closeLedger(*session, ClosePeriod::Month));
+    EXPECT_EQ(trans(), "");
+    EXPECT_EQ(gl().substr(gl().size() - 4), tail);
+    std::vector<GlAccountRecord> after = ledger::readAllAccounts(*session);
+    EXPECT_EQ(after[3].YearBalance, 1250);
+    EXPECT_EQ(core::encodeRecord(session->CurrentAccount), core::encodeRecord(after[3]));
+    EXPECT_EQ(testsupport::names(root), (std::vector<std::string>{"GLTRANS.DAT", "Gl.dat"}));
+
+    // The World edition closes its own files.
+    core::Session world(root, core::Edition::World);
+    testsupport::put(root / "GlI01.dat", bytesOf(chart()));
+    testsupport::put(root / "GLTRANSI01.dat", kJournal);
+    const std::string usa = gl();
+    ASSERT_FALSE(ledger::closeLedger(world, ClosePeriod::Year));
+    EXPECT_EQ(testsupport::bytesOf(root / "GLTRANSI01.dat"), "");
+    EXPECT_EQ(ledger::readAllAccounts(world)[2].YearBalance, 6250);
+    EXPECT_EQ(gl(), usa);
+}
+
+TEST_F(Close, AFailedCloseLeavesBothFilesAsTheyWere) {
+    testsupport::put(root / "GLTRANS.DAT", kJournal);
+    // A carried balance beyond a Single: nothing is written.
+    std::vector<GlAccountRecord> records = chart();
+    records[2].YearBalance = 3e38f;
+    records[3].YearBalance = 3e38f;
+    testsupport::put(root / "Gl.dat", bytesOf(records));
+    core::RuntimeError e = testsupport::errorOf([&] { ledger::closeLedger(*session, ClosePeriod::Year); });
+    EXPECT_EQ(e.kind(), core::ErrorKind::Overflow);
+    EXPECT_EQ(e.file(), "Gl.dat");
+    expectUnchanged(bytesOf(records));
+
+    // The account file cannot be replaced, or the journal cannot be emptied
+    // after the accounts were written: the accounts are put back.
+    testsupport::put(root / "Gl.dat", bytesOf(chart()));
+    for (const char* failing : {"Gl.dat", "GLTRANS.DAT"}) {
+        SCOPED_TRACE(failing);
+        core::setRewriteFaultHook([failing](const fs::path& p) {
+            if (p.filename() == failing) throw core::RuntimeError(core::ErrorKind::FileIo, failing, "cannot be replaced");
+        });
+        e = testsupport::errorOf([&] { ledger::closeLedger(*session, ClosePeriod::Month); });
+        EXPECT_EQ(e.file(), failing);
+        expectUnchanged(bytesOf(chart()));
+        EXPECT_EQ(testsupport::names(root), (std::vector<std::string>{"GLTRANS.DAT", "Gl.dat"}));
+    }
+}
+
+class CloseRefused : public Close, public ::testing::WithParamInterface<testsupport::Refusal> {};
+
+TEST_P(CloseRefused, AFileThatCannotBeWrittenIsRefusedBeforeAnyWrite) {
+    SKIP_WHEN_MODES_DO_NOT_REFUSE(GetParam());
+    testsupport::put(root / "GLTRANS.DAT", kJournal);
+    testsupport::put(root / "Gl.dat", bytesOf(chart()));
+    for (const char* name : {"Gl.dat", "GLTRANS.DAT"}) {
+        SCOPED_TRACE(name);
+        testsupport::Unwritable ro(GetParam(), {root / name});
+        core::RuntimeError e = testsupport::errorOf([&] { ledger::closeLedger(*session, ClosePeriod::Month); });
+        EXPECT_EQ(e.kind(), core::ErrorKind::FileIo);
+        EXPECT_EQ(e.file(), name);
+        expectUnchanged(bytesOf(chart()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Close, CloseRefused,
+                         ::testing::Values(testsupport::Refusal::ByMode, testsupport::Refusal::ByHook),
+                         testsupport::refusalName);
+
+TEST(ManualAdjustment, TypedBalancesRoundToCents) {
+    struct Case {
+        const char* text;
+        float value;
+    } cases[] = {
+        {"12.346", 12.35f}, {"1,000", 1}, {"", 0}, {".00", 0}, {"  40", 40}, {"-5.555", -5.56f}, {"abc", 0}, {"100x", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ledger::typedBalance(c.text), c.value);
+    }
+}
+
+} // namespace
