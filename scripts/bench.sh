@@ -120,6 +120,9 @@ for (( run = 1; run <= RUNS; run++ )); do
     # machine's noise: it takes three pairs a run.
     pairs=1
     [ "$size" = "$small" ] && pairs=3
+    # One start not timed, after the other folder's runs, so that the first
+    # pair does not pay for bringing this one back into the caches.
+    timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/baseline.fs"
     for b in "${benches[@]}"; do
       IFS='|' read -r name files _ <<< "$b"
       for (( pair = 1; pair <= pairs; pair++ )); do
