@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "invoicing/form22_item_page1.h"
+#include "invoicing/form23_item_page2.h"
 #include "invoicing/form8_order_entry.h"
 #include "platform/program.h"
 
@@ -9,5 +11,7 @@ namespace invoicing {
 void registerForms(plat::Program& p) {
     if (p.id() != plat::ProgramId::Usa) return;
     p.registerForm("Form8", [](plat::Program& pr) { return std::make_unique<Form8OrderEntry>(pr); });
+    p.registerForm("Form22", [](plat::Program& pr) { return std::make_unique<Form22ItemPage1>(pr); });
+    p.registerForm("Form23", [](plat::Program& pr) { return std::make_unique<Form23ItemPage2>(pr); });
 }
 } // namespace invoicing

@@ -13,8 +13,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form28", "Recall Invoices", "", E::Both},
         {"Form53", "Saved Invoices", "", E::Both},
         // Opened by order entry
-        {"Form22", "Enter Items Page 1", "", E::Both},
-        {"Form23", "Enter Items Page 2", "", E::Both},
         {"Form46", "Customer A/R", "", E::Both},
         {"Form6", "Enter SKU, SSP,  and price exceptions", "", E::WorldOnly},
         {"Form72", "SKU, SSP, and Price exception report", "", E::WorldOnly},

@@ -312,7 +312,9 @@ struct QtBackend::Impl : public QObject {
                 v->edit = new QPlainTextEdit(parent);
                 v->edit->setUndoRedoEnabled(false);
                 v->edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                v->edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+                // A box one line high has no room for a scroll bar.
+                v->edit->setVerticalScrollBarPolicy(c.rect.height < 480 ? Qt::ScrollBarAlwaysOff
+                                                                         : Qt::ScrollBarAsNeeded);
                 v->edit->setContextMenuPolicy(Qt::NoContextMenu);
                 v->edit->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
                 v->edit->setAcceptDrops(false);

@@ -17,7 +17,7 @@ struct Named {
     Setter set;
 };
 
-// The invoice road's flags and the saved invoice to load.
+// The invoice road's flags, the saved invoice to load and the customer picked.
 const std::vector<Named>& table() {
     using V = core::SharedVariables;
     static const std::vector<Named> t = {
@@ -30,6 +30,7 @@ const std::vector<Named>& table() {
         {"ReprintFromRecall", fixed(&V::ReprintFromRecall)},
         {"ReprintFromCustomerAr", fixed(&V::ReprintFromCustomerAr)},
         {"SavedInvoiceFileName", [](V& v, std::string_view t) { v.SavedInvoiceFileName = std::string(t); }},
+        {"CustomerKey", fixed(&V::CustomerKey)},
     };
     return t;
 }

@@ -1,0 +1,28 @@
+#pragma once
+// Invoice item page 2 "Enter Items Page 2": lines 13 to 24 of the invoice
+// in progress, opened by page 1's More and by the Enter of its row 12. Its
+// first load after a More (or after order entry loaded a stored invoice
+// with lines here) takes lines 13 to 24 from "importit.dat"; otherwise it
+// starts empty. Back takes the rows into the lines, totals the page and
+// brings page 1 to the front.
+#include "invoicing/item_page_grid.h"
+
+namespace invoicing {
+
+class Form23ItemPage2 : public ItemPageGrid {
+public:
+    explicit Form23ItemPage2(plat::Program& p) : ItemPageGrid(p, "Form23", 13) {}
+    void build() override;
+    void Load() override;
+
+    // The page taken into the invoice: Page2Subtotal and Page2Sum from the
+    // boxes, then rows 1 to 12 into lines 13 to 24, stock boxes included.
+    void takePage();
+
+private:
+    void back();
+    // Row 12 entered: the focus stays in its quantity box.
+    void lastRowEntered() override {}
+};
+
+} // namespace invoicing
