@@ -54,6 +54,9 @@ template <class R = core::CustomerRecord> int findCustomerByName(const core::Ses
 // code "O") are left out when `skipOpen`.
 template <class R = core::CustomerRecord>
 std::vector<int> findCustomersByAlpha(const core::Session& s, char letter, bool skipOpen);
+// The same customers with their stored names, from one reading of the file.
+template <class R = core::CustomerRecord>
+std::vector<FoundRecord> customersByAlpha(const core::Session& s, char letter, bool skipOpen);
 
 // Adds the customer as number count + 1: its four files first (the folders
 // too when missing), the record last, once the customer file and every one

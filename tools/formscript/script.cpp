@@ -1,6 +1,7 @@
 #include "script.h"
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -136,6 +137,7 @@ private:
     void command(const std::vector<Token>& t, std::vector<std::string>* block);
     bool needsBlock(const std::vector<Token>& t) const;
     std::string query(const std::vector<Token>& args);
+    std::string answer(const std::vector<Token>& args);
     plat::Program& prog();
     plat::Form& formRef(const std::string& name);
     plat::Control& ctrlRef(const std::string& ref);
@@ -338,6 +340,88 @@ std::string Runner::query(const std::vector<Token>& a) {
     return o.str();
 }
 
+// A query's answer through the line filters that may stand before it:
+// `count Q` (how many lines Q answers), `head N Q` and `tail N Q` (its
+// first or last N lines), `grep "TEXT" Q` (its lines holding TEXT); they
+// combine, as in `count grep "--" job`. The lines pass through the filters
+// one by one: a list's rows and a job's pages are not made into one text.
+std::string Runner::answer(const std::vector<Token>& a) {
+    struct Filter {
+        std::string kind, text;
+        std::size_t n = 0, seen = 0;
+        std::deque<std::string> last;  // tail: the last lines so far
+    };
+    std::vector<Filter> filters;  // outermost first
+    std::size_t at = 0;
+    for (; at < a.size() && !a[at].quoted; ++at) {
+        const std::string& f = a[at].text;
+        Filter x;
+        x.kind = f;
+        if (f == "count") {
+            filters.push_back(std::move(x));
+        } else if (f == "head" || f == "tail" || f == "grep") {
+            if (at + 2 >= a.size()) throw Failure(f + " needs more arguments");
+            x.text = a[at + 1].text;
+            if (f != "grep") {
+                if (x.text.empty() || x.text.find_first_not_of("0123456789") != std::string::npos)
+                    throw Failure(f + " takes a number of lines");
+                x.n = std::stoul(x.text);
+            }
+            filters.push_back(std::move(x));
+            ++at;
+        } else {
+            break;
+        }
+    }
+    const std::vector<Token> q(a.begin() + static_cast<std::ptrdiff_t>(at), a.end());
+    if (filters.empty()) return query(q);
+    if (q.empty()) throw Failure("nothing to filter");
+
+    std::string out;
+    // Line `l` enters filter i (counted from the innermost, the last one).
+    std::function<void(std::size_t, std::string_view)> pass = [&](std::size_t i, std::string_view l) {
+        if (i == filters.size()) {
+            (out += l) += '\n';
+            return;
+        }
+        Filter& f = filters[filters.size() - 1 - i];
+        if (f.kind == "count") {
+            ++f.seen;
+        } else if (f.kind == "head") {
+            if (f.seen++ < f.n) pass(i + 1, l);
+        } else if (f.kind == "tail") {
+            f.last.emplace_back(l);
+            if (f.last.size() > f.n) f.last.pop_front();
+        } else if (l.find(f.text) != std::string_view::npos) {
+            pass(i + 1, l);
+        }
+    };
+    auto lines = [&](std::string_view text) {
+        while (!text.empty()) {
+            std::size_t end = std::min(text.find('\n'), text.size());
+            pass(0, text.substr(0, end));
+            text.remove_prefix(std::min(end + 1, text.size()));
+        }
+    };
+    if (q.size() == 2 && q[0].text == "list") {
+        for (const std::string& row : ctrlRef(q[1].text).rows) pass(0, row);
+    } else if (q.size() == 1 && q[0].text == "job") {
+        const auto& jobs = prog().printJobs();
+        if (jobs.empty()) throw Failure("no print job yet");
+        for (std::size_t p = 0; p < jobs.back().pages.size(); ++p) lines(jobs.back().pageText(p));
+    } else {
+        lines(query(q));
+    }
+    // The filters that wait for the last line give theirs now, innermost first.
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        Filter& f = filters[filters.size() - 1 - i];
+        if (f.kind == "count") pass(i + 1, std::to_string(f.seen));
+        if (f.kind == "tail")
+            for (const std::string& l : f.last) pass(i + 1, l);
+    }
+    return out;
+}
+
 void Runner::command(const std::vector<Token>& t, std::vector<std::string>* block) {
     const std::string& c = t[0].text;
     auto arg = [&](std::size_t i) -> const std::string& {
@@ -457,7 +541,7 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
         prog().capsLock = arg(1) == "on";  // the keyboard's state, not the program's doing: not logged
     } else if (c == "print") {
         std::vector<Token> q(t.begin() + 1, t.end());
-        out_ << query(q);
+        out_ << answer(q);
     } else if (c == "expect") {
         std::vector<Token> q(t.begin() + 1, t.end());
         std::string want;
@@ -468,7 +552,7 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
             want = escape(q.back().text);
             q.pop_back();
         }
-        std::string got = query(q);
+        std::string got = answer(q);
         if (!block) {
             // A one-line value: compare without the line end.
             if (!got.empty() && got.back() == '\n') got.pop_back();
