@@ -43,9 +43,9 @@ void Form18PaymentData::build() {
     };
     for (const Total& t : {Total{"Label6", "Text2", 58, kRed}, Total{"Label7", "Text1", 72, kGreen}}) {
         const int left = 360 + t.column * 105;
-        plat::Control& l = label(t.label, "Total=", {left - 720, kTotalsTop + 60, 700, 255});
+        plat::Control& l = label(t.label, "Total=", {left, kTotalsTop, 1000, 255});
         l.fontBold = true;
-        plat::Control& box = textBox(t.box, {left, kTotalsTop, 1200, 315});
+        plat::Control& box = textBox(t.box, {left, kTotalsTop + 270, 1200, 315});
         box.foreColour = t.colour;
         box.locked = true;
         box.tabStop = false;

@@ -29,7 +29,7 @@ constexpr Column kColumns[] = {
     {"Label7", "  Chk #1", "Text9", 22, 1000},          {"Label8", "  Chk #2", "Text10", 32, 1000},
     {"Label9", "  Original Amt.", "Text11", 44, 1100}, {"Label10", "  Current        Amt.", "Text12", 55, 1100},
 };
-constexpr int kColumnTop = 2700, kListTop = 2960, kListHeight = 2580, kChosenTop = 5640;
+constexpr int kColumnTop = 2520, kListTop = 2960, kListHeight = 2580, kChosenTop = 5640;
 
 // The payment boxes, left to right.
 struct EntryBox {
@@ -53,7 +53,7 @@ constexpr const char* kAmountMask = "######.00";
 
 void Form19Payments::build() {
     caption = "A/R Payments Screen";
-    width = 11640;
+    width = 11400;
     height = 8280;
 
     buildCustomerPick();
@@ -89,7 +89,7 @@ void Form19Payments::buildCustomerPick() {
         t->tabStop = false;
     }
 
-    plat::Control& refreshRibbon = button(Kind::Ribbon, "RefreshRibbon", "Refresh", {8640, 240, 1300, 450});
+    plat::Control& refreshRibbon = button(Kind::Ribbon, "RefreshRibbon", "Refresh", {8280, 240, 1300, 450});
     refreshRibbon.tooltip = "Refresh";
     refreshRibbon.fontSize = 10;
     refreshRibbon.tabStop = false;
@@ -97,7 +97,7 @@ void Form19Payments::buildCustomerPick() {
     refreshRibbon.MouseExit = [&refreshRibbon] { refreshRibbon.fontSize = 10; };
     refreshRibbon.Click = [this] { refresh(); };
 
-    plat::Control& exitButton = button(Kind::Button3D, "ExitButton", "E&xit", {10080, 240, 1300, 760});
+    plat::Control& exitButton = button(Kind::Button3D, "ExitButton", "E&xit", {9780, 240, 1300, 760});
     exitButton.picture = "exit";
     exitButton.tooltip = "Click to Exit";
     exitButton.Click = [this] { exitScreen(); };
@@ -106,7 +106,7 @@ void Form19Payments::buildCustomerPick() {
 void Form19Payments::buildItemList() {
     for (const Column& c : kColumns) {
         plat::Control& l =
-            label(c.label, c.caption, {kListLeft + (c.character - 1) * kCharTwips, kColumnTop, c.boxWidth, 255});
+            label(c.label, c.caption, {kListLeft + (c.character - 1) * kCharTwips, kColumnTop, c.boxWidth, 420});
         l.fontBold = true;
         l.foreColour = kBlue;
     }
