@@ -74,17 +74,20 @@ TEST_F(OpenItems, ReadsTheItemsAndRewritesThemWithTheCheckNumbersAsRead) {
 }
 
 TEST_F(OpenItems, ValueTwoAsTextOrAsASingle) {
-    // A purged item holds a printed number; a damaged line holds two numbers.
+    // A purged item holds a printed number; a damaged line holds two
+    // numbers; a corrected note is longer than 25.
     const std::string purged =
         "01-02-2024\r\n 1042 \r\n 0 \r\n 0 \r\n 12.5 \r\n 40 \r\n02-01-2024\r\n 27.5 \r\nNET 30\r\n";
     const std::string bytes =
-        purged + "01-09-2024\r\n1043 7\r\n0077\r\n88\r\n 0 \r\n 10 \r\n02-03-2024\r\n 10 \r\nA NOTE\r\n";
+        purged + "01-09-2024\r\n1043 7\r\n0077\r\n88\r\n 0 \r\n 10 \r\n02-03-2024\r\n 10 \r\n"
+                 "A NOTE MUCH LONGER THAN TWENTY-FIVE\r\n";
     std::vector<CustomerOpenItem> asText = decodeOpenItems(bytes, "7.mon");
     ASSERT_EQ(asText.size(), 2u);
     EXPECT_EQ(asText[0].InvoiceNumber, "1042");
     EXPECT_EQ(asText[1].InvoiceNumber, "1043 7");
     EXPECT_EQ(asText[1].CheckNumber1, "0077");
     EXPECT_FALSE(asText[1].isOpen());
+    EXPECT_EQ(asText[1].StatementNote, "A NOTE MUCH LONGER THAN T");
 
     // As a Single, a number ends at a blank: the rest of the line is the
     // next value, and the file then ends inside the second item.

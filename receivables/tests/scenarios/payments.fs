@@ -143,6 +143,20 @@ end
 expect bytes PAYDATA.DAT "HARBOR SUPPLY            \r\n2001\r\n04-20-2026\r\n100\r\n2.5\r\nHARBOR SUPPLY            \r\n1950\r\n04-20-2026\r\n60\r\n0\r\n"
 expect text Form19.Text3 "160.00"
 
+# Backspace in a check number box jumps back: from check #1 to the
+# payment, from check #2 to the alpha code.
+select Form19.List2 0
+type Form19.Text5 "\b"
+expect focus "Form19.Text4"
+type Form19.Text6 "\b"
+expect focus "Form19.Text15"
+menu Form19 "&Customer list"
+expect forms
+Form19
+Form85
+end
+close Form85
+
 # Refresh empties the boxes and both lists and keeps the totals.
 hover Form19.RefreshRibbon
 expect font Form19.RefreshRibbon "12"
