@@ -45,14 +45,11 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         // Databases
         {"Form75", "Customers", "", E::WorldOnly},
         // Accounting
-        {"Form19", "A/R Payments Screen", "", E::Both},
         {"Form21", "A/R Screen Statements", "", E::Both},
         {"Form45", "Print A/R Statements", "", E::Both},
         {"Form43", "Customer Balances", "", E::Both},
         {"Form38", "Fix Entered Invoices", "", E::Both},
         {"Form5", "A/R Ledger", "", E::Both},
-        {"Form18", "A/R Payment Data", "", E::Both},
-        {"Form4", "Delete Daily A/R Payment Data", "", E::Both},
         {"Form9", "A/P Payments", "", E::Both},
         {"Form36", "A/P Screen statements / Due dates", "", E::Both},
         {"Form44", "Vendor Balances", "", E::Both},

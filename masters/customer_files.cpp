@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "core/errors.h"
+#include "core/open_items.h"
 #include "core/recordfile.h"
 #include "core/recordscan.h"
 #include "core/seqfile.h"
@@ -148,7 +149,7 @@ template <class R> void emptyCustomerFiles(const core::Session& s, int n) {
 }
 
 template <class R> double customerBalance(const core::Session& s, int n) {
-    return sumOpenItemBalances(customerFiles<R>(s, n)[0], 9, 5);
+    return core::balanceOf(core::readOpenItemFile(customerFiles<R>(s, n)[0]));
 }
 
 #define MASTERS_CUSTOMER_FUNCTIONS(R)                                                             \

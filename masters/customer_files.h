@@ -81,8 +81,9 @@ template <class R = core::CustomerRecord> void createCustomerFiles(const core::S
 // folders and files.
 template <class R = core::CustomerRecord> void emptyCustomerFiles(const core::Session& s, int n);
 
-// What customer n owes: the sum of the balance due (value 5 of each
-// nine-value entry) of "n.mon"; 0 for an empty or missing file.
+// What customer n owes: the sum of the balances due of "n.mon", read
+// through core/open_items.h; 0 for an empty or missing file. A file that
+// ends inside an item throws core::RuntimeError naming it.
 template <class R = core::CustomerRecord> double customerBalance(const core::Session& s, int n);
 
 } // namespace masters
