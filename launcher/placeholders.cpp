@@ -40,7 +40,7 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form48", "Report of Customers Who Have Not Bought In Selected Months", "", E::Both},
         {"Form33", "Printer 24 Month Purchases", "", E::Both},
         {"Form50", "Display / Print item cost exceptions ", "", E::Both},
-        {"Form30", "Invoice Transactions", "", E::Both},
+        {"Form30", "Invoice Transactions", "", E::WorldOnly},
         {"Form39", "Salesman Report", "", E::Both},
         // Databases
         {"Form75", "Customers", "", E::WorldOnly},
