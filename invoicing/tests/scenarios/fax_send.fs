@@ -13,14 +13,7 @@ mousedown Form54.SendFaxRibbon
 expect messages
 end
 expect text Form54.Text3 " 3"
-expect log
-fax port 3
-fax option 1
-fax make invimgs/1050.fmf invimgs/1050.inv
-fax file invimgs/1050.fmf
-fax number 555-1234    
-fax send
-end
+include ../fixtures/fax_1050_calls.fsi
 expect lines Form54.Text1
 Converting 1050.inv|
 Fax file 1050.fmf made|
@@ -37,14 +30,7 @@ expect folder "."
 # A second press: the port text stays " 3" (no " 3 3"), the messages grow.
 mousedown Form54.SendFaxRibbon
 expect text Form54.Text3 " 3"
-expect log
-fax port 3
-fax option 1
-fax make invimgs/1050.fmf invimgs/1050.inv
-fax file invimgs/1050.fmf
-fax number 555-1234    
-fax send
-end
+include ../fixtures/fax_1050_calls.fsi
 expect lines Form54.Text1
 Converting 1050.inv|
 Fax file 1050.fmf made|
