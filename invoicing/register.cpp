@@ -4,6 +4,9 @@
 
 #include "invoicing/form22_item_page1.h"
 #include "invoicing/form23_item_page2.h"
+#include "invoicing/form30_invoice_transactions.h"
+#include "invoicing/form37_zero_invoice_transactions.h"
+#include "invoicing/form54_fax_invoice.h"
 #include "invoicing/form8_order_entry.h"
 #include "platform/program.h"
 
@@ -13,5 +16,8 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form8", [](plat::Program& pr) { return std::make_unique<Form8OrderEntry>(pr); });
     p.registerForm("Form22", [](plat::Program& pr) { return std::make_unique<Form22ItemPage1>(pr); });
     p.registerForm("Form23", [](plat::Program& pr) { return std::make_unique<Form23ItemPage2>(pr); });
+    p.registerForm("Form30", [](plat::Program& pr) { return std::make_unique<Form30InvoiceTransactions>(pr); });
+    p.registerForm("Form37", [](plat::Program& pr) { return std::make_unique<Form37ZeroInvoiceTransactions>(pr); });
+    p.registerForm("Form54", [](plat::Program& pr) { return std::make_unique<Form54FaxInvoice>(pr); });
 }
 } // namespace invoicing

@@ -24,7 +24,7 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form49", "A/P Search for items on order", "", E::Both},
         {"Form51", "PO Worksheet Page 1", "", E::Both},
         // Fax functions
-        {"Form54", "Fax Past Invoice", "", E::Both},
+        {"Form54", "Fax Past Invoice", "", E::WorldOnly},
         // Reports
         {"Form74", "Item Price Lists", "", E::WorldOnly},
         {"Form12", "Sales & Inventory Report", "", E::Both},
@@ -40,7 +40,7 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form48", "Report of Customers Who Have Not Bought In Selected Months", "", E::Both},
         {"Form33", "Printer 24 Month Purchases", "", E::Both},
         {"Form50", "Display / Print item cost exceptions ", "", E::Both},
-        {"Form30", "Invoice Transactions", "", E::Both},
+        {"Form30", "Invoice Transactions", "", E::WorldOnly},
         {"Form39", "Salesman Report", "", E::Both},
         // Databases
         {"Form75", "Customers", "", E::WorldOnly},
@@ -57,7 +57,7 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         // Processing
         {"Form63", "Zero Company, Customer and Vendor Sales History", "", E::Both},
         {"Form2", "Purge A/R Paid Invoices", "", E::Both},
-        {"Form37", "Zero Invoice Transaction File", "", E::Both},
+        {"Form37", "Zero Invoice Transaction File", "", E::WorldOnly},
         {"Form59", "A/P Monthly Processing", "", E::Both},
         // System options: the World edition's run options screen
         {"Form34", "System Run Options", "", E::WorldOnly},

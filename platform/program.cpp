@@ -152,11 +152,6 @@ void Program::setCapsLock(bool on) {
     addLog("caps", on ? "on" : "off");
 }
 
-int Program::faxModemCount() const {
-    log_.push_back({"fax", "no fax modem"});
-    return 0;
-}
-
 namespace {
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -38,8 +38,9 @@ void printReportHeading(plat::Printer& pr, const ReportHeading& h) {
     if (h.bold == HeadingBold::AfterTitle) pr.fontBold = true;
     blankLines(pr, 1);
     printReportLine(pr, h.headings);
-    printReportRule(pr, h.ruleLength);
+    if (h.ruleLength > 0) printReportRule(pr, h.ruleLength);
     if (h.bold != HeadingBold::None) pr.fontBold = false;
+    blankLines(pr, h.blankLinesAfterHeadings);
 }
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }

@@ -41,10 +41,13 @@ struct ReportHeading {
     std::string title;
     HeadingBold bold = HeadingBold::None;
     std::vector<ReportItem> headings;
-    int ruleLength = 181;           // the rule runs past the page edge, which cuts it
+    int ruleLength = 181;           // the rule runs past the page edge, which cuts it;
+                                    // 0: no rule under the headings
+    int blankLinesAfterHeadings = 0;  // lines of one blank after the headings (and rule)
 };
 
-// Prints the heading block: everything down to the rule under the headings.
+// Prints the heading block: everything down to the rule under the headings
+// and the blank lines after it.
 void printReportHeading(plat::Printer& pr, const ReportHeading& h);
 // One line of items, ended.
 void printReportLine(plat::Printer& pr, const std::vector<ReportItem>& items);

@@ -89,6 +89,21 @@ TEST(ReportLayout, BlankLinesBeforeAndAfterTheFontAndATitleWithoutColumn) {
     EXPECT_EQ(p.runAtLine(2)->font, "courier new");
 }
 
+TEST(ReportLayout, HeadingsWithoutARuleAndBlankLinesAfterThem) {
+    ReportHeading h = sample(HeadingBold::FromTitle, 1, 0, false);
+    h.ruleLength = 0;
+    h.blankLinesAfterHeadings = 1;
+    Printed p = printHeading(h, false);
+    EXPECT_EQ(p.job.text().substr(0, 98),
+              "\n"
+              "                                  TITLE 12-17-2026\n"
+              "\n"
+              "NAME                       PHONE\n"
+              "\n"
+              "ROW      X\n");
+    EXPECT_FALSE(p.runAtLine(4)->bold);  // the blank line after the headings is regular
+}
+
 TEST(ReportLayout, TheRuleRunsPastTheEdgeOfThePageAndIsCut) {
     // 181 dashes; the Letter page holds 106 columns at 9 points and 96 at 10.
     for (double size : {9.0, 10.0}) {

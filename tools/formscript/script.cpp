@@ -15,6 +15,7 @@
 #include "core/files.h"
 #include "core/recordlayouts.h"
 #include "core/session.h"
+#include "platform/fax.h"
 #include "platform/keys.h"
 #include "platform/program.h"
 #include "platform/sample_form.h"
@@ -154,6 +155,7 @@ private:
     std::unique_ptr<plat::Program> program_;
     std::size_t messagesSeen_ = 0, logSeen_ = 0;
     std::vector<std::pair<std::string, std::string>> pendingSets_;  // `set` before `start`
+    std::shared_ptr<plat::FakeFaxDevice> fax_;  // `faxdevice`: installed at each start
 };
 
 void Runner::ensureRoot() {
@@ -452,6 +454,27 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
             throw Failure("no shared text named " + arg(1));
         if (program_) setSharedText(program_->session(), arg(1), arg(2));
         else pendingSets_.emplace_back(arg(1), arg(2));
+    } else if (c == "faxdevice") {
+        // A stand-in fax device: "faxdevice 3 5" (modems on ports 3 and 5),
+        // "faxdevice fail send \"No dial tone\"", "faxdevice none".
+        if (arg(1) == "none") {
+            fax_.reset();
+        } else if (arg(1) == "fail") {
+            if (!fax_) throw Failure("faxdevice fail needs a fax device (faxdevice PORT...)");
+            const auto& calls = plat::FakeFaxDevice::callNames();
+            if (std::find(calls.begin(), calls.end(), arg(2)) == calls.end())
+                throw Failure("faxdevice fail takes port, option, make, file, number or send");
+            fax_->failOn(arg(2), t.size() > 3 ? arg(3) : "The fax device did not answer");
+        } else {
+            std::vector<int> ports;
+            for (std::size_t i = 1; i < t.size(); ++i) {
+                if (t[i].text.empty() || t[i].text.find_first_not_of("0123456789") != std::string::npos)
+                    throw Failure("faxdevice takes port numbers, fail CALL [\"text\"] or none");
+                ports.push_back(std::stoi(t[i].text));
+            }
+            fax_ = std::make_shared<plat::FakeFaxDevice>(ports);
+        }
+        if (program_) program_->setFaxDevice(fax_);
     } else if (c == "bytes") {
         ensureRoot();
         fs::path p = dataFile(arg(1));
@@ -473,6 +496,7 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
         for (const auto& [name, value] : pendingSets_) setSharedText(program_->session(), name, value);
         pendingSets_.clear();
         plat::registerSampleForm(*program_);  // the driver's own example form
+        program_->setFaxDevice(fax_);
         // "start bare": the program without its own start-up (no form is
         // loaded at launch), for scripts that drive single forms.
         if (t.size() > 1) {

@@ -1,0 +1,70 @@
+#pragma once
+// The invoice list: one layout for the three screens that list invoices
+// with the total of their balances due and print the same list: the
+// invoice transactions (Form30, "INVOICE.DAT"), the recall screen (Form28,
+// "INVOICE.DAT") and the saved invoices (Form53, "INVPRINT.DAT").
+//
+// Screen row (160 characters, blank-filled):
+//   the number through "00000" (a longer number kept whole), 6 blanks, the
+//   date (10), 11 blanks, the name (25), 10 blanks, the balance due through
+//   "000000.00"; the total under the list through "000000.00".
+// Printout, on one job with no page breaks of its own:
+//   " " in the printer's font; then "courier new" 10 points;
+//   the title and today's date at column 25; " ";
+//   "Invoice" at 2, " Date " at 12, " Name " at 34, " Total " at 71; " ";
+//   per entry the number as read at 2, the date at 12, the name at 34 and
+//   the balance through "######.00" at 71; " ";
+//   "TOTAL" at 60, "=" at 68 and the total through "######.00" at 71.
+// Every fill and every printout sums its own total from zero, in double
+// precision, in file order.
+#include <string>
+#include <vector>
+
+#include "core/session.h"
+
+namespace plat {
+class Printer;
+}
+
+namespace invoicing {
+
+// One entry as the lists read it.
+struct InvoiceListEntry {
+    std::string InvoiceNumber;  // the number as read (blanks around it dropped)
+    std::string InvoiceDate;    // 10 characters
+    std::string CustomerName;   // 25 characters
+    double BalanceDue = 0;
+    bool operator==(const InvoiceListEntry&) const = default;
+};
+
+// The printout titles; today's date follows.
+inline constexpr const char* kInvoiceListTitle = "LIST OF INVOICES AS OF ";
+inline constexpr const char* kSavedInvoiceListTitle = "LIST OF SAVED INVOICES AS OF ";
+
+// The entries of "INVOICE.DAT", balance the fourth value; none for a
+// missing or empty file.
+std::vector<InvoiceListEntry> invoiceTransactionList(const core::Session& s);
+// The entries of "INVPRINT.DAT", balance the fifth value (the amount
+// tendered is passed over); none for a missing or empty file.
+std::vector<InvoiceListEntry> savedInvoiceList(const core::Session& s);
+
+// The screen row of an entry.
+std::string invoiceListRow(const InvoiceListEntry& e);
+// The sum of the balances due, in file order.
+double invoiceListTotal(const std::vector<InvoiceListEntry>& entries);
+// The total as the box under the list shows it ("000000.00").
+std::string invoiceListTotalText(double total);
+
+// What a list screen shows: its rows and the text of its total box.
+struct InvoiceListScreen {
+    std::vector<std::string> rows;
+    std::string total;
+};
+InvoiceListScreen invoiceListScreen(const std::vector<InvoiceListEntry>& entries);
+
+// Prints the list as one job and ends it; `title` is one of the titles
+// above, `date` today's date.
+void printInvoiceList(plat::Printer& pr, const std::string& title, const std::string& date,
+                      const std::vector<InvoiceListEntry>& entries);
+
+} // namespace invoicing
