@@ -1,0 +1,118 @@
+#include "receivables/form21_screen_statements.h"
+
+#include "core/numbers.h"
+#include "core/session.h"
+#include "platform/program.h"
+#include "receivables/customer_pick.h"
+#include "receivables/statements.h"
+
+namespace receivables {
+
+namespace {
+constexpr int kBlue = 0xFF0000;
+constexpr int kGreen = 0x8000;
+constexpr int kListLeft = 240, kCharTwips = 105;  // Courier New 8.25
+
+// A large green number that shows the order of work.
+void bigStep(plat::Form& f, const char* name, const char* number, plat::Rect r) {
+    plat::Control& l = f.label(name, number, r);
+    l.fontSize = 24;
+    l.fontBold = true;
+    l.foreColour = kGreen;
+}
+} // namespace
+
+void Form21ScreenStatements::build() {
+    caption = "A/R Screen Statements";
+    width = 9240;
+    height = 7560;
+
+    label("Label1", "Enter Alpha Code", {240, 300, 1500, 255}).fontBold = true;
+    plat::Control& alpha = textBox("Text15", {1800, 240, 450, 315});
+    alpha.KeyDown = [this](int& code, int) { listCustomers(code); };
+    bigStep(*this, "Label8", "1", {2400, 120, 480, 600});
+
+    label("Label2", "  Customers:", {240, 720, 1500, 255}).fontBold = true;
+    plat::Control& customers = listBox("List2", {240, 990, 3300, 1440});
+    customers.tooltip = "Click on a customer ";
+    customers.Click = [this] { showStatement(); };
+    bigStep(*this, "Label9", "2", {3660, 1200, 480, 600});
+
+    label("Label3", " Customer", {4200, 300, 1000, 255}).fontBold = true;
+    plat::Control& name = textBox("Text1", {5220, 240, 2700, 315});
+    plat::Control& address = textBox("Text2", {5220, 600, 2700, 315});
+
+    plat::Control& refreshRibbon = button(plat::Kind::Ribbon, "RefreshRibbon", "Refresh", {4200, 1200, 1500, 450});
+    refreshRibbon.tooltip = "Refresh";
+    refreshRibbon.fontSize = 10;
+    refreshRibbon.tabStop = false;
+    refreshRibbon.MouseEnter = [&refreshRibbon] { refreshRibbon.fontSize = 12; };
+    refreshRibbon.MouseExit = [&refreshRibbon] { refreshRibbon.fontSize = 10; };
+    refreshRibbon.Click = [this] { refresh(); };
+
+    plat::Control& exitButton = button(plat::Kind::Button3D, "ExitButton", "E&xit", {6120, 1200, 1300, 760});
+    exitButton.picture = "exit";
+    exitButton.tooltip = "Click to Exit";
+    exitButton.Click = [this] {
+        session().GoToDataFolder();
+        Unload();
+    };
+
+    // The column labels over the statement rows, at their characters.
+    struct Column {
+        const char* name;
+        const char* caption;
+        int character;  // from 1
+    };
+    for (const Column& c : {Column{"Label4", " Date", 1}, Column{"Label5", "  Transaction", 11},
+                            Column{"Label6", " Charges", 35}, Column{"Label7", "Payments", 51},
+                            Column{"Label10", "Balance", 67}}) {
+        plat::Control& l = label(c.name, c.caption, {kListLeft + (c.character - 1) * kCharTwips, 2580, 1300, 255});
+        l.fontBold = true;
+        l.foreColour = kBlue;
+    }
+    plat::Control& rows = listBox("List1", {kListLeft, 2880, 8280, 3300});
+    rows.fontName = "Courier New";
+    rows.fontSize = 8.25;
+
+    label("Label11", "Present Balance", {5220, 6420, 1500, 255}).fontBold = true;
+    plat::Control& balance = textBox("Text5", {6840, 6360, 1500, 315});
+    for (plat::Control* t : {&name, &address, &balance}) t->tabStop = false;
+
+    addMenu("customerlist", "&Customer list").Click = [this] { program().show("Form85"); };
+    addMenu("help", "&Help").Click = [this] { openHelpPage("arscreenstate-1015.htm"); };
+}
+
+void Form21ScreenStatements::listCustomers(int keyCode) {
+    plat::Control& list = get("List2");
+    for (const std::string& name : customersOfAlphaKey(session(), keyCode, true)) list.AddItem(name);
+    list.SetFocus();
+}
+
+void Form21ScreenStatements::showStatement() {
+    // A name no customer has any more changes nothing.
+    PickedCustomer c = customerOfRow(session(), get("List2").listText());
+    if (!c) return;
+    session().RecordNumberText = core::signText(c.number);
+    // The rows are added below those already shown.
+    const ScreenStatement st = screenStatement(customerItems(session(), c.number));
+    plat::Control& rows = get("List1");
+    for (const std::string& row : st.rows) rows.AddItem(row);
+    get("Text5").text = core::formatNumber(st.presentBalance, "######.00");
+    get("Text1").text = c.name;
+    get("Text2").text = c.address1;
+    session().OpenItem.BalanceDue = 0;
+    session().GoToDataFolder();
+}
+
+void Form21ScreenStatements::refresh() {
+    core::Session& s = session();
+    for (const char* box : {"Text1", "Text2", "Text5", "Text15"}) get(box).text.clear();
+    get("List1").Clear();
+    get("List2").Clear();
+    s.CustomerKey = "";
+    s.CurrentRecordNumber = 1;
+    get("Text15").SetFocus();
+}
+
+} // namespace receivables

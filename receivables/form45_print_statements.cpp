@@ -1,0 +1,131 @@
+#include "receivables/form45_print_statements.h"
+
+#include "core/session.h"
+#include "platform/keys.h"
+#include "platform/program.h"
+
+namespace receivables {
+
+namespace {
+constexpr int kBlue = 0xFF0000;
+constexpr int kGreen = 0x8000;
+constexpr int kTrue = -1, kFalse = 0;
+
+void bigStep(plat::Form& f, const char* name, const char* number, plat::Rect r) {
+    plat::Control& l = f.label(name, number, r);
+    l.fontSize = 24;
+    l.fontBold = true;
+    l.foreColour = kGreen;
+}
+} // namespace
+
+void Form45PrintStatements::build() {
+    caption = "Print A/R Statements";
+    width = 9000;
+    height = 6600;
+
+    constexpr int listLeft = 240, charTwips = 105;  // Courier New 8.25
+    struct Head {
+        const char* name;
+        const char* caption;
+        int character;
+    };
+    for (const Head& h : {Head{"Label1", " Alpha", 1}, Head{"Label2", "Cust #", 8}, Head{"Label3", "Customer", 17}}) {
+        plat::Control& l = label(h.name, h.caption, {listLeft + (h.character - 1) * charTwips, 300, 1000, 255});
+        l.fontBold = true;
+        l.foreColour = kBlue;
+    }
+    plat::Control& list = listBox("List1", {listLeft, 570, 5400, 4560});
+    list.fontName = "Courier New";
+    list.fontSize = 8.25;
+
+    // The three buttons act on the press of any mouse button; what they
+    // show checked plays no part.
+    auto checkButton = [this](const char* name, const char* text, plat::Rect r, std::function<void()> press) {
+        plat::Control& b = button(plat::Kind::Check3D, name, text, r);
+        b.fontSize = 8;
+        b.fontBold = true;
+        b.MouseEnter = [&b] { b.fontSize = 10; };
+        b.MouseExit = [&b] { b.fontSize = 8; };
+        b.MouseDown = std::move(press);
+    };
+    checkButton("AlphaSort", "Sort by Alpha", {5880, 600, 2040, 450}, [this] {
+        get("NoSort").value = kTrue;
+        fillList(StatementListOrder::Alpha, StatementListFill::ByButton);
+    });
+    checkButton("NoSort", "No Alpha Sort", {5880, 1140, 2040, 450}, [this] {
+        get("AlphaSort").value = kTrue;
+        fillList(StatementListOrder::File, StatementListFill::ByButton);
+    });
+    bigStep(*this, "Label4", "1", {8040, 720, 480, 600});
+
+    label("Label5", "From #", {5880, 1920, 900, 255}).fontBold = true;
+    plat::Control& from = textBox("Text7", {5880, 2190, 900, 315});
+    from.multiLine = true;
+    from.KeyPress = [this](int& k) {
+        if (k != plat::key::Enter) return;
+        k = 0;
+        get("Text8").SetFocus();
+    };
+    label("Label6", "To #", {7020, 1920, 900, 255}).fontBold = true;
+    textBox("Text8", {7020, 2190, 900, 315}).multiLine = true;
+    label("Label7", "<Hit Enter>", {5880, 2580, 1100, 255}).fontSize = 7;
+    bigStep(*this, "Label8", "2", {8040, 1980, 480, 600});
+
+    checkButton("PrintByRange", "By range for chosen customers", {5880, 3120, 2040, 600}, [this] { print(); });
+    bigStep(*this, "Label9", "3", {8040, 3120, 480, 600});
+
+    plat::Control& refreshRibbon = button(plat::Kind::Ribbon, "RefreshRibbon", "Refresh", {5880, 4020, 2040, 450});
+    refreshRibbon.tooltip = "Refresh";
+    refreshRibbon.fontSize = 10;
+    refreshRibbon.tabStop = false;
+    refreshRibbon.MouseEnter = [&refreshRibbon] { refreshRibbon.fontSize = 12; };
+    refreshRibbon.MouseExit = [&refreshRibbon] { refreshRibbon.fontSize = 10; };
+    refreshRibbon.Click = [this] { refresh(); };
+
+    plat::Control& frame = add(plat::Kind::PictureBox, "Picture1");
+    frame.rect = {5880, 4680, 2040, 840};
+    plat::Control& exit = button(plat::Kind::CommandButton, "Command4", "E&xit", {5940, 4740, 1920, 720});
+    exit.container = "Picture1";
+    exit.picture = "exit";
+    exit.tooltip = "Click to Exit";
+    exit.Click = [this] { Unload(); };
+
+    addMenu("customerlist", "&Customer list").Click = [this] { program().show("Form85"); };
+    addMenu("help", "&Help").Click = [this] { openHelpPage("arprinterstate-1014.htm"); };
+}
+
+void Form45PrintStatements::Load() {
+    get("AlphaSort").value = kFalse;
+    plat::Control& list = get("List1");
+    for (const std::string& row : statementCustomerRows(session(), StatementListOrder::Alpha, StatementListFill::AtLoad))
+        list.AddItem(row);
+}
+
+void Form45PrintStatements::fillList(StatementListOrder order, StatementListFill fill) {
+    plat::Control& list = get("List1");
+    list.Clear();
+    for (const std::string& row : statementCustomerRows(session(), order, fill)) list.AddItem(row);
+    get("Text7").SetFocus();
+}
+
+void Form45PrintStatements::print() {
+    std::optional<StatementRange> range = statementRange(get("Text7").text, get("Text8").text);
+    if (!range) {
+        refuse("No Customer Range Entered", "Customer Range Query");
+        get("PrintByRange").value = kTrue;
+        get("Text7").SetFocus();
+        return;
+    }
+    printStatements(session(), program().printer(), *range);
+}
+
+void Form45PrintStatements::refresh() {
+    for (const char* b : {"AlphaSort", "NoSort", "PrintByRange"}) get(b).value = kTrue;
+    get("List1").Clear();
+    get("Text7").text.clear();
+    get("Text8").text.clear();
+    get("Text7").SetFocus();
+}
+
+} // namespace receivables
