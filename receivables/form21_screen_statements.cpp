@@ -25,7 +25,7 @@ void bigStep(plat::Form& f, const char* name, const char* number, plat::Rect r) 
 void Form21ScreenStatements::build() {
     caption = "A/R Screen Statements";
     width = 9240;
-    height = 7560;
+    height = 7800;
 
     label("Label1", "Enter Alpha Code", {240, 300, 1500, 255}).fontBold = true;
     plat::Control& alpha = textBox("Text15", {1800, 240, 450, 315});

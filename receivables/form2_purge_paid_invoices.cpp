@@ -15,7 +15,7 @@ constexpr int kChecked = 1;
 void Form2PurgePaidInvoices::build() {
     caption = "Purge A/R Paid Invoices";
     width = 8400;
-    height = 5880;
+    height = 5100;
 
     plat::Control& heading = label(
         "Label1",

@@ -21,7 +21,7 @@ void bigStep(plat::Form& f, const char* name, const char* number, plat::Rect r) 
 
 void Form45PrintStatements::build() {
     caption = "Print A/R Statements";
-    width = 9000;
+    width = 9600;
     height = 6600;
 
     constexpr int listLeft = 240, charTwips = 105;  // Courier New 8.25
@@ -49,15 +49,15 @@ void Form45PrintStatements::build() {
         b.MouseExit = [&b] { b.fontSize = 8; };
         b.MouseDown = std::move(press);
     };
-    checkButton("AlphaSort", "Sort by Alpha", {5880, 600, 2040, 450}, [this] {
+    checkButton("AlphaSort", "Sort by Alpha", {5880, 600, 2760, 450}, [this] {
         get("NoSort").value = kTrue;
         fillList(StatementListOrder::Alpha, StatementListFill::ByButton);
     });
-    checkButton("NoSort", "No Alpha Sort", {5880, 1140, 2040, 450}, [this] {
+    checkButton("NoSort", "No Alpha Sort", {5880, 1140, 2760, 450}, [this] {
         get("AlphaSort").value = kTrue;
         fillList(StatementListOrder::File, StatementListFill::ByButton);
     });
-    bigStep(*this, "Label4", "1", {8040, 720, 480, 600});
+    bigStep(*this, "Label4", "1", {8820, 720, 480, 600});
 
     label("Label5", "From #", {5880, 1920, 900, 255}).fontBold = true;
     plat::Control& from = textBox("Text7", {5880, 2190, 900, 315});
@@ -67,15 +67,15 @@ void Form45PrintStatements::build() {
         k = 0;
         get("Text8").SetFocus();
     };
-    label("Label6", "To #", {7020, 1920, 900, 255}).fontBold = true;
-    textBox("Text8", {7020, 2190, 900, 315}).multiLine = true;
+    label("Label6", "To #", {7200, 1920, 900, 255}).fontBold = true;
+    textBox("Text8", {7200, 2190, 900, 315}).multiLine = true;
     label("Label7", "<Hit Enter>", {5880, 2580, 1100, 255}).fontSize = 7;
-    bigStep(*this, "Label8", "2", {8040, 1980, 480, 600});
+    bigStep(*this, "Label8", "2", {8820, 1980, 480, 600});
 
-    checkButton("PrintByRange", "By range for chosen customers", {5880, 3120, 2040, 600}, [this] { print(); });
-    bigStep(*this, "Label9", "3", {8040, 3120, 480, 600});
+    checkButton("PrintByRange", "By range for chosen customers", {5880, 3120, 2760, 600}, [this] { print(); });
+    bigStep(*this, "Label9", "3", {8820, 3120, 480, 600});
 
-    plat::Control& refreshRibbon = button(plat::Kind::Ribbon, "RefreshRibbon", "Refresh", {5880, 4020, 2040, 450});
+    plat::Control& refreshRibbon = button(plat::Kind::Ribbon, "RefreshRibbon", "Refresh", {5880, 4020, 2760, 450});
     refreshRibbon.tooltip = "Refresh";
     refreshRibbon.fontSize = 10;
     refreshRibbon.tabStop = false;
@@ -84,8 +84,8 @@ void Form45PrintStatements::build() {
     refreshRibbon.Click = [this] { refresh(); };
 
     plat::Control& frame = add(plat::Kind::PictureBox, "Picture1");
-    frame.rect = {5880, 4680, 2040, 840};
-    plat::Control& exit = button(plat::Kind::CommandButton, "Command4", "E&xit", {5940, 4740, 1920, 720});
+    frame.rect = {5880, 4680, 2760, 840};
+    plat::Control& exit = button(plat::Kind::CommandButton, "Command4", "E&xit", {5940, 4740, 2640, 720});
     exit.container = "Picture1";
     exit.picture = "exit";
     exit.tooltip = "Click to Exit";
