@@ -4,22 +4,14 @@
 #include "core/session.h"
 #include "platform/program.h"
 #include "receivables/customer_pick.h"
+#include "receivables/screen_parts.h"
 #include "receivables/statements.h"
 
 namespace receivables {
 
 namespace {
 constexpr int kBlue = 0xFF0000;
-constexpr int kGreen = 0x8000;
 constexpr int kListLeft = 240, kCharTwips = 105;  // Courier New 8.25
-
-// A large green number that shows the order of work.
-void bigStep(plat::Form& f, const char* name, const char* number, plat::Rect r) {
-    plat::Control& l = f.label(name, number, r);
-    l.fontSize = 24;
-    l.fontBold = true;
-    l.foreColour = kGreen;
-}
 } // namespace
 
 void Form21ScreenStatements::build() {
@@ -27,28 +19,9 @@ void Form21ScreenStatements::build() {
     width = 9240;
     height = 7800;
 
-    label("Label1", "Enter Alpha Code", {240, 300, 1500, 255}).fontBold = true;
-    plat::Control& alpha = textBox("Text15", {1800, 240, 450, 315});
-    alpha.KeyDown = [this](int& code, int) { listCustomers(code); };
-    bigStep(*this, "Label8", "1", {2400, 120, 480, 600});
-
-    label("Label2", "  Customers:", {240, 720, 1500, 255}).fontBold = true;
-    plat::Control& customers = listBox("List2", {240, 990, 3300, 1440});
-    customers.tooltip = "Click on a customer ";
-    customers.Click = [this] { showStatement(); };
-    bigStep(*this, "Label9", "2", {3660, 1200, 480, 600});
-
-    label("Label3", " Customer", {4200, 300, 1000, 255}).fontBold = true;
-    plat::Control& name = textBox("Text1", {5220, 240, 2700, 315});
-    plat::Control& address = textBox("Text2", {5220, 600, 2700, 315});
-
-    plat::Control& refreshRibbon = button(plat::Kind::Ribbon, "RefreshRibbon", "Refresh", {4200, 1200, 1500, 450});
-    refreshRibbon.tooltip = "Refresh";
-    refreshRibbon.fontSize = 10;
-    refreshRibbon.tabStop = false;
-    refreshRibbon.MouseEnter = [&refreshRibbon] { refreshRibbon.fontSize = 12; };
-    refreshRibbon.MouseExit = [&refreshRibbon] { refreshRibbon.fontSize = 10; };
-    refreshRibbon.Click = [this] { refresh(); };
+    addCustomerPick(*this, {"Enter Alpha Code", "List2", "  Customers:", {"Label8", "Label9"}, 4200, 1440},
+                    [this](int code) { listCustomers(code); }, [this] { showStatement(); });
+    addRefreshRibbon(*this, {4200, 1200, 1500, 450}, [this] { refresh(); });
 
     plat::Control& exitButton = button(plat::Kind::Button3D, "ExitButton", "E&xit", {6120, 1200, 1300, 760});
     exitButton.picture = "exit";
@@ -76,8 +49,7 @@ void Form21ScreenStatements::build() {
     rows.fontSize = 8.25;
 
     label("Label11", "Present Balance", {5220, 6420, 1500, 255}).fontBold = true;
-    plat::Control& balance = textBox("Text5", {6840, 6360, 1500, 315});
-    for (plat::Control* t : {&name, &address, &balance}) t->tabStop = false;
+    textBox("Text5", {6840, 6360, 1500, 315}).tabStop = false;
 
     addMenu("customerlist", "&Customer list").Click = [this] { program().show("Form85"); };
     addMenu("help", "&Help").Click = [this] { openHelpPage("arscreenstate-1015.htm"); };

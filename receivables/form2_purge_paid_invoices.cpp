@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/session.h"
 #include "platform/program.h"
+#include "receivables/screen_parts.h"
 
 namespace receivables {
 
@@ -25,15 +26,9 @@ void Form2PurgePaidInvoices::build() {
     heading.fontBold = true;
     heading.foreColour = kNavy;
 
-    // Each box runs its purge on the press of any mouse button; its own
-    // checked state plays no part.
+    // Each box runs its purge on the press of any mouse button.
     auto processBox = [this](const char* name, const char* text, int top, std::function<void()> press) {
-        plat::Control& b = button(plat::Kind::Check3D, name, text, {3360, top, 2400, 495});
-        b.fontSize = 10;
-        b.fontBold = true;
-        b.MouseEnter = [&b] { b.fontSize = 12; };
-        b.MouseExit = [&b] { b.fontSize = 10; };
-        b.MouseDown = std::move(press);
+        addPressBox(*this, name, text, {3360, top, 2400, 495}, 10, 12, std::move(press));
     };
 
     label("Label2", "  Delete Month ", {360, 1080, 1440, 255}).fontBold = true;

@@ -6,13 +6,13 @@
 #include "platform/program.h"
 #include "receivables/customer_pick.h"
 #include "receivables/open_item_correction.h"
+#include "receivables/screen_parts.h"
 
 namespace receivables {
 
 namespace {
 
 constexpr int kBlue = 0xFF0000;
-constexpr int kGreen = 0x8000;
 constexpr int kListLeft = 240, kCharTwips = 108;  // Courier New 9
 
 // The edit boxes under the item list, each under its column, in the order
@@ -31,13 +31,6 @@ constexpr EditBox kEditBoxes[] = {
 };
 constexpr int kColumnTop = 2460, kListTop = 2940, kListHeight = 2400, kEditTop = 5820;
 
-void bigStep(plat::Form& f, const char* name, const char* number, plat::Rect r) {
-    plat::Control& l = f.label(name, number, r);
-    l.fontSize = 24;
-    l.fontBold = true;
-    l.foreColour = kGreen;
-}
-
 } // namespace
 
 void Form38FixEnteredInvoices::build() {
@@ -45,20 +38,8 @@ void Form38FixEnteredInvoices::build() {
     width = 10800;
     height = 8640;
 
-    label("Label1", " Enter Alpha Code", {240, 300, 1560, 255}).fontBold = true;
-    plat::Control& alpha = textBox("Text15", {1860, 240, 450, 315});
-    alpha.KeyDown = [this](int& code, int) { listCustomers(code); };
-    bigStep(*this, "Label12", "1", {2460, 120, 480, 600});
-
-    label("Label2", " Select A Customer", {240, 720, 1800, 255}).fontBold = true;
-    plat::Control& customers = listBox("List1", {240, 990, 3300, 1320});
-    customers.tooltip = "Click on a customer ";
-    customers.Click = [this] { pickCustomer(); };
-    bigStep(*this, "Label13", "2", {3660, 1140, 480, 600});
-
-    label("Label3", " Customer", {4320, 300, 1000, 255}).fontBold = true;
-    textBox("Text1", {5340, 240, 3000, 315}).tabStop = false;
-    textBox("Text2", {5340, 600, 3000, 315}).tabStop = false;
+    addCustomerPick(*this, {" Enter Alpha Code", "List1", " Select A Customer", {"Label12", "Label13"}, 4320, 1320},
+                    [this](int code) { listCustomers(code); }, [this] { pickCustomer(); });
 
     plat::Control& exitButton = button(plat::Kind::Button3D, "ExitButton", "E&xit", {8880, 240, 1300, 760});
     exitButton.picture = "exit";
@@ -70,7 +51,7 @@ void Form38FixEnteredInvoices::build() {
     items.fontSize = 9;
     items.tooltip = "Click on an invoice to fix ";
     items.Click = [this] { pickItem(); };
-    bigStep(*this, "Label14", "3", {9960, 3600, 480, 600});
+    addStepNumber(*this, "Label14", "3", {9960, 3600, 480, 600});
 
     buildEditRow();
 
@@ -98,7 +79,7 @@ void Form38FixEnteredInvoices::buildEditRow() {
             get(to).SetFocus();
         };
     }
-    bigStep(*this, "Label15", "4", {9960, kEditTop - 120, 480, 600});
+    addStepNumber(*this, "Label15", "4", {9960, kEditTop - 120, 480, 600});
 
     label("Label4", "  Statement note       25 characters", {kListLeft, 6360, 3600, 255}).fontBold = true;
     plat::Control& note = textBox("Text3", {kListLeft, 6630, 3600, 315});
@@ -112,7 +93,7 @@ void Form38FixEnteredInvoices::buildEditRow() {
     saveButton.picture = "save";
     saveButton.tooltip = "Click to Save";
     saveButton.Click = [this] { save(); };
-    bigStep(*this, "Label16", "5", {8940, 6540, 480, 600});
+    addStepNumber(*this, "Label16", "5", {8940, 6540, 480, 600});
 }
 
 // --- Customer and item ----------------------------------------------------------------

@@ -3,20 +3,13 @@
 #include "core/session.h"
 #include "platform/keys.h"
 #include "platform/program.h"
+#include "receivables/screen_parts.h"
 
 namespace receivables {
 
 namespace {
 constexpr int kBlue = 0xFF0000;
-constexpr int kGreen = 0x8000;
 constexpr int kTrue = -1, kFalse = 0;
-
-void bigStep(plat::Form& f, const char* name, const char* number, plat::Rect r) {
-    plat::Control& l = f.label(name, number, r);
-    l.fontSize = 24;
-    l.fontBold = true;
-    l.foreColour = kGreen;
-}
 } // namespace
 
 void Form45PrintStatements::build() {
@@ -39,15 +32,9 @@ void Form45PrintStatements::build() {
     list.fontName = "Courier New";
     list.fontSize = 8.25;
 
-    // The three buttons act on the press of any mouse button; what they
-    // show checked plays no part.
+    // The three buttons act on the press of any mouse button.
     auto checkButton = [this](const char* name, const char* text, plat::Rect r, std::function<void()> press) {
-        plat::Control& b = button(plat::Kind::Check3D, name, text, r);
-        b.fontSize = 8;
-        b.fontBold = true;
-        b.MouseEnter = [&b] { b.fontSize = 10; };
-        b.MouseExit = [&b] { b.fontSize = 8; };
-        b.MouseDown = std::move(press);
+        addPressBox(*this, name, text, r, 8, 10, std::move(press));
     };
     checkButton("AlphaSort", "Sort by Alpha", {5880, 600, 2760, 450}, [this] {
         get("NoSort").value = kTrue;
@@ -57,7 +44,7 @@ void Form45PrintStatements::build() {
         get("AlphaSort").value = kTrue;
         fillList(StatementListOrder::File, StatementListFill::ByButton);
     });
-    bigStep(*this, "Label4", "1", {8820, 720, 480, 600});
+    addStepNumber(*this, "Label4", "1", {8820, 720, 480, 600});
 
     label("Label5", "From #", {5880, 1920, 900, 255}).fontBold = true;
     plat::Control& from = textBox("Text7", {5880, 2190, 900, 315});
@@ -70,18 +57,12 @@ void Form45PrintStatements::build() {
     label("Label6", "To #", {7200, 1920, 900, 255}).fontBold = true;
     textBox("Text8", {7200, 2190, 900, 315}).multiLine = true;
     label("Label7", "<Hit Enter>", {5880, 2580, 1100, 255}).fontSize = 7;
-    bigStep(*this, "Label8", "2", {8820, 1980, 480, 600});
+    addStepNumber(*this, "Label8", "2", {8820, 1980, 480, 600});
 
     checkButton("PrintByRange", "By range for chosen customers", {5880, 3120, 2760, 600}, [this] { print(); });
-    bigStep(*this, "Label9", "3", {8820, 3120, 480, 600});
+    addStepNumber(*this, "Label9", "3", {8820, 3120, 480, 600});
 
-    plat::Control& refreshRibbon = button(plat::Kind::Ribbon, "RefreshRibbon", "Refresh", {5880, 4020, 2760, 450});
-    refreshRibbon.tooltip = "Refresh";
-    refreshRibbon.fontSize = 10;
-    refreshRibbon.tabStop = false;
-    refreshRibbon.MouseEnter = [&refreshRibbon] { refreshRibbon.fontSize = 12; };
-    refreshRibbon.MouseExit = [&refreshRibbon] { refreshRibbon.fontSize = 10; };
-    refreshRibbon.Click = [this] { refresh(); };
+    addRefreshRibbon(*this, {5880, 4020, 2760, 450}, [this] { refresh(); });
 
     plat::Control& frame = add(plat::Kind::PictureBox, "Picture1");
     frame.rect = {5880, 4680, 2760, 840};
