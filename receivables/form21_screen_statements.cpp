@@ -10,7 +10,6 @@
 namespace receivables {
 
 namespace {
-constexpr int kBlue = 0xFF0000;
 constexpr int kListLeft = 240, kCharTwips = 105;  // Courier New 8.25
 } // namespace
 
@@ -32,18 +31,13 @@ void Form21ScreenStatements::build() {
     };
 
     // The column labels over the statement rows, at their characters.
-    struct Column {
-        const char* name;
-        const char* caption;
-        int character;  // from 1
-    };
-    for (const Column& c : {Column{"Label4", " Date", 1}, Column{"Label5", "  Transaction", 11},
-                            Column{"Label6", " Charges", 35}, Column{"Label7", "Payments", 51},
-                            Column{"Label10", "Balance", 67}}) {
-        plat::Control& l = label(c.name, c.caption, {kListLeft + (c.character - 1) * kCharTwips, 2580, 1300, 255});
-        l.fontBold = true;
-        l.foreColour = kBlue;
-    }
+    addListHeads(*this,
+                 {{"Label4", " Date", 1},
+                  {"Label5", "  Transaction", 11},
+                  {"Label6", " Charges", 35},
+                  {"Label7", "Payments", 51},
+                  {"Label10", "Balance", 67}},
+                 {kListLeft, 2580, 1300, 255}, kCharTwips);
     plat::Control& rows = listBox("List1", {kListLeft, 2880, 8280, 3300});
     rows.fontName = "Courier New";
     rows.fontSize = 8.25;

@@ -8,7 +8,6 @@
 namespace receivables {
 
 namespace {
-constexpr int kBlue = 0xFF0000;
 constexpr int kTrue = -1, kFalse = 0;
 } // namespace
 
@@ -18,16 +17,8 @@ void Form45PrintStatements::build() {
     height = 6600;
 
     constexpr int listLeft = 240, charTwips = 105;  // Courier New 8.25
-    struct Head {
-        const char* name;
-        const char* caption;
-        int character;
-    };
-    for (const Head& h : {Head{"Label1", " Alpha", 1}, Head{"Label2", "Cust #", 8}, Head{"Label3", "Customer", 17}}) {
-        plat::Control& l = label(h.name, h.caption, {listLeft + (h.character - 1) * charTwips, 300, 1000, 255});
-        l.fontBold = true;
-        l.foreColour = kBlue;
-    }
+    addListHeads(*this, {{"Label1", " Alpha", 1}, {"Label2", "Cust #", 8}, {"Label3", "Customer", 17}},
+                 {listLeft, 300, 1000, 255}, charTwips);
     plat::Control& list = listBox("List1", {listLeft, 570, 5400, 4560});
     list.fontName = "Courier New";
     list.fontSize = 8.25;

@@ -4,6 +4,7 @@ namespace receivables {
 
 namespace {
 constexpr int kGreen = 0x8000;
+constexpr int kBlue = 0xFF0000;
 } // namespace
 
 void addStepNumber(plat::Form& f, const char* name, const char* number, plat::Rect r) {
@@ -31,6 +32,15 @@ void addPressBox(plat::Form& f, const char* name, const char* caption, plat::Rec
     b.MouseEnter = [&b, hoverSize] { b.fontSize = hoverSize; };
     b.MouseExit = [&b, size] { b.fontSize = size; };
     b.MouseDown = std::move(press);
+}
+
+void addListHeads(plat::Form& f, std::initializer_list<ListHead> heads, plat::Rect first, int charTwips) {
+    for (const ListHead& h : heads) {
+        plat::Control& l =
+            f.label(h.name, h.caption, {first.left + (h.character - 1) * charTwips, first.top, first.width, first.height});
+        l.fontBold = true;
+        l.foreColour = kBlue;
+    }
 }
 
 void addCustomerPick(plat::Form& f, const CustomerPickDesign& d, std::function<void(int keyCode)> alphaKey,

@@ -5,6 +5,7 @@
 // (the alpha box, the list of names, the picked customer's name and first
 // address line).
 #include <functional>
+#include <initializer_list>
 
 #include "platform/form.h"
 
@@ -21,6 +22,15 @@ void addRefreshRibbon(plat::Form& f, plat::Rect r, std::function<void()> click);
 // `hoverSize` while the pointer is over it.
 void addPressBox(plat::Form& f, const char* name, const char* caption, plat::Rect r, double size,
                  double hoverSize, std::function<void()> press);
+
+// Blue bold captions over a fixed-pitch list, each over the character (from
+// 1) where its column begins, `charTwips` a character.
+struct ListHead {
+    const char* name;
+    const char* caption;
+    int character;
+};
+void addListHeads(plat::Form& f, std::initializer_list<ListHead> heads, plat::Rect first, int charTwips);
 
 // The customer pick at the top left: "Text15" for the alpha code (each key
 // goes to `alphaKey`), the list of names (a click goes to `pick`) with its
