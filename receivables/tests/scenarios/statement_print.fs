@@ -208,8 +208,10 @@ expect tail 2 job
 end
 
 # Range 1 to 99 is cut to 1 ... 5: statements for 1, 2 and 4 on three
-# pages; none for the free slot and the customer without items.
+# pages; none for the free slot (an empty file) and the customer whose
+# file is missing.
 click Form45.RefreshRibbon
+remove actsrec/5.mon
 type Form45.Text7 "1\r99"
 mousedown Form45.PrintByRange
 expect jobs "3"
