@@ -65,18 +65,31 @@ fs::path openItemPath(const Session& s, int customer) {
     return resolveName(openItemFolder(s), accountFileName(customer, ".mon"));
 }
 
-std::string encodeOpenItem(const CustomerOpenItem& item) {
+namespace {
+
+std::string encodeItem(const CustomerOpenItem& item, OpenItemTexts texts) {
+    auto fixed = [texts](const std::string& t, std::size_t width) {
+        return texts == OpenItemTexts::AsHeld ? t : padCut(t, width);
+    };
     SeqWriter w;
-    w.text(padCut(item.InvoiceDate, kDateWidth)).text(item.InvoiceNumber);
+    w.text(fixed(item.InvoiceDate, kDateWidth)).text(item.InvoiceNumber);
     w.text(item.CheckNumber1).text(item.CheckNumber2).number(item.BalanceDue).number(item.OriginalAmount);
-    w.text(padCut(item.LastPaymentDate, kDateWidth)).number(item.PaymentsToDate);
-    w.text(padCut(item.StatementNote, kNoteWidth));
+    w.text(fixed(item.LastPaymentDate, kDateWidth)).number(item.PaymentsToDate);
+    w.text(fixed(item.StatementNote, kNoteWidth));
     return w.bytes();
 }
 
+} // namespace
+
+std::string encodeOpenItem(const CustomerOpenItem& item) { return encodeItem(item, OpenItemTexts::FixedWidths); }
+
 std::string encodeOpenItems(const std::vector<CustomerOpenItem>& items) {
+    return encodeOpenItems(items, OpenItemTexts::FixedWidths);
+}
+
+std::string encodeOpenItems(const std::vector<CustomerOpenItem>& items, OpenItemTexts texts) {
     std::string out;
-    for (const CustomerOpenItem& item : items) out += encodeOpenItem(item);
+    for (const CustomerOpenItem& item : items) out += encodeItem(item, texts);
     return out;
 }
 
@@ -126,8 +139,13 @@ double balanceOf(const std::vector<CustomerOpenItem>& items) {
 }
 
 void rewriteOpenItems(const Session& s, int customer, const std::vector<CustomerOpenItem>& items) {
+    rewriteOpenItems(s, customer, items, OpenItemTexts::FixedWidths);
+}
+
+void rewriteOpenItems(const Session& s, int customer, const std::vector<CustomerOpenItem>& items,
+                      OpenItemTexts texts) {
     makeFolder(openItemFolder(s));
-    writeFileAtomic(openItemPath(s, customer), encodeOpenItems(items));
+    writeFileAtomic(openItemPath(s, customer), encodeOpenItems(items, texts));
 }
 
 void appendOpenItem(const Session& s, int customer, const CustomerOpenItem& item) {

@@ -123,6 +123,13 @@ fs::path openItemPath(const Session& s, int customer);
 // The nine lines of one item; the lines of several.
 std::string encodeOpenItem(const CustomerOpenItem& item);
 std::string encodeOpenItems(const std::vector<CustomerOpenItem>& items);
+// How a writer takes the texts of fixed width (the two dates and the note).
+enum class OpenItemTexts {
+    FixedWidths,  // cut or padded to their widths (every writer but one)
+    AsHeld,       // as the items hold them: the correction writes what was
+                  // typed, a note longer than 25 whole (readers keep 25)
+};
+std::string encodeOpenItems(const std::vector<CustomerOpenItem>& items, OpenItemTexts texts);
 // Every item in file order; the fixed-width texts come back cut or padded
 // to their widths. Throws core::RuntimeError(BadRecord) naming the file
 // when the file ends inside an item (fewer than nine values left), and
@@ -144,6 +151,8 @@ double balanceOf(const std::vector<CustomerOpenItem>& items);
 // temporary file renamed over the old one; a failure leaves the old file
 // as it was.
 void rewriteOpenItems(const Session& s, int customer, const std::vector<CustomerOpenItem>& items);
+void rewriteOpenItems(const Session& s, int customer, const std::vector<CustomerOpenItem>& items,
+                      OpenItemTexts texts);
 // Appends one item to customer n's file, creating the folder and the file
 // when they are missing.
 void appendOpenItem(const Session& s, int customer, const CustomerOpenItem& item);

@@ -45,10 +45,8 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         // Databases
         {"Form75", "Customers", "", E::WorldOnly},
         // Accounting
-        {"Form21", "A/R Screen Statements", "", E::Both},
-        {"Form45", "Print A/R Statements", "", E::Both},
+        {"Form45", "Print A/R Statements", "", E::WorldOnly},
         {"Form43", "Customer Balances", "", E::Both},
-        {"Form38", "Fix Entered Invoices", "", E::Both},
         {"Form5", "A/R Ledger", "", E::Both},
         {"Form9", "A/P Payments", "", E::Both},
         {"Form36", "A/P Screen statements / Due dates", "", E::Both},
@@ -56,7 +54,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form16", "A/P Ledger", "", E::Both},
         // Processing
         {"Form63", "Zero Company, Customer and Vendor Sales History", "", E::Both},
-        {"Form2", "Purge A/R Paid Invoices", "", E::Both},
         {"Form37", "Zero Invoice Transaction File", "", E::WorldOnly},
         {"Form59", "A/P Monthly Processing", "", E::Both},
         // System options: the World edition's run options screen

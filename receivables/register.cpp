@@ -5,6 +5,10 @@
 #include "platform/program.h"
 #include "receivables/form18_payment_data.h"
 #include "receivables/form19_payments.h"
+#include "receivables/form21_screen_statements.h"
+#include "receivables/form2_purge_paid_invoices.h"
+#include "receivables/form38_fix_entered_invoices.h"
+#include "receivables/form45_print_statements.h"
 #include "receivables/form4_delete_payment_data.h"
 
 namespace receivables {
@@ -14,5 +18,13 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form19", [](plat::Program& pr) { return std::make_unique<Form19Payments>(pr); });
     p.registerForm("Form18", [](plat::Program& pr) { return std::make_unique<Form18PaymentData>(pr); });
     p.registerForm("Form4", [](plat::Program& pr) { return std::make_unique<Form4DeletePaymentData>(pr); });
+    // The statement on screen, the correction of open items and the purge
+    // of paid invoices, in both editions; the printed statements in the USA
+    // edition (the World one prints its own address lines).
+    p.registerForm("Form21", [](plat::Program& pr) { return std::make_unique<Form21ScreenStatements>(pr); });
+    p.registerForm("Form38", [](plat::Program& pr) { return std::make_unique<Form38FixEnteredInvoices>(pr); });
+    p.registerForm("Form2", [](plat::Program& pr) { return std::make_unique<Form2PurgePaidInvoices>(pr); });
+    if (p.id() == plat::ProgramId::Usa)
+        p.registerForm("Form45", [](plat::Program& pr) { return std::make_unique<Form45PrintStatements>(pr); });
 }
 } // namespace receivables

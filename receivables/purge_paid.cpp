@@ -1,0 +1,56 @@
+#include "receivables/purge_paid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/files.h"
+#include "core/numbers.h"
+#include "core/records.h"
+#include "masters/customer_files.h"
+
+namespace receivables {
+
+bool isPaid(double balanceDue) {
+    // Rounded at four decimals, a half to the even neighbour.
+    return balanceDue == 0 || std::nearbyint(balanceDue * 10000) == 0;
+}
+
+bool purgeDrops(const core::CustomerOpenItem& item, const PurgeRule& rule) {
+    if (!(item.invoiceNumberValue() > 0)) return true;
+    if (!isPaid(item.BalanceDue)) return false;
+    switch (rule.kind) {
+    case PurgeKind::Month: return core::val(item.InvoiceDate.substr(0, 2)) == rule.month;
+    case PurgeKind::Year: return item.InvoiceDate.substr(6, 4) == rule.year;  // the date is 10 characters
+    case PurgeKind::All: return true;
+    }
+    return false;
+}
+
+bool purgeCustomerItems(const core::Session& s, int customer, const PurgeRule& rule) {
+    const core::fs::path file = core::openItemPath(s, customer);
+    if (!core::fileExists(file)) return false;
+    std::vector<core::CustomerOpenItem> items =
+        core::readOpenItemFile(file, {core::InvoiceNumberAs::Single, core::OpenItemLengthTest::None});
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [&rule](const core::CustomerOpenItem& item) { return purgeDrops(item, rule); }),
+                items.end());
+    core::rewriteOpenItems(s, customer, items);
+    return true;
+}
+
+void purgePaidInvoices(core::Session& s, const PurgeRule& rule,
+                       const std::function<void(int customer, const std::function<void()>& purge)>& step) {
+    const int count = s.isWorld() ? masters::customerCount<core::WorldCustomerRecord>(s)
+                                  : masters::customerCount<core::CustomerRecord>(s);
+    for (int n = 1; n <= count; ++n) {
+        s.SecondRecordNumber = static_cast<int16_t>(n);
+        s.RecordNumberText = core::signText(n);
+        step(n, [&s, n, &rule] { purgeCustomerItems(s, n, rule); });
+    }
+    s.OpenItem = core::OpenItemValues{};
+    s.OpenItemDate = "";
+    s.InvoiceNumberValue = 0;
+    s.GoToDataFolder();
+}
+
+} // namespace receivables

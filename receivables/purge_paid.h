@@ -1,0 +1,52 @@
+#pragma once
+// The purge of paid invoices: the paid items of one month (of any year), of
+// one year, or all of them, dropped from every customer's open-item file.
+// No confirmation, no ledger posting, no log: the rewritten files are the
+// only trace.
+//
+// Every customer number from 1 to the count of the customer file is
+// walked, OPEN slots included. Each file is read whole and written back
+// whole through a temporary file renamed over it, the kept items in their
+// order and as read (value 2 a printed number from then on). A missing file
+// is left missing; a file that ends inside an item, or whose rewrite fails,
+// stays as it was, and the walk goes on with the next customer.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/open_items.h"
+#include "core/session.h"
+
+namespace receivables {
+
+enum class PurgeKind { Month, Year, All };
+
+struct PurgeRule {
+    PurgeKind kind = PurgeKind::All;
+    double month = 0;  // Month: the month's number (13 matches nothing)
+    std::string year;  // Year: compared as text with the last four characters of the date ("98" matches nothing)
+};
+
+// Paid: a balance due of 0, or one that rounds to 0 at four decimals
+// (0.00004 is paid, 0.0001 and -0.01 are not).
+bool isPaid(double balanceDue);
+
+// Whether the purge drops the item: always when it has no invoice number
+// (value 2 not above 0), whatever its balance; otherwise when it is paid
+// and of the rule's month or year (the month is the leading number of the
+// date's first two characters, the year its characters 7 to 10).
+bool purgeDrops(const core::CustomerOpenItem& item, const PurgeRule& rule);
+
+// Customer n's file purged. Returns false, touching nothing, when the file
+// is missing. Throws core::RuntimeError naming the file when it ends inside
+// an item or cannot be rewritten; the file is then as it was.
+bool purgeCustomerItems(const core::Session& s, int customer, const PurgeRule& rule);
+
+// The walk over the edition's customers, 1 to the count of its customer
+// file. Each customer's purge runs through step(n, purge): the screen runs
+// `purge` in its trap, which reports a failure and goes on, and shows n.
+// Leaves the shared open-item line cleared and the data folder current.
+void purgePaidInvoices(core::Session& s, const PurgeRule& rule,
+                       const std::function<void(int customer, const std::function<void()>& purge)>& step);
+
+} // namespace receivables

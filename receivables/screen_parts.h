@@ -1,0 +1,50 @@
+#pragma once
+// Controls the statement, correction and purge screens share: the large
+// step numbers that show the order of work, the Refresh ribbon, the 3-D
+// check boxes that act on the press of the mouse, and the customer pick
+// (the alpha box, the list of names, the picked customer's name and first
+// address line).
+#include <functional>
+#include <initializer_list>
+
+#include "platform/form.h"
+
+namespace receivables {
+
+// A large green number beside a step of the screen's order of work.
+void addStepNumber(plat::Form& f, const char* name, const char* number, plat::Rect r);
+
+// "Refresh": its caption 10 points, 12 while the pointer is over it.
+void addRefreshRibbon(plat::Form& f, plat::Rect r, std::function<void()> click);
+
+// A bold 3-D check box whose action runs on the press of any mouse button
+// (what it shows checked plays no part); its caption is `size` points, and
+// `hoverSize` while the pointer is over it.
+void addPressBox(plat::Form& f, const char* name, const char* caption, plat::Rect r, double size,
+                 double hoverSize, std::function<void()> press);
+
+// Blue bold captions over a fixed-pitch list, each over the character (from
+// 1) where its column begins, `charTwips` a character.
+struct ListHead {
+    const char* name;
+    const char* caption;
+    int character;
+};
+void addListHeads(plat::Form& f, std::initializer_list<ListHead> heads, plat::Rect first, int charTwips);
+
+// The customer pick at the top left: "Text15" for the alpha code (each key
+// goes to `alphaKey`), the list of names (a click goes to `pick`) with its
+// tool tip "Click on a customer ", the step numbers 1 and 2, and the boxes
+// "Text1" and "Text2" for the name and first address line at `namesLeft`.
+struct CustomerPickDesign {
+    const char* alphaCaption;
+    const char* listName;
+    const char* listCaption;
+    const char* stepNames[2];
+    int namesLeft;
+    int listHeight;
+};
+void addCustomerPick(plat::Form& f, const CustomerPickDesign& d, std::function<void(int keyCode)> alphaKey,
+                     std::function<void()> pick);
+
+} // namespace receivables
