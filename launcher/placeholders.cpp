@@ -47,9 +47,9 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         // Accounting
         {"Form21", "A/R Screen Statements", "", E::Both},
         {"Form45", "Print A/R Statements", "", E::Both},
-        {"Form43", "Customer Balances", "", E::Both},
+        {"Form43", "Customer Balances", "", E::WorldOnly},
         {"Form38", "Fix Entered Invoices", "", E::Both},
-        {"Form5", "A/R Ledger", "", E::Both},
+        {"Form5", "A/R Ledger", "", E::WorldOnly},
         {"Form9", "A/P Payments", "", E::Both},
         {"Form36", "A/P Screen statements / Due dates", "", E::Both},
         {"Form44", "Vendor Balances", "", E::Both},

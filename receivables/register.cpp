@@ -6,6 +6,8 @@
 #include "receivables/form18_payment_data.h"
 #include "receivables/form19_payments.h"
 #include "receivables/form4_delete_payment_data.h"
+#include "receivables/form43_customer_balances.h"
+#include "receivables/form5_ar_ledger.h"
 
 namespace receivables {
 void registerForms(plat::Program& p) {
@@ -14,5 +16,11 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form19", [](plat::Program& pr) { return std::make_unique<Form19Payments>(pr); });
     p.registerForm("Form18", [](plat::Program& pr) { return std::make_unique<Form18PaymentData>(pr); });
     p.registerForm("Form4", [](plat::Program& pr) { return std::make_unique<Form4DeletePaymentData>(pr); });
+    // The World edition's ledger and balances print address lines where
+    // these print the city; until they are built it keeps its stand-ins.
+    if (p.id() == plat::ProgramId::Usa) {
+        p.registerForm("Form5", [](plat::Program& pr) { return std::make_unique<Form5ArLedger>(pr); });
+        p.registerForm("Form43", [](plat::Program& pr) { return std::make_unique<Form43CustomerBalances>(pr); });
+    }
 }
 } // namespace receivables
