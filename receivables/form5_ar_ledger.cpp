@@ -37,7 +37,7 @@ private:
 void Form5ArLedger::build() {
     caption = "A/R Ledger";
     width = 9600;
-    height = 7560;
+    height = 7920;
 
     using plat::Kind;
     plat::Control& refreshRibbon = button(Kind::Ribbon, "RefreshRibbon", "Refresh", {240, 240, 1500, 450});
