@@ -26,10 +26,10 @@ struct CustomerLedger {
     double payments = 0;      // payments to date of the items paid in the chosen month
 };
 
-CustomerLedger customerLedger(const core::CustomerRecord& r, int n, const std::vector<core::CustomerOpenItem>& items,
+CustomerLedger customerLedger(const core::CustomerRecord& r, int n, std::vector<core::CustomerOpenItem> items,
                               ChosenMonth m, ArLedger& out) {
     CustomerLedger c;
-    for (const core::CustomerOpenItem& item : items) {
+    for (core::CustomerOpenItem& item : items) {
         if (isOfChosenMonth(item, m)) {
             c.monthBalance += item.BalanceDue;
             out.monthSales += item.OriginalAmount;
@@ -40,7 +40,7 @@ CustomerLedger customerLedger(const core::CustomerRecord& r, int n, const std::v
         const LedgerLineForm form = ledgerLineForm(item, m);
         if (form == LedgerLineForm::None) continue;
         if (isPaidInChosenMonth(item, m)) c.payments += item.PaymentsToDate;
-        c.block.lines.push_back({form, item});
+        c.block.lines.push_back({form, std::move(item)});
     }
     c.block.number = n;
     c.block.name = r.Name.str();

@@ -6,6 +6,7 @@
 #include "platform/program.h"
 #include "receivables/ar_totals.h"
 #include "receivables/past_due.h"
+#include "receivables/screen_parts.h"
 
 namespace receivables {
 
@@ -39,18 +40,11 @@ void Form5ArLedger::build() {
     width = 9600;
     height = 7920;
 
-    using plat::Kind;
-    plat::Control& refreshRibbon = button(Kind::Ribbon, "RefreshRibbon", "Refresh", {240, 240, 1500, 450});
-    refreshRibbon.tooltip = "Refresh";
-    refreshRibbon.fontSize = 10;
-    refreshRibbon.tabStop = false;
-    refreshRibbon.MouseEnter = [&refreshRibbon] { refreshRibbon.fontSize = 12; };
-    refreshRibbon.MouseExit = [&refreshRibbon] { refreshRibbon.fontSize = 10; };
-    refreshRibbon.Click = [this] { refresh(); };
+    addRefreshRibbon(*this, {240, 240, 1500, 450}, [this] { refresh(); });
 
     buildMonthFrame();
 
-    plat::Control& exitButton = button(Kind::Button3D, "ExitButton", "E&xit", {7440, 240, 1815, 615});
+    plat::Control& exitButton = button(plat::Kind::Button3D, "ExitButton", "E&xit", {7440, 240, 1815, 615});
     exitButton.picture = "exit";
     exitButton.tooltip = "Click to Exit";
     exitButton.fontSize = 10;
