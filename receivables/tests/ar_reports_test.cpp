@@ -197,6 +197,7 @@ TEST_F(ArReports, TheRunsChangeNoFile) {
 }
 
 TEST_F(ArReports, EveryRunLeavesTheSharedTotalsEmpty) {
+    const auto files = snapshot();
     program().show("Form5");
     type("Text1", "4\r2026");
     type("Text13", "1\r3");
@@ -227,6 +228,12 @@ TEST_F(ArReports, EveryRunLeavesTheSharedTotalsEmpty) {
     control("Form5", "Text14").text.clear();
     program().mouseDown(control("Form5", "PastDueRange"));
     EXPECT_EQ(s.SelectedMonth, "4");
+    EXPECT_EQ(program().printJobs().size(), 1u);
+
+    testsupport::put(core::openItemPath(s, 3), "");
+    auto damaged = files;
+    damaged["actsrec/3.mon"] = "";
+    EXPECT_EQ(snapshot(), damaged);
 }
 
 TEST_F(ArReports, ThePrintedFonts) {

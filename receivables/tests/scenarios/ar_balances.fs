@@ -132,3 +132,18 @@ expect tail 1 job "                                                             
 click Form43.cmdScreen
 expect tail 1 list Form43.List1 "00005       QUAY BAKERY                PORTVILLE                      -20.00                                                      "
 expect text Form43.Text1 "335.25"
+
+# Without the letters (or with fewer than 26) nothing is read or printed;
+# the message names the file.
+remove SortAlphaDat.Dat
+click Form43.cmdPrint
+expect messages
+File Status Query: SortAlphaDat.Dat: file not found
+end
+bytes SortAlphaDat.Dat "A\r\nB\r\n"
+click Form43.cmdScreen
+expect messages
+File Status Query: SortAlphaDat.Dat: input past end of file
+end
+expect jobs "5"
+expect text Form43.Text1 "335.25"
