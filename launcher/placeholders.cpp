@@ -46,8 +46,8 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form75", "Customers", "", E::WorldOnly},
         // Accounting
         {"Form45", "Print A/R Statements", "", E::WorldOnly},
-        {"Form43", "Customer Balances", "", E::Both},
-        {"Form5", "A/R Ledger", "", E::Both},
+        {"Form43", "Customer Balances", "", E::WorldOnly},
+        {"Form5", "A/R Ledger", "", E::WorldOnly},
         {"Form9", "A/P Payments", "", E::Both},
         {"Form36", "A/P Screen statements / Due dates", "", E::Both},
         {"Form44", "Vendor Balances", "", E::Both},

@@ -7,6 +7,7 @@
 #include "platform/program.h"
 #include "receivables/customer_pick.h"
 #include "receivables/payment_posting.h"
+#include "receivables/screen_parts.h"
 
 namespace receivables {
 
@@ -89,13 +90,7 @@ void Form19Payments::buildCustomerPick() {
         t->tabStop = false;
     }
 
-    plat::Control& refreshRibbon = button(Kind::Ribbon, "RefreshRibbon", "Refresh", {8280, 240, 1300, 450});
-    refreshRibbon.tooltip = "Refresh";
-    refreshRibbon.fontSize = 10;
-    refreshRibbon.tabStop = false;
-    refreshRibbon.MouseEnter = [&refreshRibbon] { refreshRibbon.fontSize = 12; };
-    refreshRibbon.MouseExit = [&refreshRibbon] { refreshRibbon.fontSize = 10; };
-    refreshRibbon.Click = [this] { refresh(); };
+    addRefreshRibbon(*this, {8280, 240, 1300, 450}, [this] { refresh(); });
 
     plat::Control& exitButton = button(Kind::Button3D, "ExitButton", "E&xit", {9780, 240, 1300, 760});
     exitButton.picture = "exit";

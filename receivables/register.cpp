@@ -10,6 +10,8 @@
 #include "receivables/form38_fix_entered_invoices.h"
 #include "receivables/form45_print_statements.h"
 #include "receivables/form4_delete_payment_data.h"
+#include "receivables/form43_customer_balances.h"
+#include "receivables/form5_ar_ledger.h"
 
 namespace receivables {
 void registerForms(plat::Program& p) {
@@ -26,5 +28,11 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form2", [](plat::Program& pr) { return std::make_unique<Form2PurgePaidInvoices>(pr); });
     if (p.id() == plat::ProgramId::Usa)
         p.registerForm("Form45", [](plat::Program& pr) { return std::make_unique<Form45PrintStatements>(pr); });
+    // The World edition's ledger and balances print address lines where
+    // these print the city; until they are built it keeps its stand-ins.
+    if (p.id() == plat::ProgramId::Usa) {
+        p.registerForm("Form5", [](plat::Program& pr) { return std::make_unique<Form5ArLedger>(pr); });
+        p.registerForm("Form43", [](plat::Program& pr) { return std::make_unique<Form43CustomerBalances>(pr); });
+    }
 }
 } // namespace receivables

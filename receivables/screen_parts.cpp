@@ -14,7 +14,7 @@ void addStepNumber(plat::Form& f, const char* name, const char* number, plat::Re
     l.foreColour = kGreen;
 }
 
-void addRefreshRibbon(plat::Form& f, plat::Rect r, std::function<void()> click) {
+plat::Control& addRefreshRibbon(plat::Form& f, plat::Rect r, std::function<void()> click) {
     plat::Control& ribbon = f.button(plat::Kind::Ribbon, "RefreshRibbon", "Refresh", r);
     ribbon.tooltip = "Refresh";
     ribbon.fontSize = 10;
@@ -22,6 +22,7 @@ void addRefreshRibbon(plat::Form& f, plat::Rect r, std::function<void()> click) 
     ribbon.MouseEnter = [&ribbon] { ribbon.fontSize = 12; };
     ribbon.MouseExit = [&ribbon] { ribbon.fontSize = 10; };
     ribbon.Click = std::move(click);
+    return ribbon;
 }
 
 void addPressBox(plat::Form& f, const char* name, const char* caption, plat::Rect r, double size,

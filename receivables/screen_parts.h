@@ -1,5 +1,5 @@
 #pragma once
-// Controls the statement, correction and purge screens share: the large
+// Controls the receivables screens share: the large
 // step numbers that show the order of work, the Refresh ribbon, the 3-D
 // check boxes that act on the press of the mouse, and the customer pick
 // (the alpha box, the list of names, the picked customer's name and first
@@ -14,8 +14,9 @@ namespace receivables {
 // A large green number beside a step of the screen's order of work.
 void addStepNumber(plat::Form& f, const char* name, const char* number, plat::Rect r);
 
-// "Refresh": its caption 10 points, 12 while the pointer is over it.
-void addRefreshRibbon(plat::Form& f, plat::Rect r, std::function<void()> click);
+// "Refresh": caption and tool tip, 10 points (12 while the pointer is over
+// it), out of the tab order; a click runs `click`.
+plat::Control& addRefreshRibbon(plat::Form& f, plat::Rect r, std::function<void()> click);
 
 // A bold 3-D check box whose action runs on the press of any mouse button
 // (what it shows checked plays no part); its caption is `size` points, and
