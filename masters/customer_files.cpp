@@ -103,8 +103,11 @@ template <class R> int findCustomerByName(const core::Session& s, std::string_vi
 }
 
 template <class R> std::vector<int> findCustomersByAlpha(const core::Session& s, char letter, bool skipOpen) {
+    return findCustomersByAlpha<R>(readAllCustomers<R>(s), letter, skipOpen);
+}
+
+template <class R> std::vector<int> findCustomersByAlpha(const std::vector<R>& all, char letter, bool skipOpen) {
     std::vector<int> out;
-    auto all = readAllCustomers<R>(s);
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (skipOpen && isOpenSlot(all[i])) continue;
         if (all[i].AlphaCode.str()[0] == letter) out.push_back(static_cast<int>(i + 1));
@@ -171,6 +174,7 @@ template <class R> double customerBalance(const core::Session& s, int n) {
     template int findCustomerByNamePrefix<R>(const core::Session&, std::string_view);             \
     template int findCustomerByName<R>(const core::Session&, std::string_view);                   \
     template std::vector<int> findCustomersByAlpha<R>(const core::Session&, char, bool);          \
+    template std::vector<int> findCustomersByAlpha<R>(const std::vector<R>&, char, bool);         \
     template int appendCustomer<R>(const core::Session&, const R&);                               \
     template void deleteCustomer<R>(const core::Session&, int);                                   \
     template core::fs::path customerFolder<R>(const core::Session&, std::string_view);            \

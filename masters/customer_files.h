@@ -54,6 +54,9 @@ template <class R = core::CustomerRecord> int findCustomerByName(const core::Ses
 // code "O") are left out when `skipOpen`.
 template <class R = core::CustomerRecord>
 std::vector<int> findCustomersByAlpha(const core::Session& s, char letter, bool skipOpen);
+// The same among records already read (element 0 is customer 1).
+template <class R = core::CustomerRecord>
+std::vector<int> findCustomersByAlpha(const std::vector<R>& all, char letter, bool skipOpen);
 
 // Adds the customer as number count + 1: its four files first (the folders
 // too when missing), the record last, once the customer file and every one

@@ -1,0 +1,162 @@
+#include "invoicing/form28_invoice_recall.h"
+
+#include "core/numbers.h"
+#include "core/session.h"
+#include "invoicing/invoice_files.h"
+#include "invoicing/invoice_image.h"
+#include "invoicing/packing_slip.h"
+#include "platform/program.h"
+
+namespace invoicing {
+
+namespace {
+
+constexpr int kTrue = -1;  // a check box's Value set to True
+constexpr int kYellow = 0x00FFFF, kWhite = 0xFFFFFF, kGreen = 0x008000;
+constexpr double kReprintPoints = 9;
+
+} // namespace
+
+// --- The frame ------------------------------------------------------------------
+
+void InvoiceNumberForm::buildFrame(const Frame& f) {
+    frame_ = f;
+    caption = f.caption;
+    width = 9765;
+    height = 7170;
+    backColour = f.backColour;
+    using plat::Kind;
+
+    plat::Control& numberCaption = label("Label5", "Enter Invoice#", {600, 360, 1335, 255});
+    numberCaption.fontBold = true;
+    numberCaption.foreColour = kYellow;
+    textBox("Text2", {720, 720, 1095, 285});
+
+    plat::Control& refreshRibbon = button(Kind::Ribbon, "RefreshRibbon", "Refresh", {2760, f.refreshTop, 1335, 495});
+    refreshRibbon.tooltip = "Refresh";
+    refreshRibbon.fontSize = 10;
+    refreshRibbon.fontBold = true;
+    refreshRibbon.tabStop = false;
+    refreshRibbon.MouseEnter = [&refreshRibbon] { refreshRibbon.fontSize = 12; };
+    refreshRibbon.MouseExit = [&refreshRibbon] { refreshRibbon.fontSize = 10; };
+    refreshRibbon.Click = [this] { refresh(); };
+
+    plat::Control& print = button(Kind::Button3D, "cmdPrint", "Print List....", {f.printLeft, 240, 1185, 765});
+    print.tabStop = false;
+    print.MouseEnter = [&print] { print.fontBold = true; };
+    print.MouseExit = [&print] { print.fontBold = false; };
+    print.MouseDown = [this] { printList(); };
+
+    plat::Control& exitButton = button(Kind::Button3D, "ExitButton", "Exit", {7560, 240, 1335, 855});
+    exitButton.picture = "exit";
+    exitButton.tooltip = "Click to Exit";
+    exitButton.tabStop = false;
+    exitButton.Click = [this] { Unload(); };
+
+    struct Heading {
+        const char *name, *caption;
+        int left;
+    };
+    for (const Heading& h : {Heading{"Label3", "   INV #", 600}, Heading{"Label2", "   DATE", 1920},
+                             Heading{"Label1", " NAME", 4440}, Heading{"Label4", "   TOTAL", 7680}}) {
+        plat::Control& l = label(h.name, h.caption, {h.left, 2160, 1200, 255});
+        l.fontBold = true;
+        l.foreColour = kWhite;
+    }
+    plat::Control& list = listBox("List1", {600, 2400, 8415, 4260});
+    list.fontName = "Courier New";
+    list.fontSize = 8.25;
+
+    plat::Control& totalCaption = label("Label7", " Total =", {7200, 6720, 855, 255});
+    totalCaption.fontBold = true;
+    totalCaption.fontSize = 9.75;
+    totalCaption.foreColour = kWhite;
+    plat::Control& total = textBox("Text1", {8040, 6720, 975, 285});
+    total.foreColour = kGreen;
+    total.backColour = kWhite;
+
+    addMenu("help", "&Help").Click = [this] { openHelpPage(frame_.helpPage); };
+}
+
+plat::Control& InvoiceNumberForm::actionBox(const std::string& name, const std::string& text, plat::Rect r,
+                                            double fontSize, std::function<void(plat::Control&)> action) {
+    plat::Control& c = button(plat::Kind::Check3D, name, text, r);
+    c.fontSize = fontSize;
+    c.fontBold = true;
+    c.tabStop = false;
+    c.MouseEnter = [&c, fontSize] { c.fontSize = fontSize + 2; };
+    c.MouseExit = [&c, fontSize] { c.fontSize = fontSize; };
+    c.MouseDown = [&c, action = std::move(action)] { action(c); };
+    return c;
+}
+
+void InvoiceNumberForm::refuseNumber(plat::Control& box, const std::string& text, const std::string& title) {
+    refuse(text, title, &get("Text2"));
+    box.value = kTrue;
+}
+
+bool InvoiceNumberForm::numberTyped(plat::Control& box, const std::string& text) {
+    if (core::val(get("Text2").text) != 0) return true;
+    refuseNumber(box, text, "Invoice Number Query");
+    return false;
+}
+
+void InvoiceNumberForm::fillList() {
+    const InvoiceListScreen shown = invoiceListScreen(frame_.entries(session()));
+    plat::Control& list = get("List1");
+    for (const std::string& row : shown.rows) list.AddItem(row);
+    get("Text1").text = shown.total;
+}
+
+void InvoiceNumberForm::printList() {
+    core::Session& s = session();
+    printInvoiceList(program().printer(), frame_.listTitle, s.todayText(), frame_.entries(s));
+}
+
+void InvoiceNumberForm::refresh() {
+    for (const std::string& b : frame_.refreshBoxes) get(b).value = kTrue;
+    plat::Control& number = get("Text2");
+    number.text.clear();
+    number.SetFocus();
+}
+
+// --- The recall screen ------------------------------------------------------------
+
+void Form28InvoiceRecall::build() {
+    buildFrame({"Recall Invoices", 0x404040, 360, 5160, {"PackingSlip", "ReprintINV"}, kInvoiceListTitle,
+                invoiceTransactionList, "recallinvoices-1051.htm"});
+    actionBox("ReviewINV", "Review in invoicer", {720, 1320, 2775, 495}, 8, [this](plat::Control&) { review(); });
+    actionBox("ReprintINV", "Reprint invoice", {3960, 1320, 2415, 495}, 8, [this](plat::Control& box) {
+        printFromImage(box, [this](const std::string& typed) {
+            return reprintInvoiceImage(session(), program().printer(), typed, kReprintPoints);
+        });
+    });
+    actionBox("PackingSlip", "Packing slip", {6840, 1320, 2175, 495}, 10, [this](plat::Control& box) {
+        printFromImage(box, [this](const std::string& typed) {
+            return printPackingSlipOf(session(), program().printer(), typed);
+        });
+    });
+}
+
+void Form28InvoiceRecall::review() {
+    core::Session& s = session();
+    if (!numberTyped(get("ReviewINV"), "No Invoice Number Entered")) return;
+    s.SavedInvoiceFileName = savedInvoiceFileName(get("Text2").text);
+    s.ProcessedInvoiceShown = "Y";
+    s.ReprintFromRecall = "Y";
+    Unload();
+    program().show("Form8");
+}
+
+void Form28InvoiceRecall::printFromImage(plat::Control& box, const std::function<bool(const std::string&)>& print) {
+    core::Session& s = session();
+    if (!numberTyped(box, "No Invoice Number Entered")) return;
+    const std::string typed = get("Text2").text;
+    s.SavedInvoiceFileName = savedInvoiceFileName(typed);
+    const bool printed = print(typed);
+    s.SavedInvoiceFileName.clear();
+    s.GoToDataFolder();
+    if (!printed) refuseNumber(box, "Invoice Not Found", "Invoice Query");
+}
+
+} // namespace invoicing
