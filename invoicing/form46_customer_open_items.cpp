@@ -23,9 +23,9 @@ struct Column {
     int width;
 };
 constexpr Column kColumns[] = {
-    {"Label2", "  Inv #", 1, 800},          {"Label3", "  Inv. Date", 6, 1200},
-    {"Label4", "  Chk #1", 18, 900},        {"Label5", "  Chk #2", 28, 900},
-    {"Label6", "  Original Amt.", 38, 1100}, {"Label7", "  Current        Amt.", 49, 1000},
+    {"Label2", "  Inv #", 1, 700},           {"Label3", "  Inv. Date", 6, 1200},
+    {"Label4", "  Chk #1", 18, 1000},        {"Label5", "  Chk #2", 28, 1000},
+    {"Label6", "  Original Amt.", 37, 1300}, {"Label7", "  Current        Amt.", 49, 950},
 };
 
 } // namespace
@@ -59,8 +59,9 @@ void Form46CustomerOpenItems::build() {
     textBox("Text1", {1920, 240, 2655, 375});
 
     for (const Column& c : kColumns) {
-        plat::Control& l = label(c.name, c.caption, {kListLeft + (c.character - 1) * kCharTwips, 480, c.width, 460});
+        plat::Control& l = label(c.name, c.caption, {kListLeft + (c.character - 1) * kCharTwips, 615, c.width, 345});
         l.fontBold = true;
+        l.fontSize = 7;
         l.foreColour = 0xFFFFFF;
     }
     plat::Control& list = listBox("List2", {kListLeft, 960, 6495, 4335});
