@@ -3,6 +3,7 @@
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/recordscan.h"
+#include "invoicing/screen_parts.h"
 #include "masters/customer_files.h"
 #include "masters/master_files.h"
 #include "platform/keys.h"
@@ -99,20 +100,8 @@ void Form20CustomerPick::build() {
     list.fontSize = 8.25;
     list.tooltip = "Click on a customer ";
 
-    plat::Control& refreshRibbon = button(Kind::Ribbon, "RefreshRibbon", "Refresh", {7800, 120, 1335, 495});
-    refreshRibbon.tooltip = "Refresh";
-    refreshRibbon.fontSize = 10;
-    refreshRibbon.fontBold = true;
-    refreshRibbon.tabStop = false;
-    refreshRibbon.MouseEnter = [&refreshRibbon] { refreshRibbon.fontSize = 12; };
-    refreshRibbon.MouseExit = [&refreshRibbon] { refreshRibbon.fontSize = 10; };
-    refreshRibbon.Click = [this] { refresh(); };
-
-    plat::Control& exit = button(Kind::Button3D, "ExitButton", "Exit", {7800, 720, 1335, 855});
-    exit.picture = "exit";
-    exit.tooltip = "Click to Exit";
-    exit.tabStop = false;
-    exit.Click = [this] { Unload(); };
+    addRefreshRibbon(*this, {7800, 120, 1335, 495}, [this] { refresh(); });
+    addExitButton(*this, {7800, 720, 1335, 855}, [this] { Unload(); });
 
     // Tab order: phone, alpha, number.
     int i = 0;

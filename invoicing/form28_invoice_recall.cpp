@@ -5,6 +5,7 @@
 #include "invoicing/invoice_files.h"
 #include "invoicing/invoice_image.h"
 #include "invoicing/packing_slip.h"
+#include "invoicing/screen_parts.h"
 #include "platform/program.h"
 
 namespace invoicing {
@@ -32,14 +33,7 @@ void InvoiceNumberForm::buildFrame(const Frame& f) {
     numberCaption.foreColour = kYellow;
     textBox("Text2", {720, 720, 1095, 285});
 
-    plat::Control& refreshRibbon = button(Kind::Ribbon, "RefreshRibbon", "Refresh", {2760, f.refreshTop, 1335, 495});
-    refreshRibbon.tooltip = "Refresh";
-    refreshRibbon.fontSize = 10;
-    refreshRibbon.fontBold = true;
-    refreshRibbon.tabStop = false;
-    refreshRibbon.MouseEnter = [&refreshRibbon] { refreshRibbon.fontSize = 12; };
-    refreshRibbon.MouseExit = [&refreshRibbon] { refreshRibbon.fontSize = 10; };
-    refreshRibbon.Click = [this] { refresh(); };
+    addRefreshRibbon(*this, {2760, f.refreshTop, 1335, 495}, [this] { refresh(); });
 
     plat::Control& print = button(Kind::Button3D, "cmdPrint", "Print List....", {f.printLeft, 240, 1185, 765});
     print.tabStop = false;
@@ -47,11 +41,7 @@ void InvoiceNumberForm::buildFrame(const Frame& f) {
     print.MouseExit = [&print] { print.fontBold = false; };
     print.MouseDown = [this] { printList(); };
 
-    plat::Control& exitButton = button(Kind::Button3D, "ExitButton", "Exit", {7560, 240, 1335, 855});
-    exitButton.picture = "exit";
-    exitButton.tooltip = "Click to Exit";
-    exitButton.tabStop = false;
-    exitButton.Click = [this] { Unload(); };
+    addExitButton(*this, {7560, 240, 1335, 855}, [this] { Unload(); });
 
     struct Heading {
         const char *name, *caption;

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/session.h"
 #include "invoicing/invoice_files.h"
+#include "invoicing/screen_parts.h"
 #include "masters/customer_files.h"
 #include "platform/program.h"
 #include "platform/report_layout.h"
@@ -73,10 +74,7 @@ void Form46CustomerOpenItems::build() {
     plat::Control& ribbon = button(Kind::Ribbon, "ribTravelVia1", "", {2520, 5760, 360, 240}, 0);
     ribbon.tabStop = false;
 
-    plat::Control& exitButton = button(Kind::Button3D, "ExitButton", "Exit", {2880, 5400, 1335, 615});
-    exitButton.picture = "exit";
-    exitButton.tooltip = "Click to Exit";
-    exitButton.Click = [this] { exit(); };
+    addExitButton(*this, {2880, 5400, 1335, 615}, [this] { exit(); });
 
     addMenu("help", "&Help").Click = [this] { openHelpPage("arpopuplist-1107.htm"); };
 }

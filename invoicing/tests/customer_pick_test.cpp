@@ -31,13 +31,8 @@ protected:
         program->show("Form20");
     }
     plat::Control& ctl(const std::string& form, const std::string& name) { return program->form(form).get(name); }
-    // The log entries of one kind from entry `from` on.
-    std::vector<std::string> logged(const std::string& kind, std::size_t from = 0) const {
-        std::vector<std::string> out;
-        const auto& log = program->log();
-        for (std::size_t i = from; i < log.size(); ++i)
-            if (log[i].kind == kind) out.push_back(log[i].text);
-        return out;
+    std::vector<std::string> logged(const std::string& kind, std::size_t from) const {
+        return invoicing_test::loggedTexts(*program, kind, from);
     }
 
     std::unique_ptr<plat::Program> program;
@@ -62,7 +57,9 @@ TEST_F(CustomerPick, LookUpsLeaveDeletedSlotsOutAndMatchTheWholePhone) {
 }
 
 TEST_F(CustomerPick, NumbersThatAreNoCustomerAreRefusedAndWriteNothing) {
-    invoicing::writeCustomerHeader(s(), {"BAKER BROS"});
+    InvoiceCustomerHeader earlier;
+    earlier.CustomerName = "BAKER BROS";
+    invoicing::writeCustomerHeader(s(), earlier);
     put("importit.dat", "YES\r\n 100 \r\n");
     const auto before = snapshot();
     struct Case {

@@ -102,12 +102,7 @@ protected:
         number.text = typed;
         program->mouseDown(ctl(form, box));
     }
-    std::vector<std::string> messages() const {
-        std::vector<std::string> out;
-        for (const auto& e : program->log())
-            if (e.kind == "message") out.push_back(e.text);
-        return out;
-    }
+    std::vector<std::string> messages() const { return invoicing_test::loggedTexts(*program, "message"); }
 
     std::unique_ptr<plat::Program> program;
 };
