@@ -11,6 +11,7 @@
 #include "ledger/gl_accounts.h"
 #include "ledger/register.h"
 #include "masters/register.h"
+#include "receivables/register.h"
 
 namespace apps {
 
@@ -26,6 +27,7 @@ void registerForms(plat::Program& p) {
     masters::registerInventoryCentreForms(p);
     masters::registerPriceForms(p);
     invoicing::registerForms(p);
+    receivables::registerForms(p);
 }
 
 std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,

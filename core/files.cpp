@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+#include <vector>
 #ifdef _WIN32
 #include <process.h>
 #define getpid _getpid
@@ -44,6 +45,24 @@ fs::path resolveName(const fs::path& dir, std::string_view name) {
     fs::path exact = dir / std::string(name);
     std::error_code ec;
     if (fs::exists(exact, ec)) return exact;
+    // A name of few letters ("12.mon") is looked for in each of its other
+    // spellings, which is quicker than reading a folder of thousands of
+    // names; a longer one by reading the folder.
+    std::vector<std::size_t> letters;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if ((name[i] >= 'a' && name[i] <= 'z') || (name[i] >= 'A' && name[i] <= 'Z')) letters.push_back(i);
+    if (letters.size() <= 4) {
+        std::string spelling(name);
+        for (unsigned mask = 1; mask < (1u << letters.size()); ++mask) {
+            for (std::size_t b = 0; b < letters.size(); ++b) {
+                char c = name[letters[b]];
+                spelling[letters[b]] = (mask & (1u << b)) ? static_cast<char>(c ^ 0x20) : c;  // the other case
+            }
+            fs::path p = dir / spelling;
+            if (fs::exists(p, ec)) return p;
+        }
+        return exact;
+    }
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         if (equalNoCase(it->path().filename().string(), name)) return it->path();
     }

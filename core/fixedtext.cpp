@@ -1,11 +1,18 @@
 #include "core/fixedtext.h"
 
+#include <algorithm>
+
 namespace core {
 
 std::string padCut(std::string_view s, std::size_t width) {
     std::string out(s.substr(0, width));
     out.resize(width, ' ');
     return out;
+}
+
+void assignPadCut(std::string& out, std::string_view s, std::size_t width) {
+    out.assign(s.data(), std::min(s.size(), width));
+    out.resize(width, ' ');
 }
 
 std::string trimRight(std::string_view s) {

@@ -8,6 +8,9 @@
 namespace core {
 
 std::string padCut(std::string_view s, std::size_t width);
+// padCut into an existing string, keeping its storage (no new allocation
+// once it holds `width` bytes).
+void assignPadCut(std::string& out, std::string_view s, std::size_t width);
 std::string trimRight(std::string_view s);
 std::string trimBoth(std::string_view s);
 
@@ -19,9 +22,9 @@ public:
     FixedText(std::string_view s) : s_(padCut(s, N)) {}
     FixedText(const char* s) : s_(padCut(s, N)) {}
     FixedText(const std::string& s) : s_(padCut(s, N)) {}
-    FixedText& operator=(std::string_view s) { s_ = padCut(s, N); return *this; }
-    FixedText& operator=(const char* s) { s_ = padCut(s, N); return *this; }
-    FixedText& operator=(const std::string& s) { s_ = padCut(s, N); return *this; }
+    FixedText& operator=(std::string_view s) { assignPadCut(s_, s, N); return *this; }
+    FixedText& operator=(const char* s) { assignPadCut(s_, s, N); return *this; }
+    FixedText& operator=(const std::string& s) { assignPadCut(s_, s, N); return *this; }
 
     const std::string& str() const { return s_; }          // padded to N
     std::string trimmed() const { return trimRight(s_); }  // without the padding

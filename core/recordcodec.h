@@ -17,6 +17,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,24 @@ struct Sizer {
     void operator()(const char*, const double&) { size += 8; }
 };
 
+// Finds the member at one address: its offset in the packed record.
+struct Locator {
+    const void* want;
+    std::size_t offset = 0, size = 0;
+    bool found = false;
+    template <class T> void operator()(const char*, const T& m) {
+        if (found) return;
+        Sizer s;
+        s(nullptr, m);
+        if (static_cast<const void*>(&m) == want) {
+            size = s.size;
+            found = true;
+        } else {
+            offset += s.size;
+        }
+    }
+};
+
 std::string describeFloat(float v);
 std::string describeDouble(double v);
 
@@ -94,6 +113,23 @@ template <class R> std::size_t packedSize() {
     return s.size;
 }
 
+// Where a member lies in the packed record, so that a walk can test it in
+// the record's bytes without decoding the rest.
+struct PackedField {
+    std::size_t offset = 0, size = 0;
+};
+
+// The bytes of a member in a record's bytes; a text member keeps its padding.
+inline std::string_view fieldOf(std::string_view record, PackedField f) { return record.substr(f.offset, f.size); }
+
+template <class R, class M> PackedField packedField(M R::*member) {
+    R r{};
+    detail::Locator l{&(r.*member)};
+    r.visit(l);
+    if (!l.found) throw std::logic_error("member is not part of the record's layout");
+    return {l.offset, l.size};
+}
+
 template <class R> Bytes encodeRecord(const R& r) {
     detail::Packer p;
     const_cast<R&>(r).visit(p);
@@ -106,6 +142,12 @@ template <class R> R decodeRecord(std::string_view bytes) {
     detail::Unpacker u{bytes};
     r.visit(u);
     return r;
+}
+// Decodes into an existing record, every member overwritten; a walk that
+// decodes record after record into one keeps its text storage.
+template <class R> void decodeRecordInto(R& r, std::string_view bytes) {
+    detail::Unpacker u{bytes};
+    r.visit(u);
 }
 
 // name=value pairs in file order; text members keep their padding.

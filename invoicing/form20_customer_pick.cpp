@@ -16,9 +16,22 @@ namespace {
 
 constexpr int kPhoneWidth = 12;
 
-std::vector<std::string> rowsOf(const std::vector<core::CustomerRecord>& all, const std::vector<int>& numbers) {
+// The rows of the customers, deleted slots left out, whose record bytes
+// pass `test`: one walk of the customer file, each record tested in its
+// bytes without decoding it.
+template <class Test> std::vector<std::string> customerRowsWhere(const core::Session& s, Test&& test) {
+    using R = core::CustomerRecord;
+    static const core::PackedField name = core::packedField(&R::Name);
+    static const core::PackedField address = core::packedField(&R::Address1);
+    static const core::PackedField city = core::packedField(&R::City);
+    core::RecordStream in(masters::customerFilePath(s), R::length);
     std::vector<std::string> rows;
-    for (int n : numbers) rows.push_back(customerPickRow(all[static_cast<std::size_t>(n - 1)]));
+    for (std::string_view b; in.next(b);) {
+        const std::string_view stored = core::fieldOf(b, name);
+        if (masters::isOpenSlot(stored) || !test(b)) continue;
+        rows.push_back(plat::screenRow(
+            {stored, plat::blanks(2), core::fieldOf(b, address), plat::blanks(2), core::fieldOf(b, city)}));
+    }
     return rows;
 }
 
@@ -26,22 +39,15 @@ std::vector<std::string> rowsOf(const std::vector<core::CustomerRecord>& all, co
 
 // --- Look-ups and the pick's files ---------------------------------------------
 
-std::string customerPickRow(const core::CustomerRecord& c) {
-    return plat::screenRow({c.Name.str(), plat::blanks(2), c.Address1.str(), plat::blanks(2), c.City.str()});
-}
-
 std::vector<std::string> customerRowsByPhone(const core::Session& s, std::string_view phone) {
-    const core::FixedText<kPhoneWidth> key(phone);
-    std::vector<std::string> rows;
-    core::forEachRecord<core::CustomerRecord>(masters::customerFilePath(s), [&](const core::CustomerRecord& c, int) {
-        if (!masters::isOpenSlot(c) && c.Phone == key) rows.push_back(customerPickRow(c));
-    });
-    return rows;
+    static const core::PackedField field = core::packedField(&core::CustomerRecord::Phone);
+    const std::string key = core::padCut(phone, kPhoneWidth);
+    return customerRowsWhere(s, [&key](std::string_view b) { return core::fieldOf(b, field) == key; });
 }
 
 std::vector<std::string> customerRowsByAlpha(const core::Session& s, char letter) {
-    const std::vector<core::CustomerRecord> all = masters::readAllCustomers(s);
-    return rowsOf(all, masters::findCustomersByAlpha(all, letter, true));
+    static const core::PackedField field = core::packedField(&core::CustomerRecord::AlphaCode);
+    return customerRowsWhere(s, [letter](std::string_view b) { return core::fieldOf(b, field)[0] == letter; });
 }
 
 InvoiceCustomerHeader pickedCustomerHeader(const core::CustomerRecord& c, const std::string& invoiceNumber) {

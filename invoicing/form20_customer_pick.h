@@ -26,12 +26,10 @@
 
 namespace invoicing {
 
-// The list row of a customer: name, 2 blanks, address line 1, 2 blanks,
-// city, filled to 130 characters.
-std::string customerPickRow(const core::CustomerRecord& c);
-// The rows of the customers whose 12-character phone equals `phone` cut or
-// padded to 12, every character counting; deleted slots left out. One walk
-// of the customer file.
+// The list rows of the customers whose 12-character phone equals `phone`
+// cut or padded to 12, every character counting; deleted slots left out;
+// in file order. A row: the name, 2 blanks, address line 1, 2 blanks, the
+// city, filled to 130 characters. One walk of the customer file.
 std::vector<std::string> customerRowsByPhone(const core::Session& s, std::string_view phone);
 // The rows of the customers whose alpha code is `letter`, deleted slots
 // left out. One walk of the customer file.

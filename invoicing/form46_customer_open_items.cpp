@@ -29,13 +29,16 @@ constexpr Column kColumns[] = {
     {"Label6", "  Original Amt.", 37, 1300}, {"Label7", "  Current        Amt.", 49, 950},
 };
 
+// A check number as the pop-up reads it (a Single) through "000000".
+std::string checkNumber(const std::string& read) { return core::formatNumber(core::toSingle(core::val(read)), "000000"); }
+
 } // namespace
 
-std::string openItemRow(const receivables::CustomerOpenItem& item) {
+std::string openItemRow(const core::CustomerOpenItem& item) {
     return plat::screenRow({core::formatText(item.InvoiceNumber, "00000"), plat::blanks(2),
                             core::padCut(item.InvoiceDate, 10), plat::blanks(2),
-                            core::formatNumber(item.CheckNumber1, "000000"), plat::blanks(4),
-                            core::formatNumber(item.CheckNumber2, "000000"), plat::blanks(4),
+                            checkNumber(item.CheckNumber1), plat::blanks(4),
+                            checkNumber(item.CheckNumber2), plat::blanks(4),
                             core::formatNumber(item.OriginalAmount, "#0000.00"), plat::blanks(3),
                             core::formatNumber(item.BalanceDue, "#0000.00")},
                            kRowWidth);
@@ -104,7 +107,7 @@ void Form46CustomerOpenItems::Load() {
     s.RecordNumberText = core::signText(n);
     get("Text1").text = s.CustomerName.str();
     plat::Control& list = get("List2");
-    for (const receivables::CustomerOpenItem& item : receivables::readOpenItems(s, n)) list.AddItem(openItemRow(item));
+    for (const core::CustomerOpenItem& item : core::readOpenItems(s, n)) list.AddItem(openItemRow(item));
 }
 
 void Form46CustomerOpenItems::recall() {

@@ -1,8 +1,8 @@
 #pragma once
 // The customer's open items "Customer A/R": the pop-up between the customer
 // pick and order entry. It shows the customer of the header "inptcust.dat"
-// and every entry of the customer's receivables file (receivables/
-// open_items.h), paid ones too, in file order, so that the user sees what
+// and every entry of the customer's receivables file (core/open_items.h),
+// paid ones too, in file order, so that the user sees what
 // the customer owes before writing a new invoice. Exit goes on to order
 // entry (a new invoice, or on the receivables road the road order entry
 // was left on); a click on a row recalls that invoice into order entry,
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/form.h"
-#include "receivables/open_items.h"
+#include "core/open_items.h"
 
 namespace invoicing {
 
@@ -23,7 +23,7 @@ namespace invoicing {
 // check numbers through "000000" each followed by 4 blanks, the original
 // amount through "#0000.00", 3 blanks and the balance due through
 // "#0000.00".
-std::string openItemRow(const receivables::CustomerOpenItem& item);
+std::string openItemRow(const core::CustomerOpenItem& item);
 
 // The saved-invoice file a row recalls: every digit of the number the row
 // begins with, then ".inv" ("01042  03-15-2001 ..." gives "1042.inv").

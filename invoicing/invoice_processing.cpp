@@ -18,7 +18,7 @@
 #include "masters/item_files.h"
 #include "masters/price_exceptions.h"
 #include "platform/printer.h"
-#include "receivables/open_items.h"
+#include "core/open_items.h"
 
 namespace invoicing {
 
@@ -414,14 +414,14 @@ void processInvoice(core::Session& s, plat::Printer& pr, const InvoiceScreen& in
                                  "the quantity on hand of " + trimmed(updates.misfit) + " does not fit");
     const bool numbering = !core::numbersTypedByHand(s.InvoiceNumberingSetting) && !completing(s);
     const std::string fileName = savedInvoiceFileName(inv.InvoiceNumber);
-    const receivables::CustomerOpenItem openItem = receivables::invoiceOpenItem(
+    const core::CustomerOpenItem openItem = core::invoiceOpenItem(
         s.OpenItemDate.str(), core::val(inv.InvoiceNumber), core::val(inv.BalanceDue), inv.InvoiceNotes);
     const InvoicePosting posting = invoicePosting(inv);
 
     if (numbering) core::requireWritable(s.dataPath("INVSEQEN.DAT"));
     core::requireWritable(invoiceTransactionsPath(s));
     if (!updates.records.empty()) core::requireWritable(items.path());
-    requireCanWrite(receivables::openItemPath(s, customer));
+    requireCanWrite(core::openItemPath(s, customer));
     requireCanWrite(core::resolveName(s.accountFolder("custhist"), core::accountFileName(customer, ".txt")));
     requireCanWrite(core::resolveName(savedInvoiceFolder(s), fileName));
     requireCanWrite(core::resolveName(invoiceImageFolder(s), fileName));
@@ -439,7 +439,7 @@ void processInvoice(core::Session& s, plat::Printer& pr, const InvoiceScreen& in
         for (const auto& [n, r] : updates.records) file.put(n, r);
     }
     s.CustomerKeyRecord = static_cast<int16_t>(customer);
-    receivables::appendOpenItem(s, customer, openItem);
+    core::appendOpenItem(s, customer, openItem);
     masters::ensureFolder(s.accountFolder("custhist"));
     updateCustomerHistory(s, lineCount);
     writeSavedInvoice(s, fileName, savedInvoiceOf(s, inv, lineCount, true));

@@ -20,7 +20,7 @@
 //   "INVSEQEN.DAT" becomes the invoice's number + 1; the invoice joins
 //   "INVOICE.DAT"; the item counters of slots 1 to 24 move
 //   (invoiceItemUpdates); the customer gets its open item
-//   (receivables/open_items.h) and its item history for slots 1 to N
+//   (core/open_items.h) and its item history for slots 1 to N
 //   (invoicing/customer_history.h); the saved-invoice file is written, then
 //   the image, after which the SSPs of the written lines are 0; last the
 //   journal transaction "GENJOUR" "SALES INVOICE" is posted (credits 401

@@ -39,4 +39,6 @@ void appendInvoiceTransaction(const core::Session& s, const InvoiceTransactionTe
     core::appendFile(invoiceTransactionsPath(s), encodeInvoiceTransaction(t));
 }
 
+void emptyInvoiceTransactions(const core::Session& s) { core::writeFileAtomic(s.dataPath("Invoice.dat"), ""); }
+
 } // namespace invoicing

@@ -48,5 +48,8 @@ std::vector<InvoiceTransaction> decodeInvoiceTransactions(std::string_view bytes
 std::vector<InvoiceTransaction> readInvoiceTransactions(const core::Session& s);
 // Appends one entry, creating the file when it is missing.
 void appendInvoiceTransaction(const core::Session& s, const InvoiceTransactionTexts& t);
+// Empties the list (length 0); a missing file is created empty, spelt
+// "Invoice.dat".
+void emptyInvoiceTransactions(const core::Session& s);
 
 } // namespace invoicing

@@ -24,7 +24,7 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form49", "A/P Search for items on order", "", E::Both},
         {"Form51", "PO Worksheet Page 1", "", E::Both},
         // Fax functions
-        {"Form54", "Fax Past Invoice", "", E::Both},
+        {"Form54", "Fax Past Invoice", "", E::WorldOnly},
         // Reports
         {"Form74", "Item Price Lists", "", E::WorldOnly},
         {"Form12", "Sales & Inventory Report", "", E::Both},
@@ -40,19 +40,16 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form48", "Report of Customers Who Have Not Bought In Selected Months", "", E::Both},
         {"Form33", "Printer 24 Month Purchases", "", E::Both},
         {"Form50", "Display / Print item cost exceptions ", "", E::Both},
-        {"Form30", "Invoice Transactions", "", E::Both},
+        {"Form30", "Invoice Transactions", "", E::WorldOnly},
         {"Form39", "Salesman Report", "", E::Both},
         // Databases
         {"Form75", "Customers", "", E::WorldOnly},
         // Accounting
-        {"Form19", "A/R Payments Screen", "", E::Both},
         {"Form21", "A/R Screen Statements", "", E::Both},
         {"Form45", "Print A/R Statements", "", E::Both},
         {"Form43", "Customer Balances", "", E::Both},
         {"Form38", "Fix Entered Invoices", "", E::Both},
         {"Form5", "A/R Ledger", "", E::Both},
-        {"Form18", "A/R Payment Data", "", E::Both},
-        {"Form4", "Delete Daily A/R Payment Data", "", E::Both},
         {"Form9", "A/P Payments", "", E::Both},
         {"Form36", "A/P Screen statements / Due dates", "", E::Both},
         {"Form44", "Vendor Balances", "", E::Both},
@@ -60,7 +57,7 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         // Processing
         {"Form63", "Zero Company, Customer and Vendor Sales History", "", E::Both},
         {"Form2", "Purge A/R Paid Invoices", "", E::Both},
-        {"Form37", "Zero Invoice Transaction File", "", E::Both},
+        {"Form37", "Zero Invoice Transaction File", "", E::WorldOnly},
         {"Form59", "A/P Monthly Processing", "", E::Both},
         // System options: the World edition's run options screen
         {"Form34", "System Run Options", "", E::WorldOnly},

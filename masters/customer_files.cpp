@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "core/errors.h"
+#include "core/open_items.h"
 #include "core/recordfile.h"
 #include "core/recordscan.h"
 #include "core/seqfile.h"
@@ -87,32 +88,19 @@ template <class R> void writeCustomer(const core::Session& s, int n, const R& r)
 }
 
 template <class R> int findCustomerByNamePrefix(const core::Session& s, std::string_view typed) {
-    if (typed.empty() || typed.size() > 25) return 0;
-    auto all = readAllCustomers<R>(s);
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (std::string_view(all[i].Name.str()).substr(0, typed.size()) == typed) return static_cast<int>(i + 1);
-    return 0;
+    return findByNamePrefix<R>(customerFilePath<R>(s), typed);
 }
 
 template <class R> int findCustomerByName(const core::Session& s, std::string_view name) {
-    core::FixedText<25> key(name);
-    auto all = readAllCustomers<R>(s);
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i].Name == key) return static_cast<int>(i + 1);
-    return 0;
+    return findByName<R>(customerFilePath<R>(s), name);
+}
+
+template <class R> std::vector<FoundRecord> customersByAlpha(const core::Session& s, char letter, bool skipOpen) {
+    return findAllByAlpha<R>(customerFilePath<R>(s), letter, skipOpen);
 }
 
 template <class R> std::vector<int> findCustomersByAlpha(const core::Session& s, char letter, bool skipOpen) {
-    return findCustomersByAlpha<R>(readAllCustomers<R>(s), letter, skipOpen);
-}
-
-template <class R> std::vector<int> findCustomersByAlpha(const std::vector<R>& all, char letter, bool skipOpen) {
-    std::vector<int> out;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (skipOpen && isOpenSlot(all[i])) continue;
-        if (all[i].AlphaCode.str()[0] == letter) out.push_back(static_cast<int>(i + 1));
-    }
-    return out;
+    return numbersOf(customersByAlpha<R>(s, letter, skipOpen));
 }
 
 template <class R> int appendCustomer(const core::Session& s, const R& r) {
@@ -161,7 +149,7 @@ template <class R> void emptyCustomerFiles(const core::Session& s, int n) {
 }
 
 template <class R> double customerBalance(const core::Session& s, int n) {
-    return sumOpenItemBalances(customerFiles<R>(s, n)[0], 9, 5);
+    return core::balanceOf(core::readOpenItemFile(customerFiles<R>(s, n)[0]));
 }
 
 #define MASTERS_CUSTOMER_FUNCTIONS(R)                                                             \
@@ -174,7 +162,7 @@ template <class R> double customerBalance(const core::Session& s, int n) {
     template int findCustomerByNamePrefix<R>(const core::Session&, std::string_view);             \
     template int findCustomerByName<R>(const core::Session&, std::string_view);                   \
     template std::vector<int> findCustomersByAlpha<R>(const core::Session&, char, bool);          \
-    template std::vector<int> findCustomersByAlpha<R>(const std::vector<R>&, char, bool);         \
+    template std::vector<FoundRecord> customersByAlpha<R>(const core::Session&, char, bool);      \
     template int appendCustomer<R>(const core::Session&, const R&);                               \
     template void deleteCustomer<R>(const core::Session&, int);                                   \
     template core::fs::path customerFolder<R>(const core::Session&, std::string_view);            \

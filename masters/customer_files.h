@@ -54,9 +54,9 @@ template <class R = core::CustomerRecord> int findCustomerByName(const core::Ses
 // code "O") are left out when `skipOpen`.
 template <class R = core::CustomerRecord>
 std::vector<int> findCustomersByAlpha(const core::Session& s, char letter, bool skipOpen);
-// The same among records already read (element 0 is customer 1).
+// The same customers with their stored names, from one reading of the file.
 template <class R = core::CustomerRecord>
-std::vector<int> findCustomersByAlpha(const std::vector<R>& all, char letter, bool skipOpen);
+std::vector<FoundRecord> customersByAlpha(const core::Session& s, char letter, bool skipOpen);
 
 // Adds the customer as number count + 1: its four files first (the folders
 // too when missing), the record last, once the customer file and every one
@@ -81,8 +81,9 @@ template <class R = core::CustomerRecord> void createCustomerFiles(const core::S
 // folders and files.
 template <class R = core::CustomerRecord> void emptyCustomerFiles(const core::Session& s, int n);
 
-// What customer n owes: the sum of the balance due (value 5 of each
-// nine-value entry) of "n.mon"; 0 for an empty or missing file.
+// What customer n owes: the sum of the balances due of "n.mon", read
+// through core/open_items.h; 0 for an empty or missing file. A file that
+// ends inside an item throws core::RuntimeError naming it.
 template <class R = core::CustomerRecord> double customerBalance(const core::Session& s, int n);
 
 } // namespace masters

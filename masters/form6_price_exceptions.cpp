@@ -109,11 +109,8 @@ void Form6PriceExceptions::build() {
 
 void Form6PriceExceptions::listCustomers(int keyCode) {
     char letter = alphaLetterOfKey(keyCode);
-    core::Session& s = session();
-    auto all = readAllCustomers(s);
     plat::Control& list = get("List1");
-    for (int n : findCustomersByAlpha(s, letter, true))
-        customers_.add(list, all[static_cast<std::size_t>(n - 1)].Name.str(), n);
+    for (const FoundRecord& c : customersByAlpha(session(), letter, true)) customers_.add(list, c.name, c.number);
     list.SetFocus();
 }
 

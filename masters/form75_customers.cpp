@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/recordfile.h"
 #include "core/session.h"
 #include "masters/customer_files.h"
 #include "platform/keys.h"
@@ -378,7 +379,12 @@ void Form75Customers::Load() {
     showNextNumber();
 }
 
-void Form75Customers::showNextNumber() { get("Text79").text = std::to_string(customerCount(session()) + 1); }
+// The number the next customer gets; a file of 32767 customers can take no
+// more, and the box says so.
+void Form75Customers::showNextNumber() {
+    int count = customerCount(session());
+    get("Text79").text = count >= core::kMaxRecordNumber ? "File full" : std::to_string(count + 1);
+}
 
 // --- Pages -----------------------------------------------------------------
 
@@ -464,11 +470,9 @@ void Form75Customers::saveNewCustomer() {
 
 void Form75Customers::changeAlphaLookUp(int keyCode) {
     char letter = alphaLetterOfKey(keyCode);
-    core::Session& s = session();
-    auto all = readAllCustomers(s);
     plat::Control& list = get("List1");
-    for (int n : findCustomersByAlpha(s, letter, true))
-        changeRows_.add(list, fourDigits(n) + " " + all[static_cast<std::size_t>(n - 1)].Name.str(), n);
+    for (const FoundRecord& c : customersByAlpha(session(), letter, true))
+        changeRows_.add(list, fourDigits(c.number) + " " + c.name, c.number);
     list.SetFocus();
 }
 
@@ -503,11 +507,8 @@ void Form75Customers::saveChange() {
 
 void Form75Customers::deleteAlphaLookUp(int keyCode) {
     char letter = alphaLetterOfKey(keyCode);
-    core::Session& s = session();
-    auto all = readAllCustomers(s);
     plat::Control& list = get("List2");
-    for (int n : findCustomersByAlpha(s, letter, false))
-        deleteRows_.add(list, all[static_cast<std::size_t>(n - 1)].Name.str(), n);
+    for (const FoundRecord& c : customersByAlpha(session(), letter, false)) deleteRows_.add(list, c.name, c.number);
     markStep(2);
     list.SetFocus();
 }

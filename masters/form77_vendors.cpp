@@ -267,10 +267,8 @@ void Form77Vendors::addVendor() {
 
 void Form77Vendors::changeAlphaLookUp(int keyCode) {
     char letter = alphaLetterOfKey(keyCode);
-    core::Session& s = session();
-    auto all = readAllVendors(s);
     plat::Control& list = get("List1");
-    for (int n : findVendorsByAlpha(s, letter)) changeRows_.add(list, all[static_cast<std::size_t>(n - 1)].Name.str(), n);
+    for (const FoundRecord& v : vendorsByAlpha(session(), letter)) changeRows_.add(list, v.name, v.number);
     list.SetFocus();
 }
 
@@ -311,10 +309,8 @@ void Form77Vendors::emptyChangePage() {
 
 void Form77Vendors::deleteAlphaLookUp(int keyCode) {
     char letter = alphaLetterOfKey(keyCode);
-    core::Session& s = session();
-    auto all = readAllVendors(s);
     plat::Control& list = get("List2");
-    for (int n : findVendorsByAlpha(s, letter)) deleteRows_.add(list, all[static_cast<std::size_t>(n - 1)].Name.str(), n);
+    for (const FoundRecord& v : vendorsByAlpha(session(), letter)) deleteRows_.add(list, v.name, v.number);
     list.SetFocus();
     markStep(2);
 }

@@ -1,5 +1,9 @@
 #include "masters/lists_master.h"
 
+#include <algorithm>
+#include <array>
+#include <type_traits>
+
 #include "masters/lists_records.h"
 #include "platform/printer.h"
 
@@ -7,29 +11,104 @@ namespace masters {
 
 namespace {
 
-ListRow rowOf(const core::CustomerRecord& c, int n) {
-    return {c.Name.str(), c.Phone.str(), c.Address1.str().substr(0, 20), c.City.str(), c.AlphaCode.str(), n};
+// A row's six values looked at where they stand (in the record being read,
+// a ListRow or a PackedRow): name, phone, address (20), city, alpha.
+struct RowView {
+    std::array<std::string_view, 5> texts;
+    int number = 0;
+};
+
+// The row of a record, from its bytes: name, phone, the first 20
+// characters of the first address line, the city (the vendor's city, state
+// and zip), the alpha code.
+template <class R> RowView viewOf(std::string_view bytes, int n) {
+    static const std::array<core::PackedField, 5> fields = [] {
+        if constexpr (std::is_same_v<R, core::VendorRecord>)
+            return std::array{core::packedField(&R::Name), core::packedField(&R::Phone), core::packedField(&R::Address),
+                              core::packedField(&R::CityStateZip), core::packedField(&R::AlphaCode)};
+        else
+            return std::array{core::packedField(&R::Name), core::packedField(&R::Phone),
+                              core::packedField(&R::Address1), core::packedField(&R::City),
+                              core::packedField(&R::AlphaCode)};
+    }();
+    RowView v;
+    for (std::size_t i = 0; i < fields.size(); ++i) v.texts[i] = core::fieldOf(bytes, fields[i]);
+    v.texts[2] = v.texts[2].substr(0, 20);
+    v.number = n;
+    return v;
 }
 
-ListRow rowOf(const core::VendorRecord& v, int n) {
-    return {v.Name.str(), v.Phone.str(), v.Address.str().substr(0, 20), v.CityStateZip.str(), v.AlphaCode.str(), n};
+RowView viewOf(const ListRow& r) { return {{r.name, r.phone, r.address, r.city, r.alpha}, r.number}; }
+
+ListRow rowOf(const RowView& v) {
+    return {std::string(v.texts[0]), std::string(v.texts[1]), std::string(v.texts[2]), std::string(v.texts[3]),
+            std::string(v.texts[4]), v.number};
 }
 
-// Every record is listed, OPEN slots included; RecordNumberText follows
-// each record read.
-template <class R> std::vector<ListRow> walkFile(core::Session& s, ListOrder order) {
-    std::vector<ListRow> out;
-    auto onRead = [&s](int n) { s.RecordNumberText = std::to_string(n); };
-    auto take = [&out](const R& r, int n) { out.push_back(rowOf(r, n)); };
+// Every record is listed, OPEN slots included, as make(row) gives it.
+// RecordNumberText is left at the last record read, as a walk that set it
+// at each record would leave it.
+template <class R, class T, class Make> std::vector<T> walkFile(core::Session& s, ListOrder order, Make& make) {
+    std::vector<T> out;
+    int count = 0;
     if (order == ListOrder::Record) {
-        forEachInRecordOrder<R>(s, [&](const R& r, int n) {
-            onRead(n);
-            take(r, n);
-        });
+        count = forEachRecordInOrder<R>(
+            s, [&](std::string_view b, int n) { out.push_back(make(viewOf<R>(b, n))); },
+            [&out](int records) { out.reserve(static_cast<std::size_t>(records)); });
     } else {
-        forEachInAlphaOrder<R>(s, take, onRead);
+        out = collectInAlphaOrder<T, R>(
+            s, [&](std::string_view b, int n, std::vector<T>& made) { made.push_back(make(viewOf<R>(b, n))); },
+            &count);
     }
+    if (count > 0) s.RecordNumberText = std::to_string(count);
     return out;
+}
+
+// The rows of the list in the order asked, each as make(row) gives it.
+template <class T, class Make>
+std::vector<T> walkList(core::Session& s, const MasterList& l, ListOrder order, Make make) {
+    if (order == ListOrder::Alpha) readAlphaOrderLetters(s);
+    (s.*l.openFile)();
+    return l.vendorFile ? walkFile<core::VendorRecord, T>(s, order, make)
+                        : walkFile<core::CustomerRecord, T>(s, order, make);
+}
+
+// A row kept while a printed list gathers its rows: its texts side by side
+// at their stored widths, so that many rows take little more room than
+// their text.
+class PackedRow {
+public:
+    explicit PackedRow(const RowView& r) : number_(r.number) {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < kWidths.size(); ++i) {
+            std::string_view v = r.texts[i].substr(0, kWidths[i]);
+            auto from = text_.begin() + static_cast<std::ptrdiff_t>(at);
+            std::fill(std::copy(v.begin(), v.end(), from), from + static_cast<std::ptrdiff_t>(kWidths[i]), ' ');
+            at += kWidths[i];
+        }
+    }
+    RowView view() const {
+        RowView r;
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < kWidths.size(); ++i) {
+            r.texts[i] = std::string_view(text_.data() + at, kWidths[i]);
+            at += kWidths[i];
+        }
+        r.number = number_;
+        return r;
+    }
+
+private:
+    static constexpr std::array<std::size_t, 5> kWidths = {25, 12, 20, 25, 1};
+    std::array<char, 25 + 12 + 20 + 25 + 1> text_{};
+    int number_ = 0;
+};
+
+std::string screenRowOf(const MasterList& l, const RowView& r) {
+    const auto& [name, phone, address, city, alpha] = r.texts;
+    return plat::screenRow({name, plat::blanks(2), phone, plat::blanks(2), address, plat::blanks(1), city,
+                            plat::blanks(static_cast<std::size_t>(l.blanksBeforeAlpha)), alpha, plat::blanks(6),
+                            std::to_string(r.number)});
 }
 
 const std::vector<plat::ReportItem>& rowColumns() {
@@ -37,6 +116,14 @@ const std::vector<plat::ReportItem>& rowColumns() {
     static const std::vector<plat::ReportItem> cols = {{1, ""}, {28, ""}, {42, ""}, {64, ""}, {92, ""}, {99, ""}};
     return cols;
 }
+
+std::vector<plat::ReportItem> printItemsOf(const RowView& r) {
+    std::vector<plat::ReportItem> items = rowColumns();
+    for (std::size_t i = 0; i < r.texts.size(); ++i) items[i].text = r.texts[i];
+    items[5].text = std::to_string(r.number);
+    return items;
+}
+
 
 MasterList makeCustomerList() {
     MasterList l;
@@ -58,7 +145,6 @@ MasterList makeCustomerList() {
     l.rowClickGoesToDataFolder = false;
     l.exit = ListExit::ResetCounters;
     l.openFile = &core::Session::OpenCustomerFile;
-    l.walk = &walkFile<core::CustomerRecord>;
     l.blanksBeforeAlpha = 4;
     l.titleText = "PRINT-OUT OF CUSTOMERS AS OF ";
     l.titleBold = plat::HeadingBold::FromTitle;
@@ -91,7 +177,7 @@ MasterList makeVendorList() {
     l.returnFlags = {&core::SharedVariables::FromVendorsFlag, &core::SharedVariables::FromPurchaseOrderFlag,
                      &core::SharedVariables::FromApPaymentsFlag};
     l.openFile = &core::Session::OpenVendorFile;
-    l.walk = &walkFile<core::VendorRecord>;
+    l.vendorFile = true;
     l.blanksBeforeAlpha = 5;
     l.titleText = "PRINT-OUT OF VENDORS AS OF ";
     l.titleBold = plat::HeadingBold::AfterTitle;
@@ -111,22 +197,9 @@ const MasterList& vendorList() {
     return l;
 }
 
-std::string listScreenRow(const MasterList& l, const ListRow& r) {
-    return plat::screenRow({r.name, plat::blanks(2), r.phone, plat::blanks(2), r.address, plat::blanks(1), r.city,
-                      plat::blanks(static_cast<std::size_t>(l.blanksBeforeAlpha)), r.alpha, plat::blanks(6),
-                      std::to_string(r.number)});
-}
+std::string listScreenRow(const MasterList& l, const ListRow& r) { return screenRowOf(l, viewOf(r)); }
 
-std::vector<plat::ReportItem> listPrintItems(const ListRow& r) {
-    std::vector<plat::ReportItem> items = rowColumns();
-    items[0].text = r.name;
-    items[1].text = r.phone;
-    items[2].text = r.address;
-    items[3].text = r.city;
-    items[4].text = r.alpha;
-    items[5].text = std::to_string(r.number);
-    return items;
-}
+std::vector<plat::ReportItem> listPrintItems(const ListRow& r) { return printItemsOf(viewOf(r)); }
 
 plat::ReportHeading listHeading(const MasterList& l, const std::string& date) {
     plat::ReportHeading h;
@@ -143,23 +216,19 @@ plat::ReportHeading listHeading(const MasterList& l, const std::string& date) {
 }
 
 std::vector<ListRow> listRows(core::Session& s, const MasterList& l, ListOrder order) {
-    if (order == ListOrder::Alpha) readAlphaOrderLetters(s);
-    (s.*l.openFile)();
-    return l.walk(s, order);
+    return walkList<ListRow>(s, l, order, [](const RowView& r) { return rowOf(r); });
 }
 
 std::vector<std::string> listScreenRows(core::Session& s, const MasterList& l, ListOrder order) {
-    std::vector<std::string> out;
-    for (const ListRow& r : listRows(s, l, order)) out.push_back(listScreenRow(l, r));
-    return out;
+    return walkList<std::string>(s, l, order, [&l](const RowView& r) { return screenRowOf(l, r); });
 }
 
 void printList(core::Session& s, plat::Printer& pr, const MasterList& l, ListOrder order) {
     // The rows are gathered first, so a file that cannot be read starts no job.
-    std::vector<ListRow> rows = listRows(s, l, order);
+    std::vector<PackedRow> rows = walkList<PackedRow>(s, l, order, [](const RowView& r) { return PackedRow(r); });
     plat::ReportHeading h = listHeading(l, s.todayText());
     plat::printReportHeading(pr, h);
-    for (const ListRow& r : rows) plat::printReportRow(pr, listPrintItems(r), h.ruleLength);
+    for (const PackedRow& r : rows) plat::printReportRow(pr, printItemsOf(r.view()), h.ruleLength);
     pr.endDoc();
 }
 

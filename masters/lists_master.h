@@ -53,9 +53,9 @@ struct MasterList {
     ListExit exit = ListExit::ResetCounters;
     std::vector<ReturnFlag> returnFlags;           // tested in this order
 
-    // The records: the file's opener and the walk over it in an order.
+    // The records: the file's opener and which master file it is.
     void (core::Session::*openFile)() = nullptr;
-    std::vector<ListRow> (*walk)(core::Session&, ListOrder) = nullptr;
+    bool vendorFile = false;
 
     // The screen row: blanks between the city and the alpha code.
     int blanksBeforeAlpha = 4;

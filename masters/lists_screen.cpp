@@ -60,7 +60,7 @@ void MasterListForm::build() {
 void MasterListForm::showOnScreen(ListOrder order) {
     plat::Control& list = get("List1");
     list.Clear();
-    for (std::string& row : listScreenRows(session(), list_, order)) list.AddItem(row);
+    list.rows = listScreenRows(session(), list_, order);  // each row added, as AddItem would
 }
 
 void MasterListForm::print(ListOrder order) { printList(session(), program().printer(), list_, order); }

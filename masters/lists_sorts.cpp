@@ -22,15 +22,26 @@ char blockDigit(C c) { return c == C::BuyCode1 ? '1' : c == C::BuyCode2 ? '2' : 
 // The walk of a request over the customer file, in its order: record order,
 // or the 26 letter passes for Alpha Sort (whose letters the caller has read).
 // `withFreeSlots` lets OPEN slots through; every other record passes only
-// when it matches the request.
-template <class F> void walkSort(core::Session& s, const SortRequest& r, bool withFreeSlots, F&& f) {
+// when it matches the request. make(record, number, out) adds what the
+// listing makes of a record that passes.
+template <class T, class Make>
+std::vector<T> walkSort(core::Session& s, const SortRequest& r, bool withFreeSlots, Make&& make) {
+    using Customer = core::CustomerRecord;
     s.OpenCustomerFile();
-    auto take = [&](const core::CustomerRecord& c, int n) {
+    auto take = [&](const Customer& c, int n, std::vector<T>& out) {
         if (!withFreeSlots && isOpenSlot(c)) return;
-        if (sortMatches(r, c)) f(c, n);
+        if (sortMatches(r, c)) make(c, n, out);
     };
-    if (r.choice == C::AlphaSort) forEachInAlphaOrder<core::CustomerRecord>(s, take);
-    else forEachInRecordOrder<core::CustomerRecord>(s, take);
+    if (r.choice == C::AlphaSort) {
+        Customer c{};
+        return collectInAlphaOrder<T, Customer>(s, [&](std::string_view b, int n, std::vector<T>& out) {
+            core::decodeRecordInto(c, b);
+            take(c, n, out);
+        });
+    }
+    std::vector<T> out;
+    forEachInRecordOrder<Customer>(s, [&](const Customer& c, int n) { take(c, n, out); });
+    return out;
 }
 
 } // namespace
@@ -136,10 +147,12 @@ std::vector<std::string> sortScreenLines(core::Session& s, const SortRequest& r)
     if (r.choice == C::AlphaSort) readAlphaOrderLetters(s);
     if (isBuyCode(r.choice)) out.push_back(buyCodeHeadingLine(r.choice, r.typed));
     // Only the record-order listing shows the free slots.
-    walkSort(s, r, r.choice == C::NoAlpha, [&](const core::CustomerRecord& c, int n) {
-        out.push_back(sortScreenLine(c, n));
-        if (isBuyCode(r.choice)) out.push_back(buyCodeRuleLine());
-    });
+    std::vector<std::string> lines = walkSort<std::string>(
+        s, r, r.choice == C::NoAlpha, [&](const core::CustomerRecord& c, int n, std::vector<std::string>& add) {
+            add.push_back(sortScreenLine(c, n));
+            if (isBuyCode(r.choice)) add.push_back(buyCodeRuleLine());
+        });
+    out.insert(out.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
     return out;
 }
 
@@ -180,8 +193,11 @@ void printSortReport(core::Session& s, plat::Printer& pr, const SortRequest& r) 
     if (r.choice == C::AlphaSort) readAlphaOrderLetters(s);
     // The rows are gathered first, so a file that cannot be read starts no
     // job. Free slots are never printed.
-    std::vector<std::vector<plat::ReportItem>> rows;
-    walkSort(s, r, false, [&](const core::CustomerRecord& c, int n) { rows.push_back(sortPrintItems(c, n)); });
+    using Items = std::vector<plat::ReportItem>;
+    std::vector<Items> rows =
+        walkSort<Items>(s, r, false, [](const core::CustomerRecord& c, int n, std::vector<Items>& add) {
+            add.push_back(sortPrintItems(c, n));
+        });
     plat::ReportHeading h = sortHeading(r, s.todayText());
     plat::printReportHeading(pr, h);
     for (const auto& row : rows) plat::printReportRow(pr, row, h.ruleLength);

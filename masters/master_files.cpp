@@ -10,6 +10,13 @@ namespace masters {
 
 bool isOpenSlot(std::string_view storedName) { return storedName.substr(0, 4) == "OPEN"; }
 
+std::vector<int> numbersOf(const std::vector<FoundRecord>& found) {
+    std::vector<int> out;
+    out.reserve(found.size());
+    for (const FoundRecord& f : found) out.push_back(f.number);
+    return out;
+}
+
 void ensureFolder(const core::fs::path& folder) {
     std::error_code ec;
     if (core::fs::is_directory(folder, ec)) return;

@@ -75,28 +75,18 @@ void writeVendor(const core::Session& s, int n, const core::VendorRecord& r) {
 }
 
 int findVendorByNamePrefix(const core::Session& s, std::string_view typed) {
-    if (typed.empty() || typed.size() > 25) return 0;
-    auto all = readAllVendors(s);
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (std::string_view(all[i].Name.str()).substr(0, typed.size()) == typed) return static_cast<int>(i + 1);
-    return 0;
+    return findByNamePrefix<core::VendorRecord>(vendorFilePath(s), typed);
 }
 
 int findVendorByName(const core::Session& s, std::string_view name) {
-    core::FixedText<25> key(name);
-    auto all = readAllVendors(s);
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i].Name == key) return static_cast<int>(i + 1);
-    return 0;
+    return findByName<core::VendorRecord>(vendorFilePath(s), name);
 }
 
-std::vector<int> findVendorsByAlpha(const core::Session& s, char letter) {
-    std::vector<int> out;
-    auto all = readAllVendors(s);
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i].AlphaCode.str()[0] == letter) out.push_back(static_cast<int>(i + 1));
-    return out;
+std::vector<FoundRecord> vendorsByAlpha(const core::Session& s, char letter) {
+    return findAllByAlpha<core::VendorRecord>(vendorFilePath(s), letter, false);
 }
+
+std::vector<int> findVendorsByAlpha(const core::Session& s, char letter) { return numbersOf(vendorsByAlpha(s, letter)); }
 
 VendorTexts vendorTexts(const core::VendorRecord& r) {
     return {r.Name, r.Address, r.Address2, r.CityStateZip, r.Phone, r.Fax, r.CompanyNumber, r.Terms, r.Notes, r.AlphaCode};

@@ -39,6 +39,8 @@ int findVendorByNamePrefix(const core::Session& s, std::string_view typed);
 int findVendorByName(const core::Session& s, std::string_view name);
 // Vendors whose alpha code is `letter`, in file order (OPEN slots under "O").
 std::vector<int> findVendorsByAlpha(const core::Session& s, char letter);
+// The same vendors with their stored names, from one reading of the file.
+std::vector<FoundRecord> vendorsByAlpha(const core::Session& s, char letter);
 
 // The ten text members a vendor screen edits; the amounts are not here.
 struct VendorTexts {

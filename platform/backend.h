@@ -8,6 +8,7 @@ namespace plat {
 
 class Form;
 class Control;
+class FaxDevice;
 struct PrintJob;
 
 struct ProgramStart {
@@ -31,6 +32,8 @@ public:
     virtual void startProgram(const ProgramStart&) {}
     virtual void openHelp(const std::string& /*pagePath*/) {}
     virtual void playSound(const std::string& /*filePath*/) {}
+    // The machine's fax device; none on these back-ends (platform/fax.h).
+    virtual FaxDevice* faxDevice() { return nullptr; }
     virtual void focusChanged(Control&) {}
     // Review aids (Qt only): a picture of a form, a print job as PDF and PNG.
     virtual bool screenshot(Form&, const std::string& /*pngPath*/) { return false; }

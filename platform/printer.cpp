@@ -2,32 +2,52 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <ostream>
+#include <set>
 
 #include "core/numbers.h"
 
 namespace plat {
 
+FontName::FontName(std::string_view name) {
+    // Names are never forgotten (not even at the end of the program), so
+    // the one kept stays where it is.
+    static std::mutex guard;
+    static auto* names = new std::set<std::string, std::less<>>;
+    std::lock_guard<std::mutex> lock(guard);
+    auto it = names->find(name);
+    if (it == names->end()) it = names->emplace(name).first;
+    name_ = &*it;
+}
+
+std::ostream& operator<<(std::ostream& out, const FontName& f) { return out << f.str(); }
+
 int PrintRun::column() const { return static_cast<int>(std::lround(x / Printer::charWidth(size))); }
+
+std::string PrintJob::pageText(std::size_t p) const {
+    std::string out;
+    if (p > 0) out += "<<page " + std::to_string(p + 1) + ">>\n";
+    std::vector<std::string> lines(static_cast<std::size_t>(pages.at(p).lines));
+    for (const PrintRun& r : pages[p].runs) {
+        if (r.line >= static_cast<int>(lines.size())) lines.resize(static_cast<std::size_t>(r.line) + 1);
+        std::string& l = lines[static_cast<std::size_t>(r.line)];
+        // Runs of one line stand left to right; one in a larger font
+        // may reach past the next one's column, which then follows it.
+        std::size_t col = std::max(static_cast<std::size_t>(std::max(0, r.column())), l.size());
+        l.resize(col, ' ');
+        l += r.text;
+    }
+    for (std::string& l : lines) {
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+        (out += l) += '\n';
+    }
+    return out;
+}
 
 std::string PrintJob::text() const {
     std::string out;
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        if (p > 0) out += "<<page " + std::to_string(p + 1) + ">>\n";
-        std::vector<std::string> lines(static_cast<std::size_t>(pages[p].lines));
-        for (const PrintRun& r : pages[p].runs) {
-            if (r.line >= static_cast<int>(lines.size())) lines.resize(static_cast<std::size_t>(r.line) + 1);
-            std::string& l = lines[static_cast<std::size_t>(r.line)];
-            // Runs of one line stand left to right; one in a larger font
-            // may reach past the next one's column, which then follows it.
-            std::size_t col = std::max(static_cast<std::size_t>(std::max(0, r.column())), l.size());
-            l.resize(col, ' ');
-            l += r.text;
-        }
-        for (std::string& l : lines) {
-            while (!l.empty() && l.back() == ' ') l.pop_back();
-            out += l + "\n";
-        }
-    }
+    for (std::size_t p = 0; p < pages.size(); ++p) out += pageText(p);
     return out;
 }
 
@@ -35,11 +55,20 @@ int Printer::linesPerPage(double size) {
     return static_cast<int>((kPageHeight + 0.01) / lineHeight(size));
 }
 
+// A new page; it keeps room for as many runs as the fullest page before it
+// took, as the pages of a report are alike.
+void Printer::addPage() {
+    if (!job_.pages.empty()) pageRuns_ = std::max(pageRuns_, job_.pages.back().runs.size());
+    job_.pages.emplace_back();
+    job_.pages.back().runs.reserve(pageRuns_);
+}
+
 void Printer::begin() {
     if (open_) return;
     open_ = true;
     job_ = PrintJob{};
-    job_.pages.emplace_back();
+    pageRuns_ = 0;
+    addPage();
     x_ = y_ = lineMax_ = 0;
     line_ = 0;
     lineStarted_ = false;
@@ -62,7 +91,7 @@ void Printer::startLine() {
     lineStarted_ = true;
     if (line_ > 0 && y_ + lineHeight(fontSize) > kPageHeight + 0.01) {
         double x = x_;
-        job_.pages.emplace_back();
+        addPage();
         y_ = lineMax_ = 0;
         line_ = 0;
         x_ = x;
@@ -90,18 +119,18 @@ Printer& Printer::text(std::string_view s) {
     startLine();
     double cw = charWidth(fontSize);
     std::size_t room = x_ >= kPageWidth ? 0 : static_cast<std::size_t>((kPageWidth - x_) / cw + 1e-9);
-    std::string shown(s.substr(0, std::min(s.size(), room)));
+    std::string_view shown = s.substr(0, std::min(s.size(), room));
     if (!shown.empty()) {
-        PrintRun r;
+        PrintRun& r = job_.pages.back().runs.emplace_back();
         r.line = line_;
         r.x = x_;
         r.y = y_;
-        r.text = shown;
-        r.font = fontName;
+        r.text.assign(shown);
+        if (runFont_ != fontName) runFont_ = fontName;
+        r.font = runFont_;
         r.size = fontSize;
         r.bold = fontBold;
         r.italic = fontItalic;
-        job_.pages.back().runs.push_back(std::move(r));
         if (job_.title.empty()) {
             std::string t(s);
             t.erase(0, t.find_first_not_of(' '));
@@ -130,7 +159,7 @@ Printer& Printer::endLine() {
 
 void Printer::newPage() {
     begin();
-    job_.pages.emplace_back();
+    addPage();
     x_ = y_ = lineMax_ = 0;
     line_ = 0;
     lineStarted_ = false;
@@ -143,8 +172,9 @@ void Printer::endDoc() {
     // A job that placed nothing at all sends nothing.
     bool any = std::any_of(job_.pages.begin(), job_.pages.end(),
                            [](const PrintPage& p) { return !p.runs.empty() || p.lines > 0; });
-    if (any && onJob) onJob(job_);
+    PrintJob done = std::move(job_);
     job_ = PrintJob{};
+    if (any && onJob) onJob(std::move(done));
 }
 
 void Printer::abandon() { endDoc(); }

@@ -14,19 +14,40 @@
 // US Letter page) or on newPage(). endDoc() ends the job, dropping a last
 // page that is still empty; a job that printed nothing sends nothing.
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace plat {
 
+// A font's name as the runs of a job keep it: each name is kept once for
+// the program, as the runs of a long job use a few.
+class FontName {
+public:
+    FontName() : FontName(std::string_view()) {}
+    FontName(std::string_view name);
+    FontName(const char* name) : FontName(std::string_view(name)) {}
+    FontName(const std::string& name) : FontName(std::string_view(name)) {}
+    const std::string& str() const { return *name_; }
+    operator const std::string&() const { return *name_; }
+    friend bool operator==(const FontName& a, const FontName& b) { return a.name_ == b.name_; }
+    friend bool operator==(const FontName& a, std::string_view b) { return *a.name_ == b; }
+    friend bool operator==(const FontName& a, const std::string& b) { return *a.name_ == b; }
+    friend bool operator==(const FontName& a, const char* b) { return *a.name_ == b; }
+    friend std::ostream& operator<<(std::ostream& out, const FontName& f);
+
+private:
+    const std::string* name_;
+};
+
 struct PrintRun {
-    int line = 0;         // line on its page, from 0
+    std::string text;
+    FontName font;
     double x = 0;         // points from the left margin
     double y = 0;         // points from the top margin (top of its line)
-    std::string text;
-    std::string font;
     double size = 10;
+    int line = 0;         // line on its page, from 0
     bool bold = false, italic = false;
     int column() const;   // character column (from 0) in its own font
 };
@@ -43,6 +64,8 @@ struct PrintJob {
     // (trailing blanks removed); pages after the first begin with a line
     // "<<page N>>".
     std::string text() const;
+    // The text of page p (from 0) alone, as text() shows it.
+    std::string pageText(std::size_t p) const;
 };
 
 class Printer {
@@ -73,11 +96,12 @@ public:
     bool jobOpen() const { return open_; }
     double position() const { return x_; }  // points from the left margin
 
-    // Called with each finished job.
-    std::function<void(const PrintJob&)> onJob;
+    // Called with each finished job, which it may keep (moved, not copied).
+    std::function<void(PrintJob&&)> onJob;
 
 private:
     void begin();
+    void addPage();
     void startLine();
     void breakLine();
 
@@ -87,6 +111,8 @@ private:
     double lineMax_ = 0;  // largest font size placed on the current line
     int line_ = 0;
     bool lineStarted_ = false;  // an item or an empty line has been placed on the current line
+    std::size_t pageRuns_ = 0;  // the most runs a page of the job has taken
+    FontName runFont_;          // fontName as the last run kept it
 };
 
 } // namespace plat

@@ -24,8 +24,9 @@ Program::Program(ProgramId id, std::shared_ptr<core::Session> session, Backend* 
         ownBackend_ = std::make_unique<Backend>();
         backend_ = ownBackend_.get();
     }
-    printer_.onJob = [this](const PrintJob& job) {
-        jobs_.push_back(job);
+    printer_.onJob = [this](PrintJob&& done) {
+        jobs_.push_back(std::move(done));
+        const PrintJob& job = jobs_.back();
         addLog("print", job.title + " (" + std::to_string(job.pages.size()) + " page" +
                             (job.pages.size() == 1 ? "" : "s") + ")");
         backend_->printJob(job);
@@ -149,11 +150,6 @@ void Program::beep() {
 void Program::setCapsLock(bool on) {
     capsLock = on;
     addLog("caps", on ? "on" : "off");
-}
-
-int Program::faxModemCount() const {
-    log_.push_back({"fax", "no fax modem"});
-    return 0;
 }
 
 namespace {

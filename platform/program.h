@@ -43,6 +43,7 @@
 
 #include "core/session.h"
 #include "platform/backend.h"
+#include "platform/fax.h"
 #include "platform/form.h"
 #include "platform/printer.h"
 
@@ -103,9 +104,12 @@ public:
     void playSound(const std::string& name);          // a bare .WAV name from the current folder
     bool capsLock = false;
     void setCapsLock(bool on);  // the program switches Caps Lock (logged "caps on"/"caps off")
-    // Fax: this system has no fax modem service; the fax screen asks here
-    // (logged "fax no fax modem") and stays usable.
-    int faxModemCount() const;
+    // Fax (platform/fax.h): the back-end's fax device, none on the headless
+    // and Qt back-ends (the modem list is empty, logged "fax no fax modem"),
+    // or one installed here (the fake of tests and scripts; nullptr: none).
+    Fax& fax() { return fax_; }
+    void setFaxDevice(std::shared_ptr<FaxDevice> d) { fax_.setDevice(std::move(d)); }
+    int faxModemCount() { return static_cast<int>(fax_.modemPorts().size()); }
 
     const std::vector<LogEntry>& log() const { return log_; }
     void addLog(const std::string& kind, const std::string& text);
@@ -179,6 +183,7 @@ private:
     Printer printer_;
     std::vector<PrintJob> jobs_;
     mutable std::vector<LogEntry> log_;
+    Fax fax_{*this};
     long long now_ = 0;
     bool started_ = false;
     int depth_ = 0;

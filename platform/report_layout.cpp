@@ -47,6 +47,7 @@ std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
 std::string screenRow(std::initializer_list<std::string_view> values, std::size_t width) {
     std::string row;
+    row.reserve(width);
     for (std::string_view p : values) row += p;
     row.resize(width, ' ');
     return row;

@@ -16,3 +16,7 @@ cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCORVEX_SAN
 cmake --build "$here/build-sanitize" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$here/build-sanitize" -j"$jobs" --output-on-failure
+
+# The benchmark once, small and without timing anything: the generated data
+# opens and every bench script's checks hold.
+bash "$here/scripts/bench.sh" 200 1

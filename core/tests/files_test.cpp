@@ -197,6 +197,20 @@ TEST(RecordFile, NoRecordPast32767) {
     EXPECT_EQ(fileLength(p), 2u * 32767);
 }
 
+TEST(Files, NamesOfFewLettersAndOfManyResolveInAnyMixOfCase) {
+    TempFolder d;
+    for (const char* n : {"7.MoN", "12.txt", "AbCd.Dat", "Customer.DAT"}) put(d.path() / n, "x");
+    struct Case {
+        const char* asked;
+        const char* found;
+    } cases[] = {
+        {"7.mon", "7.MoN"},       {"7.MON", "7.MoN"},         {"12.TXT", "12.txt"},
+        {"abcd.dat", "AbCd.Dat"}, {"ABCD.DAT", "AbCd.Dat"},   {"customer.dat", "Customer.DAT"},
+        {"8.mon", "8.mon"},       {"abcd.da", "abcd.da"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(resolveName(d.path(), c.asked), d.path() / c.found) << c.asked;
+}
+
 // A file that may not be written is refused alike by a whole-file rewrite
 // and by a record file, and stays as it was.
 class ReadOnlyFiles : public ::testing::TestWithParam<Refusal> {};

@@ -1,4 +1,4 @@
-// Walks over a record file read whole: the count's rule, damaged tails,
+// Walks over a record file, read whole or streamed: the count's rule, damaged tails,
 // empty and missing files, and a file that changes between two walks.
 #include "core/recordscan.h"
 
@@ -111,4 +111,43 @@ TEST(RecordImage, NoRecordPast32767) {
     const fs::path p = d.path() / "Full.dat";
     put(p, std::string(2 * 32768, 'x'));
     EXPECT_EQ(RecordImage(p, 2).count(), 32767);
+}
+
+TEST(RecordStream, WalksBlockAfterBlockAsTheImageDoesAndTakesItsCountAtTheStart) {
+    TempFolder d;
+    const fs::path p = d.path() / "Gl.dat";
+    // Four thousand 40-byte records are several blocks of the stream.
+    std::string bytes;
+    for (int n = 1; n <= 4000; ++n) bytes += encodeRecord(account(std::to_string(n).c_str(), static_cast<float>(n)));
+    put(p, bytes + "tail");
+    const RecordImage img(p, GlAccountRecord::length);
+    RecordStream in(p, GlAccountRecord::length);
+    ASSERT_EQ(in.count(), 4000);
+    appendFile(p, std::string(400, 'z'));  // grown after the start: not this walk's
+    int n = 0;
+    for (std::string_view b; in.next(b);) {
+        ++n;
+        ASSERT_EQ(in.number(), n);
+        ASSERT_EQ(b, img.bytes(n));
+    }
+    EXPECT_EQ(n, 4000);
+    EXPECT_EQ(readAllRecords<GlAccountRecord>(p).size(), 4010u);
+    EXPECT_EQ(RecordStream(p, 1000000).count(), 0);  // less than one record
+    EXPECT_EQ(RecordStream(d.path() / "None.dat", 40).count(), 0);
+    put(p, std::string(2 * 32768, 'x'));
+    EXPECT_EQ(RecordStream(p, 2).count(), 32767);
+}
+
+TEST(RecordStream, AFileCutDuringTheWalkEndsItAtItsLastWholeRecord) {
+    TempFolder d;
+    const fs::path p = d.path() / "Gl.dat";
+    put(p, std::string(40 * 4000, 'a'));
+    RecordStream in(p, GlAccountRecord::length);
+    std::string_view b;
+    ASSERT_TRUE(in.next(b));  // the first block is read
+    fs::resize_file(p, 40 * 2000 + 7);
+    int last = 0;
+    while (in.next(b)) last = in.number();
+    EXPECT_EQ(last, 2000);
+    EXPECT_FALSE(in.next(b));
 }

@@ -121,17 +121,17 @@ TEST_F(CustomerPick, APickByNumberTakesThatCustomerAndStartsWithoutAnInvoiceNumb
 
 TEST(OpenItemRows, ColumnsMasksAndTheNumberARowRecalls) {
     struct Case {
-        receivables::CustomerOpenItem item;
+        core::CustomerOpenItem item;
         std::string row, recalls;
     };
     const Case cases[] = {
-        {{"03-15-2001", "1042", 0, 0, 100, 250, "", 0, ""},
+        {{"03-15-2001", "1042", "0", "0", 100, 250, "", 0, ""},
          "01042  03-15-2001  000000    000000    0250.00   0100.00", "1042.inv"},
-        {{"03-15-2001", "1042", 0, 0, 0, 250, "04-01-2001", 250, ""},  // paid: listed and recallable
+        {{"03-15-2001", "1042", "0", "0", 0, 250, "04-01-2001", 250, ""},  // paid: listed and recallable
          "01042  03-15-2001  000000    000000    0250.00   0000.00", "1042.inv"},
-        {{"03-20-2001", "1234567", 1001, 1002, 12.5, 99.99f, "", 0, ""},  // every digit recalled
+        {{"03-20-2001", "1234567", "1001", " 1002 ", 12.5, 99.99f, "", 0, ""},  // every digit recalled
          "1234567  03-20-2001  001001    001002    0099.99   0012.50", "1234567.inv"},
-        {{"03-20-2001", " 77 ", 0, 0, -5, 12345.5f, "", 0, ""},  // as a purge writes it; overpaid
+        {{"03-20-2001", " 77 ", "", "0", -5, 12345.5f, "", 0, ""},  // as a purge writes it; overpaid; an empty check number
          "00077  03-20-2001  000000    000000    12345.50   -0005.00", "77.inv"},
     };
     for (const Case& c : cases) {

@@ -18,7 +18,7 @@
 #include "ledger/gl_accounts.h"
 #include "ledger/gl_transactions.h"
 #include "platform/program.h"
-#include "receivables/open_items.h"
+#include "core/open_items.h"
 
 namespace {
 
@@ -270,9 +270,13 @@ TEST_F(Processing, TaxExemptDebitsExceedCreditsAndTheOpenItemStartsClean) {
     EXPECT_EQ(ledger::findAccountByValue(s(), 401).record.YearBalance, 50);
     EXPECT_EQ(ledger::findAccountByValue(s(), 110).record.YearBalance, 60);
 
-    std::vector<receivables::CustomerOpenItem> items = receivables::readOpenItems(s(), 1);
+    std::vector<core::CustomerOpenItem> items = core::readOpenItems(s(), 1);
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0], receivables::invoiceOpenItem(s().todayText(), 1050, 60, ""));
+    // The file holds what the invoice appends; its check numbers read back
+    // as the text stored, without the blanks of the printed 0.
+    core::CustomerOpenItem appended = core::invoiceOpenItem(s().todayText(), 1050, 60, "");
+    appended.CheckNumber1 = appended.CheckNumber2 = "0";
+    EXPECT_EQ(items[0], appended);
     // The exempt amount alone brings no totals block.
     const std::string page = program->printJobs().back().text();
     EXPECT_EQ(page.find("TAX EXEMPT:"), std::string::npos);

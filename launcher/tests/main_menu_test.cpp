@@ -238,8 +238,8 @@ TEST(Placeholders, RowsThatRemain) {
         "Form25", "Form17", "Form49", "Form51", "Form54", "Form74", "Form12", "Form29",
         "Form41", "Form40", "Form85",
         "Form15", "Form31", "Form58", "Form81", "Form47", "Form48", "Form33", "Form50", "Form30",
-        "Form39", "Form75", "Form19", "Form21", "Form45",
-        "Form43", "Form38", "Form5",  "Form18", "Form4",  "Form9",  "Form36", "Form44", "Form16",
+        "Form39", "Form75", "Form21", "Form45",
+        "Form43", "Form38", "Form5",  "Form9",  "Form36", "Form44", "Form16",
         "Form63",
         "Form2",  "Form37", "Form59", "Form34", "Form99",
     };

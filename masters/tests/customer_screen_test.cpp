@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "core/files.h"
+#include "core/recordcodec.h"
+#include "core/recordfile.h"
 #include "core/tests/test_support.h"
 #include "masters/customer_files.h"
 #include "masters/form14_customer_label.h"
@@ -64,6 +66,32 @@ TEST_F(CustomerScreen, LeavingReturnsToTheScreenThatOpenedIt) {
         EXPECT_EQ(session().FromCustomerSortsFlag, c.sortsAfter);
         EXPECT_EQ(session().FromPriceListFlag, c.pricesAfter);
     }
+}
+
+TEST_F(CustomerScreen, AFullFileShowsNoNextNumberAndTakesNoMoreCustomers) {
+    // 32766 customers: the next is 32767, the last number a record can have.
+    core::CustomerRecord r = masters::openCustomerSlot();
+    std::string one = core::encodeRecord(r), file;
+    for (int i = 0; i < core::kMaxRecordNumber - 1; ++i) file += one;
+    testsupport::put(root / "Customer.dat", file);
+    program->show("Form75");
+    EXPECT_EQ(ctl("Form75", "Text79").text, "32767");
+    program->unload("Form75");
+
+    testsupport::put(root / "Customer.dat", file + one);
+    program->show("Form75");
+    EXPECT_EQ(ctl("Form75", "Text79").text, "File full");
+    program->chooseTab(ctl("Form75", "SSTab1"), 1);
+    program->typeText(ctl("Form75", "Text1"), "LAST ONE");
+    program->typeText(ctl("Form75", "Text14"), "L");
+    program->typeText(ctl("Form75", "Text9"), "1");
+    program->click(ctl("Form75", "SaveButton1"));
+    EXPECT_EQ(core::fileLength(root / "Customer.dat"), std::uintmax_t{32767} * core::CustomerRecord::length);
+    EXPECT_FALSE(fs::exists(root / "actsrec" / "32768.mon"));
+    EXPECT_EQ(ctl("Form75", "Text79").text, "File full");
+    bool refused = false;
+    for (const auto& e : program->log()) refused = refused || e.kind == "message";
+    EXPECT_TRUE(refused);
 }
 
 TEST(CustomerForms, TheWorldProgramKeepsItsOwnCustomerScreenName) {

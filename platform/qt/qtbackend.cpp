@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QInputMethodEvent>
@@ -38,7 +39,9 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -67,6 +70,16 @@ constexpr int kReviewWidth = 1366, kReviewHeight = 705;
 
 int px(int twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 int fontPixels(double points) { return std::max(6, static_cast<int>(std::lround(points * 96.0 / 72.0))); }
+
+// A digest of a list's rows, to tell whether they changed since shown.
+std::uint64_t digestOf(const std::vector<std::string>& rows) {
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    for (const std::string& row : rows) {
+        h = (h ^ std::hash<std::string>{}(row)) * 0x100000001B3ull;
+        h ^= row.size();
+    }
+    return h;
+}
 
 // A caption as a label shows it: "&&" is "&", a single "&" marks an access key.
 QString withoutAccessKeys(const QString& s) {
@@ -187,7 +200,12 @@ struct View {
     bool fresh = true;
     QString text;
     int caret = -2;
-    std::vector<std::string> rows;
+    // The rows a list shows: their count and a digest of their text (a
+    // list of thousands of rows is not kept twice); invalid after a font
+    // change, when the rows' widths change.
+    std::size_t rowCount = 0;
+    std::uint64_t rowDigest = 0;
+    bool rowsValid = false;
     int listIndex = -2;
     double fontSize = -1;
     bool bold = false, mono = false;
@@ -693,7 +711,7 @@ struct QtBackend::Impl : public QObject {
             f.setPixelSize(fontPixels(c.fontSize));
             f.setBold(c.fontBold);
             w->setFont(f);
-            if (v.list) v.rows.clear();  // the rows' widths go with the font
+            v.rowsValid = false;  // the rows' widths go with the font
         }
 
         applyColours(win, v);
@@ -773,25 +791,38 @@ struct QtBackend::Impl : public QObject {
             break;
         }
         case Kind::ListBox: {
-            if (v.fresh || v.rows != c.rows) {
+            const std::uint64_t digest = digestOf(c.rows);
+            if (v.fresh || !v.rowsValid || v.rowCount != c.rows.size() || v.rowDigest != digest) {
                 v.list->clear();
                 // Every row as wide as the widest text (blanks at the end
-                // left out), so that the scroll bar reaches the last character.
+                // left out), so that the scroll bar reaches the last
+                // character. In a fixed-pitch font the longest text is the
+                // widest and alone is measured.
                 QFontMetrics fm(v.list->font());
+                const bool fixedPitch = QFontInfo(v.list->font()).fixedPitch();
                 int wide = 0;
+                std::size_t longest = 0;
                 QStringList texts;
+                texts.reserve(static_cast<qsizetype>(c.rows.size()));
                 for (const auto& row : c.rows) {
                     texts << fromCp1252(row);
                     std::size_t end = row.find_last_not_of(' ');
-                    wide = std::max(wide, fm.horizontalAdvance(texts.back().left(end == std::string::npos ? 0 : static_cast<qsizetype>(end) + 1)));
+                    std::size_t used = end == std::string::npos ? 0 : end + 1;
+                    if (fixedPitch && used <= longest) continue;
+                    longest = std::max(longest, used);
+                    wide = std::max(wide, fm.horizontalAdvance(texts.back().left(static_cast<qsizetype>(used))));
                 }
                 QSize hint(wide + 8, fm.height() + 2);
+                v.list->setUpdatesEnabled(false);
                 for (const QString& t : texts) {
                     auto* item = new QListWidgetItem(t);
                     item->setSizeHint(hint);
                     v.list->addItem(item);
                 }
-                v.rows = c.rows;
+                v.list->setUpdatesEnabled(true);
+                v.rowCount = c.rows.size();
+                v.rowDigest = digest;
+                v.rowsValid = true;
                 v.listIndex = -2;
             }
             int idx = c.listIndex >= 0 && c.listIndex < static_cast<int>(c.rows.size()) ? c.listIndex : -1;

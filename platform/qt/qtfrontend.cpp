@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 
 #include "platform/program.h"
 
@@ -23,6 +24,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 struct QtFrontEnd::Impl {
     std::unique_ptr<QApplication> app;
     QtOptions options;
+    bool firstWindowOnly = false;
 };
 
 QtFrontEnd::QtFrontEnd(int& argc, char** argv) : d(std::make_unique<Impl>()) {
@@ -31,6 +33,8 @@ QtFrontEnd::QtFrontEnd(int& argc, char** argv) : d(std::make_unique<Impl>()) {
     QApplication::setQuitOnLastWindowClosed(false);
     if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
     if (const char* ok = std::getenv("CORVEX8_AUTO_OK"); ok && std::strcmp(ok, "1") == 0) d->options.autoOk = true;
+    if (const char* first = std::getenv("CORVEX8_FIRST_WINDOW"); first && std::strcmp(first, "1") == 0)
+        d->firstWindowOnly = true;
 }
 
 QtFrontEnd::~QtFrontEnd() = default;
@@ -46,6 +50,11 @@ int QtFrontEnd::run(Program& program) {
     if (backend) backend->attach(program);
     program.start();
     if (program.ended() || !backend) return 0;  // nothing shown: the program has done its work
+    if (d->firstWindowOnly) {
+        backend->settle();  // shown and drawn
+        for (const Form* f : program.openForms()) std::cout << f->name() << ": " << f->caption << std::endl;
+        return 0;
+    }
     backend->startClock();
     int rc = QApplication::exec();
     backend->stopClock();

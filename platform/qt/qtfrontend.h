@@ -28,7 +28,10 @@ public:
     std::unique_ptr<Backend> makeBackend();
     // Starts the program, then runs the event loop until the program has
     // ended (its last form unloaded). A program that shows no form at its
-    // start ends at once. Returns the exit code.
+    // start ends at once. Returns the exit code. With CORVEX8_FIRST_WINDOW=1
+    // in the environment the program ends as soon as its first window is
+    // drawn, writing "FORM: caption" of each open form on standard output
+    // (the benchmark times the start so).
     int run(Program& program);
 
 private:

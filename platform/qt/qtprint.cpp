@@ -82,16 +82,25 @@ QFont printFont(const PrintRun& run, double pixelsPerPoint) {
 
 void paintPage(QPainter& p, const PrintPage& page, double pixelsPerPoint) {
     p.setPen(Qt::black);
+    // The font of the run before, kept while the runs keep to it.
+    const PrintRun* fontOf = nullptr;
+    QFontMetricsF fm(p.font(), p.device());
+    bool fits = false;
     for (const PrintRun& r : page.runs) {
-        QFont f = printFont(r, pixelsPerPoint);
-        p.setFont(f);
-        QFontMetricsF fm(f, p.device());
+        double cell = Printer::charWidth(r.size) * pixelsPerPoint;
+        if (!fontOf || r.font != fontOf->font || r.size != fontOf->size || r.bold != fontOf->bold ||
+            r.italic != fontOf->italic) {
+            QFont f = printFont(r, pixelsPerPoint);
+            p.setFont(f);
+            fm = QFontMetricsF(f, p.device());
+            fits = std::abs(fm.horizontalAdvance(QLatin1Char('M')) - cell) < 0.01 * cell;
+            fontOf = &r;
+        }
         double x = (kMarginLeft + r.x) * pixelsPerPoint;
         double y = (kMarginTop + r.y) * pixelsPerPoint + fm.ascent();
         // Each character at its own cell, so that columns hold whatever the face.
         const QString text = fromCp1252(r.text);
-        double cell = Printer::charWidth(r.size) * pixelsPerPoint;
-        if (std::abs(fm.horizontalAdvance(QLatin1Char('M')) - cell) < 0.01 * cell) {
+        if (fits) {
             p.drawText(QPointF(x, y), text);
         } else {
             for (qsizetype i = 0; i < text.size(); ++i)

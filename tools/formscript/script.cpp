@@ -1,6 +1,7 @@
 #include "script.h"
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -14,6 +15,7 @@
 #include "core/files.h"
 #include "core/recordlayouts.h"
 #include "core/session.h"
+#include "platform/fax.h"
 #include "platform/keys.h"
 #include "platform/program.h"
 #include "platform/sample_form.h"
@@ -136,6 +138,7 @@ private:
     void command(const std::vector<Token>& t, std::vector<std::string>* block);
     bool needsBlock(const std::vector<Token>& t) const;
     std::string query(const std::vector<Token>& args);
+    std::string answer(const std::vector<Token>& args);
     plat::Program& prog();
     plat::Form& formRef(const std::string& name);
     plat::Control& ctrlRef(const std::string& ref);
@@ -152,6 +155,7 @@ private:
     std::unique_ptr<plat::Program> program_;
     std::size_t messagesSeen_ = 0, logSeen_ = 0;
     std::vector<std::pair<std::string, std::string>> pendingSets_;  // `set` before `start`
+    std::shared_ptr<plat::FakeFaxDevice> fax_;  // `faxdevice`: installed at each start
 };
 
 void Runner::ensureRoot() {
@@ -338,6 +342,88 @@ std::string Runner::query(const std::vector<Token>& a) {
     return o.str();
 }
 
+// A query's answer through the line filters that may stand before it:
+// `count Q` (how many lines Q answers), `head N Q` and `tail N Q` (its
+// first or last N lines), `grep "TEXT" Q` (its lines holding TEXT); they
+// combine, as in `count grep "--" job`. The lines pass through the filters
+// one by one: a list's rows and a job's pages are not made into one text.
+std::string Runner::answer(const std::vector<Token>& a) {
+    struct Filter {
+        std::string kind, text;
+        std::size_t n = 0, seen = 0;
+        std::deque<std::string> last;  // tail: the last lines so far
+    };
+    std::vector<Filter> filters;  // outermost first
+    std::size_t at = 0;
+    for (; at < a.size() && !a[at].quoted; ++at) {
+        const std::string& f = a[at].text;
+        Filter x;
+        x.kind = f;
+        if (f == "count") {
+            filters.push_back(std::move(x));
+        } else if (f == "head" || f == "tail" || f == "grep") {
+            if (at + 2 >= a.size()) throw Failure(f + " needs more arguments");
+            x.text = a[at + 1].text;
+            if (f != "grep") {
+                if (x.text.empty() || x.text.find_first_not_of("0123456789") != std::string::npos)
+                    throw Failure(f + " takes a number of lines");
+                x.n = std::stoul(x.text);
+            }
+            filters.push_back(std::move(x));
+            ++at;
+        } else {
+            break;
+        }
+    }
+    const std::vector<Token> q(a.begin() + static_cast<std::ptrdiff_t>(at), a.end());
+    if (filters.empty()) return query(q);
+    if (q.empty()) throw Failure("nothing to filter");
+
+    std::string out;
+    // Line `l` enters filter i (counted from the innermost, the last one).
+    std::function<void(std::size_t, std::string_view)> pass = [&](std::size_t i, std::string_view l) {
+        if (i == filters.size()) {
+            (out += l) += '\n';
+            return;
+        }
+        Filter& f = filters[filters.size() - 1 - i];
+        if (f.kind == "count") {
+            ++f.seen;
+        } else if (f.kind == "head") {
+            if (f.seen++ < f.n) pass(i + 1, l);
+        } else if (f.kind == "tail") {
+            f.last.emplace_back(l);
+            if (f.last.size() > f.n) f.last.pop_front();
+        } else if (l.find(f.text) != std::string_view::npos) {
+            pass(i + 1, l);
+        }
+    };
+    auto lines = [&](std::string_view text) {
+        while (!text.empty()) {
+            std::size_t end = std::min(text.find('\n'), text.size());
+            pass(0, text.substr(0, end));
+            text.remove_prefix(std::min(end + 1, text.size()));
+        }
+    };
+    if (q.size() == 2 && q[0].text == "list") {
+        for (const std::string& row : ctrlRef(q[1].text).rows) pass(0, row);
+    } else if (q.size() == 1 && q[0].text == "job") {
+        const auto& jobs = prog().printJobs();
+        if (jobs.empty()) throw Failure("no print job yet");
+        for (std::size_t p = 0; p < jobs.back().pages.size(); ++p) lines(jobs.back().pageText(p));
+    } else {
+        lines(query(q));
+    }
+    // The filters that wait for the last line give theirs now, innermost first.
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        Filter& f = filters[filters.size() - 1 - i];
+        if (f.kind == "count") pass(i + 1, std::to_string(f.seen));
+        if (f.kind == "tail")
+            for (const std::string& l : f.last) pass(i + 1, l);
+    }
+    return out;
+}
+
 void Runner::command(const std::vector<Token>& t, std::vector<std::string>* block) {
     const std::string& c = t[0].text;
     auto arg = [&](std::size_t i) -> const std::string& {
@@ -368,6 +454,27 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
             throw Failure("no shared text named " + arg(1));
         if (program_) setSharedText(program_->session(), arg(1), arg(2));
         else pendingSets_.emplace_back(arg(1), arg(2));
+    } else if (c == "faxdevice") {
+        // A stand-in fax device: "faxdevice 3 5" (modems on ports 3 and 5),
+        // "faxdevice fail send \"No dial tone\"", "faxdevice none".
+        if (arg(1) == "none") {
+            fax_.reset();
+        } else if (arg(1) == "fail") {
+            if (!fax_) throw Failure("faxdevice fail needs a fax device (faxdevice PORT...)");
+            const auto& calls = plat::FakeFaxDevice::callNames();
+            if (std::find(calls.begin(), calls.end(), arg(2)) == calls.end())
+                throw Failure("faxdevice fail takes port, option, make, file, number or send");
+            fax_->failOn(arg(2), t.size() > 3 ? arg(3) : "The fax device did not answer");
+        } else {
+            std::vector<int> ports;
+            for (std::size_t i = 1; i < t.size(); ++i) {
+                if (t[i].text.empty() || t[i].text.find_first_not_of("0123456789") != std::string::npos)
+                    throw Failure("faxdevice takes port numbers, fail CALL [\"text\"] or none");
+                ports.push_back(std::stoi(t[i].text));
+            }
+            fax_ = std::make_shared<plat::FakeFaxDevice>(ports);
+        }
+        if (program_) program_->setFaxDevice(fax_);
     } else if (c == "bytes") {
         ensureRoot();
         fs::path p = dataFile(arg(1));
@@ -389,6 +496,7 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
         for (const auto& [name, value] : pendingSets_) setSharedText(program_->session(), name, value);
         pendingSets_.clear();
         plat::registerSampleForm(*program_);  // the driver's own example form
+        program_->setFaxDevice(fax_);
         // "start bare": the program without its own start-up (no form is
         // loaded at launch), for scripts that drive single forms.
         if (t.size() > 1) {
@@ -457,7 +565,7 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
         prog().capsLock = arg(1) == "on";  // the keyboard's state, not the program's doing: not logged
     } else if (c == "print") {
         std::vector<Token> q(t.begin() + 1, t.end());
-        out_ << query(q);
+        out_ << answer(q);
     } else if (c == "expect") {
         std::vector<Token> q(t.begin() + 1, t.end());
         std::string want;
@@ -468,7 +576,7 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
             want = escape(q.back().text);
             q.pop_back();
         }
-        std::string got = query(q);
+        std::string got = answer(q);
         if (!block) {
             // A one-line value: compare without the line end.
             if (!got.empty() && got.back() == '\n') got.pop_back();

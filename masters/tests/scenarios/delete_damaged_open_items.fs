@@ -12,11 +12,11 @@ tab Form75.SSTab1 3
 key Form75.Text30 O
 select Form75.List2 0
 expect messages
-File Status Query: 2.mon: input past end of file
+File Status Query: 2.mon: ends inside an open item (9 values each)
 end
 expect log
 caps on
-error 2.mon: input past end of file
+error 2.mon: ends inside an open item (9 values each)
 end
 expect text Form75.Text31 "Otto Parts               "
 expect text Form75.Text45 "cannot be read"

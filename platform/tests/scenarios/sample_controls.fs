@@ -35,6 +35,18 @@ expect list Sample.List1
 HELLO WO
 SECOND
 end
+# Line filters before a query: how many lines, the first or last ones,
+# those holding a text; they combine.
+expect count list Sample.List1 "2"
+expect head 1 list Sample.List1 "HELLO WO"
+expect tail 1 list Sample.List1 "SECOND"
+expect count grep "O" list Sample.List1 "2"
+expect grep "SEC" list Sample.List1 "SECOND"
+expect tail 1 head 1 list Sample.List1 "HELLO WO"
+expect head 5 list Sample.List1
+HELLO WO
+SECOND
+end
 key Sample.List1 Down
 expect caption Sample.Label2 "Row 0"
 key Sample.List1 Down
@@ -108,6 +120,13 @@ end
 expect log
 print LIST OF SAMPLE ROWS (1 page)
 end
+# The filters take a print job's lines too.
+expect count job "3"
+expect tail 2 job
+    HELLO WO        8
+    SECOND          6
+end
+expect count grep "ROWS" job "1"
 
 # A report that fails half-way: the message names the file, the job ends, the program goes on.
 click Sample.Command2

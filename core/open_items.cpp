@@ -1,0 +1,170 @@
+#include "core/open_items.h"
+
+#include <functional>
+#include <system_error>
+
+#include "core/errors.h"
+#include "core/fixedtext.h"
+#include "core/numbers.h"
+#include "core/seqfile.h"
+
+namespace core {
+
+namespace {
+
+constexpr std::size_t kDateWidth = 10;
+constexpr std::size_t kNoteWidth = 25;
+constexpr std::size_t kNameWidth = 25;
+constexpr std::size_t kLoggedInvoiceWidth = 5;
+
+// Reads entries of `values` values until the end; an entry cut short is an
+// error naming the file and what an entry holds.
+template <class T>
+std::vector<T> readEntries(SeqReader& r, int values, const char* what, const std::function<T(SeqReader&)>& one) {
+    std::vector<T> out;
+    while (!r.atEnd()) {
+        try {
+            out.push_back(one(r));
+        } catch (const RuntimeError& e) {
+            if (e.kind() != ErrorKind::ReadPastEnd) throw;
+            throw RuntimeError(ErrorKind::BadRecord, r.fileName(),
+                               std::string("ends inside ") + what + " (" + std::to_string(values) + " values each)");
+        }
+    }
+    return out;
+}
+
+void makeFolder(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return;
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder))
+        throw RuntimeError(ErrorKind::FileIo, folder.filename().string(), "folder cannot be created");
+}
+
+} // namespace
+
+float CustomerOpenItem::invoiceNumberValue() const { return toSingle(val(InvoiceNumber)); }
+
+CustomerOpenItem invoiceOpenItem(std::string_view invoiceDate, double invoiceNumber, double balanceDue,
+                                 std::string_view note) {
+    CustomerOpenItem item;
+    item.InvoiceDate = padCut(invoiceDate, kDateWidth);
+    item.InvoiceNumber = generalText(invoiceNumber);
+    item.CheckNumber1 = item.CheckNumber2 = printedNumber(0.0f);
+    item.BalanceDue = balanceDue;
+    item.OriginalAmount = toSingle(balanceDue);
+    item.LastPaymentDate = std::string(kDateWidth, ' ');
+    item.StatementNote = padCut(note, kNoteWidth);
+    return item;
+}
+
+fs::path openItemFolder(const Session& s) { return s.accountFolder("actsrec"); }
+
+fs::path openItemPath(const Session& s, int customer) {
+    return resolveName(openItemFolder(s), accountFileName(customer, ".mon"));
+}
+
+std::string encodeOpenItem(const CustomerOpenItem& item) {
+    SeqWriter w;
+    w.text(padCut(item.InvoiceDate, kDateWidth)).text(item.InvoiceNumber);
+    w.text(item.CheckNumber1).text(item.CheckNumber2).number(item.BalanceDue).number(item.OriginalAmount);
+    w.text(padCut(item.LastPaymentDate, kDateWidth)).number(item.PaymentsToDate);
+    w.text(padCut(item.StatementNote, kNoteWidth));
+    return w.bytes();
+}
+
+std::string encodeOpenItems(const std::vector<CustomerOpenItem>& items) {
+    std::string out;
+    for (const CustomerOpenItem& item : items) out += encodeOpenItem(item);
+    return out;
+}
+
+std::vector<CustomerOpenItem> decodeOpenItems(std::string_view bytes, const std::string& fileName,
+                                              InvoiceNumberAs invoiceNumber) {
+    SeqReader r{Bytes(bytes), fileName};
+    return readEntries<CustomerOpenItem>(r, 9, "an open item", [invoiceNumber](SeqReader& in) {
+        CustomerOpenItem item;
+        item.InvoiceDate = padCut(in.readText(), kDateWidth);
+        item.InvoiceNumber =
+            invoiceNumber == InvoiceNumberAs::Text ? in.readText() : printedNumber(in.readSingle());
+        item.CheckNumber1 = in.readText();
+        item.CheckNumber2 = in.readText();
+        item.BalanceDue = in.readNumber();
+        item.OriginalAmount = in.readSingle();
+        item.LastPaymentDate = padCut(in.readText(), kDateWidth);
+        item.PaymentsToDate = in.readSingle();
+        item.StatementNote = padCut(in.readText(), kNoteWidth);
+        return item;
+    });
+}
+
+bool passesLengthTest(std::uintmax_t length, OpenItemLengthTest test) {
+    switch (test) {
+    case OpenItemLengthTest::None: return true;
+    case OpenItemLengthTest::AtLeastOneByte: return length >= 1;
+    case OpenItemLengthTest::MoreThanNineBytes: return length > 9;
+    }
+    return true;
+}
+
+std::vector<CustomerOpenItem> readOpenItemFile(const fs::path& file, OpenItemReading reading) {
+    if (!fileExists(file)) return {};
+    const Bytes bytes = readFile(file);
+    if (!passesLengthTest(bytes.size(), reading.lengthTest)) return {};
+    return decodeOpenItems(bytes, file.filename().string(), reading.invoiceNumber);
+}
+
+std::vector<CustomerOpenItem> readOpenItems(const Session& s, int customer, OpenItemReading reading) {
+    return readOpenItemFile(openItemPath(s, customer), reading);
+}
+
+double balanceOf(const std::vector<CustomerOpenItem>& items) {
+    double total = 0;
+    for (const CustomerOpenItem& item : items) total += item.BalanceDue;
+    return total;
+}
+
+void rewriteOpenItems(const Session& s, int customer, const std::vector<CustomerOpenItem>& items) {
+    makeFolder(openItemFolder(s));
+    writeFileAtomic(openItemPath(s, customer), encodeOpenItems(items));
+}
+
+void appendOpenItem(const Session& s, int customer, const CustomerOpenItem& item) {
+    makeFolder(openItemFolder(s));
+    appendFile(openItemPath(s, customer), encodeOpenItem(item));
+}
+
+// --- The payment log ---------------------------------------------------------
+
+fs::path paymentLogPath(const Session& s) { return s.dataPath("PAYDATA.DAT"); }
+
+std::string encodePaymentEntry(const PaymentDataEntry& e) {
+    SeqWriter w;
+    w.text(padCut(e.CustomerName, kNameWidth)).text(e.InvoiceNumber).text(padCut(e.PaymentDate, kDateWidth));
+    w.text(e.PaymentAmount).text(e.DiscountAmount);
+    return w.bytes();
+}
+
+void appendPaymentEntry(const Session& s, const PaymentDataEntry& e) {
+    appendFile(paymentLogPath(s), encodePaymentEntry(e));
+}
+
+std::vector<LoggedPayment> readPaymentLog(const Session& s) {
+    const fs::path p = paymentLogPath(s);
+    if (!fileExists(p)) return {};
+    SeqReader r(readFile(p), p.filename().string());
+    return readEntries<LoggedPayment>(r, 5, "a payment", [](SeqReader& in) {
+        LoggedPayment e;
+        e.CustomerName = padCut(in.readText(), kNameWidth);
+        e.InvoiceNumber = padCut(in.readText(), kLoggedInvoiceWidth);
+        e.PaymentDate = padCut(in.readText(), kDateWidth);
+        e.PaymentAmount = in.readSingle();
+        e.DiscountAmount = in.readSingle();
+        return e;
+    });
+}
+
+void emptyPaymentLog(const Session& s) { writeFileAtomic(paymentLogPath(s), ""); }
+
+} // namespace core

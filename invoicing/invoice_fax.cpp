@@ -1,0 +1,71 @@
+#include "invoicing/invoice_fax.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/fixedtext.h"
+#include "core/numbers.h"
+#include "invoicing/invoice_files.h"
+#include "invoicing/invoice_image.h"
+#include "masters/customer_files.h"
+
+namespace invoicing {
+
+namespace {
+constexpr const char* kImageExtension = ".inv";
+constexpr const char* kFaxExtension = ".fmf";
+
+Refusal refusal(const char* text, const char* title) { return {text, title, "Text2"}; }
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+} // namespace
+
+bool hasFaxNumber(std::string_view faxField) {
+    std::string first = core::padCut(faxField, 7);
+    return first.find_first_not_of(' ') != std::string::npos;
+}
+
+std::variant<InvoiceFax, Refusal> findInvoiceFax(core::Session& s, std::string_view invoiceNumberText) {
+    const std::string fileName = savedInvoiceFileName(invoiceNumberText);
+    InvoiceFax fax;
+    fax.invoiceNumber = fileName.substr(0, fileName.size() - std::string_view(kImageExtension).size());
+    s.OpenItem.InvoiceNumber = fax.invoiceNumber;
+    if (core::val(invoiceNumberText) == 0) return refusal("No Invoice Number Entered", "Invoice Number Query");
+
+    std::optional<SavedInvoice> saved = readSavedInvoice(s, fileName);
+    const core::fs::path images = invoiceImageFolder(s);
+    fax.image = core::resolveName(images, fileName);
+    std::error_code ec;
+    if (!saved || !core::fs::is_regular_file(fax.image, ec)) return refusal("Invoice Not Found", "Invoice Query");
+    fax.faxFile = core::resolveName(images, fax.invoiceNumber + kFaxExtension);
+
+    s.CustomerKey = saved->CustomerName;
+    fax.customerKey = s.CustomerKey.str();
+    int n = masters::findCustomerByName(s, fax.customerKey);
+    s.CurrentCustomer.Fax = n > 0 ? masters::readCustomer(s, n).Fax.str() : std::string();
+    fax.faxNumber = s.CurrentCustomer.Fax.str();
+    if (!hasFaxNumber(fax.faxNumber)) return refusal("No Fax Number For Customer", "Fax Number Query");
+    return fax;
+}
+
+void removeFaxFiles(const core::Session& s) {
+    const core::fs::path folder = invoiceImageFolder(s);
+    std::error_code ec;
+    if (!core::fs::is_directory(folder, ec)) return;
+    std::vector<core::fs::path> faxFiles;
+    for (const auto& e : core::fs::directory_iterator(folder, ec))
+        if (e.is_regular_file(ec) && lower(e.path().extension().string()) == kFaxExtension) faxFiles.push_back(e.path());
+    std::string failed;
+    for (const auto& p : faxFiles) {
+        std::error_code rm;
+        if (!core::fs::remove(p, rm) && rm && failed.empty()) failed = p.filename().string();
+    }
+    if (!failed.empty()) throw core::RuntimeError(core::ErrorKind::FileIo, failed, "the fax file could not be removed");
+}
+
+} // namespace invoicing

@@ -1,0 +1,46 @@
+#pragma once
+// How the receivables screens that work on one customer's open items find
+// the customer: by the letter of its alpha code into a list of names, then
+// by the name of the row picked, then its open items loaded for the list
+// of invoices. The payment screen, the statement on screen and the
+// correction of open items all go through here; the screens differ only in
+// whether the alpha list leaves out the free (OPEN) slots.
+//
+// Each function reads the edition's customer file through the customer
+// look-ups (masters/customer_files.h) and the open items through
+// core/open_items.h; none keeps anything between calls. The rows and items
+// a screen shows are its own.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/open_items.h"
+#include "core/session.h"
+
+namespace receivables {
+
+// The alpha pick: the key code goes to AlphaKeyCode and KeyCodeToLetter
+// turns it into AlphaLetter (a key other than A to Z keeps the letter last
+// used on any screen). Returns the 25-character names of the customers
+// whose alpha code is that letter, in record order; OPEN slots are left
+// out when `skipOpen`.
+std::vector<std::string> customersOfAlphaKey(core::Session& s, int keyCode, bool skipOpen);
+
+// The customer of a picked row: the first customer whose stored 25-character
+// name equals the row's first 25 characters (case and blanks counting), so
+// of two customers of one name the first is always taken. CustomerKey gets
+// the name looked up and, when one is found, CurrentRecordNumber its number.
+struct PickedCustomer {
+    int number = 0;  // 0: no customer has that name
+    std::string name;
+    std::string address1;
+    explicit operator bool() const { return number > 0; }
+};
+PickedCustomer customerOfRow(core::Session& s, std::string_view row);
+
+// The picked customer's open items, as the list screens read them: value 2
+// as text, no length test; none for a missing or empty file. A file that
+// ends inside an item throws core::RuntimeError naming it.
+std::vector<core::CustomerOpenItem> customerItems(const core::Session& s, int customer);
+
+} // namespace receivables

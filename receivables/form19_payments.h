@@ -1,0 +1,42 @@
+#pragma once
+// "A/R Payments Screen": customers listed by the letter of their alpha
+// code, a picked customer's invoices (every item of its open-item file,
+// paid ones too), and a payment with discount and check numbers posted
+// against the chosen invoice by the last Enter (receivables/payment_posting.h).
+// The running totals of the payments and discounts posted grow until the
+// screen is left by its Exit button.
+#include <vector>
+
+#include "core/open_items.h"
+#include "platform/form.h"
+
+namespace receivables {
+
+class Form19Payments : public plat::Form {
+public:
+    explicit Form19Payments(plat::Program& p) : Form(p, "Form19") {}
+    void build() override;
+
+private:
+    void buildCustomerPick();
+    void buildItemList();
+    void buildEntryBoxes();
+    void enterKeys();
+
+    void listCustomers(int keyCode);
+    void pickCustomer();
+    // Empties the list and the chosen item, then lists the customer's items.
+    void listItems();
+    void chooseItem();
+    void post();
+    void clearItemBoxes();
+    void refresh();
+    void exitScreen();
+
+    int customer_ = 0;                           // the customer whose items are listed
+    std::vector<core::CustomerOpenItem> items_;  // the listed items, in file order
+    int indexx_ = 0;                             // the chosen item's row, from 1; 0 for none
+    float totalPayments_ = 0, totalDiscounts_ = 0;
+};
+
+} // namespace receivables

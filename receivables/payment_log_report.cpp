@@ -1,0 +1,65 @@
+#include "receivables/payment_log_report.h"
+
+#include "core/numbers.h"
+#include "core/open_items.h"
+#include "platform/printer.h"
+#include "platform/report_layout.h"
+
+namespace receivables {
+
+namespace {
+
+constexpr const char* kInvoiceMask = "00000";
+constexpr const char* kPrintedAmountMask = "00000.00";
+
+void blankLine(plat::Printer& pr) { plat::printReportLine(pr, {{1, " "}}); }
+
+} // namespace
+
+PaymentLogListing paymentLogListing(const core::Session& s) {
+    PaymentLogListing out;
+    for (const core::LoggedPayment& e : core::readPaymentLog(s)) {
+        out.rows.push_back(e.CustomerName + plat::blanks(6) + core::formatText(e.InvoiceNumber, kInvoiceMask) +
+                           plat::blanks(7) + e.PaymentDate + plat::blanks(6) +
+                           core::formatNumber(e.DiscountAmount, "000000.00") + plat::blanks(5) +
+                           core::formatNumber(e.PaymentAmount, "000000.00"));
+        out.payments += e.PaymentAmount;
+        out.discounts += e.DiscountAmount;
+    }
+    return out;
+}
+
+void printPaymentLog(const core::Session& s, plat::Printer& pr) {
+    // The log is read whole before the job starts.
+    const std::vector<core::LoggedPayment> entries = core::readPaymentLog(s);
+    pr.text(" ").endLine();
+    pr.fontName = "courier new";
+    pr.text(" ").endLine();
+    pr.fontSize = 10;
+    plat::printReportLine(pr, {{30, " A/R Payment Data as of " + s.todayShort()}});
+    blankLine(pr);
+    plat::printReportLine(pr, {{1, "Customer Name"},
+                               {26, " Inv. #"},
+                               {40, " Payment Date"},
+                               {60, " Discount Amt."},
+                               {82, " Payment Amt."}});
+    blankLine(pr);
+    double payments = 0, discounts = 0;
+    for (const core::LoggedPayment& e : entries) {
+        plat::printReportLine(pr, {{1, e.CustomerName.substr(0, 23)},
+                                   {27, core::formatText(e.InvoiceNumber, kInvoiceMask)},
+                                   {42, e.PaymentDate},
+                                   {62, core::formatNumber(e.DiscountAmount, kPrintedAmountMask)},
+                                   {84, core::formatNumber(e.PaymentAmount, kPrintedAmountMask)}});
+        payments += e.PaymentAmount;
+        discounts += e.DiscountAmount;
+    }
+    blankLine(pr);
+    plat::printReportLine(pr, {{49, " Tot. Disc.="},
+                               {62, core::formatNumber(discounts, kPrintedAmountMask)},
+                               {72, " Tot. Pay.="},
+                               {84, core::formatNumber(payments, kPrintedAmountMask)}});
+    pr.endDoc();
+}
+
+} // namespace receivables

@@ -1,0 +1,122 @@
+#include "receivables/payment_posting.h"
+
+#include <cctype>
+#include <fstream>
+
+#include "core/errors.h"
+#include "core/fixedtext.h"
+#include "core/numbers.h"
+#include "ledger/gl_accounts.h"
+#include "platform/report_layout.h"
+
+namespace receivables {
+
+namespace {
+
+constexpr float kCashAccount = 101, kReceivablesAccount = 110, kDiscountsAccount = 511;
+
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// A file that is there must open for reading; one that is not is no failure.
+void requireReadable(const core::fs::path& p) {
+    if (!core::fileExists(p)) return;
+    std::ifstream in(p, std::ios::binary);
+    if (!in) throw core::RuntimeError(core::ErrorKind::FileIo, p.filename().string(), "cannot be read");
+}
+
+// To the cent, a half away from zero, from the value's 15 significant digits.
+double toCents(double v) { return core::val(core::formatNumber(v, "0.00")); }
+
+} // namespace
+
+bool isPlainDecimal(std::string_view text) {
+    std::size_t i = 0, n = text.size();
+    while (i < n && text[i] == ' ') ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < n && isDigit(text[i])) ++i, ++digits;
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && isDigit(text[i])) ++i, ++digits;
+    }
+    while (i < n && text[i] == ' ') ++i;
+    return digits > 0 && i == n;
+}
+
+std::string paymentListRow(const core::CustomerOpenItem& item) {
+    return core::padCut(item.InvoiceDate, 10) + plat::blanks(2) + core::formatText(item.InvoiceNumber, "00000") +
+           plat::blanks(4) + core::formatText(item.CheckNumber1, "000000") + plat::blanks(4) +
+           core::formatText(item.CheckNumber2, "000000") + plat::blanks(6) +
+           core::formatNumber(item.OriginalAmount, "00000.00") + plat::blanks(3) +
+           core::formatNumber(item.BalanceDue, "00000.00");
+}
+
+core::CustomerOpenItem paidItem(const core::CustomerOpenItem& item, const PaymentBoxes& boxes, float payment,
+                                float discount, const std::string& today) {
+    core::CustomerOpenItem paid = item;
+    paid.InvoiceDate = core::padCut(boxes.invoiceDate, 10);
+    paid.InvoiceNumber = boxes.invoiceNumber;
+    paid.CheckNumber1 = boxes.checkNumber1;
+    paid.CheckNumber2 = boxes.checkNumber2;
+    paid.BalanceDue = toCents(item.BalanceDue - static_cast<double>(payment) - static_cast<double>(discount));
+    paid.OriginalAmount = core::toSingle(core::val(boxes.originalShown));
+    paid.LastPaymentDate = core::padCut(today, 10);
+    paid.PaymentsToDate = core::toSingle(static_cast<double>(item.PaymentsToDate) + payment);
+    paid.StatementNote = core::padCut(" ", 25);
+    return paid;
+}
+
+ledger::GlTransaction paymentTransaction(const std::string& today, float payment, float discount) {
+    ledger::GlTransaction t = ledger::newTransaction("GENJOUR", today + " ", "A/R PAYMENTS");
+    ledger::setSlot(t, 1, "D", kCashAccount, payment);
+    ledger::setSlot(t, 2, "C", kReceivablesAccount, core::toSingle(static_cast<double>(payment) + discount));
+    ledger::setSlot(t, 3, "D", kDiscountsAccount, discount);
+    for (int slot = 4; slot <= ledger::kSlots; ++slot) ledger::emptySlot(t, slot);
+    return t;
+}
+
+PostingResult postPayment(core::Session& s, const PaymentRequest& r) {
+    // The customer's items as they are now: a posting made meanwhile by
+    // another screen is kept, and the payment goes to the chosen invoice
+    // only while it still stands at its place.
+    const core::fs::path items = core::openItemPath(s, r.customer);
+    const std::string before = core::fileExists(items) ? core::readFile(items) : std::string();
+    std::vector<core::CustomerOpenItem> now = core::decodeOpenItems(before, items.filename().string());
+    if (r.row < 1 || static_cast<std::size_t>(r.row) > now.size()) return PostingResult::ItemsChanged;
+    core::CustomerOpenItem& item = now[static_cast<std::size_t>(r.row - 1)];
+    if (item.InvoiceDate != r.chosen.InvoiceDate || item.InvoiceNumber != r.chosen.InvoiceNumber)
+        return PostingResult::ItemsChanged;
+
+    const std::string today = s.todayText();
+    item = paidItem(item, r.boxes, r.payment, r.discount, today);
+    const ledger::GlTransaction t = paymentTransaction(today, r.payment, r.discount);
+    const core::PaymentDataEntry logged{r.customerName, r.boxes.invoiceNumber, today, r.boxes.payment,
+                                        r.boxes.discount};
+
+    const core::fs::path journal = ledger::transactionFilePath(s), accounts = ledger::glFilePath(s);
+    requireReadable(journal);
+    requireReadable(accounts);
+    core::requireWritable(items);
+    core::requireWritable(journal);
+    if (core::fileExists(accounts)) core::requireWritable(accounts);
+    core::requireWritable(core::paymentLogPath(s));
+
+    core::rewriteOpenItems(s, r.customer, now);
+    s.GlEntry = t;
+    try {
+        ledger::postTransaction(s, t,
+                                {{kCashAccount, r.payment, ledger::PostSign::Add},
+                                 {kReceivablesAccount, t.Amount[2], ledger::PostSign::Subtract},
+                                 {kDiscountsAccount, r.discount, ledger::PostSign::Add}});
+    } catch (...) {
+        try {
+            core::writeFileAtomic(items, before);
+        } catch (...) {
+        }
+        throw;
+    }
+    core::appendPaymentEntry(s, logged);
+    return PostingResult::Posted;
+}
+
+} // namespace receivables

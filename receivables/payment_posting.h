@@ -1,0 +1,83 @@
+#pragma once
+// A customer's payment against one open invoice. One posting writes four
+// files, in this order: the customer's open items (the invoice's balance,
+// payments, check numbers and last payment date), one "A/R PAYMENTS"
+// transaction of the general journal with its account balances (cash 101
+// up by the payment, receivables 110 down by payment and discount,
+// discounts taken 511 up by the discount), and one entry of the payment
+// log.
+//
+// Everything that can be checked is checked before the first write: the
+// customer's file is read again and must still hold the chosen invoice at
+// its place, the transaction and account files must be readable, and every
+// file must take the write. When the ledger step fails all the same, the
+// open items are put back as they were.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/open_items.h"
+#include "core/session.h"
+#include "ledger/gl_transactions.h"
+
+namespace receivables {
+
+// Whether a box holds a plain decimal number: blanks allowed around it, an
+// optional sign, then digits with an optional point and decimals (or a
+// point and decimals). "1,5", "1E3", "abc" and an empty box are not.
+bool isPlainDecimal(std::string_view text);
+
+// The payment screen's row of an item: the invoice date (10) and 2 blanks,
+// the invoice number through "00000" and 4 blanks, the check numbers
+// through "000000" with 4 and 6 blanks after them, the original amount
+// through "00000.00" and 3 blanks, the balance due through "00000.00".
+std::string paymentListRow(const core::CustomerOpenItem& item);
+
+// What the payment screen's boxes hold when its last Enter posts.
+struct PaymentBoxes {
+    std::string invoiceDate;    // the chosen item's, as shown
+    std::string invoiceNumber;  // as shown
+    std::string checkNumber1;   // as typed
+    std::string checkNumber2;   // as typed
+    std::string originalShown;  // the original amount as shown, to the cent
+    std::string payment;        // as typed
+    std::string discount;       // as typed
+};
+
+// The item after a payment P with discount D: date, number and check
+// numbers from the boxes, the balance lowered by P + D in double precision
+// and rounded to the cent (a half away from zero), the original amount the
+// one shown, the last payment date today, the payments to date raised by
+// P, the note a single blank.
+core::CustomerOpenItem paidItem(const core::CustomerOpenItem& item, const PaymentBoxes& boxes, float payment,
+                                float discount, const std::string& today);
+
+// The journal transaction: "GENJOUR", today and a blank, "A/R PAYMENTS";
+// D 101 P, C 110 P + D, D 511 D (written even when D is 0), and three
+// empty slots.
+ledger::GlTransaction paymentTransaction(const std::string& today, float payment, float discount);
+
+// One posting, as the screen asks for it.
+struct PaymentRequest {
+    int customer = 0;
+    std::string customerName;      // the customer record's, 25 characters
+    int row = 0;                   // the chosen item's place in the list, from 1
+    core::CustomerOpenItem chosen; // the item as the list showed it
+    PaymentBoxes boxes;
+    float payment = 0;
+    float discount = 0;
+};
+
+enum class PostingResult {
+    Posted,
+    ItemsChanged,  // the file no longer holds the chosen invoice at its place: nothing written
+};
+
+// Posts the payment (see above). Returns ItemsChanged, writing nothing,
+// when the customer's file read again does not hold the chosen item's
+// invoice date and number at its row. Failures throw core::RuntimeError
+// naming the file; the open items, the journal and the accounts are then
+// as they were.
+PostingResult postPayment(core::Session& s, const PaymentRequest& r);
+
+} // namespace receivables

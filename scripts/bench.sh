@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# The benchmark: scripts/bench.sh [N] [RUNS]
+#
+# Generates a data folder of N customers and N vendors (three open items
+# each; default N 10000) and one of N/10, then runs each script of bench/
+# against both, RUNS times (default 11). Each run of a script follows a
+# run of the baseline (the driver starting the program, which then does
+# nothing: bench/baseline.fs); at N/10, whose times are small, three such
+# pairs are run each time. Then `cat` reads the file the screen reads. It
+# prints one table: the median of each screen's milliseconds less those of
+# the baseline run before it, at N/10 and at N; the median time to read
+# its file once at N; the ratio of the two at N; and the growth from N/10
+# to N (times under 1 ms count as 1 ms there). The last row is the start
+# of Corvex8 on the offscreen platform to its first window, whole (from the
+# process start, no baseline taken off).
+#
+# Each script checks its result (row counts, first and last rows, against
+# the facts gendata works out from the files it wrote), so a fast wrong
+# answer fails the benchmark. The program's first start on each folder is
+# not timed (it lays down what an installation would); after it the folders
+# stay as they are: the Add script's customer is taken back after each run,
+# and a file written by any other script fails the benchmark. Nothing is
+# timed against a limit here.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+N=${1:-10000}
+RUNS=${2:-11}
+build=${BENCH_BUILD:-$here/build}
+case "$N$RUNS" in *[!0-9]*) echo "usage: scripts/bench.sh [N] [RUNS]" >&2; exit 2 ;; esac
+if (( N < 10 || N > 32767 || RUNS < 1 )); then
+  echo "bench: N is 10 to 32767, RUNS at least 1" >&2
+  exit 2
+fi
+small=$(( N / 10 ))
+
+# The programs, built when needed.
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+targets=(gendata formscript_headless)
+withQt=no
+if grep -q '^CORVEX_WITH_QT:BOOL=ON' "$build/CMakeCache.txt"; then
+  targets+=(Corvex8)
+  withQt=yes
+fi
+cmake --build "$build" -j"${BENCH_JOBS:-4}" --target "${targets[@]}" >/dev/null
+gendata=$build/tools/gendata/gendata
+formscript=$build/tools/formscript/formscript_headless  # the driver without Qt: its start carries no Qt
+corvex8=$build/apps/Corvex8
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/corvex-bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work/xdg
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# The benchmarks: script, the file it reads (for cat), its row in the table.
+benches=(
+  "customer_list_alpha|Customer.dat|customer list, alpha order, on screen"
+  "customer_list_number|Customer.dat|customer list, number order, on screen"
+  "customer_list_printed|Customer.dat|customer list printed (alpha)"
+  "vendor_list|VENDOR.dat|vendor list, alpha order, on screen"
+  "customer_sort_state|Customer.dat|customer sort by state, on screen"
+  "customer_sort_state_printed|Customer.dat|customer sort by state, printed"
+  "add_name_query|Customer.dat|Add page name query (absent, then present)"
+  "add_customer|Customer.dat|Add page: one customer added"
+  "change_lookup|Customer.dat|Change page alpha look-up, one key"
+)
+
+# Fills each @NAME@ of a script from the NAME=value lines of the facts.
+fill() {
+  awk 'NR == FNR { i = index($0, "="); if (i > 0) v[substr($0, 1, i - 1)] = substr($0, i + 1); next }
+       { out = ""; line = $0
+         while ((s = index(line, "@")) > 0) {
+           rest = substr(line, s + 1); e = index(rest, "@")
+           if (e == 0) break
+           name = substr(rest, 1, e - 1)
+           if (!(name in v)) { print "bench: unknown fact " name > "/dev/stderr"; exit 1 }
+           out = out substr(line, 1, s - 1) v[name]; line = substr(rest, e + 1)
+         }
+         print out line }' "$1" "$2"
+}
+
+for size in "$small" "$N"; do
+  echo "generating $size customers and $size vendors ..." >&2
+  "$gendata" "$work/data$size" --customers "$size" --vendors "$size" --open-items 3 --seed 1 --facts "$work/facts$size"
+  mkdir "$work/scripts$size"
+  for f in "$here"/bench/*.fs; do fill "$work/facts$size" "$f" > "$work/scripts$size/$(basename "$f")"; done
+  # The program's first start, not timed, lays down what an installation
+  # would that the folder lacks; from here on the folder stays as it is.
+  "$formscript" --data "$work/data$size" "$work/scripts$size/baseline.fs" > /dev/null
+  touch "$work/stamp$size"
+done
+
+# Microseconds taken by a command, whose output goes to the file given.
+elapsed=0
+timed() {
+  local out=$1
+  shift
+  local start=$EPOCHREALTIME
+  if ! "$@" > "$out" 2> "$work/err"; then
+    echo "bench: failed: $*" >&2
+    cat "$out" "$work/err" >&2
+    exit 1
+  fi
+  local end=$EPOCHREALTIME
+  elapsed=$(( 10#${end/./} - 10#${start/./} ))
+}
+
+record() { echo "$2" >> "$work/times.$1"; }
+
+startCorvex8() {
+  env CORVEX8_DATA="$1" QT_QPA_PLATFORM=offscreen CORVEX8_FIRST_WINDOW=1 "$corvex8"
+}
+
+for (( run = 1; run <= RUNS; run++ )); do
+  echo "run $run of $RUNS ..." >&2
+  for size in "$small" "$N"; do
+    data=$work/data$size
+    # The small folder's times are a tenth as long and as exposed to the
+    # machine's noise: it takes three pairs a run.
+    pairs=1
+    [ "$size" = "$small" ] && pairs=3
+    # One start not timed, after the other folder's runs, so that the first
+    # pair does not pay for bringing this one back into the caches.
+    timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/baseline.fs"
+    for b in "${benches[@]}"; do
+      IFS='|' read -r name files _ <<< "$b"
+      for (( pair = 1; pair <= pairs; pair++ )); do
+        timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/baseline.fs"
+        base=$elapsed
+        timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/$name.fs"
+        record "less.$size.$name" $(( elapsed - base ))
+        if [ "$name" = add_customer ]; then
+          # The customer added is taken back: the file cut to its records, its four files removed.
+          truncate -s $(( size * 425 )) "$data/Customer.dat"
+          next=$(( size + 1 ))
+          rm -f "$data/actsrec/$next.mon" "$data/custhist/$next.txt" "$data/custwks/$next.txt" "$data/custtxt/$next.txt"
+        fi
+      done
+      timed /dev/null cat "$data/$files"
+      record "cat.$size.$name" "$elapsed"
+    done
+    if [ "$withQt" = yes ]; then
+      timed "$work/out" startCorvex8 "$data"
+      if ! grep -qx 'Form1: Corvex8-USA-MAIN MENU' "$work/out"; then
+        echo "bench: Corvex8 did not open its main menu first:" >&2
+        cat "$work/out" >&2
+        exit 1
+      fi
+      record "run.$size.corvex8" "$elapsed"
+    fi
+  done
+done
+
+# The folders are as generated.
+for size in "$small" "$N"; do
+  changed=$(cd "$work/data$size" && find . -type f -newer "$work/stamp$size" ! -path ./Customer.dat)
+  if [ -n "$changed" ] || [ "$(stat -c %s "$work/data$size/Customer.dat")" != $(( size * 425 )) ]; then
+    echo "bench: the scripts changed the data folder of $size:" >&2
+    echo "$changed" >&2
+    exit 1
+  fi
+done
+
+# Median of the recorded microseconds, in milliseconds.
+median() { sort -n "$work/times.$1" | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f", m / 1000 }'; }
+
+echo
+echo "Benchmark $(date +%Y-%m-%d), $(nproc) cores, $RUNS runs, medians in ms"
+row() { printf '| %-42s | %10s | %10s | %10s | %6s | %6s |\n' "$@"; }
+row "screen" "at $small" "at $N" "cat at $N" "ratio" "growth"
+row ":--" "--:" "--:" "--:" "--:" "--:"
+for b in "${benches[@]}"; do
+  IFS='|' read -r name files title <<< "$b"
+  lo=$(median "less.$small.$name")
+  hi=$(median "less.$N.$name")
+  cat=$(median "cat.$N.$name")
+  ratio=$(awk -v hi="$hi" -v c="$cat" 'BEGIN { printf "%.1f", (c > 0 ? hi / c : 0) }')
+  growth=$(awk -v lo="$lo" -v hi="$hi" 'BEGIN { printf "%.1f", (hi < 1 ? 1 : hi) / (lo < 1 ? 1 : lo) }')
+  row "$title" "$lo" "$hi" "$cat" "$ratio" "$growth"
+done
+if [ "$withQt" = yes ]; then
+  lo=$(median "run.$small.corvex8")
+  hi=$(median "run.$N.corvex8")
+  row "Corvex8 start to its first window (whole)" "$lo" "$hi" "-" "-" "$(awk -v lo="$lo" -v hi="$hi" 'BEGIN { printf "%.1f", hi / lo }')"
+fi
