@@ -13,7 +13,7 @@ namespace invoicing {
 namespace {
 
 constexpr int kTrue = -1;  // a check box's Value set to True
-constexpr int kYellow = 0x00FFFF, kWhite = 0xFFFFFF, kGreen = 0x008000;
+constexpr int kYellow = 0x00FFFF;
 constexpr double kReprintPoints = 9;
 
 } // namespace
@@ -43,27 +43,7 @@ void InvoiceNumberForm::buildFrame(const Frame& f) {
 
     addExitButton(*this, {7560, 240, 1335, 855}, [this] { Unload(); });
 
-    struct Heading {
-        const char *name, *caption;
-        int left;
-    };
-    for (const Heading& h : {Heading{"Label3", "   INV #", 600}, Heading{"Label2", "   DATE", 1920},
-                             Heading{"Label1", " NAME", 4440}, Heading{"Label4", "   TOTAL", 7680}}) {
-        plat::Control& l = label(h.name, h.caption, {h.left, 2160, 1200, 255});
-        l.fontBold = true;
-        l.foreColour = kWhite;
-    }
-    plat::Control& list = listBox("List1", {600, 2400, 8415, 4260});
-    list.fontName = "Courier New";
-    list.fontSize = 8.25;
-
-    plat::Control& totalCaption = label("Label7", " Total =", {7200, 6720, 855, 255});
-    totalCaption.fontBold = true;
-    totalCaption.fontSize = 9.75;
-    totalCaption.foreColour = kWhite;
-    plat::Control& total = textBox("Text1", {8040, 6720, 975, 285});
-    total.foreColour = kGreen;
-    total.backColour = kWhite;
+    addInvoiceListControls(*this, 2160, 4260);
 
     addMenu("help", "&Help").Click = [this] { openHelpPage(frame_.helpPage); };
 }
@@ -91,12 +71,7 @@ bool InvoiceNumberForm::numberTyped(plat::Control& box, const std::string& text)
     return false;
 }
 
-void InvoiceNumberForm::fillList() {
-    const InvoiceListScreen shown = invoiceListScreen(frame_.entries(session()));
-    plat::Control& list = get("List1");
-    for (const std::string& row : shown.rows) list.AddItem(row);
-    get("Text1").text = shown.total;
-}
+void InvoiceNumberForm::fillList() { showInvoiceList(*this, frame_.entries(session())); }
 
 void InvoiceNumberForm::printList() {
     core::Session& s = session();
