@@ -153,13 +153,19 @@ void printInvoiceImage(plat::Printer& pr, std::string_view bytes, const std::str
     pr.endDoc();
 }
 
-bool reprintInvoiceImage(const core::Session& s, plat::Printer& pr, std::string_view invoiceNumberText,
-                         double fontSize) {
+std::optional<InvoiceImageFile> readInvoiceImage(const core::Session& s, std::string_view invoiceNumberText) {
     const std::string name = savedInvoiceFileName(invoiceNumberText);
     core::fs::path p = core::resolveName(invoiceImageFolder(s), name);
     std::error_code ec;
-    if (!core::fs::is_regular_file(p, ec)) return false;
-    printInvoiceImage(pr, core::readFile(p), p.filename().string(), fontSize);
+    if (!core::fs::is_regular_file(p, ec)) return std::nullopt;
+    return InvoiceImageFile{core::readFile(p), p.filename().string()};
+}
+
+bool reprintInvoiceImage(const core::Session& s, plat::Printer& pr, std::string_view invoiceNumberText,
+                         double fontSize) {
+    const std::optional<InvoiceImageFile> image = readInvoiceImage(s, invoiceNumberText);
+    if (!image) return false;
+    printInvoiceImage(pr, image->bytes, image->fileName, fontSize);
     return true;
 }
 

@@ -24,6 +24,7 @@
 // Every line ends with CR LF. An item reaching past the next item's
 // column moves that item to the same column of the next line (TabText),
 // and every later line one down.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,14 @@ void writeInvoiceImage(const core::Session& s, std::string_view fileName, const 
 // column 1, each ending its line. Ends the job. A line holding a comma
 // thus prints as two lines.
 void printInvoiceImage(plat::Printer& pr, std::string_view bytes, const std::string& fileName, double fontSize);
+
+// The image of the invoice numbered by the value of `invoiceNumberText`
+// (its plain digits name the file; the text itself never does), with the
+// file's name; nullopt when there is no such image.
+struct InvoiceImageFile {
+    std::string bytes, fileName;
+};
+std::optional<InvoiceImageFile> readInvoiceImage(const core::Session& s, std::string_view invoiceNumberText);
 
 // Prints the image of the invoice numbered by the value of
 // `invoiceNumberText` (its plain digits name the file; the text itself

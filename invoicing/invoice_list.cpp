@@ -6,6 +6,7 @@
 #include "core/seqfile.h"
 #include "invoicing/invoice_files.h"
 #include "invoicing/invoice_transactions.h"
+#include "platform/form.h"
 #include "platform/printer.h"
 #include "platform/report_layout.h"
 
@@ -17,6 +18,7 @@ constexpr std::size_t kRowWidth = 160;
 constexpr const char* kNumberMask = "00000";
 constexpr const char* kScreenAmount = "000000.00";
 constexpr const char* kPrintedAmount = "######.00";
+constexpr int kWhite = 0xFFFFFF, kGreen = 0x008000;
 
 } // namespace
 
@@ -66,6 +68,37 @@ InvoiceListScreen invoiceListScreen(const std::vector<InvoiceListEntry>& entries
     for (const InvoiceListEntry& e : entries) out.rows.push_back(invoiceListRow(e));
     out.total = invoiceListTotalText(invoiceListTotal(entries));
     return out;
+}
+
+void addInvoiceListControls(plat::Form& f, int captionTop, int listHeight) {
+    struct Caption {
+        const char *name, *caption;
+        int left;
+    };
+    for (const Caption& c : {Caption{"Label3", "   INV #", 600}, Caption{"Label2", "   DATE", 1920},
+                             Caption{"Label1", " NAME", 4440}, Caption{"Label4", "   TOTAL", 7680}}) {
+        plat::Control& l = f.label(c.name, c.caption, {c.left, captionTop, 1215, 255});
+        l.fontBold = true;
+        l.foreColour = kWhite;
+    }
+    plat::Control& list = f.listBox("List1", {600, captionTop + 240, 8415, listHeight});
+    list.fontName = "Courier New";
+    list.fontSize = 8.25;
+
+    plat::Control& totalCaption = f.label("Label7", " Total =", {7200, 6720, 855, 255});
+    totalCaption.fontBold = true;
+    totalCaption.fontSize = 9.75;
+    totalCaption.foreColour = kWhite;
+    plat::Control& total = f.textBox("Text1", {8040, 6720, 975, 285});
+    total.foreColour = kGreen;
+    total.backColour = kWhite;
+}
+
+void showInvoiceList(plat::Form& f, const std::vector<InvoiceListEntry>& entries) {
+    const InvoiceListScreen shown = invoiceListScreen(entries);
+    plat::Control& list = f.get("List1");
+    for (const std::string& row : shown.rows) list.AddItem(row);
+    f.get("Text1").text = shown.total;
 }
 
 void printInvoiceList(plat::Printer& pr, const std::string& title, const std::string& date,

@@ -23,6 +23,7 @@
 #include "core/session.h"
 
 namespace plat {
+class Form;
 class Printer;
 }
 
@@ -61,6 +62,14 @@ struct InvoiceListScreen {
     std::string total;
 };
 InvoiceListScreen invoiceListScreen(const std::vector<InvoiceListEntry>& entries);
+
+// The list part of a list screen: the column captions "   INV #", "   DATE",
+// " NAME" and "   TOTAL" (bold, white) at `captionTop`, the list List1
+// (Courier New 8.25) under them, `listHeight` high, and at the foot the
+// total box Text1 (green on white) with its caption " Total =" (Label7).
+void addInvoiceListControls(plat::Form& f, int captionTop, int listHeight);
+// Shows the entries' rows in List1 and their total in Text1.
+void showInvoiceList(plat::Form& f, const std::vector<InvoiceListEntry>& entries);
 
 // Prints the list as one job and ends it; `title` is one of the titles
 // above, `date` today's date.

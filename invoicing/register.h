@@ -3,6 +3,6 @@
 namespace plat { class Program; }
 
 namespace invoicing {
-// Order entry (the USA program; the World edition's order entry is its own).
+// The invoice screens of the USA program (the World edition's are its own).
 void registerForms(plat::Program& p);
 } // namespace invoicing

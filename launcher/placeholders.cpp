@@ -8,12 +8,12 @@ namespace launcher {
 const std::vector<PlaceholderRow>& placeholderRows() {
     using E = PlaceholderEditions;
     static const std::vector<PlaceholderRow> rows = {
-        // Sell items
-        {"Form20", "Select Customers", "", E::Both},
-        {"Form28", "Recall Invoices", "", E::Both},
-        {"Form53", "Saved Invoices", "", E::Both},
+        // Sell items (the World edition's invoice screens are not built yet)
+        {"Form20", "Select Customers", "", E::WorldOnly},
+        {"Form28", "Recall Invoices", "", E::WorldOnly},
+        {"Form53", "Saved Invoices", "", E::WorldOnly},
         // Opened by order entry
-        {"Form46", "Customer A/R", "", E::Both},
+        {"Form46", "Customer A/R", "", E::WorldOnly},
         {"Form6", "Enter SKU, SSP,  and price exceptions", "", E::WorldOnly},
         {"Form72", "SKU, SSP, and Price exception report", "", E::WorldOnly},
         // Buy inventory

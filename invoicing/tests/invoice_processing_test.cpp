@@ -47,7 +47,7 @@ protected:
         put("INVSEQEN.DAT", "1050\r\n");
         put("HEADINGS.DAT", "BRIGHT TOOLS INC\r\n12 MILL ROAD\r\nSPRINGFIELD IL 62701\r\n555-0100\r\n");
         ledger::installDefaultAccounts(s());
-        program = invoicing_test::invoicingProgram(session, {"Form14", "Form20", "Form22", "Form23", "Form28", "Form46", "Form53", "Form76"});
+        program = invoicing_test::invoicingProgram(session, {"Form14", "Form22", "Form23", "Form76"});
     }
 public:
     void addItem(const std::string& number, const std::string& onHand) {

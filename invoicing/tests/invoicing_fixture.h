@@ -41,6 +41,15 @@ inline std::unique_ptr<plat::Program> invoicingProgram(std::shared_ptr<core::Ses
     return program;
 }
 
+// The texts of the program's log entries of one kind, from entry `from` on.
+inline std::vector<std::string> loggedTexts(const plat::Program& p, const std::string& kind, std::size_t from = 0) {
+    std::vector<std::string> out;
+    const auto& log = p.log();
+    for (std::size_t i = from; i < log.size(); ++i)
+        if (log[i].kind == kind) out.push_back(log[i].text);
+    return out;
+}
+
 inline core::CustomerRecord customer(const std::string& name, const std::string& alpha, const std::string& company) {
     core::CustomerRecord c{};
     c.Name = name;

@@ -27,7 +27,7 @@ protected:
         put("SYSRUN.DAT", " 1 \r\nY\r\nN\r\nY\r\n");
         put("STATETAX.DAT", " 6 \r\n");
         put("INVSEQEN.DAT", "1050\r\n");
-        program = invoicing_test::invoicingProgram(session, {"Form14", "Form20", "Form22", "Form23", "Form28", "Form46", "Form53", "Form76"});
+        program = invoicing_test::invoicingProgram(session, {"Form14", "Form22", "Form23", "Form76"});
     }
     Form8OrderEntry& form() { return program->formAs<Form8OrderEntry>("Form8"); }
     plat::Control& ctl(const std::string& name) { return form().get(name); }

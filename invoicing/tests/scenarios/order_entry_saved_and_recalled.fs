@@ -1,10 +1,11 @@
-# Order entry on a saved or recalled invoice. Opened from the saved-invoice
-# list (Form53, a stand-in here): the header, the lines of both pages and
+# Order entry on a saved or recalled invoice. Opened on the road of the
+# saved-invoice list (Form53; the flags set here as its Review sets them):
+# the header, the lines of both pages and
 # the totals come from invoices/1042.inv, "importit.dat" is written anew
 # from them, no number is taken, and Exit returns to the list. A
 # description with a comma stands in double quotes and reads back whole.
-# Then Exit on every road: the recall screen (Form28) and the customer pick
-# with the open items (Form20, Form46) are stand-ins. On the receivables
+# Then Exit on every road: back to the recall screen (Form28), or to the
+# customer pick with the open items (Form20, Form46). On the receivables
 # road a name no customer carries leaves "inptcust.dat" as it was, so that
 # the open items show the same customer again; on the road of a new
 # invoice it closes the screens and keeps the header. A saved file that is

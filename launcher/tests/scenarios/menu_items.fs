@@ -14,10 +14,12 @@ menu Form1 "&Help" "Learn Bookkeeping ( eBook )"
 expect log "help VendrixAccountingHelp.htm in ."
 expect folder "."
 
-# A screen not built yet: its stand-in, captioned as the screen.
+# A screen not built yet: its stand-in, captioned as the screen. The
+# recall screen, on two menus, opens once.
 menu Form1 "&Buy inventory" "PO worksheet"
 expect caption Form51.Label1 "This screen is not available yet."
 menu Form1 "&Sell items" "Recall invoices in invoicer"
+expect formcaption Form28 "Recall Invoices"
 menu Form1 "&Reports" "Item sales and info" "Recall invoices in invoicer"
 expect forms
 Form1
