@@ -83,4 +83,13 @@ void writeNewFile(const fs::path& p, std::string_view bytes) {
     if (!ok) throw std::runtime_error("cannot write " + p.string());
 }
 
+void FactList::put(const std::string& name, const std::string& value) {
+    std::string v;
+    for (char c : value) {
+        if (c == '\\' || c == '"') v += '\\';
+        v += c;
+    }
+    f_.emplace_back(name, v);
+}
+
 } // namespace gendata
