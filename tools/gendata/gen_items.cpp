@@ -2,9 +2,12 @@
 // k, costs, stock on hand, reorder levels, weights, nine prices and sales
 // counters; about one record in two hundred a free slot, of the item
 // screen's kind or the inventory centre's. "Item.Txt" lists the codes 1 to
-// k, and "SYSRUN.DAT" says k categories are in use.
+// k, and "SYSRUN.DAT" says k categories are in use. Without items the
+// area writes nothing.
 #include <cmath>
 
+#include "core/numbers.h"
+#include "core/recordscan.h"
 #include "core/records.h"
 #include "core/seqfile.h"
 #include "core/session.h"
@@ -12,6 +15,9 @@
 #include "gendata.h"
 #include "masters/inventory_centre.h"
 #include "masters/item_files.h"
+#include "masters/item_lists.h"
+#include "masters/part_lists.h"
+#include "platform/report_layout.h"
 
 namespace gendata {
 
@@ -74,6 +80,7 @@ core::ItemRecord makeItem(const Request& req, int n) {
 void writeItems(const Request& req, core::Session& s) {
     const int items = static_cast<int>(req.value("items"));
     const long categories = req.value("categories");
+    if (items == 0) return;  // the folder keeps the installation's settings
     core::Bytes file;
     file.reserve(static_cast<std::size_t>(items) * core::ItemRecord::length);
     for (int n = 1; n <= items; ++n) file += core::encodeRecord(makeItem(req, n));
@@ -87,6 +94,83 @@ void writeItems(const Request& req, core::Session& s) {
     core::writeRunOptions(s, o);
 }
 
+// --- Facts ------------------------------------------------------------------
+// Which records each item screen shows, in which order and how many, worked
+// out here from the records as stored; the text of a row is the area's own
+// row function's (masters/item_lists.h, inventory_centre.h, part_lists.h).
+
+// The number a category text reads as.
+int categoryValue(const core::ItemRecord& r) { return static_cast<int>(masters::itemNumberValue(r.Category.str())); }
+
+void itemsFacts(const Request& req, const core::Session& s, Facts& facts) {
+    const std::vector<core::ItemRecord> items = core::readAllRecords<core::ItemRecord>(masters::itemFilePath(s));
+    const int categories = static_cast<int>(req.value("categories"));
+    auto item = [&items](int n) -> const core::ItemRecord& { return items[static_cast<std::size_t>(n - 1)]; };
+    FactList f(facts);
+    std::vector<int> all, inUse;
+    for (int n = 1; n <= static_cast<int>(items.size()); ++n) {
+        all.push_back(n);
+        if (!masters::isOpenItemSlot(item(n))) inUse.push_back(n);
+    }
+    f.put("ITEMS", static_cast<long>(items.size()));
+
+    // Look-ups of the last item in use (the whole file walked before it).
+    const int last = inUse.empty() ? 0 : inUse.back();
+    f.put("ITEM_LOOKUP_NUMBER", last ? item(last).ItemNumber.trimmed() : std::string());
+    f.put("ITEM_LOOKUP_RECORD", last);
+    f.put("ITEM_LOOKUP_DESCRIPTION", last ? item(last).Description.str() : std::string());
+
+    // The items list in record order: on the screen, and printed (a rule
+    // under the headings and under each row).
+    f.ends("ITEM_LIST", all, [&](int n) { return masters::itemsListLine(item(n), n); });
+    f.put("ITEM_PRINT_RULES", static_cast<long>(items.size()) + 1);
+    f.ends("ITEM_PRINT_KEY", all, [&](int n) { return fourDigits(n) + "   " + item(n).ItemNumber.str(); });
+
+    // Category passes 1 to k, record order within each.
+    auto byCategory = [&](auto&& keep) {
+        std::vector<int> out;
+        for (int c = 1; c <= categories; ++c)
+            for (int n : all)
+                if (categoryValue(item(n)) == c && keep(item(n))) out.push_back(n);
+        return out;
+    };
+    // Low stock: one row each and the headings, every one with a "|".
+    const std::vector<int> low = byCategory([](const core::ItemRecord& r) { return masters::isLowStock(r); });
+    f.put("LOW_STOCK_BARS", static_cast<long>(low.size()) + 1);
+    f.ends("LOW_STOCK_KEY", low, [&](int n) { return "|" + core::padCut(item(n).ItemNumber.str(), 24) + "|"; });
+    f.ends("LOW_STOCK", low, [&](int n) {
+        const core::ItemRecord& r = item(n);
+        return atColumns({{1, r.Category.str()}, {4, "|" + r.Description.str()}, {40, "|" + r.ItemNumber.str()},
+                          {65, "|" + r.OnHand.str()}, {74, "|" + r.Reorder.str()}});
+    });
+    // The regular price list: every record of the categories.
+    const std::vector<int> priced = byCategory([](const core::ItemRecord&) { return true; });
+    f.put("PRICE_LIST_BARS", static_cast<long>(priced.size()) + 1);
+    f.ends("PRICE_LIST", priced, [&](int n) {
+        const core::ItemRecord& r = item(n);
+        return atColumns({{6, "|"}, {7, r.Description.str().substr(0, 14)}, {22, "|"}, {23, r.ItemNumber.str()},
+                          {38, "|"}, {40, core::formatNumber(r.Price1, "#####.00")}, {61, "|"},
+                          {63, core::printedNumber(n)}});
+    });
+
+    // The inventory centre: every record in record order, the codes; the
+    // part list of one code (the fourth, or the last when fewer).
+    f.ends("CENTRE", all, [&](int n) { return masters::centreLine(item(n), n); });
+    f.put("CODES", categories);
+    const int code = categories < 4 ? categories : 4;
+    f.put("PART_CODE_ROW", code > 0 ? code - 1 : 0);
+    std::vector<int> ofCode;
+    for (int n : all)
+        if (categoryValue(item(n)) == code) ofCode.push_back(n);
+    f.put("PART_ROWS", static_cast<long>(ofCode.size()));
+    f.put("PART_PREFIX", " " + core::padCut(std::to_string(code), 2) + "  ");
+    f.ends("PART", ofCode, [&](int n) {
+        std::vector<std::pair<int, std::string>> columns;
+        for (const plat::ReportItem& i : masters::partListItems(item(n))) columns.emplace_back(i.column, i.text);
+        return atColumns(columns);
+    });
+}
+
 } // namespace
 
 core::ItemRecord generatedItem(const Request& r, int n) { return makeItem(r, n); }
@@ -97,7 +181,7 @@ Area itemsArea() {
     return {"items",
             {{"items", "items in Item.dat", 0, 32767}, {"categories", "category codes in Item.Txt (1 to k)", 9, 99}},
             &writeItems,
-            nullptr};
+            &itemsFacts};
 }
 
 } // namespace gendata

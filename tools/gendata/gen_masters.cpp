@@ -279,25 +279,9 @@ void writeMasters(const Request& req, core::Session& s) {
 // these files, worked out from the records as stored (read back whole), by
 // the rules the screens follow, without their code.
 
-// Texts at print columns (from 1) as a print job's text shows them.
-std::string atColumns(std::initializer_list<std::pair<int, std::string>> items) {
-    std::string line;
-    for (const auto& [column, text] : items) {
-        if (line.size() < static_cast<std::size_t>(column - 1)) line.resize(static_cast<std::size_t>(column - 1), ' ');
-        line += text;
-    }
-    return core::trimRight(line);
-}
-
 std::string listRow(std::string row) {
     row.resize(130, ' ');
     return row;
-}
-
-std::string fourDigits(int n) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%04d", n);
-    return b;
 }
 
 // The numbers of the records in the alpha order "A" to "Z".

@@ -115,6 +115,11 @@ Facts facts(const Request& r);
 // A new file of the folder written in one go.
 void writeNewFile(const fs::path& p, std::string_view bytes);
 
+// Texts at print columns (from 1) as a print job's text shows them.
+std::string atColumns(const std::vector<std::pair<int, std::string>>& items);
+// n through "0000".
+std::string fourDigits(int n);
+
 // What the benchmark's scripts check, put as strings of a script.
 class FactList {
 public:

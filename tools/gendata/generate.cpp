@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/fixedtext.h"
 #include "core/session.h"
 #include "gendata.h"
 
@@ -81,6 +82,21 @@ void writeNewFile(const fs::path& p, std::string_view bytes) {
     bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = std::fclose(f) == 0 && ok;
     if (!ok) throw std::runtime_error("cannot write " + p.string());
+}
+
+std::string atColumns(const std::vector<std::pair<int, std::string>>& items) {
+    std::string line;
+    for (const auto& [column, text] : items) {
+        if (line.size() < static_cast<std::size_t>(column - 1)) line.resize(static_cast<std::size_t>(column - 1), ' ');
+        line += text;
+    }
+    return core::trimRight(line);
+}
+
+std::string fourDigits(int n) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%04d", n);
+    return b;
 }
 
 void FactList::put(const std::string& name, const std::string& value) {

@@ -120,7 +120,7 @@ TEST(Gendata, BadRequestsAreRefusedBeforeAnythingIsWritten) {
     TempFolder t("gendata");
     EXPECT_THROW(request(t.path() / "x", 32768, 0, 0), std::invalid_argument);
     EXPECT_THROW(request(t.path() / "x", 0, -1, 0), std::invalid_argument);
-    EXPECT_THROW(gendata::makeRequest(t.path() / "x", 1, {{"items", 5}}), std::invalid_argument);
+    EXPECT_THROW(gendata::makeRequest(t.path() / "x", 1, {{"no-such-option", 5}}), std::invalid_argument);
     EXPECT_NO_THROW(request(t.path() / "x", 32767, 32767, 0));
     // A folder that holds anything is left as it is.
     testsupport::put(t.path() / "used" / "Customer.dat", "keep");
