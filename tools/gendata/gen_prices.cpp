@@ -4,9 +4,13 @@
 // every rewrite of the exception screen uses.
 #include <string>
 
+#include "core/numbers.h"
+#include "core/recordscan.h"
 #include "core/records.h"
 #include "gendata.h"
 #include "masters/customer_files.h"
+#include "masters/exception_entry.h"
+#include "masters/exception_report.h"
 #include "masters/item_files.h"
 #include "masters/price_exceptions.h"
 
@@ -50,11 +54,77 @@ void writePrices(const Request& req, core::Session& s) {
     }
 }
 
+// --- Facts ------------------------------------------------------------------
+// The exception screen's pick of the last customer who has exceptions, the
+// report's customer list and the report over every customer.
+void pricesFacts(const Request&, const core::Session& s, Facts& facts) {
+    using C = core::CustomerRecord;
+    const std::vector<C> cs = core::readAllRecords<C>(masters::customerFilePath<C>(s));
+    const std::vector<core::ItemRecord> items = core::readAllRecords<core::ItemRecord>(masters::itemFilePath(s));
+    auto customer = [&cs](int n) -> const C& { return cs[static_cast<std::size_t>(n - 1)]; };
+    FactList f(facts);
+
+    // Customers whose file holds entries (the report prints those of more
+    // than ten bytes), in record order.
+    std::vector<int> with;
+    for (int n = 1; n <= static_cast<int>(cs.size()); ++n)
+        if (masters::readPriceExceptions(s, n).length > 10) with.push_back(n);
+    f.put("EXCEPTION_CUSTOMERS", static_cast<long>(with.size()));
+    f.ends("EXCEPTION_REPORT", with, [&](int n) {
+        return "CUSTOMER NUMBER = " + core::printedNumber(n) + "   " + customer(n).Name.trimmed();
+    });
+
+    // The pick: the customers in use of the picked one's letter, in record order.
+    const int picked = with.empty() ? 0 : with.back();
+    const std::string letter = picked ? customer(picked).AlphaCode.str() : "A";
+    int row = 0, ofLetter = 0;
+    for (int n = 1; n <= static_cast<int>(cs.size()); ++n) {
+        if (masters::isOpenSlot(customer(n)) || customer(n).AlphaCode.str() != letter) continue;
+        if (n == picked) row = ofLetter;
+        ++ofLetter;
+    }
+    f.put("PICK_LETTER", letter);
+    f.put("PICK_COUNT", ofLetter);
+    f.put("PICK_ROW", row);
+    f.put("PICK_NAME", picked ? customer(picked).Name.str() : std::string());
+    // The row of the item of the customer's first entry.
+    std::string key, line;
+    if (picked) {
+        const masters::CustomerPriceException e = masters::readPriceExceptions(s, picked).entries.front();
+        const int m = e.itemRecord();
+        const core::ItemRecord& item = items[static_cast<std::size_t>(m - 1)];
+        masters::ExceptionRow r;
+        r.record = m;
+        r.itemNumber = item.ItemNumber.str();
+        r.description = item.Description.str();
+        r.levelPrice = masters::exceptionLevelPrice(item, customer(picked).PriceLevel.str());
+        r.newPrice = e.newPrice();
+        r.ssp = e.ssp();
+        r.sku = masters::shownExceptionSku(e.SKU, item.SKU.str());
+        key = fourDigits(m) + "  " + r.itemNumber;
+        line = masters::exceptionRowLine(r);
+    }
+    f.put("PICK_ITEM_KEY", key);
+    f.put("PICK_ITEM_ROW", line);
+
+    // The report's customer list: the letter passes A to Z, record order in
+    // each, free slots left out.
+    std::vector<int> alpha;
+    for (char a = 'A'; a <= 'Z'; ++a)
+        for (int n = 1; n <= static_cast<int>(cs.size()); ++n)
+            if (!masters::isOpenSlot(customer(n)) && customer(n).AlphaCode.str() == std::string(1, a))
+                alpha.push_back(n);
+    f.put("EXCEPTION_LIST_COUNT", static_cast<long>(alpha.size()));
+    f.ends("EXCEPTION_LIST", alpha, [&](int n) {
+        return masters::exceptionCustomerRow(customer(n).AlphaCode.str(), n, customer(n).Name.str(), 6, 4);
+    });
+}
+
 } // namespace
 
 Area pricesArea() {
     return {"prices", {{"exceptions", "price exceptions of each customer who has any (one in ten)", 0, 1000}},
-            &writePrices, nullptr};
+            &writePrices, &pricesFacts};
 }
 
 } // namespace gendata
