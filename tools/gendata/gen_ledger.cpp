@@ -12,9 +12,17 @@
 
 #include "core/clock.h"
 #include "core/numbers.h"
+#include "core/files.h"
+#include "core/recordscan.h"
 #include "core/records.h"
 #include "gendata.h"
 #include "ledger/expense_log.h"
+#include "ledger/form62_expense_tracker.h"
+#include "ledger/form66_transaction_register.h"
+#include "ledger/form67_chart_of_accounts.h"
+#include "ledger/form68_profit_and_loss.h"
+#include "ledger/form69_balance_sheet.h"
+#include "ledger/ledger_statements.h"
 #include "ledger/gl_accounts.h"
 #include "ledger/gl_transactions.h"
 
@@ -184,6 +192,93 @@ void writeLedger(const Request& req, core::Session& s) {
     writeNewFile(ledger::expenseLogPath(s), ledger::logBytes(log));
 }
 
+// --- Facts ------------------------------------------------------------------
+// What the ledger screens show of these files: which accounts and
+// transactions, how many and in which order are worked out here; the text
+// of a row is the ledger's own row function's.
+void ledgerFacts(const Request&, const core::Session& s, Facts& facts) {
+    const std::vector<core::GlAccountRecord> chart = core::readAllRecords<core::GlAccountRecord>(ledger::glFilePath(s));
+    const std::vector<ledger::GlTransaction> journal = ledger::parseTransactions(
+        core::readFile(ledger::transactionFilePath(s)), "GLTRANS.DAT");
+    FactList f(facts);
+    f.put("ACCOUNTS", static_cast<long>(chart.size()));
+    f.put("GLTRANS_LINES", static_cast<long>(journal.size()) * 21);
+    f.put("GLTRANS_LINES_AFTER_ONE", static_cast<long>(journal.size() + 1) * 21);
+
+    // The chart of accounts, sorted by number, under the five group headings.
+    std::vector<core::GlAccountRecord> sorted = chart;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.AccountNumber.str() < b.AccountNumber.str(); });
+    std::vector<const core::GlAccountRecord*> grouped;
+    for (const char* type : {"A", "L", "P", "I", "X"})
+        for (const auto& r : sorted)
+            if (r.AccountType == type) grouped.push_back(&r);
+    f.put("CHART_ROWS", static_cast<long>(grouped.size()) + 10);
+    f.put("CHART_FIRST", grouped.empty() ? std::string() : ledger::chartLine(*grouped.front()));
+    f.put("CHART_LAST", grouped.empty() ? std::string() : ledger::chartLine(*grouped.back()));
+
+    // The register: each posting, a rule after each transaction, the totals.
+    long rows = 1;
+    float debits = 0, credits = 0;
+    for (const ledger::GlTransaction& t : journal) {
+        ++rows;
+        for (int slot = 1; slot <= ledger::kSlots; ++slot) {
+            if (!ledger::isPosting(t, slot)) continue;
+            ++rows;
+            float& total = ledger::isDebit(t, slot) ? debits : credits;
+            total = core::toSingle(static_cast<double>(total) + t.Amount[slot]);
+        }
+    }
+    f.put("REGISTER_ROWS", rows);
+    f.put("REGISTER_FIRST", journal.empty()
+                                ? std::string()
+                                : ledger::registerListing({journal.front()}, ledger::RegisterCopy::Screen).lines.front());
+    f.put("REGISTER_TOTALS", std::string(61, ' ') + core::formatNumber(debits, "000000.00") + std::string(4, ' ') +
+                                 core::formatNumber(credits, "000000.00"));
+
+    // The profit and loss statement: the income accounts, then the expense
+    // accounts, with a balance, in file order, among eleven rows of its own;
+    // the screen's rows are 160 characters wide.
+    std::vector<const core::GlAccountRecord*> income, expense;
+    for (const auto& r : chart) {
+        if (r.MonthBalance == 0 && r.YearBalance == 0) continue;
+        if (ledger::isIncomeAccount(r)) income.push_back(&r);
+        if (ledger::isExpenseAccount(r)) expense.push_back(&r);
+    }
+    f.put("PL_ROWS", static_cast<long>(income.size() + expense.size()) + 11);
+    f.put("PL_LAST_KEY", expense.empty() ? std::string("Expenses") : expense.back()->Description.str());
+    f.put("PL_LAST", expense.empty() ? std::string("Expenses")
+                                     : core::padCut(ledger::profitAndLossLine(*expense.back(), ledger::StatementCopy::Screen), 160));
+
+    // The balance sheet: the asset accounts, then liabilities and capital,
+    // among six rows of its own.
+    long assets = 0;
+    double liabilitiesCapital = 0;
+    long lc = 0;
+    for (const auto& r : chart) {
+        if (r.AccountType == "A") ++assets;
+        if (r.AccountType == "L" || r.AccountType == "P") {
+            ++lc;
+            liabilitiesCapital += r.YearBalance;
+        }
+    }
+    f.put("BS_ROWS", assets + lc + 6);
+    f.put("BS_TOTAL_LC", ledger::totalLiabilitiesCapitalLine(liabilitiesCapital));
+
+    // The expense tracker: the expense accounts in file order, the log.
+    std::vector<int> expenseAccounts;
+    for (std::size_t i = 0; i < chart.size(); ++i)
+        if (chart[i].AccountType == "X") expenseAccounts.push_back(static_cast<int>(i));
+    f.put("EXPENSE_ACCOUNTS", static_cast<long>(expenseAccounts.size()));
+    f.ends("EXPENSE_ACCOUNT", expenseAccounts,
+           [&](int i) { return ledger::expenseAccountRow(chart[static_cast<std::size_t>(i)]); });
+    const ledger::ExpenseLog log = ledger::readLog(ledger::expenseLogPath(s));
+    std::vector<int> entries;
+    for (std::size_t i = 0; i < log.size(); ++i) entries.push_back(static_cast<int>(i));
+    f.put("EXPENSES", static_cast<long>(log.size()));
+    f.ends("EXPENSE", entries, [&](int i) { return ledger::logRow(log[static_cast<std::size_t>(i)], ledger::kExpenseRow); });
+}
+
 } // namespace
 
 Area ledgerArea() {
@@ -192,7 +287,7 @@ Area ledgerArea() {
              {"transactions", "transactions of 2026 in GLTRANS.DAT", 0, 1000000},
              {"expenses", "expense invoices in Expenses.Dat", 0, static_cast<long>(ledger::kMaxLogEntries)}},
             &writeLedger,
-            nullptr};
+            &ledgerFacts};
 }
 
 } // namespace gendata
