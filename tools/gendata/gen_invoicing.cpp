@@ -14,6 +14,7 @@
 
 #include "core/numbers.h"
 #include "core/open_items.h"
+#include "core/recordscan.h"
 #include "core/records.h"
 #include "core/settings.h"
 #include "gendata.h"
@@ -23,6 +24,7 @@
 #include "invoicing/invoice_transactions.h"
 #include "masters/customer_files.h"
 #include "masters/item_files.h"
+#include "masters/price_exceptions.h"
 
 namespace gendata {
 
@@ -213,6 +215,48 @@ void writeInvoicing(const Request& req, core::Session& s) {
     core::writeNextInvoiceNumber(s, std::to_string(next));
 }
 
+// --- Facts ------------------------------------------------------------------
+// One invoice of 24 lines for the last customer that the look-up by name
+// finds and who has no price exceptions: the last 24 items in use (taken
+// again from the last when there are fewer), one of each, at the
+// customer's price level; no tax, shipping or discount.
+bool withoutExceptions(const core::Session& s, int n) { return masters::readPriceExceptions(s, n).entries.empty(); }
+
+void invoicingFacts(const Request&, const core::Session& s, Facts& facts) {
+    const std::vector<core::CustomerRecord> cs = storedCustomers(s);
+    const std::vector<core::ItemRecord> items = core::readAllRecords<core::ItemRecord>(masters::itemFilePath(s));
+    FactList f(facts);
+    const int n = lastCustomerFoundByName(cs, &withoutExceptions, s);
+    const core::CustomerRecord c = n ? cs[static_cast<std::size_t>(n - 1)] : core::CustomerRecord{};
+    f.put("INVOICE_CUSTOMER", c.Name.trimmed());
+    f.put("INVOICE_NAME", c.Name.str());
+    f.put("INVOICE_ADDRESS", c.Address1.str());
+    f.put("INVOICE_CITY", c.City.str());
+    f.put("INVOICE_ALPHA", c.AlphaCode.str());
+    f.put("INVOICE_LEVEL", c.PriceLevel.str());
+    f.put("INVOICE_TERMS", c.Terms.str());
+    f.put("INVOICE_COMPANY", c.CompanyNumber.str());
+    f.put("INVOICE_DELIVERY", c.DeliveryMethod.trimmed());
+    f.put("INVOICE_SALES", c.SalesCode.str());
+    std::vector<int> inUse;
+    for (int m = 1; m <= static_cast<int>(items.size()); ++m)
+        if (!masters::isOpenItemSlot(items[static_cast<std::size_t>(m - 1)])) inUse.push_back(m);
+    double subtotal = 0;
+    for (std::size_t k = 0; k < 24; ++k) {
+        std::string number;
+        if (!inUse.empty()) {
+            const std::size_t from = inUse.size() > 24 ? inUse.size() - 24 : 0;
+            const core::ItemRecord& item =
+                items[static_cast<std::size_t>(inUse[from + k % (inUse.size() - from)] - 1)];
+            number = item.ItemNumber.trimmed();
+            subtotal += core::val(amountText(item.price(levelOf(c))));
+        }
+        f.put("INVOICE_ITEM_" + std::to_string(k + 1), number);
+    }
+    f.put("INVOICE_NUMBER", " " + core::readNextInvoiceNumber(s));
+    f.put("INVOICE_BALANCE", amountText(subtotal));
+}
+
 } // namespace
 
 Area invoicingArea() {
@@ -220,7 +264,7 @@ Area invoicingArea() {
             {{"invoice-files", "one processed invoice in F keeps its saved file and image (0: none)", 0, 1000000},
              {"saved-invoices", "invoices saved and not processed (INVPRINT.DAT)", 0, 5000}},
             &writeInvoicing,
-            nullptr};
+            &invoicingFacts};
 }
 
 } // namespace gendata

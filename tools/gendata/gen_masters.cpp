@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <set>
 
 #include "core/clock.h"
 #include "core/open_items.h"
@@ -185,6 +186,22 @@ Amounts amountsOf(Rng& g) {
 }
 
 } // namespace
+
+std::vector<core::CustomerRecord> storedCustomers(const core::Session& s) {
+    return core::readAllRecords<core::CustomerRecord>(masters::customerFilePath<core::CustomerRecord>(s));
+}
+
+int lastCustomerFoundByName(const std::vector<core::CustomerRecord>& customers, bool (*keep)(const core::Session&, int),
+                            const core::Session& s) {
+    std::set<std::string> seen;
+    int found = 0;
+    for (std::size_t i = 0; i < customers.size(); ++i) {
+        const int n = static_cast<int>(i + 1);
+        const bool first = seen.insert(customers[i].Name.str()).second;
+        if (first && !masters::isOpenSlot(customers[i]) && keep(s, n)) found = n;
+    }
+    return found;
+}
 
 long invoiceNumberOf(const Request& req, int n, long k) { return 10000 + (n - 1) * req.value("open-items") + k; }
 

@@ -10,6 +10,7 @@
 #include "core/open_items.h"
 #include "core/records.h"
 #include "gendata.h"
+#include "masters/customer_files.h"
 
 namespace gendata {
 
@@ -34,8 +35,48 @@ void writeReceivables(const Request& req, core::Session& s) {
     writeNewFile(core::paymentLogPath(s), bytes);
 }
 
+// --- Facts ------------------------------------------------------------------
+// The payment screen's pick of the last customer (found by name) with an
+// invoice owing at least 10, the first such invoice paid 10; the payment
+// log's rows.
+bool owesTen(const core::Session& s, int n) {
+    for (const core::CustomerOpenItem& item : core::readOpenItems(s, n))
+        if (item.BalanceDue >= 10) return true;
+    return false;
+}
+
+void receivablesFacts(const Request&, const core::Session& s, Facts& facts) {
+    const std::vector<core::CustomerRecord> cs = storedCustomers(s);
+    FactList f(facts);
+    const int n = lastCustomerFoundByName(cs, &owesTen, s);
+    const core::CustomerRecord c = n ? cs[static_cast<std::size_t>(n - 1)] : core::CustomerRecord{};
+    int row = 0;
+    for (int m = 1; m < n; ++m)
+        if (!masters::isOpenSlot(cs[static_cast<std::size_t>(m - 1)]) && cs[static_cast<std::size_t>(m - 1)].AlphaCode == c.AlphaCode)
+            ++row;
+    f.put("PAY_LETTER", c.AlphaCode.str());
+    f.put("PAY_ROW", row);
+    f.put("PAY_NAME", c.Name.str());
+    const std::vector<core::CustomerOpenItem> items = n ? core::readOpenItems(s, n) : std::vector<core::CustomerOpenItem>{};
+    std::size_t k = 0;
+    while (k < items.size() && items[k].BalanceDue < 10) ++k;
+    f.put("PAY_ITEM_ROW", static_cast<long>(k));
+    f.put("PAY_INVOICE", k < items.size() ? items[k].InvoiceNumber : std::string());
+
+    const std::vector<core::LoggedPayment> log = core::readPaymentLog(s);
+    std::vector<int> entries;
+    for (std::size_t i = 0; i < log.size(); ++i) entries.push_back(static_cast<int>(i));
+    f.put("PAYMENTS", static_cast<long>(log.size()));
+    f.ends("PAYMENT", entries, [&](int i) {
+        const core::LoggedPayment& e = log[static_cast<std::size_t>(i)];
+        return e.CustomerName + std::string(6, ' ') + core::formatText(e.InvoiceNumber, "00000") + std::string(7, ' ') +
+               e.PaymentDate + std::string(6, ' ') + core::formatNumber(e.DiscountAmount, "000000.00") +
+               std::string(5, ' ') + core::formatNumber(e.PaymentAmount, "000000.00");
+    });
+}
+
 } // namespace
 
-Area receivablesArea() { return {"receivables", {}, &writeReceivables, nullptr}; }
+Area receivablesArea() { return {"receivables", {}, &writeReceivables, &receivablesFacts}; }
 
 } // namespace gendata

@@ -93,6 +93,11 @@ Area receivablesArea();  // gen_receivables.cpp: the payment log
 // items (none for a free slot), the same whatever the count.
 core::CustomerRecord makeCustomer(const Request& r, int n);
 std::vector<core::CustomerOpenItem> customerOpenItems(const Request& r, int n);
+// The customers as stored, and the last one in use that a look-up by name
+// finds (no customer before it has its name) and that `keep` accepts; 0 for none.
+std::vector<core::CustomerRecord> storedCustomers(const core::Session& s);
+int lastCustomerFoundByName(const std::vector<core::CustomerRecord>& customers, bool (*keep)(const core::Session&, int),
+                            const core::Session& s);
 // The number of customer n's k-th open item (k from 1), that is, of the
 // invoice that posted it.
 long invoiceNumberOf(const Request& r, int n, long k);
