@@ -1,4 +1,4 @@
-// Customer price exceptions: one customer in ten (free slots aside) has E
+// Customer price exceptions: every tenth customer (free slots aside) has E
 // entries in "custwks/<n>.txt", each an item of the item file with the
 // customer's own price, suggested selling price or SKU, in the masked form
 // every rewrite of the exception screen uses.
@@ -23,7 +23,7 @@ std::vector<masters::CustomerPriceException> priceExceptionsOf(const Request& re
     const int items = static_cast<int>(req.value("items"));
     const long count = req.value("exceptions");
     Rng g = recordRng(req.seed, "price exceptions", static_cast<std::uint64_t>(n));
-    if (items == 0 || count == 0 || !g.oneIn(10)) return out;
+    if (items == 0 || count == 0 || n % 10 != 0) return out;
     const core::CustomerRecord c = makeCustomer(req, n);
     if (masters::isOpenSlot(c)) return out;
     const int level = c.PriceLevel.str()[0] >= '1' && c.PriceLevel.str()[0] <= '9' ? c.PriceLevel.str()[0] - '0' : 1;
@@ -123,7 +123,7 @@ void pricesFacts(const Request&, const core::Session& s, Facts& facts) {
 } // namespace
 
 Area pricesArea() {
-    return {"prices", {{"exceptions", "price exceptions of each customer who has any (one in ten)", 0, 1000}},
+    return {"prices", {{"exceptions", "price exceptions of every tenth customer", 0, 1000}},
             &writePrices, &pricesFacts};
 }
 
