@@ -124,7 +124,7 @@ void itemsFacts(const Request& req, const core::Session& s, Facts& facts) {
     // under the headings and under each row).
     f.ends("ITEM_LIST", all, [&](int n) { return masters::itemsListLine(item(n), n); });
     f.put("ITEM_PRINT_RULES", static_cast<long>(items.size()) + 1);
-    f.ends("ITEM_PRINT_KEY", all, [&](int n) { return fourDigits(n) + "   " + item(n).ItemNumber.str(); });
+    f.ends("ITEM_PRINT_KEY", all, [&](int n) { return core::padCut(fourDigits(n), 7) + item(n).ItemNumber.str(); });
 
     // Category passes 1 to k, record order within each.
     auto byCategory = [&](auto&& keep) {
