@@ -62,10 +62,4 @@ click Form8.PrintandProcess
 expect messages
 end
 expect forms "Form1"
-expect tail 5 file INVOICE.DAT
-@INVOICE_NUMBER@
-12-17-2026
-@INVOICE_NAME@
-@INVOICE_BALANCE@
-@INVOICE_SALES@
-end
+expect bytes INVOICE.DAT @INVOICE_DAT_BYTES@ @INVOICE_ENTRY_LENGTH@ "@INVOICE_ENTRY@"

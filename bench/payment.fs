@@ -15,10 +15,4 @@ type Form19.Text5 "4417\r"
 key Form19.Text6 Enter
 expect messages
 end
-expect tail 5 file PAYDATA.DAT
-@PAY_NAME@
-@PAY_INVOICE@
-12-17-2026
-10
-0
-end
+expect bytes PAYDATA.DAT @PAYDATA_BYTES@ @PAY_ENTRY_LENGTH@ "@PAY_ENTRY@"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files.h"
 #include "core/numbers.h"
 #include "core/open_items.h"
 #include "core/recordscan.h"
@@ -253,8 +254,15 @@ void invoicingFacts(const Request&, const core::Session& s, Facts& facts) {
         }
         f.put("INVOICE_ITEM_" + std::to_string(k + 1), number);
     }
-    f.put("INVOICE_NUMBER", " " + core::readNextInvoiceNumber(s));
+    const std::string number = " " + core::readNextInvoiceNumber(s);
+    f.put("INVOICE_NUMBER", number);
     f.put("INVOICE_BALANCE", amountText(subtotal));
+    // Its entry appended to the invoice list.
+    const std::string entry = invoicing::encodeInvoiceTransaction(
+        {number, "12-17-2026", c.Name.str(), amountText(subtotal), c.SalesCode.str()});
+    f.put("INVOICE_DAT_BYTES", static_cast<long>(core::fileLength(invoicing::invoiceTransactionsPath(s))));
+    f.put("INVOICE_ENTRY_LENGTH", static_cast<long>(entry.size()));
+    f.put("INVOICE_ENTRY", entry);
 }
 
 } // namespace

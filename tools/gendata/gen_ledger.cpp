@@ -202,8 +202,14 @@ void ledgerFacts(const Request&, const core::Session& s, Facts& facts) {
         core::readFile(ledger::transactionFilePath(s)), "GLTRANS.DAT");
     FactList f(facts);
     f.put("ACCOUNTS", static_cast<long>(chart.size()));
-    f.put("GLTRANS_LINES", static_cast<long>(journal.size()) * 21);
-    f.put("GLTRANS_LINES_AFTER_ONE", static_cast<long>(journal.size() + 1) * 21);
+    // The general journal's entry of the benchmark, appended at the end.
+    ledger::GlTransaction entry = ledger::newTransaction("GENJOUR", "12-17-2026", "BENCH ENTRY");
+    ledger::setSlot(entry, 1, "D", 101, 12.5f);
+    ledger::setSlot(entry, 2, "C", 401, 12.5f);
+    const std::string entryBytes = ledger::transactionBytes(entry);
+    f.put("GLTRANS_BYTES", static_cast<long>(core::fileLength(ledger::transactionFilePath(s))));
+    f.put("JOURNAL_ENTRY_LENGTH", static_cast<long>(entryBytes.size()));
+    f.put("JOURNAL_ENTRY", entryBytes);
 
     // The chart of accounts, sorted by number, under the five group headings.
     std::vector<core::GlAccountRecord> sorted = chart;

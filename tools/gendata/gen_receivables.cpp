@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files.h"
 #include "core/numbers.h"
 #include "core/open_items.h"
 #include "core/records.h"
@@ -61,7 +62,13 @@ void receivablesFacts(const Request&, const core::Session& s, Facts& facts) {
     std::size_t k = 0;
     while (k < items.size() && items[k].BalanceDue < 10) ++k;
     f.put("PAY_ITEM_ROW", static_cast<long>(k));
-    f.put("PAY_INVOICE", k < items.size() ? items[k].InvoiceNumber : std::string());
+    const std::string invoice = k < items.size() ? items[k].InvoiceNumber : std::string();
+    f.put("PAY_INVOICE", invoice);
+    // The payment's entry appended to the log.
+    const std::string entry = core::encodePaymentEntry({c.Name.str(), invoice, "12-17-2026", "10", "0"});
+    f.put("PAYDATA_BYTES", static_cast<long>(core::fileLength(core::paymentLogPath(s))));
+    f.put("PAY_ENTRY_LENGTH", static_cast<long>(entry.size()));
+    f.put("PAY_ENTRY", entry);
 
     const std::vector<core::LoggedPayment> log = core::readPaymentLog(s);
     std::vector<int> entries;

@@ -100,10 +100,18 @@ std::string fourDigits(int n) {
 }
 
 void FactList::put(const std::string& name, const std::string& value) {
+    // As a string of a script: backslashes and double quotes escaped, line
+    // ends and other control bytes written as escapes.
     std::string v;
     for (char c : value) {
         if (c == '\\' || c == '"') v += '\\';
-        v += c;
+        if (c == '\r') v += "\\r";
+        else if (c == '\n') v += "\\n";
+        else if (static_cast<unsigned char>(c) < 0x20) {
+            char b[8];
+            std::snprintf(b, sizeof b, "\\x%02X", static_cast<unsigned char>(c));
+            v += b;
+        } else v += c;
     }
     f_.emplace_back(name, v);
 }
