@@ -1,5 +1,6 @@
 #include "ledger/form66_transaction_register.h"
 
+#include "core/files.h"
 #include "core/numbers.h"
 #include "core/session.h"
 #include "ledger/report_screen.h"
@@ -101,6 +102,9 @@ std::vector<std::string> registerScreenRows(core::Session& s) {
     // The file is listed as it is read, no transaction kept but the last
     // (in GlEntry): a year of them lists without holding them all.
     RegisterListing listing;
+    // Room for as many lines as the file could hold (a posting takes at
+    // least nine bytes), so the list of lines is never moved as it grows.
+    listing.lines.reserve(static_cast<std::size_t>(core::fileLength(transactionFilePath(s)) / 9) + 1);
     bool any = false;
     forEachTransaction(s, [&](const GlTransaction& t) {
         addToListing(listing, t, RegisterCopy::Screen);

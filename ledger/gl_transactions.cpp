@@ -129,10 +129,9 @@ std::string transactionBytes(const GlTransaction& t) {
     return w.bytes();
 }
 
-void forEachTransaction(const std::string& bytes, const std::string& fileName,
-                        const std::function<void(const GlTransaction&)>& f) {
-    if (bytes.size() <= kShortFile) return;
-    core::SeqReader r(bytes, fileName);
+namespace {
+
+void visitTransactions(core::SeqReader& r, const std::function<void(const GlTransaction&)>& f) {
     GlTransaction t;
     while (!r.atEnd()) {
         try {
@@ -151,10 +150,21 @@ void forEachTransaction(const std::string& bytes, const std::string& fileName,
     }
 }
 
+} // namespace
+
+void forEachTransaction(const std::string& bytes, const std::string& fileName,
+                        const std::function<void(const GlTransaction&)>& f) {
+    if (bytes.size() <= kShortFile) return;
+    core::SeqReader r(bytes, fileName);
+    visitTransactions(r, f);
+}
+
 void forEachTransaction(const core::Session& s, const std::function<void(const GlTransaction&)>& f) {
     core::fs::path p = transactionFilePath(s);
     if (core::fileLength(p) <= kShortFile) return;
-    forEachTransaction(core::readFile(p), p.filename().string(), f);
+    core::SeqReader r(core::readFile(p), p.filename().string());  // the bytes read are not copied again
+    if (r.length() <= kShortFile) return;
+    visitTransactions(r, f);
 }
 
 std::vector<GlTransaction> parseTransactions(const std::string& bytes, const std::string& fileName) {

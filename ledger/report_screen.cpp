@@ -16,6 +16,10 @@ void buildReportScreen(plat::Form& f, const ReportScreenDesign& d, std::function
     screenButton.Click = [&f, screenRows = std::move(screenRows)] {
         plat::Control& list = f.get("List1");
         std::vector<std::string> rows = screenRows();
+        if (list.rows.empty()) {
+            list.rows = std::move(rows);  // the rows as they are, not copied
+            return;
+        }
         list.rows.reserve(list.rows.size() + rows.size());
         for (std::string& row : rows) list.AddItem(std::move(row));
     };
