@@ -21,15 +21,19 @@ bool isDeletedItemSlot(const core::ItemRecord& r) {
 }
 
 int findLineItem(const core::Session& s, std::string_view typed, core::ItemRecord* found) {
-    const core::FixedText<15> key = masters::itemKey(typed);
-    int match = 0;
-    core::forEachRecord<core::ItemRecord>(masters::itemFilePath(s), [&](const core::ItemRecord& r, int n) {
-        if (!(r.ItemNumber == key) || isDeletedItemSlot(r)) return true;
-        match = n;
+    // The item number is tested in the record's bytes; only a record that
+    // carries it is decoded.
+    static const core::PackedField number = core::packedField(&core::ItemRecord::ItemNumber);
+    const std::string key = masters::itemKey(typed).str();
+    core::RecordStream in(masters::itemFilePath(s), core::ItemRecord::length);
+    for (std::string_view b; in.next(b);) {
+        if (core::fieldOf(b, number) != key) continue;
+        const core::ItemRecord r = core::decodeRecord<core::ItemRecord>(b);
+        if (isDeletedItemSlot(r)) continue;
         if (found) *found = r;
-        return false;
-    });
-    return match;
+        return in.number();
+    }
+    return 0;
 }
 
 std::optional<float> ExceptionLookup::newPrice() const {

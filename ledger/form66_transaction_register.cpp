@@ -1,5 +1,6 @@
 #include "ledger/form66_transaction_register.h"
 
+#include "core/files.h"
 #include "core/numbers.h"
 #include "core/session.h"
 #include "ledger/report_screen.h"
@@ -22,10 +23,20 @@ constexpr int kOrange = 0x0080FF;
 
 std::string slotLine(const GlTransaction& t, int slot, RegisterCopy copy) {
     const std::size_t extra = copy == RegisterCopy::Screen ? 1 : 0;
-    std::string lead = slot == 1 ? t.TransactionDate.str() + plat::blanks(6) + t.Description.str() + plat::blanks(7 + extra)
-                                 : plat::blanks(49 + extra);
-    return lead + core::formatNumber(t.Account[slot], "##000") + plat::blanks(isDebit(t, slot) ? 8 : 22) +
-           core::formatNumber(t.Amount[slot], kAmountMask);
+    std::string line;
+    line.reserve(kRuleLength);
+    if (slot == 1) {
+        line += t.TransactionDate.str();
+        line.append(6, ' ');
+        line += t.Description.str();
+        line.append(7 + extra, ' ');
+    } else {
+        line.append(49 + extra, ' ');
+    }
+    line += core::formatNumber(t.Account[slot], "##000");
+    line.append(isDebit(t, slot) ? 8 : 22, ' ');
+    line += core::formatNumber(t.Amount[slot], kAmountMask);
+    return line;
 }
 
 float addSingle(float total, float amount) { return core::toSingle(static_cast<double>(total) + amount); }
@@ -41,17 +52,28 @@ void blankLine(plat::Printer& pr) { pr.text(" ").endLine(); }
 
 } // namespace
 
+namespace {
+
+// A transaction's lines and its amounts in the totals.
+void addToListing(RegisterListing& out, const GlTransaction& t, RegisterCopy copy) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (!isPosting(t, slot)) continue;
+        out.lines.push_back(slotLine(t, slot, copy));
+        float& total = isDebit(t, slot) ? out.debitTotal : out.creditTotal;
+        total = addSingle(total, t.Amount[slot]);
+    }
+    out.lines.push_back(std::string(kRuleLength, '-'));
+}
+
+} // namespace
+
 RegisterListing registerListing(const std::vector<GlTransaction>& transactions, RegisterCopy copy) {
     RegisterListing out;
-    for (const GlTransaction& t : transactions) {
-        for (int slot = 1; slot <= kSlots; ++slot) {
-            if (!isPosting(t, slot)) continue;
-            out.lines.push_back(slotLine(t, slot, copy));
-            float& total = isDebit(t, slot) ? out.debitTotal : out.creditTotal;
-            total = addSingle(total, t.Amount[slot]);
-        }
-        out.lines.push_back(std::string(kRuleLength, '-'));
-    }
+    std::size_t lines = transactions.size();
+    for (const GlTransaction& t : transactions)
+        for (int slot = 1; slot <= kSlots; ++slot) lines += isPosting(t, slot) ? 1 : 0;
+    out.lines.reserve(lines + 1);
+    for (const GlTransaction& t : transactions) addToListing(out, t, copy);
     return out;
 }
 
@@ -77,9 +99,19 @@ void printRegister(core::Session& s, plat::Printer& pr) {
 }
 
 std::vector<std::string> registerScreenRows(core::Session& s) {
-    std::vector<GlTransaction> transactions = readForListing(s);
-    if (transactions.empty()) return {};
-    RegisterListing listing = registerListing(transactions, RegisterCopy::Screen);
+    // The file is listed as it is read, no transaction kept but the last
+    // (in GlEntry): a year of them lists without holding them all.
+    RegisterListing listing;
+    // Room for as many lines as the file could hold (a posting takes at
+    // least nine bytes), so the list of lines is never moved as it grows.
+    listing.lines.reserve(static_cast<std::size_t>(core::fileLength(transactionFilePath(s)) / 9) + 1);
+    bool any = false;
+    forEachTransaction(s, [&](const GlTransaction& t) {
+        addToListing(listing, t, RegisterCopy::Screen);
+        any = true;
+        s.GlEntry = t;
+    });
+    if (!any) return {};
     listing.lines.push_back(plat::blanks(61) + core::formatNumber(listing.debitTotal, kAmountMask) + plat::blanks(4) +
                             core::formatNumber(listing.creditTotal, kAmountMask));
     return listing.lines;

@@ -129,12 +129,11 @@ std::string transactionBytes(const GlTransaction& t) {
     return w.bytes();
 }
 
-std::vector<GlTransaction> parseTransactions(const std::string& bytes, const std::string& fileName) {
-    std::vector<GlTransaction> out;
-    if (bytes.size() <= kShortFile) return out;
-    core::SeqReader r(bytes, fileName);
+namespace {
+
+void visitTransactions(core::SeqReader& r, const std::function<void(const GlTransaction&)>& f) {
+    GlTransaction t;
     while (!r.atEnd()) {
-        GlTransaction t;
         try {
             t.JournalCode = r.readText();
             t.TransactionDate = r.readText();
@@ -147,8 +146,35 @@ std::vector<GlTransaction> parseTransactions(const std::string& bytes, const std
         } catch (const core::RuntimeError&) {
             break;  // a cut or garbled tail: what came before stands
         }
-        out.push_back(std::move(t));
+        f(t);
     }
+}
+
+} // namespace
+
+void forEachTransaction(const std::string& bytes, const std::string& fileName,
+                        const std::function<void(const GlTransaction&)>& f) {
+    if (bytes.size() <= kShortFile) return;
+    core::SeqReader r(bytes, fileName);
+    visitTransactions(r, f);
+}
+
+void forEachTransaction(const core::Session& s, const std::function<void(const GlTransaction&)>& f) {
+    core::fs::path p = transactionFilePath(s);
+    if (core::fileLength(p) <= kShortFile) return;
+    core::SeqReader r(core::readFile(p), p.filename().string());  // the bytes read are not copied again
+    if (r.length() <= kShortFile) return;
+    visitTransactions(r, f);
+}
+
+std::vector<GlTransaction> parseTransactions(const std::string& bytes, const std::string& fileName) {
+    std::vector<GlTransaction> out;
+    if (bytes.size() <= kShortFile) return out;
+    // Room for as many transactions as the bytes could hold (21 values of
+    // at least three bytes each), so the list is never moved as it grows:
+    // pages never written are never touched.
+    out.reserve(bytes.size() / 63 + 1);
+    forEachTransaction(bytes, fileName, [&out](const GlTransaction& t) { out.push_back(t); });
     return out;
 }
 

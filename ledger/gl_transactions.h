@@ -15,6 +15,7 @@
 // Texts are cut or padded with blanks to their widths; a text holding a
 // comma is written in double quotes so it reads back whole. An empty slot
 // is "X", 0, 0. There is no header, separator or count.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,11 @@ enum class AppendRule {
 // transaction: a cut or garbled tail is left out, never an error.
 std::vector<GlTransaction> readTransactions(const core::Session& s);
 std::vector<GlTransaction> parseTransactions(const std::string& bytes, const std::string& fileName);
+// The same transactions visited one at a time, in file order, none kept:
+// for a listing of a long file that needs each only once.
+void forEachTransaction(const std::string& bytes, const std::string& fileName,
+                        const std::function<void(const GlTransaction&)>& f);
+void forEachTransaction(const core::Session& s, const std::function<void(const GlTransaction&)>& f);
 
 // --- Posting --------------------------------------------------------------
 

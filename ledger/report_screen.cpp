@@ -15,7 +15,13 @@ void buildReportScreen(plat::Form& f, const ReportScreenDesign& d, std::function
     printButton.Click = std::move(print);
     screenButton.Click = [&f, screenRows = std::move(screenRows)] {
         plat::Control& list = f.get("List1");
-        for (const std::string& row : screenRows()) list.AddItem(row);
+        std::vector<std::string> rows = screenRows();
+        if (list.rows.empty()) {
+            list.rows = std::move(rows);  // the rows as they are, not copied
+            return;
+        }
+        list.rows.reserve(list.rows.size() + rows.size());
+        for (std::string& row : rows) list.AddItem(std::move(row));
     };
     plat::Control& exit = f.button(Kind::Button3D, "ExitButton", "E&xit", {d.exitLeft, 240, 1815, 615});
     exit.tooltip = "Click to Exit";

@@ -135,7 +135,8 @@ void Form13ItemsList::showRecordOrder() {
     reset();
     ItemsListing l = itemsListing(session());
     plat::Control& list = get("List1");
-    for (const std::string& line : l.lines) list.AddItem(line);
+    list.rows.reserve(list.rows.size() + l.lines.size());
+    for (std::string& line : l.lines) list.AddItem(std::move(line));
     rowNumbers_ = std::move(l.numbers);
     rowTable_ = std::move(l.records);
     get("Text1").text = itemsTotalText(l.total);
@@ -148,7 +149,8 @@ void Form13ItemsList::showCategoryOrder() {
     s.ReadRunOptions();
     ItemsListing l = itemsListing(s, s.CategoriesInUse);
     plat::Control& list = get("List1");
-    for (const std::string& line : l.lines) list.AddItem(line);
+    list.rows.reserve(list.rows.size() + l.lines.size());
+    for (std::string& line : l.lines) list.AddItem(std::move(line));
     get("Text1").text = itemsTotalText(l.total);
 }
 

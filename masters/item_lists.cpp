@@ -20,11 +20,12 @@ template <class F> void forEachListed(const std::vector<core::ItemRecord>& items
         for (int n = 1; n <= count; ++n) f(items[static_cast<std::size_t>(n - 1)], n);
         return;
     }
+    // Each category read as a number once, not once a pass.
+    std::vector<double> category(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) category[i] = itemNumberValue(items[i].Category.str());
     for (int c = 1; c <= categories; ++c)
-        for (int n = 1; n <= count; ++n) {
-            const core::ItemRecord& r = items[static_cast<std::size_t>(n - 1)];
-            if (itemNumberValue(r.Category.str()) == c) f(r, n);
-        }
+        for (int n = 1; n <= count; ++n)
+            if (category[static_cast<std::size_t>(n - 1)] == c) f(items[static_cast<std::size_t>(n - 1)], n);
 }
 
 // Cost x on hand added to a total kept in single precision.
@@ -49,6 +50,9 @@ std::string itemsListLine(const core::ItemRecord& r, int n) {
 ItemsListing itemsListing(const core::Session& s, int categories) {
     const std::vector<core::ItemRecord> items = readAllItems(s);
     ItemsListing out;
+    out.numbers.reserve(items.size());
+    out.records.reserve(items.size());
+    out.lines.reserve(items.size());
     forEachListed(items, categories, [&](const core::ItemRecord& r, int n) {
         out.numbers.push_back(n);
         out.records.push_back(r);

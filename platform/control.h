@@ -114,6 +114,7 @@ public:
     // Methods.
     void SetFocus();
     void AddItem(const std::string& row) { rows.push_back(row); }
+    void AddItem(std::string&& row) { rows.push_back(std::move(row)); }
     void Clear() { rows.clear(); listIndex = -1; }
     int ListCount() const { return static_cast<int>(rows.size()); }
     std::string listText() const;  // text of the selected row, "" when none

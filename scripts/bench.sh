@@ -1,26 +1,28 @@
 #!/usr/bin/env bash
 # The benchmark: scripts/bench.sh [N] [RUNS]
 #
-# Generates a data folder of N customers and N vendors (three open items
-# each; default N 10000) and one of N/10, then runs each script of bench/
+# Generates a data folder of N customers, N vendors (three open items
+# each) and N items, with the ledger, invoices and payments that go with
+# them (default N 10000), and one of N/10, then runs each script of bench/
 # against both, RUNS times (default 11). Each run of a script follows a
 # run of the baseline (the driver starting the program, which then does
 # nothing: bench/baseline.fs); at N/10, whose times are small, three such
-# pairs are run each time. Then `cat` reads the file the screen reads. It
+# pairs are run each time. Then `cat` reads the files the screen reads. It
 # prints one table: the median of each screen's milliseconds less those of
 # the baseline run before it, at N/10 and at N; the median time to read
-# its file once at N; the ratio of the two at N; and the growth from N/10
+# its files once at N; the ratio of the two at N; and the growth from N/10
 # to N (times under 1 ms count as 1 ms there). The last row is the start
 # of Corvex8 on the offscreen platform to its first window, whole (from the
 # process start, no baseline taken off).
 #
-# Each script checks its result (row counts, first and last rows, against
-# the facts gendata works out from the files it wrote), so a fast wrong
-# answer fails the benchmark. The program's first start on each folder is
-# not timed (it lays down what an installation would); after it the folders
-# stay as they are: the Add script's customer is taken back after each run,
-# and a file written by any other script fails the benchmark. Nothing is
-# timed against a limit here.
+# Each script checks its result (row counts, first and last rows, the
+# files it writes, against the facts gendata works out from the files it
+# wrote), so a fast wrong answer fails the benchmark. The program's first
+# start on each folder is not timed (it lays down what an installation
+# would); after it the folders stay as they are: the files that a script
+# marked as writing changed are put back from a copy after each run (and
+# the files it made removed), and a file changed by any other script fails
+# the benchmark. Nothing is timed against a limit here.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 N=${1:-10000}
@@ -53,17 +55,38 @@ trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/xdg
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# The benchmarks: script, the file it reads (for cat), its row in the table.
+# The benchmarks: script, the files it reads (for cat; from the data
+# folder, globs allowed), whether it writes (its files are put back after
+# each run), its row in the table.
 benches=(
-  "customer_list_alpha|Customer.dat|customer list, alpha order, on screen"
-  "customer_list_number|Customer.dat|customer list, number order, on screen"
-  "customer_list_printed|Customer.dat|customer list printed (alpha)"
-  "vendor_list|VENDOR.dat|vendor list, alpha order, on screen"
-  "customer_sort_state|Customer.dat|customer sort by state, on screen"
-  "customer_sort_state_printed|Customer.dat|customer sort by state, printed"
-  "add_name_query|Customer.dat|Add page name query (absent, then present)"
-  "add_customer|Customer.dat|Add page: one customer added"
-  "change_lookup|Customer.dat|Change page alpha look-up, one key"
+  "customer_list_alpha|Customer.dat|-|customer list, alpha order, on screen"
+  "customer_list_number|Customer.dat|-|customer list, number order, on screen"
+  "customer_list_printed|Customer.dat|-|customer list printed (alpha)"
+  "vendor_list|VENDOR.dat|-|vendor list, alpha order, on screen"
+  "customer_sort_state|Customer.dat|-|customer sort by state, on screen"
+  "customer_sort_state_printed|Customer.dat|-|customer sort by state, printed"
+  "add_name_query|Customer.dat|-|Add page name query (absent, then present)"
+  "add_customer|Customer.dat|writes|Add page: one customer added"
+  "change_lookup|Customer.dat|-|Change page alpha look-up, one key"
+  "item_lookup|Item.dat|-|item screen look-up by number (Form76)"
+  "items_list|Item.dat|-|items list, on screen (Form13)"
+  "items_list_printed|Item.dat|-|items list printed (Form13)"
+  "item_search|Item.dat|-|item search and low stock printed (Form82)"
+  "price_list|Item.dat|-|price list printed, regular (Form74)"
+  "inventory_centre|Item.dat Item.Txt|-|inventory centre and one part list (Form60)"
+  "price_exception_pick|Customer.dat Item.dat|-|price exceptions, customer pick (Form6)"
+  "price_exception_report|Customer.dat custwks/*|-|price exception report, all (Form72)"
+  "chart_of_accounts|Gl.dat|writes|chart of accounts, on screen (Form67)"
+  "transaction_register|GLTRANS.DAT|-|transaction register, on screen (Form66)"
+  "profit_and_loss|Gl.dat|-|profit and loss, on screen (Form68)"
+  "balance_sheet|Gl.dat Item.dat|-|balance sheet, on screen (Form69)"
+  "general_journal|Gl.dat GLTRANS.DAT|writes|general journal, one entry (Form70)"
+  "month_close|Gl.dat GLTRANS.DAT|writes|month close (Form71)"
+  "expense_tracker|Gl.dat Expenses.Dat|-|expense tracker opening (Form62)"
+  "invoice_item_lookup|Customer.dat Item.dat|writes|invoice item page, one look-up (Form22)"
+  "invoice_process|Customer.dat Item.dat Gl.dat GLTRANS.DAT INVOICE.DAT|writes|invoice of 24 lines processed (Form8)"
+  "payment|Customer.dat Gl.dat GLTRANS.DAT|writes|payment: pick and one posted (Form19)"
+  "payment_log|PAYDATA.DAT|-|payment log, on screen (Form18)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.
@@ -81,15 +104,30 @@ fill() {
 }
 
 for size in "$small" "$N"; do
-  echo "generating $size customers and $size vendors ..." >&2
-  "$gendata" "$work/data$size" --customers "$size" --vendors "$size" --open-items 3 --seed 1 --facts "$work/facts$size"
+  echo "generating $size customers, vendors and items ..." >&2
+  # A year of transactions (two for each customer), an expense log, one
+  # processed invoice in ten kept as files, a few saved ones.
+  expenses=$(( size / 5 < 5000 ? size / 5 : 5000 ))
+  "$gendata" "$work/data$size" --customers "$size" --vendors "$size" --open-items 3 --items "$size" \
+    --exceptions 20 --accounts 300 --transactions $(( 2 * size )) --expenses "$expenses" \
+    --invoice-files 10 --saved-invoices $(( size / 100 )) --seed 1 --facts "$work/facts$size"
   mkdir "$work/scripts$size"
-  for f in "$here"/bench/*.fs; do fill "$work/facts$size" "$f" > "$work/scripts$size/$(basename "$f")"; done
+  for f in "$here"/bench/*.fs "$here"/bench/*.fsi; do fill "$work/facts$size" "$f" > "$work/scripts$size/$(basename "$f")"; done
   # The program's first start, not timed, lays down what an installation
   # would that the folder lacks; from here on the folder stays as it is.
   "$formscript" --data "$work/data$size" "$work/scripts$size/baseline.fs" > /dev/null
+  cp -a "$work/data$size" "$work/pristine$size"
   touch "$work/stamp$size"
 done
+
+# Puts back what a script wrote: each file changed since the stamp from the
+# copy, each file made since then removed (a copy keeps its old time).
+restore() {
+  local data=$1 pristine=$2 stamp=$3 f
+  while IFS= read -r -d '' f; do
+    if [ -e "$pristine/$f" ]; then cp -p "$pristine/$f" "$data/$f"; else rm -f "$data/$f"; fi
+  done < <(cd "$data" && find . -type f -newer "$stamp" -print0)
+}
 
 # Microseconds taken by a command, whose output goes to the file given.
 elapsed=0
@@ -124,20 +162,18 @@ for (( run = 1; run <= RUNS; run++ )); do
     # pair does not pay for bringing this one back into the caches.
     timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/baseline.fs"
     for b in "${benches[@]}"; do
-      IFS='|' read -r name files _ <<< "$b"
+      IFS='|' read -r name files writes _ <<< "$b"
       for (( pair = 1; pair <= pairs; pair++ )); do
         timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/baseline.fs"
         base=$elapsed
+        [ "$writes" = writes ] && touch "$work/runstamp"
         timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/$name.fs"
         record "less.$size.$name" $(( elapsed - base ))
-        if [ "$name" = add_customer ]; then
-          # The customer added is taken back: the file cut to its records, its four files removed.
-          truncate -s $(( size * 425 )) "$data/Customer.dat"
-          next=$(( size + 1 ))
-          rm -f "$data/actsrec/$next.mon" "$data/custhist/$next.txt" "$data/custwks/$next.txt" "$data/custtxt/$next.txt"
-        fi
+        [ "$writes" = writes ] && restore "$data" "$work/pristine$size" "$work/runstamp"
       done
-      timed /dev/null cat "$data/$files"
+      paths=()
+      for f in $files; do paths+=("$data"/$f); done  # split at blanks, globs expanded
+      timed /dev/null cat "${paths[@]}"
       record "cat.$size.$name" "$elapsed"
     done
     if [ "$withQt" = yes ]; then
@@ -154,8 +190,8 @@ done
 
 # The folders are as generated.
 for size in "$small" "$N"; do
-  changed=$(cd "$work/data$size" && find . -type f -newer "$work/stamp$size" ! -path ./Customer.dat)
-  if [ -n "$changed" ] || [ "$(stat -c %s "$work/data$size/Customer.dat")" != $(( size * 425 )) ]; then
+  changed=$(cd "$work/data$size" && find . -type f -newer "$work/stamp$size")
+  if [ -n "$changed" ]; then
     echo "bench: the scripts changed the data folder of $size:" >&2
     echo "$changed" >&2
     exit 1
@@ -167,11 +203,11 @@ median() { sort -n "$work/times.$1" | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v
 
 echo
 echo "Benchmark $(date +%Y-%m-%d), $(nproc) cores, $RUNS runs, medians in ms"
-row() { printf '| %-42s | %10s | %10s | %10s | %6s | %6s |\n' "$@"; }
+row() { printf '| %-44s | %10s | %10s | %10s | %6s | %6s |\n' "$@"; }
 row "screen" "at $small" "at $N" "cat at $N" "ratio" "growth"
 row ":--" "--:" "--:" "--:" "--:" "--:"
 for b in "${benches[@]}"; do
-  IFS='|' read -r name files title <<< "$b"
+  IFS='|' read -r name _ _ title <<< "$b"
   lo=$(median "less.$small.$name")
   hi=$(median "less.$N.$name")
   cat=$(median "cat.$N.$name")

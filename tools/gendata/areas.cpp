@@ -8,6 +8,11 @@ const std::vector<Area>& areas() {
     static const std::vector<Area> table = {
         baseArea(),
         mastersArea(),
+        itemsArea(),
+        pricesArea(),
+        ledgerArea(),
+        invoicingArea(),
+        receivablesArea(),
     };
     return table;
 }

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <set>
 
 #include "core/clock.h"
+#include "core/open_items.h"
 #include "core/recordscan.h"
 #include "core/records.h"
 #include "core/seqfile.h"
@@ -93,6 +95,9 @@ std::string zipIn(Rng& g, const Place& p) {
 std::string nameOf(Rng& g, const char* trade) {
     return std::string(g.pick(kFirstWords)) + " " + trade + g.pick(kSuffixes);
 }
+
+} // namespace
+
 std::string dateIn2026(Rng& g) { return core::dateText({2026, g.between(1, 12), g.between(1, 28)}); }
 
 core::CustomerRecord makeCustomer(const Request& req, int n) {
@@ -141,6 +146,8 @@ core::CustomerRecord makeCustomer(const Request& req, int n) {
     return r;
 }
 
+namespace {
+
 core::VendorRecord makeVendor(const Request& req, int n) {
     Rng g = recordRng(req.seed, "vendor", static_cast<std::uint64_t>(n));
     if (g.oneIn(200)) return masters::openVendorSlot();
@@ -178,28 +185,51 @@ Amounts amountsOf(Rng& g) {
     return a;
 }
 
-// The customer's open items: nine values each (date, invoice number, two
-// check numbers, balance due, original amount, last payment, payments to
-// date, note).
-std::string customerItems(const Request& req, int n) {
+} // namespace
+
+std::vector<core::CustomerRecord> storedCustomers(const core::Session& s) {
+    return core::readAllRecords<core::CustomerRecord>(masters::customerFilePath<core::CustomerRecord>(s));
+}
+
+int lastCustomerFoundByName(const std::vector<core::CustomerRecord>& customers, bool (*keep)(const core::Session&, int),
+                            const core::Session& s) {
+    std::set<std::string> seen;
+    int found = 0;
+    for (std::size_t i = 0; i < customers.size(); ++i) {
+        const int n = static_cast<int>(i + 1);
+        const bool first = seen.insert(customers[i].Name.str()).second;
+        if (first && !masters::isOpenSlot(customers[i]) && keep(s, n)) found = n;
+    }
+    return found;
+}
+
+long invoiceNumberOf(const Request& req, int n, long k) { return 10000 + (n - 1) * req.value("open-items") + k; }
+
+// The customer's open items (core/open_items.h), each the invoice that
+// posted it with what was paid on it.
+std::vector<core::CustomerOpenItem> customerOpenItems(const Request& req, int n) {
+    std::vector<core::CustomerOpenItem> out;
+    if (masters::isOpenSlot(makeCustomer(req, n))) return out;
     const long count = req.value("open-items");
     Rng g = recordRng(req.seed, "customer items", static_cast<std::uint64_t>(n));
-    core::SeqWriter w;
     for (long k = 1; k <= count; ++k) {
-        std::string date = dateIn2026(g);
+        core::CustomerOpenItem item;
+        item.InvoiceDate = dateIn2026(g);
         Amounts a = amountsOf(g);
-        w.text(date)
-            .text(std::to_string(10000 + (n - 1) * count + k))
-            .number(a.check)
-            .number(0)
-            .number(static_cast<double>(a.original - a.paid) / 100.0)
-            .number(static_cast<float>(a.original) / 100.0f)
-            .text(a.lastPayment)
-            .number(static_cast<float>(a.paid) / 100.0f)
-            .text(core::padCut(g.oneIn(4) ? "THANK YOU" : "", 25));
+        item.InvoiceNumber = std::to_string(invoiceNumberOf(req, n, k));
+        item.CheckNumber1 = std::to_string(a.check);
+        item.CheckNumber2 = "0";
+        item.BalanceDue = static_cast<double>(a.original - a.paid) / 100.0;
+        item.OriginalAmount = static_cast<float>(a.original) / 100.0f;
+        item.LastPaymentDate = a.lastPayment;
+        item.PaymentsToDate = static_cast<float>(a.paid) / 100.0f;
+        item.StatementNote = g.oneIn(4) ? "THANK YOU" : "";
+        out.push_back(std::move(item));
     }
-    return w.bytes();
+    return out;
 }
+
+namespace {
 
 // The vendor's open items: sixteen values each (date, PO number, two check
 // numbers, balance due, original amount, last payment, payments to date,
@@ -233,7 +263,6 @@ void writeMasters(const Request& req, core::Session& s) {
 
     core::Bytes file;
     file.reserve(static_cast<std::size_t>(customers) * C::length);
-    const fs::path items = masters::customerFolder<C>(s, "actsrec");
     const fs::path history = masters::customerFolder<C>(s, "custhist");
     const fs::path prices = masters::customerFolder<C>(s, "custwks");
     const fs::path blocks = masters::customerFolder<C>(s, "custtxt");
@@ -242,7 +271,7 @@ void writeMasters(const Request& req, core::Session& s) {
         file += core::encodeRecord(r);
         const bool open = masters::isOpenSlot(r);
         const std::string txt = core::accountFileName(n, ".txt");
-        writeNewFile(items / core::accountFileName(n, ".mon"), open ? std::string() : customerItems(req, n));
+        writeNewFile(core::openItemPath(s, n), core::encodeOpenItems(customerOpenItems(req, n)));
         writeNewFile(history / txt, {});
         writeNewFile(prices / txt, {});
         writeNewFile(blocks / txt, open ? std::string() : masters::customerAddressBlock(r));
@@ -267,25 +296,9 @@ void writeMasters(const Request& req, core::Session& s) {
 // these files, worked out from the records as stored (read back whole), by
 // the rules the screens follow, without their code.
 
-// Texts at print columns (from 1) as a print job's text shows them.
-std::string atColumns(std::initializer_list<std::pair<int, std::string>> items) {
-    std::string line;
-    for (const auto& [column, text] : items) {
-        if (line.size() < static_cast<std::size_t>(column - 1)) line.resize(static_cast<std::size_t>(column - 1), ' ');
-        line += text;
-    }
-    return core::trimRight(line);
-}
-
 std::string listRow(std::string row) {
     row.resize(130, ' ');
     return row;
-}
-
-std::string fourDigits(int n) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%04d", n);
-    return b;
 }
 
 // The numbers of the records in the alpha order "A" to "Z".
@@ -296,29 +309,6 @@ template <class R> std::vector<int> alphaOrder(const std::vector<R>& rs) {
             if (rs[i].AlphaCode.str() == std::string(1, letter)) out.push_back(static_cast<int>(i + 1));
     return out;
 }
-
-class FactList {
-public:
-    explicit FactList(Facts& f) : f_(f) {}
-    void put(const std::string& name, const std::string& value) {
-        // As a string of a script: backslashes and double quotes escaped.
-        std::string v;
-        for (char c : value) {
-            if (c == '\\' || c == '"') v += '\\';
-            v += c;
-        }
-        f_.emplace_back(name, v);
-    }
-    void put(const std::string& name, long value) { put(name, std::to_string(value)); }
-    // NAME_FIRST and NAME_LAST: the first and last of the rows (empty when none).
-    template <class F> void ends(const std::string& name, const std::vector<int>& numbers, F&& row) {
-        put(name + "_FIRST", numbers.empty() ? std::string() : row(numbers.front()));
-        put(name + "_LAST", numbers.empty() ? std::string() : row(numbers.back()));
-    }
-
-private:
-    Facts& f_;
-};
 
 void mastersFacts(const Request&, const core::Session& s, Facts& facts) {
     using C = core::CustomerRecord;

@@ -19,7 +19,12 @@
 #include <utility>
 #include <vector>
 
-namespace core { class Session; }
+namespace core {
+class Session;
+struct CustomerRecord;
+struct ItemRecord;
+struct CustomerOpenItem;
+} // namespace core
 
 namespace gendata {
 
@@ -78,6 +83,30 @@ const std::vector<Area>& areas();
 // One area per source file.
 Area baseArea();     // gen_base.cpp: folders and settings files
 Area mastersArea();  // gen_masters.cpp: customers and vendors with their files
+Area itemsArea();    // gen_items.cpp: the item file and the category codes
+Area pricesArea();   // gen_prices.cpp: the customers' price exceptions
+Area ledgerArea();   // gen_ledger.cpp: accounts, a year of transactions, the expense log
+Area invoicingArea();    // gen_invoicing.cpp: processed and saved invoices, images, item history
+Area receivablesArea();  // gen_receivables.cpp: the payment log
+
+// What other areas need of the masters: customer n as written, and its open
+// items (none for a free slot), the same whatever the count.
+core::CustomerRecord makeCustomer(const Request& r, int n);
+std::vector<core::CustomerOpenItem> customerOpenItems(const Request& r, int n);
+// The customers as stored, and the last one in use that a look-up by name
+// finds (no customer before it has its name) and that `keep` accepts; 0 for none.
+std::vector<core::CustomerRecord> storedCustomers(const core::Session& s);
+int lastCustomerFoundByName(const std::vector<core::CustomerRecord>& customers, bool (*keep)(const core::Session&, int),
+                            const core::Session& s);
+// The number of customer n's k-th open item (k from 1), that is, of the
+// invoice that posted it.
+long invoiceNumberOf(const Request& r, int n, long k);
+// Item n as written (items area).
+core::ItemRecord generatedItem(const Request& r, int n);
+// An amount of money in cents as plain decimal text ("12.5", "3").
+std::string moneyText(long cents);
+// A date of 2026 ("MM-DD-YYYY").
+std::string dateIn2026(Rng& g);
 
 // Fills in the defaults and checks the values against their bounds; throws
 // std::invalid_argument naming the option.
@@ -90,5 +119,27 @@ Facts facts(const Request& r);
 
 // A new file of the folder written in one go.
 void writeNewFile(const fs::path& p, std::string_view bytes);
+
+// Texts at print columns (from 1) as a print job's text shows them.
+std::string atColumns(const std::vector<std::pair<int, std::string>>& items);
+// n through "0000".
+std::string fourDigits(int n);
+
+// What the benchmark's scripts check, put as strings of a script.
+class FactList {
+public:
+    explicit FactList(Facts& f) : f_(f) {}
+    // As a string of a script: backslashes and double quotes escaped.
+    void put(const std::string& name, const std::string& value);
+    void put(const std::string& name, long value) { put(name, std::to_string(value)); }
+    // NAME_FIRST and NAME_LAST: the first and last of the rows (empty when none).
+    template <class F> void ends(const std::string& name, const std::vector<int>& numbers, F&& row) {
+        put(name + "_FIRST", numbers.empty() ? std::string() : row(numbers.front()));
+        put(name + "_LAST", numbers.empty() ? std::string() : row(numbers.back()));
+    }
+
+private:
+    Facts& f_;
+};
 
 } // namespace gendata

@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/fixedtext.h"
 #include "core/session.h"
 #include "gendata.h"
 
@@ -81,6 +82,38 @@ void writeNewFile(const fs::path& p, std::string_view bytes) {
     bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = std::fclose(f) == 0 && ok;
     if (!ok) throw std::runtime_error("cannot write " + p.string());
+}
+
+std::string atColumns(const std::vector<std::pair<int, std::string>>& items) {
+    std::string line;
+    for (const auto& [column, text] : items) {
+        if (line.size() < static_cast<std::size_t>(column - 1)) line.resize(static_cast<std::size_t>(column - 1), ' ');
+        line += text;
+    }
+    return core::trimRight(line);
+}
+
+std::string fourDigits(int n) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%04d", n);
+    return b;
+}
+
+void FactList::put(const std::string& name, const std::string& value) {
+    // As a string of a script: backslashes and double quotes escaped, line
+    // ends and other control bytes written as escapes.
+    std::string v;
+    for (char c : value) {
+        if (c == '\\' || c == '"') v += '\\';
+        if (c == '\r') v += "\\r";
+        else if (c == '\n') v += "\\n";
+        else if (static_cast<unsigned char>(c) < 0x20) {
+            char b[8];
+            std::snprintf(b, sizeof b, "\\x%02X", static_cast<unsigned char>(c));
+            v += b;
+        } else v += c;
+    }
+    f_.emplace_back(name, v);
 }
 
 } // namespace gendata

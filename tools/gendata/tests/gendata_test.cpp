@@ -3,17 +3,28 @@
 // and bad requests are refused before anything is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
 #include "core/files.h"
+#include "core/open_items.h"
 #include "core/seqfile.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "core/tests/test_support.h"
 #include "gendata.h"
 #include "launcher/startup.h"
+#include "invoicing/invoice_files.h"
+#include "invoicing/invoice_image.h"
+#include "invoicing/invoice_transactions.h"
+#include "ledger/expense_log.h"
+#include "ledger/gl_accounts.h"
+#include "ledger/gl_transactions.h"
 #include "masters/customer_files.h"
+#include "masters/inventory_centre.h"
+#include "masters/item_files.h"
+#include "masters/price_exceptions.h"
 #include "masters/vendor_files.h"
 
 namespace fs = std::filesystem;
@@ -24,6 +35,14 @@ namespace {
 
 gendata::Request request(const fs::path& dir, long customers, long vendors, long items, std::uint64_t seed = 7) {
     return gendata::makeRequest(dir, seed, {{"customers", customers}, {"vendors", vendors}, {"open-items", items}});
+}
+
+// A folder of every area.
+gendata::Request everyArea(const fs::path& dir, long customers, std::uint64_t seed = 7) {
+    return gendata::makeRequest(dir, seed,
+                                {{"customers", customers}, {"vendors", 40}, {"open-items", 2}, {"items", 50},
+                                 {"exceptions", 3}, {"accounts", 20}, {"transactions", 60}, {"expenses", 5},
+                                 {"invoice-files", 5}, {"saved-invoices", 2}});
 }
 
 // Every file under the folder with its bytes, by relative path.
@@ -38,13 +57,15 @@ std::map<std::string, std::string> contents(const fs::path& dir) {
 
 TEST(Gendata, TheSameSeedGivesTheSameBytesAndRecordsDoNotDependOnTheCount) {
     TempFolder t("gendata");
-    gendata::generate(request(t.path() / "a", 60, 40, 2));
-    gendata::generate(request(t.path() / "b", 60, 40, 2));
-    gendata::generate(request(t.path() / "c", 60, 40, 2, 8));
-    gendata::generate(request(t.path() / "d", 30, 40, 2));
+    gendata::generate(everyArea(t.path() / "a", 60));
+    gendata::generate(everyArea(t.path() / "b", 60));
+    gendata::generate(everyArea(t.path() / "c", 60, 8));
+    gendata::generate(everyArea(t.path() / "d", 30));
     auto a = contents(t.path() / "a");
     EXPECT_EQ(a, contents(t.path() / "b"));
-    EXPECT_NE(a["Customer.dat"], contents(t.path() / "c")["Customer.dat"]);
+    auto c = contents(t.path() / "c");
+    for (const char* f : {"Customer.dat", "Item.dat", "Gl.dat", "GLTRANS.DAT", "INVOICE.DAT", "PAYDATA.DAT"})
+        EXPECT_NE(a[f], c[f]) << f;
     // Thirty customers are the first thirty of sixty.
     auto d = contents(t.path() / "d");
     EXPECT_EQ(d["Customer.dat"], a["Customer.dat"].substr(0, 30 * core::CustomerRecord::length));
@@ -116,11 +137,110 @@ TEST(Gendata, TheFolderOpensThroughTheSystemsOwnReaders) {
     EXPECT_EQ(values, masters::isOpenSlot(vendors[0]) ? 0 : 48);
 }
 
+// Every area of a small folder, through the readers the screens use: the
+// item file and its codes, the price exceptions, the ledger's accounts,
+// transactions and expense log, the invoices with their files, the item
+// histories and the payment log, each consistent with the others.
+TEST(Gendata, EveryAreaOpensThroughItsOwnReaders) {
+    TempFolder t("gendata");
+    const fs::path root = t.path() / "data";
+    const gendata::Request r = gendata::makeRequest(
+        root, 3, {{"customers", 300}, {"vendors", 10}, {"open-items", 3}, {"items", 400}, {"categories", 6},
+                  {"exceptions", 5}, {"accounts", 120}, {"transactions", 500}, {"expenses", 40},
+                  {"invoice-files", 10}, {"saved-invoices", 7}});
+    gendata::generate(r);
+    core::Session s(root, core::Edition::Usa);
+
+    // Items: numbers unique, categories 1 to 6 in "Item.Txt" and in use, a few free slots.
+    const auto items = masters::readAllItems(s);
+    ASSERT_EQ(items.size(), 400u);
+    std::set<std::string> numbers;
+    int open = 0;
+    for (const auto& i : items) {
+        if (masters::isOpenItemSlot(i)) {
+            ++open;
+            continue;
+        }
+        EXPECT_TRUE(numbers.insert(i.ItemNumber.str()).second) << i.ItemNumber.str();
+        const double c = masters::itemNumberValue(i.Category.str());
+        EXPECT_GE(c, 1);
+        EXPECT_LE(c, 6);
+        EXPECT_GT(i.Price1, 0.0f);
+    }
+    EXPECT_LE(open, 10);
+    EXPECT_EQ(masters::readCategoryCodes(s), (std::vector<std::string>{"1 ", "2 ", "3 ", "4 ", "5 ", "6 "}));
+    EXPECT_EQ(core::readRunOptionsFile(s).CategoriesInUse, 6);
+
+    // Price exceptions: every tenth customer in use, each entry naming an item of the file.
+    int withExceptions = 0;
+    for (int n = 1; n <= 300; ++n) {
+        const auto entries = masters::readPriceExceptions(s, n).entries;
+        if (entries.empty()) continue;
+        ++withExceptions;
+        EXPECT_EQ(n % 10, 0);
+        for (const auto& e : entries)
+            EXPECT_EQ(items[static_cast<std::size_t>(e.itemRecord() - 1)].ItemNumber.trimmed(), e.ItemNumber);
+    }
+    EXPECT_GE(withExceptions, 25);
+
+    // The ledger: 17 + 120 accounts, 500 balanced transactions of 2026 in date order, the expense log.
+    const auto accounts = ledger::readAllAccounts(s);
+    EXPECT_EQ(accounts.size(), 137u);
+    EXPECT_TRUE(ledger::findAccountByValue(s, 302));
+    const auto journal = ledger::readTransactions(s);
+    ASSERT_EQ(journal.size(), 500u);
+    std::string lastDate;
+    for (const auto& tr : journal) {
+        double debits = 0, credits = 0;
+        for (int slot = 1; slot <= ledger::kSlots; ++slot)
+            if (ledger::isPosting(tr, slot)) (ledger::isDebit(tr, slot) ? debits : credits) += tr.Amount[slot];
+        EXPECT_NEAR(debits, credits, 0.01);
+        EXPECT_GE(tr.TransactionDate.str(), lastDate);
+        lastDate = tr.TransactionDate.str();
+    }
+    EXPECT_EQ(ledger::readLog(ledger::expenseLogPath(s)).size(), 40u);
+
+    // Invoices: one entry for each open item, one in ten kept as files,
+    // seven saved ones pending, the next number after them all.
+    std::size_t openItems = 0;
+    for (int n = 1; n <= 300; ++n) openItems += core::readOpenItems(s, n).size();
+    const auto invoices = invoicing::readInvoiceTransactions(s);
+    EXPECT_EQ(invoices.size(), openItems);
+    int kept = 0;
+    for (const auto& inv : invoices) {
+        const std::string file = invoicing::savedInvoiceFileName(inv.InvoiceNumber);
+        if (!invoicing::readSavedInvoice(s, file)) continue;
+        ++kept;
+        EXPECT_TRUE(fs::exists(invoicing::invoiceImageFolder(s) / file));
+    }
+    EXPECT_EQ(kept, static_cast<int>(std::count_if(invoices.begin(), invoices.end(), [](const auto& inv) {
+                  return std::stol(inv.InvoiceNumber) % 10 == 0;
+              })));
+    EXPECT_EQ(invoicing::readPendingInvoices(s).size(), 7u);
+    EXPECT_EQ(core::readNextInvoiceNumber(s), std::to_string(10000 + 300 * 3 + 7 + 1));
+    // The item histories: records of items in the file.
+    int histories = 0;
+    for (int n = 1; n <= 300; ++n) {
+        const auto h = core::readAllRecords<core::CustomerItemHistoryRecord>(
+            masters::customerFolder(s, "custhist") / core::accountFileName(n, ".txt"));
+        histories += h.empty() ? 0 : 1;
+        for (const auto& rec : h) EXPECT_TRUE(numbers.count(rec.ItemNumber.str())) << rec.ItemNumber.str();
+    }
+    EXPECT_GE(histories, 250);
+
+    // The payment log: one entry for each item paid on.
+    std::size_t paid = 0;
+    for (int n = 1; n <= 300; ++n)
+        for (const auto& item : core::readOpenItems(s, n)) paid += item.PaymentsToDate > 0 ? 1 : 0;
+    EXPECT_EQ(core::readPaymentLog(s).size(), paid);
+    EXPECT_GT(paid, 0u);
+}
+
 TEST(Gendata, BadRequestsAreRefusedBeforeAnythingIsWritten) {
     TempFolder t("gendata");
     EXPECT_THROW(request(t.path() / "x", 32768, 0, 0), std::invalid_argument);
     EXPECT_THROW(request(t.path() / "x", 0, -1, 0), std::invalid_argument);
-    EXPECT_THROW(gendata::makeRequest(t.path() / "x", 1, {{"items", 5}}), std::invalid_argument);
+    EXPECT_THROW(gendata::makeRequest(t.path() / "x", 1, {{"no-such-option", 5}}), std::invalid_argument);
     EXPECT_NO_THROW(request(t.path() / "x", 32767, 32767, 0));
     // A folder that holds anything is left as it is.
     testsupport::put(t.path() / "used" / "Customer.dat", "keep");
