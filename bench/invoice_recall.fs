@@ -12,3 +12,4 @@ mousedown Form28.ReprintINV
 expect messages
 end
 expect jobs "1"
+expect grep "INVOICE # :" job "INVOICE # : @RECALL_NUMBER@"
