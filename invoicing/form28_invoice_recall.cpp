@@ -71,11 +71,11 @@ bool InvoiceNumberForm::numberTyped(plat::Control& box, const std::string& text)
     return false;
 }
 
-void InvoiceNumberForm::fillList() { showInvoiceList(*this, frame_.entries(session())); }
+void InvoiceNumberForm::fillList() { showInvoiceList(*this, session(), frame_.entries); }
 
 void InvoiceNumberForm::printList() {
     core::Session& s = session();
-    printInvoiceList(program().printer(), frame_.listTitle, s.todayText(), frame_.entries(s));
+    printInvoiceList(program().printer(), frame_.listTitle, s.todayText(), invoiceListEntries(s, frame_.entries));
 }
 
 void InvoiceNumberForm::refresh() {
@@ -89,7 +89,7 @@ void InvoiceNumberForm::refresh() {
 
 void Form28InvoiceRecall::build() {
     buildFrame({"Recall Invoices", 0x404040, 360, 5160, {"PackingSlip", "ReprintINV"}, kInvoiceListTitle,
-                invoiceTransactionList, "recallinvoices-1051.htm"});
+                forEachInvoiceTransactionEntry, "recallinvoices-1051.htm"});
     actionBox("ReviewINV", "Review in invoicer", {720, 1320, 2775, 495}, 8, [this](plat::Control&) { review(); });
     actionBox("ReprintINV", "Reprint invoice", {3960, 1320, 2415, 495}, 8, [this](plat::Control& box) {
         printFromImage(box, [this](const std::string& typed) {

@@ -42,7 +42,7 @@ protected:
         int refreshTop, printLeft;
         std::vector<std::string> refreshBoxes;  // the boxes Refresh shows as chosen
         std::string listTitle;                  // the printout's title
-        std::function<std::vector<InvoiceListEntry>(const core::Session&)> entries;
+        InvoiceListSource entries;
         std::string helpPage;
     };
     void buildFrame(const Frame& f);

@@ -35,7 +35,7 @@ void Form30InvoiceTransactions::build() {
     addMenu("help", "&Help").Click = [this] { openHelpPage("listinvtrans-1058.htm"); };
 }
 
-void Form30InvoiceTransactions::Load() { showInvoiceList(*this, invoiceTransactionList(session())); }
+void Form30InvoiceTransactions::Load() { showInvoiceList(*this, session(), forEachInvoiceTransactionEntry); }
 
 void Form30InvoiceTransactions::print() {
     core::Session& s = session();

@@ -9,7 +9,7 @@ namespace invoicing {
 
 void Form53SavedInvoices::build() {
     buildFrame({"Saved Invoices", 0x800000, 480, 5280, {"ReviewINV", "DeleteINV"}, kSavedInvoiceListTitle,
-                savedInvoiceList, "savedinvoices-1112.htm"});
+                forEachSavedInvoiceEntry, "savedinvoices-1112.htm"});
     actionBox("ReviewINV", "Review in invoicer", {1560, 1320, 3375, 495}, 12, [this](plat::Control&) { review(); });
     actionBox("DeleteINV", "Delete this invoice", {5640, 1320, 3615, 495}, 12, [this](plat::Control&) { remove(); });
 }

@@ -22,37 +22,57 @@ constexpr int kWhite = 0xFFFFFF, kGreen = 0x008000;
 
 } // namespace
 
-std::vector<InvoiceListEntry> invoiceTransactionList(const core::Session& s) {
-    std::vector<InvoiceListEntry> out;
-    for (InvoiceTransaction& t : readInvoiceTransactions(s))
-        out.push_back({std::move(t.InvoiceNumber), std::move(t.InvoiceDate), std::move(t.CustomerName), t.BalanceDue});
-    return out;
+void forEachInvoiceTransactionEntry(const core::Session& s, const InvoiceListVisitor& f) {
+    InvoiceListEntry e;
+    forEachInvoiceTransaction(s, [&](InvoiceTransaction& t) {
+        e.InvoiceNumber = std::move(t.InvoiceNumber);
+        e.InvoiceDate = std::move(t.InvoiceDate);
+        e.CustomerName = std::move(t.CustomerName);
+        e.BalanceDue = t.BalanceDue;
+        f(e);
+    });
 }
 
-std::vector<InvoiceListEntry> savedInvoiceList(const core::Session& s) {
+void forEachSavedInvoiceEntry(const core::Session& s, const InvoiceListVisitor& f) {
     const core::fs::path p = pendingInvoicesPath(s);
-    if (!core::fileExists(p)) return {};
+    if (!core::fileExists(p)) return;
     core::SeqReader r{core::readFile(p), p.filename().string()};
     r.setMissingValuesEmpty();
-    std::vector<InvoiceListEntry> out;
+    InvoiceListEntry e;
     while (!r.atEnd()) {
-        InvoiceListEntry e;
         e.InvoiceNumber = r.readText();
         e.InvoiceDate = core::padCut(r.readText(), 10);
         e.CustomerName = core::padCut(r.readText(), 25);
         r.readText();  // the amount tendered
         e.BalanceDue = r.readNumber();
-        out.push_back(std::move(e));
+        f(e);
     }
+}
+
+std::vector<InvoiceListEntry> invoiceListEntries(const core::Session& s, InvoiceListSource source) {
+    std::vector<InvoiceListEntry> out;
+    source(s, [&out](const InvoiceListEntry& e) { out.push_back(e); });
     return out;
 }
 
 std::string invoiceListRow(const InvoiceListEntry& e) {
-    const std::string number = core::formatText(e.InvoiceNumber, kNumberMask);
-    const std::string amount = core::formatNumber(e.BalanceDue, kScreenAmount);
-    return plat::screenRow({number, plat::blanks(6), core::padCut(e.InvoiceDate, 10), plat::blanks(11),
-                            core::padCut(e.CustomerName, 25), plat::blanks(10), amount},
-                           kRowWidth);
+    // Built in place: a list holds tens of thousands of these.
+    std::string row;
+    row.reserve(kRowWidth);
+    auto padded = [&row](std::string_view text, std::size_t width) {
+        text = text.substr(0, width);
+        row += text;
+        row.append(width - text.size(), ' ');
+    };
+    row += core::formatText(e.InvoiceNumber, kNumberMask);
+    row.append(6, ' ');
+    padded(e.InvoiceDate, 10);
+    row.append(11, ' ');
+    padded(e.CustomerName, 25);
+    row.append(10, ' ');
+    row += core::formatNumber(e.BalanceDue, kScreenAmount);
+    row.resize(kRowWidth, ' ');
+    return row;
 }
 
 double invoiceListTotal(const std::vector<InvoiceListEntry>& entries) {
@@ -65,8 +85,20 @@ std::string invoiceListTotalText(double total) { return core::formatNumber(total
 
 InvoiceListScreen invoiceListScreen(const std::vector<InvoiceListEntry>& entries) {
     InvoiceListScreen out;
+    out.rows.reserve(entries.size());
     for (const InvoiceListEntry& e : entries) out.rows.push_back(invoiceListRow(e));
     out.total = invoiceListTotalText(invoiceListTotal(entries));
+    return out;
+}
+
+InvoiceListScreen invoiceListScreen(const core::Session& s, InvoiceListSource source) {
+    InvoiceListScreen out;
+    double total = 0;
+    source(s, [&](const InvoiceListEntry& e) {
+        out.rows.push_back(invoiceListRow(e));
+        total += e.BalanceDue;
+    });
+    out.total = invoiceListTotalText(total);
     return out;
 }
 
@@ -94,11 +126,17 @@ void addInvoiceListControls(plat::Form& f, int captionTop, int listHeight) {
     total.backColour = kWhite;
 }
 
-void showInvoiceList(plat::Form& f, const std::vector<InvoiceListEntry>& entries) {
-    const InvoiceListScreen shown = invoiceListScreen(entries);
+void showInvoiceList(plat::Form& f, const core::Session& s, InvoiceListSource source) {
+    InvoiceListScreen shown = invoiceListScreen(s, source);
     plat::Control& list = f.get("List1");
-    for (const std::string& row : shown.rows) list.AddItem(row);
-    f.get("Text1").text = shown.total;
+    // The rows are moved into the list, as AddItem would add them.
+    if (list.rows.empty()) {
+        list.rows = std::move(shown.rows);
+    } else {
+        list.rows.reserve(list.rows.size() + shown.rows.size());
+        for (std::string& row : shown.rows) list.AddItem(std::move(row));
+    }
+    f.get("Text1").text = std::move(shown.total);
 }
 
 void printInvoiceList(plat::Printer& pr, const std::string& title, const std::string& date,

@@ -17,6 +17,7 @@
 //   "TOTAL" at 60, "=" at 68 and the total through "######.00" at 71.
 // Every fill and every printout sums its own total from zero, in double
 // precision, in file order.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,24 @@ struct InvoiceListEntry {
 inline constexpr const char* kInvoiceListTitle = "LIST OF INVOICES AS OF ";
 inline constexpr const char* kSavedInvoiceListTitle = "LIST OF SAVED INVOICES AS OF ";
 
+// Where a list's entries come from: each entry handed to the visitor as
+// its file is read, in file order.
+using InvoiceListVisitor = std::function<void(const InvoiceListEntry&)>;
+using InvoiceListSource = void (*)(const core::Session&, const InvoiceListVisitor&);
 // The entries of "INVOICE.DAT", balance the fourth value; none for a
 // missing or empty file.
-std::vector<InvoiceListEntry> invoiceTransactionList(const core::Session& s);
+void forEachInvoiceTransactionEntry(const core::Session& s, const InvoiceListVisitor& f);
 // The entries of "INVPRINT.DAT", balance the fifth value (the amount
 // tendered is passed over); none for a missing or empty file.
-std::vector<InvoiceListEntry> savedInvoiceList(const core::Session& s);
+void forEachSavedInvoiceEntry(const core::Session& s, const InvoiceListVisitor& f);
+// A source's entries gathered.
+std::vector<InvoiceListEntry> invoiceListEntries(const core::Session& s, InvoiceListSource source);
+inline std::vector<InvoiceListEntry> invoiceTransactionList(const core::Session& s) {
+    return invoiceListEntries(s, forEachInvoiceTransactionEntry);
+}
+inline std::vector<InvoiceListEntry> savedInvoiceList(const core::Session& s) {
+    return invoiceListEntries(s, forEachSavedInvoiceEntry);
+}
 
 // The screen row of an entry.
 std::string invoiceListRow(const InvoiceListEntry& e);
@@ -62,14 +75,16 @@ struct InvoiceListScreen {
     std::string total;
 };
 InvoiceListScreen invoiceListScreen(const std::vector<InvoiceListEntry>& entries);
+// The same in one pass over a source, no entry kept.
+InvoiceListScreen invoiceListScreen(const core::Session& s, InvoiceListSource source);
 
 // The list part of a list screen: the column captions "   INV #", "   DATE",
 // " NAME" and "   TOTAL" (bold, white) at `captionTop`, the list List1
 // (Courier New 8.25) under them, `listHeight` high, and at the foot the
 // total box Text1 (green on white) with its caption " Total =" (Label7).
 void addInvoiceListControls(plat::Form& f, int captionTop, int listHeight);
-// Shows the entries' rows in List1 and their total in Text1.
-void showInvoiceList(plat::Form& f, const std::vector<InvoiceListEntry>& entries);
+// Shows the source's rows in List1 and their total in Text1.
+void showInvoiceList(plat::Form& f, const core::Session& s, InvoiceListSource source);
 
 // Prints the list as one job and ends it; `title` is one of the titles
 // above, `date` today's date.

@@ -1,5 +1,6 @@
 #include "invoicing/invoice_transactions.h"
 
+#include "core/files.h"
 #include "core/fixedtext.h"
 #include "core/seqfile.h"
 
@@ -13,26 +14,45 @@ std::string encodeInvoiceTransaction(const InvoiceTransactionTexts& t) {
     return w.bytes();
 }
 
-std::vector<InvoiceTransaction> decodeInvoiceTransactions(std::string_view bytes, const std::string& fileName) {
-    core::SeqReader r{core::Bytes(bytes), fileName};
+namespace {
+
+// The one decoding of the file: each entry into `t`, then f(t).
+std::size_t decodeEach(core::SeqReader& r, const std::function<void(InvoiceTransaction&)>& f) {
     r.setMissingValuesEmpty();
-    std::vector<InvoiceTransaction> out;
+    std::size_t count = 0;
+    InvoiceTransaction t;
     while (!r.atEnd()) {
-        InvoiceTransaction t;
         t.InvoiceNumber = r.readText();
         t.InvoiceDate = core::padCut(r.readText(), 10);
         t.CustomerName = core::padCut(r.readText(), 25);
         t.BalanceDue = r.readNumber();
         t.Salesperson = core::padCut(r.readText(), 2);
-        out.push_back(std::move(t));
+        f(t);
+        ++count;
     }
+    return count;
+}
+
+} // namespace
+
+std::vector<InvoiceTransaction> decodeInvoiceTransactions(std::string_view bytes, const std::string& fileName) {
+    core::SeqReader r{core::Bytes(bytes), fileName};
+    std::vector<InvoiceTransaction> out;
+    decodeEach(r, [&out](InvoiceTransaction& t) { out.push_back(std::move(t)); });
     return out;
 }
 
 std::vector<InvoiceTransaction> readInvoiceTransactions(const core::Session& s) {
-    core::fs::path p = invoiceTransactionsPath(s);
-    if (!core::fileExists(p)) return {};
-    return decodeInvoiceTransactions(core::readFile(p), p.filename().string());
+    std::vector<InvoiceTransaction> out;
+    forEachInvoiceTransaction(s, [&out](InvoiceTransaction& t) { out.push_back(std::move(t)); });
+    return out;
+}
+
+std::size_t forEachInvoiceTransaction(const core::Session& s, const std::function<void(InvoiceTransaction&)>& f) {
+    const core::fs::path p = invoiceTransactionsPath(s);
+    if (!core::fileExists(p)) return 0;
+    core::SeqReader r{core::readFile(p), p.filename().string()};
+    return decodeEach(r, f);
 }
 
 void appendInvoiceTransaction(const core::Session& s, const InvoiceTransactionTexts& t) {

@@ -16,6 +16,7 @@
 // a comma is written in double quotes and reads back whole. The readers
 // take the number as text, the date as 10 characters, the name as 25, the
 // balance as a double-precision number and the salesperson as 2.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,9 @@ std::string encodeInvoiceTransaction(const InvoiceTransactionTexts& t);
 std::vector<InvoiceTransaction> decodeInvoiceTransactions(std::string_view bytes, const std::string& fileName);
 // Every entry; none for a missing or empty file.
 std::vector<InvoiceTransaction> readInvoiceTransactions(const core::Session& s);
+// Each entry in file order, handed to `f` as it is read (one entry held at
+// a time); none for a missing or empty file. Returns the number of entries.
+std::size_t forEachInvoiceTransaction(const core::Session& s, const std::function<void(InvoiceTransaction&)>& f);
 // Appends one entry, creating the file when it is missing.
 void appendInvoiceTransaction(const core::Session& s, const InvoiceTransactionTexts& t);
 // Empties the list (length 0); a missing file is created empty, spelt

@@ -87,6 +87,19 @@ benches=(
   "invoice_process|Customer.dat Item.dat Gl.dat GLTRANS.DAT INVOICE.DAT|writes|invoice of 24 lines processed (Form8)"
   "payment|Customer.dat Gl.dat GLTRANS.DAT|writes|payment: pick and one posted (Form19)"
   "payment_log|PAYDATA.DAT|-|payment log, on screen (Form18)"
+  "ar_ledger|Customer.dat actsrec/*.mon|-|A/R ledger of a month printed, all (Form5)"
+  "past_due|Customer.dat actsrec/*.mon|-|past-due report by range, all (Form5)"
+  "ar_totals|Customer.dat actsrec/*.mon custhist/*|-|A/R totals on screen (Form5)"
+  "customer_balances|SortAlphaDat.Dat Customer.dat actsrec/*.mon|-|customer balances, on screen (Form43)"
+  "screen_statement|Customer.dat|-|statement on screen, one customer (Form21)"
+  "print_statements|SortAlphaDat.Dat HEADINGS.DAT Customer.dat actsrec/*.mon|-|statements printed, all (Form45)"
+  "purge_paid|Customer.dat actsrec/*.mon|writes|purge of paid invoices, all (Form2)"
+  "open_item_correction|Customer.dat|writes|correction of one open item (Form38)"
+  "invoice_customer_pick|Customer.dat|writes|invoice customer pick by letter (Form20)"
+  "customer_open_items|Customer.dat|writes|customer's open items (Form46)"
+  "invoice_recall|INVOICE.DAT|-|invoice recall list and one reprint (Form28)"
+  "saved_invoices|INVPRINT.DAT|-|saved invoices list (Form53)"
+  "invoice_transactions|INVOICE.DAT|-|invoice transactions list (Form30)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.
@@ -110,7 +123,7 @@ for size in "$small" "$N"; do
   expenses=$(( size / 5 < 5000 ? size / 5 : 5000 ))
   "$gendata" "$work/data$size" --customers "$size" --vendors "$size" --open-items 3 --items "$size" \
     --exceptions 20 --accounts 300 --transactions $(( 2 * size )) --expenses "$expenses" \
-    --invoice-files 10 --saved-invoices $(( size / 100 )) --seed 1 --facts "$work/facts$size"
+    --invoice-files 10 --saved-invoices $(( size < 100 ? 1 : size / 100 )) --seed 1 --facts "$work/facts$size"
   mkdir "$work/scripts$size"
   for f in "$here"/bench/*.fs "$here"/bench/*.fsi; do fill "$work/facts$size" "$f" > "$work/scripts$size/$(basename "$f")"; done
   # The program's first start, not timed, lays down what an installation
@@ -122,11 +135,15 @@ done
 
 # Puts back what a script wrote: each file changed since the stamp from the
 # copy, each file made since then removed (a copy keeps its old time).
+# The files go back in one copy, so that a script that rewrote a file of
+# every customer is put back quickly.
 restore() {
-  local data=$1 pristine=$2 stamp=$3 f
+  local data=$1 pristine=$2 stamp=$3 f back=() made=()
   while IFS= read -r -d '' f; do
-    if [ -e "$pristine/$f" ]; then cp -p "$pristine/$f" "$data/$f"; else rm -f "$data/$f"; fi
+    if [ -e "$pristine/$f" ]; then back+=("$f"); else made+=("$data/$f"); fi
   done < <(cd "$data" && find . -type f -newer "$stamp" -print0)
+  if (( ${#back[@]} )); then (cd "$pristine" && printf '%s\0' "${back[@]}" | xargs -0 cp -p --parents -t "$data"); fi
+  if (( ${#made[@]} )); then rm -f "${made[@]}"; fi
 }
 
 # Microseconds taken by a command, whose output goes to the file given.

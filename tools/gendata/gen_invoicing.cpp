@@ -8,6 +8,7 @@
 // what the lines sold, by month; "INVSEQEN.DAT" gives the number after the
 // last one. Lines need items: without them the invoices have none and the
 // histories stay empty.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,11 +22,14 @@
 #include "gendata.h"
 #include "invoicing/customer_history.h"
 #include "invoicing/invoice_files.h"
+#include "invoicing/form46_customer_open_items.h"
 #include "invoicing/invoice_image.h"
+#include "invoicing/invoice_list.h"
 #include "invoicing/invoice_transactions.h"
 #include "masters/customer_files.h"
 #include "masters/item_files.h"
 #include "masters/price_exceptions.h"
+#include "platform/report_layout.h"
 
 namespace gendata {
 
@@ -223,6 +227,53 @@ void writeInvoicing(const Request& req, core::Session& s) {
 // customer's price level; no tax, shipping or discount.
 bool withoutExceptions(const core::Session& s, int n) { return masters::readPriceExceptions(s, n).entries.empty(); }
 
+// The rows of a list of invoices and the total under it.
+void invoiceListFacts(const std::string& name, const std::vector<invoicing::InvoiceListEntry>& entries, FactList& f) {
+    std::vector<int> at(entries.size());
+    for (std::size_t i = 0; i < at.size(); ++i) at[i] = static_cast<int>(i);
+    f.put(name + "S", static_cast<long>(entries.size()));
+    f.ends(name, at, [&](int i) { return invoicing::invoiceListRow(entries[static_cast<std::size_t>(i)]); });
+    double total = 0;
+    for (const invoicing::InvoiceListEntry& e : entries) total += e.BalanceDue;
+    f.put(name + "_TOTAL", invoicing::invoiceListTotalText(total));
+}
+
+// The screens of the invoice road for customer n (the one of the invoice
+// benchmark): the pick of its letter, its open items; the invoice lists;
+// the last invoice kept with its image, for the recall's reprint.
+void screenFacts(const core::Session& s, const std::vector<core::CustomerRecord>& cs, int n, FactList& f) {
+    std::vector<int> ofLetter;
+    for (int m = 1; m <= static_cast<int>(cs.size()); ++m) {
+        const core::CustomerRecord& c = cs[static_cast<std::size_t>(m - 1)];
+        if (n && !masters::isOpenSlot(c) && c.AlphaCode == cs[static_cast<std::size_t>(n - 1)].AlphaCode)
+            ofLetter.push_back(m);
+    }
+    f.put("PICK20_COUNT", static_cast<long>(ofLetter.size()));
+    f.put("PICK20_ROW", static_cast<long>(std::find(ofLetter.begin(), ofLetter.end(), n) - ofLetter.begin()));
+    f.ends("PICK20", ofLetter, [&](int m) {
+        const core::CustomerRecord& c = cs[static_cast<std::size_t>(m - 1)];
+        return plat::screenRow({c.Name.str(), plat::blanks(2), c.Address1.str(), plat::blanks(2), c.City.str()});
+    });
+    const std::vector<core::CustomerOpenItem> items = n ? core::readOpenItems(s, n) : std::vector<core::CustomerOpenItem>{};
+    std::vector<int> at(items.size());
+    for (std::size_t i = 0; i < at.size(); ++i) at[i] = static_cast<int>(i);
+    f.put("OPEN46_COUNT", static_cast<long>(items.size()));
+    f.ends("OPEN46", at, [&](int i) { return invoicing::openItemRow(items[static_cast<std::size_t>(i)]); });
+
+    std::vector<invoicing::InvoiceListEntry> invoices, saved;
+    std::string recalled;
+    for (const invoicing::InvoiceTransaction& t : invoicing::readInvoiceTransactions(s)) {
+        invoices.push_back({t.InvoiceNumber, t.InvoiceDate, t.CustomerName, t.BalanceDue});
+        if (core::fileExists(invoicing::invoiceImageFolder(s) / invoicing::savedInvoiceFileName(t.InvoiceNumber)))
+            recalled = t.InvoiceNumber;
+    }
+    invoiceListFacts("INVOICE_ROW", invoices, f);
+    for (const invoicing::PendingInvoice& p : invoicing::readPendingInvoices(s))
+        saved.push_back({std::to_string(static_cast<long>(p.InvoiceNumber)), p.InvoiceDate, p.CustomerName, p.BalanceDue});
+    invoiceListFacts("SAVED_ROW", saved, f);
+    f.put("RECALL_NUMBER", recalled);
+}
+
 void invoicingFacts(const Request&, const core::Session& s, Facts& facts) {
     const std::vector<core::CustomerRecord> cs = storedCustomers(s);
     const std::vector<core::ItemRecord> items = core::readAllRecords<core::ItemRecord>(masters::itemFilePath(s));
@@ -263,6 +314,7 @@ void invoicingFacts(const Request&, const core::Session& s, Facts& facts) {
     f.put("INVOICE_DAT_BYTES", static_cast<long>(core::fileLength(invoicing::invoiceTransactionsPath(s))));
     f.put("INVOICE_ENTRY_LENGTH", static_cast<long>(entry.size()));
     f.put("INVOICE_ENTRY", entry);
+    screenFacts(s, cs, n, f);
 }
 
 } // namespace
