@@ -132,7 +132,7 @@ invoicing::InvoicePage imagePage(const core::Session& s, const core::CustomerRec
         line.slot = ++slot;
         line.Quantity = l.Quantity;
         line.Description = l.Description;
-        line.Product = l.Product;
+        line.Product = l.Product.substr(0, 15);  // the image prints the product's first 15 characters
         line.Sku = core::padCut("", 15);
         line.Price = l.UnitPrice;
         line.Extension = l.Extension;

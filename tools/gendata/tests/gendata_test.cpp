@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <stdexcept>
 
@@ -211,7 +212,21 @@ TEST(Gendata, EveryAreaOpensThroughItsOwnReaders) {
         const std::string file = invoicing::savedInvoiceFileName(inv.InvoiceNumber);
         if (!invoicing::readSavedInvoice(s, file)) continue;
         ++kept;
-        EXPECT_TRUE(fs::exists(invoicing::invoiceImageFolder(s) / file));
+        // The image's first item line holds the product at column 40 and the
+        // extension at column 86, on one line.
+        std::ifstream image(invoicing::invoiceImageFolder(s) / file, std::ios::binary);
+        std::string line;
+        for (int i = 0; i < 23 && std::getline(image, line); ++i) {
+        }
+        const auto saved = invoicing::readSavedInvoice(s, file);
+        ASSERT_FALSE(saved->lines.empty());
+        ASSERT_GT(line.size(), 86u) << file << ": [" << line << "]";
+        const auto trimmed = [](std::string v) {
+            while (!v.empty() && (v.back() == ' ' || v.back() == '\r')) v.pop_back();
+            return v;
+        };
+        EXPECT_EQ(trimmed(line.substr(39, 15)), trimmed(saved->lines.front().Product.substr(0, 15))) << file;
+        EXPECT_EQ(trimmed(line.substr(85)), trimmed(saved->lines.front().Extension)) << file;
     }
     EXPECT_EQ(kept, static_cast<int>(std::count_if(invoices.begin(), invoices.end(), [](const auto& inv) {
                   return std::stol(inv.InvoiceNumber) % 10 == 0;
