@@ -114,7 +114,7 @@ std::vector<std::string> registerScreenRows(core::Session& s) {
     if (!any) return {};
     listing.lines.push_back(plat::blanks(61) + core::formatNumber(listing.debitTotal, kAmountMask) + plat::blanks(4) +
                             core::formatNumber(listing.creditTotal, kAmountMask));
-    return listing.lines;
+    return std::move(listing.lines);  // a member of a local is copied unless moved
 }
 
 void Form66TransactionRegister::build() {
