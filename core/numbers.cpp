@@ -339,15 +339,32 @@ Fixed fixedOf(int v) {
     return f;
 }
 
+// Room for a mask's positions: on the stack for the masks in use (a list
+// of thousands of rows formats numbers thousands of times), on the heap for
+// a longer one.
+template <typename T>
+class MaskPositions {
+public:
+    explicit MaskPositions(std::size_t n) : data_(n <= kInline ? inline_ : (heap_.resize(n), heap_.data())) {}
+    T& operator[](std::size_t i) { return data_[i]; }
+    const T& operator[](std::size_t i) const { return data_[i]; }
+
+private:
+    static constexpr std::size_t kInline = 40;
+    T inline_[kInline];  // a view starts empty; positions are written before they are read
+    std::vector<T> heap_;
+    T* data_;
+};
+
 std::string applyMask(Fixed f, std::string_view mask) {
     const std::size_t point = mask.find('.');
-    std::vector<std::size_t> intPos, decPos;
+    MaskPositions<std::size_t> intPos(mask.size()), decPos(mask.size());
+    std::size_t n = 0, decimals = 0;
     for (std::size_t i = 0; i < mask.size(); ++i) {
         if (!isPlaceholder(mask[i])) continue;
-        if (point == std::string_view::npos || i < point) intPos.push_back(i);
-        else decPos.push_back(i);
+        if (point == std::string_view::npos || i < point) intPos[n++] = i;
+        else decPos[decimals++] = i;
     }
-    const std::size_t decimals = decPos.size();
 
     // Round to the mask's decimals, a half away from zero.
     if (f.fraction.size() > decimals) {
@@ -380,30 +397,32 @@ std::string applyMask(Fixed f, std::string_view mask) {
     // Whole digits: at least as many as the placeholders from the first "0".
     std::string shown = f.whole;
     std::size_t minDigits = 0;
-    for (std::size_t j = 0; j < intPos.size(); ++j) {
+    for (std::size_t j = 0; j < n; ++j) {
         if (mask[intPos[j]] == '0') {
-            minDigits = intPos.size() - j;
+            minDigits = n - j;
             break;
         }
     }
     if (shown.size() < minDigits) shown.insert(0, minDigits - shown.size(), '0');
 
-    std::vector<std::string> slot(mask.size());
-    const std::size_t n = intPos.size();
-    if (n > 0) {
-        for (std::size_t j = 0; j < n; ++j) {
-            long k = static_cast<long>(shown.size()) - static_cast<long>(n) + static_cast<long>(j);
-            if (j == 0 && shown.size() > n) slot[intPos[0]] = shown.substr(0, shown.size() - n + 1);
-            else if (k >= 0) slot[intPos[j]] = std::string(1, shown[static_cast<std::size_t>(k)]);
-        }
+    // What each placeholder shows: digits of `shown` and of the fraction,
+    // which stay as they are from here on.
+    MaskPositions<std::string_view> slot(mask.size());
+    const std::string_view digits(shown);
+    for (std::size_t j = 0; j < n; ++j) {
+        long k = static_cast<long>(digits.size()) - static_cast<long>(n) + static_cast<long>(j);
+        if (j == 0 && digits.size() > n) slot[intPos[0]] = digits.substr(0, digits.size() - n + 1);
+        else if (k >= 0) slot[intPos[j]] = digits.substr(static_cast<std::size_t>(k), 1);
     }
 
     // Fraction digits: trailing "#" places show no trailing zero.
     std::size_t keep = decimals;
     while (keep > 0 && mask[decPos[keep - 1]] == '#' && f.fraction[keep - 1] == '0') --keep;
-    for (std::size_t j = 0; j < keep; ++j) slot[decPos[j]] = std::string(1, f.fraction[j]);
+    const std::string_view fraction(f.fraction);
+    for (std::size_t j = 0; j < keep; ++j) slot[decPos[j]] = fraction.substr(j, 1);
 
     std::string out;
+    out.reserve(mask.size() + digits.size() + 1);
     if (f.negative) out += '-';
     bool wholePlaced = n > 0 || shown.empty();
     for (std::size_t i = 0; i < mask.size(); ++i) {
