@@ -1,7 +1,6 @@
 #include "script.h"
 
 #include <algorithm>
-#include <deque>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -351,7 +350,7 @@ std::string Runner::answer(const std::vector<Token>& a) {
     struct Filter {
         std::string kind, text;
         std::size_t n = 0, seen = 0;
-        std::deque<std::string> last;  // tail: the last lines so far
+        std::vector<std::string> last;  // tail: the last lines so far, a ring of n (line seen % n)
     };
     std::vector<Filter> filters;  // outermost first
     std::size_t at = 0;
@@ -392,8 +391,10 @@ std::string Runner::answer(const std::vector<Token>& a) {
         } else if (f.kind == "head") {
             if (f.seen++ < f.n) pass(i + 1, l);
         } else if (f.kind == "tail") {
-            f.last.emplace_back(l);
-            if (f.last.size() > f.n) f.last.pop_front();
+            if (f.n == 0) return;
+            if (f.last.size() < f.n) f.last.emplace_back(l);
+            else f.last[f.seen % f.n].assign(l);  // the ring's strings keep their room
+            ++f.seen;
         } else if (l.find(f.text) != std::string_view::npos) {
             pass(i + 1, l);
         }
@@ -419,7 +420,7 @@ std::string Runner::answer(const std::vector<Token>& a) {
         Filter& f = filters[filters.size() - 1 - i];
         if (f.kind == "count") pass(i + 1, std::to_string(f.seen));
         if (f.kind == "tail")
-            for (const std::string& l : f.last) pass(i + 1, l);
+            for (std::size_t k = 0; k < f.last.size(); ++k) pass(i + 1, f.last[(f.seen + k) % f.last.size()]);
     }
     return out;
 }
