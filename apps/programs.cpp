@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "core/write_step.h"
 #include "invoicing/register.h"
 #include "launcher/register.h"
 #include "ledger/gl_accounts.h"
@@ -41,12 +42,22 @@ std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesy
 }
 
 void startUp(plat::Program& p) {
+    // A step that a program ended midway (killed, crashed) is put back
+    // before anything else reads the files.
+    try {
+        if (auto step = core::recoverUnfinishedStep(p.session().root()))
+            p.messageBox(core::unfinishedStepText(*step), "File Status Query");
+    } catch (const core::RuntimeError& e) {
+        p.messageBox(e.message(), "File Status Query");
+    }
     // The settings files are laid down when missing (an existing file is
     // never touched). One that cannot be is reported and the program opens
     // all the same: a screen that reads it says so then.
     if (p.id() != plat::ProgramId::Payroll) {
-        std::vector<std::string> failures = core::installDefaults(p.session());
+        std::vector<std::string> failures;
         try {
+            core::DataFolderLock lock(p.session().root());
+            failures = core::installDefaults(p.session());
             ledger::installDefaultAccounts(p.session());
         } catch (const core::RuntimeError& e) {
             failures.push_back(e.message());

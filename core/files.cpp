@@ -4,16 +4,10 @@
 #include <fstream>
 #include <system_error>
 #include <vector>
-#ifdef _WIN32
-#include <process.h>
-#define getpid _getpid
-#include <io.h>
-#define access _access
-#define W_OK 2
-#define X_OK 0
-#else
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
+
+#include <cerrno>
 
 #include "core/errors.h"
 
@@ -95,23 +89,38 @@ fs::path legacyPath(const fs::path& root, std::string_view legacy) {
     return resolvePath(root, rest);
 }
 
+PathKind pathKind(const fs::path& p) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) return errno == ENOENT ? PathKind::Missing : PathKind::Unreadable;
+    if (!S_ISREG(st.st_mode)) return PathKind::Unreadable;
+    return ::access(p.c_str(), R_OK) == 0 ? PathKind::File : PathKind::Unreadable;
+}
+
+RuntimeError cannotRead(const fs::path& p) {
+    return RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be read");
+}
+
 bool fileExists(const fs::path& p) {
-    std::error_code ec;
-    return fs::is_regular_file(p, ec);
+    switch (pathKind(p)) {
+    case PathKind::Missing: return false;
+    case PathKind::File: return true;
+    case PathKind::Unreadable: break;
+    }
+    throw cannotRead(p);
 }
 
 std::uintmax_t fileLength(const fs::path& p) {
+    if (!fileExists(p)) return 0;
     std::error_code ec;
     auto n = fs::file_size(p, ec);
-    return ec ? 0 : n;
+    if (ec) throw cannotRead(p);
+    return n;
 }
 
 Bytes readFile(const fs::path& p) {
+    if (!fileExists(p)) throw RuntimeError(ErrorKind::FileNotFound, p.filename().string(), "file not found");
     std::ifstream in(p, std::ios::binary);
-    if (!in) {
-        throw RuntimeError(fileExists(p) ? ErrorKind::FileIo : ErrorKind::FileNotFound,
-                           p.filename().string(), fileExists(p) ? "cannot be read" : "file not found");
-    }
+    if (!in) throw cannotRead(p);
     // One read of the whole length; a file that grows meanwhile is read to
     // its end all the same.
     Bytes out;
@@ -128,29 +137,51 @@ Bytes readFile(const fs::path& p) {
         char buf[4096];
         while (in.read(buf, sizeof buf) || in.gcount() > 0) out.append(buf, static_cast<std::size_t>(in.gcount()));
     }
-    if (in.bad()) throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be read");
+    if (in.bad()) throw cannotRead(p);
     return out;
 }
 
+std::optional<Bytes> readFileIfPresent(const fs::path& p) {
+    if (!fileExists(p)) return std::nullopt;
+    return readFile(p);
+}
+
+namespace {
+// A folder that may be written (searched and changed).
+bool writableFolder(const fs::path& dir) {
+    if (g_writeRefused && g_writeRefused(dir)) return false;
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    return ::access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
+fs::path folderOf(const fs::path& p) {
+    fs::path dir = p.parent_path();
+    return dir.empty() ? fs::path(".") : dir;
+}
+} // namespace
+
 bool canWrite(const fs::path& p) {
     if (g_writeRefused && g_writeRefused(p)) return false;
-    std::error_code ec;
-    auto st = fs::status(p, ec);
-    if (fs::is_directory(st)) return ::access(p.c_str(), W_OK | X_OK) == 0;
-    if (fs::exists(st)) return ::access(p.c_str(), W_OK) == 0;
-    fs::path dir = p.parent_path();
-    if (dir.empty()) dir = ".";
-    return fs::is_directory(dir, ec) && canWrite(dir);
+    struct stat st {};
+    if (::stat(p.c_str(), &st) == 0) return S_ISREG(st.st_mode) && ::access(p.c_str(), W_OK) == 0;
+    if (errno != ENOENT) return false;  // a path through a plain file, or one that may not be searched
+    return writableFolder(folderOf(p));
+}
+
+bool canWriteFolder(const fs::path& dir) {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) == 0) return writableFolder(dir);
+    if (errno != ENOENT) return false;
+    return writableFolder(folderOf(dir));
 }
 
 void requireWritable(const fs::path& p) {
     if (canWrite(p)) return;
-    std::error_code ec;
-    if (fs::is_directory(p, ec))
-        throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "folder cannot be written");
-    if (fs::exists(p, ec) || !fs::is_directory(p.parent_path(), ec))
+    struct stat st {};
+    if (::stat(p.c_str(), &st) == 0 || (g_writeRefused && g_writeRefused(p)))
         throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
-    throw RuntimeError(ErrorKind::FileIo, p.parent_path().filename().string(), "folder cannot be written");
+    throw RuntimeError(ErrorKind::FileIo, folderOf(p).filename().string(), "folder cannot be written");
 }
 
 void writeFileAtomic(const fs::path& p, std::string_view bytes) {

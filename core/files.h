@@ -3,9 +3,11 @@
 // regard to letter case, whole-file reads, atomic rewrites, appends.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/errors.h"
 #include "core/recordcodec.h"
 
 namespace core {
@@ -28,20 +30,42 @@ fs::path resolvePath(const fs::path& base, std::string_view relative);
 // to <root>/actsrec; any other text is taken relative to `root`.
 fs::path legacyPath(const fs::path& root, std::string_view legacy);
 
+// What stands at a path: nothing (the file is missing), a regular file
+// that may be read, or something that cannot be read as one (a folder, a
+// device, a file without read permission, a path through a plain file
+// standing where a folder must be). A missing file keeps the meaning each
+// screen gives it (empty, 0, not found); anything else that is not a file
+// is a failure naming it, never an empty or missing file.
+enum class PathKind { Missing, File, Unreadable };
+PathKind pathKind(const fs::path& p);
+// The error for a path that cannot be read: "Gl.dat: cannot be read".
+RuntimeError cannotRead(const fs::path& p);
+
+// Whether a file stands at `p`: false when missing; throws cannotRead(p)
+// when something that cannot be read as a file stands there.
 bool fileExists(const fs::path& p);
-std::uintmax_t fileLength(const fs::path& p);  // 0 when missing
+// The file's length, 0 when missing; throws cannotRead(p) as fileExists.
+std::uintmax_t fileLength(const fs::path& p);
 
-// Whole-file read; throws RuntimeError(FileNotFound/FileIo) naming the file.
+// Whole-file read; throws RuntimeError(FileNotFound) for a missing file and
+// RuntimeError(FileIo) "cannot be read" for one that cannot be read.
 Bytes readFile(const fs::path& p);
+// The file's bytes, or nothing when it is missing; throws as readFile.
+std::optional<Bytes> readFileIfPresent(const fs::path& p);
 
-// Whether a write to `p` can succeed: an existing file that may be written,
-// or a missing file in a folder that may be written; a folder that may be
-// written. Read-only files and folders are refused (for root only those
-// the refusal hook names, or those on a read-only file system).
+// Whether a write to the file `p` can succeed: an existing regular file
+// that may be written, or a missing file in a folder that may be written.
+// A folder standing at the file's path is refused, and so is a path through
+// a plain file standing where a folder must be. Read-only files and folders
+// are refused (for root only those the refusal hook names, or those on a
+// read-only file system).
 bool canWrite(const fs::path& p);
+// Whether `dir` is, or can be made, a folder that may be written: an
+// existing folder that may be written, or a missing one whose parent is.
+bool canWriteFolder(const fs::path& dir);
 // Throws RuntimeError(FileIo) unless canWrite(p): an existing file (or a
-// folder) names itself ("Customer.dat: cannot be written"), a missing file
-// its folder ("custtxt: folder cannot be written").
+// folder at its path) names itself ("Customer.dat: cannot be written"), a
+// missing file its folder ("custtxt: folder cannot be written").
 void requireWritable(const fs::path& p);
 
 // Writes a temporary file beside `p` and renames it over `p`, so a failure

@@ -58,7 +58,8 @@ void readCompanyHeadings(core::Session& s, const std::string& company) {
 void requireCanWrite(const core::fs::path& p) {
     std::error_code ec;
     if (core::fs::is_directory(p.parent_path(), ec)) core::requireWritable(p);
-    else core::requireWritable(p.parent_path().parent_path());
+    else if (!core::canWriteFolder(p.parent_path()))
+        throw core::RuntimeError(core::ErrorKind::FileIo, p.parent_path().filename().string(), "folder cannot be written");
 }
 
 // The working copies that the saved-invoice file takes its rows from.

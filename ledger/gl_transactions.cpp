@@ -9,6 +9,7 @@
 #include "core/recordcodec.h"
 #include "core/recordfile.h"
 #include "core/seqfile.h"
+#include "core/write_step.h"
 #include "ledger/gl_accounts.h"
 
 namespace ledger {
@@ -34,55 +35,6 @@ bool readsBackAs(const std::string& text, float v) {
         return false;
     }
 }
-
-// The transaction file as it was before a write, and the way back to it.
-class TransactionFileWrite {
-public:
-    TransactionFileWrite(core::fs::path p, AppendRule rule) : path_(std::move(p)) {
-        existed_ = core::fileExists(path_);
-        length_ = core::fileLength(path_);
-        std::uintmax_t replaceUpTo = rule == AppendRule::ReplaceShort ? kShortFile : 0;
-        replace_ = length_ <= replaceUpTo;
-        if (replace_ && existed_) old_ = core::readFile(path_);
-    }
-
-    void write(const std::string& bytes) {
-        if (replace_) return core::writeFileAtomic(path_, bytes);
-        try {
-            core::appendFile(path_, bytes);
-        } catch (...) {
-            cutBack();
-            throw;
-        }
-    }
-
-    // Puts the file back as it was; a failure here is not reported over
-    // the failure that made it necessary.
-    void undo() noexcept {
-        try {
-            if (!existed_) {
-                core::removeFile(path_);
-            } else if (replace_) {
-                core::writeFileAtomic(path_, old_);
-            } else {
-                cutBack();
-            }
-        } catch (...) {
-        }
-    }
-
-private:
-    void cutBack() noexcept {
-        std::error_code ec;
-        core::fs::resize_file(path_, length_, ec);
-    }
-
-    core::fs::path path_;
-    bool existed_ = false;
-    bool replace_ = false;
-    std::uintmax_t length_ = 0;
-    std::string old_;
-};
 
 } // namespace
 
@@ -200,13 +152,15 @@ int signFor(PostSign sign, const core::GlAccountRecord& r) {
     return sign == PostSign::Debit ? debit : -debit;
 }
 
-void postTransaction(const core::Session& s, const GlTransaction& t, const std::vector<BalanceChange>& changes,
-                     AppendRule rule) {
-    // The new balances, in memory: the account file is read once and each
-    // change applied in order, as if the file were opened for each.
+void postTransaction(core::WriteStep& step, const core::Session& s, const GlTransaction& t,
+                     const std::vector<BalanceChange>& changes, AppendRule rule) {
+    // The new balances, in memory: the account file as the step leaves it
+    // is read once and each change applied in order, as if the file were
+    // opened for each. An account file that cannot be read refuses the
+    // posting here, before anything is written.
     const core::fs::path gl = glFilePath(s);
     const std::string glName = gl.filename().string();
-    std::string accounts = core::fileExists(gl) ? core::readFile(gl) : std::string();
+    std::string accounts = step.planned(gl).value_or(std::string());
     const std::size_t length = core::GlAccountRecord::length;
     const int count = static_cast<int>(std::min<std::size_t>(accounts.size() / length, core::kMaxRecordNumber));
     std::vector<core::GlAccountRecord> records;
@@ -234,21 +188,19 @@ void postTransaction(const core::Session& s, const GlTransaction& t, const std::
         anyChanged = true;
     }
 
-    // Both files must take the write; then the transaction, then the
-    // balances, the transaction taken back when the balances cannot be
-    // written after all.
-    const core::fs::path journalPath = transactionFilePath(s);
-    core::requireWritable(journalPath);
-    if (anyChanged) core::requireWritable(gl);
-    TransactionFileWrite journal(journalPath, rule);
-    journal.write(transactionBytes(t));
-    if (!anyChanged) return;
-    try {
-        core::writeFileAtomic(gl, accounts);
-    } catch (...) {
-        journal.undo();
-        throw;
-    }
+    // The transaction, then the balances.
+    const core::fs::path journal = transactionFilePath(s);
+    const std::uintmax_t replaceUpTo = rule == AppendRule::ReplaceShort ? kShortFile : 0;
+    if (step.plannedSize(journal).value_or(0) <= replaceUpTo) step.rewrite(journal, transactionBytes(t));
+    else step.append(journal, transactionBytes(t));
+    if (anyChanged) step.rewrite(gl, std::move(accounts));
+}
+
+void postTransaction(const core::Session& s, const GlTransaction& t, const std::vector<BalanceChange>& changes,
+                     AppendRule rule) {
+    core::WriteStep step(s.root(), "Posting");
+    postTransaction(step, s, t, changes, rule);
+    step.commit();
 }
 
 } // namespace ledger

@@ -22,6 +22,7 @@
 #include "core/records.h"
 #include "core/session.h"
 #include "core/shared.h"
+#include "core/write_step.h"
 
 namespace ledger {
 
@@ -91,18 +92,18 @@ struct BalanceChange {
     PostSign sign = PostSign::Add;
 };
 
-// Posts one transaction: appends it to the transaction file by `rule`, then
-// applies the changes in order to the account file (a later change sees
-// what an earlier one did; an account not on file, an amount of 0 or a type
-// the sign does not move changes nothing). Everything that can be checked
-// is checked before the first write: the account file is read and every
-// new balance made in memory (a sum beyond a Single throws Overflow naming
-// the account file), and both files must be writable (FileIo naming the
-// one that is not). The transaction is then written, and the changed
-// account file rewritten whole through a temporary file; when that fails
-// the transaction file is put back as it was. A failure thus leaves both
-// files byte for byte as they were. The account file is not written when
-// no balance changes, and it never grows.
+// Posts one transaction as part of `step`: plans its append to the
+// transaction file by `rule`, then the changes applied in order to the
+// account file as the step leaves it (a later change sees what an earlier
+// one did; an account not on file, an amount of 0 or a type the sign does
+// not move changes nothing), the account file rewritten whole when a
+// balance changes; it never grows. The account file is read here: one that
+// cannot be read, or a sum beyond a Single (Overflow naming the account
+// file), refuses the posting before anything is written. The step's
+// commit checks, writes and, on a failure, puts both files back.
+void postTransaction(core::WriteStep& step, const core::Session& s, const GlTransaction& t,
+                     const std::vector<BalanceChange>& changes, AppendRule rule = AppendRule::ReplaceShort);
+// A posting that is a step of its own ("Posting").
 void postTransaction(const core::Session& s, const GlTransaction& t, const std::vector<BalanceChange>& changes,
                      AppendRule rule = AppendRule::ReplaceShort);
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/errors.h"
+#include "core/write_step.h"
 #include "platform/keys.h"
 
 namespace plat {
@@ -211,6 +212,18 @@ void Program::run(std::function<void()> handler) {
     std::string text, title;
     {
         Depth guard(depth_);
+        // A step that finds an unfinished one put back says so in the
+        // program whose handler runs it.
+        std::function<void(const std::string&)> notice;
+        if (outermost)
+            notice = core::setRecoveryNotice([this](const std::string& t) { messageBox(t, "File Status Query"); });
+        struct Restore {
+            bool on;
+            std::function<void(const std::string&)>& old;
+            ~Restore() {
+                if (on) core::setRecoveryNotice(std::move(old));
+            }
+        } restore{outermost, notice};
         try {
             handler();
         } catch (const core::RuntimeError& e) {

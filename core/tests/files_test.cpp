@@ -243,7 +243,8 @@ TEST_P(ReadOnlyFiles, AFolderThatCannotBeWrittenIsNamedForAFileToBeMadeInIt) {
     put(d.path() / "custwks" / "3.txt", "");
     Unwritable ro(GetParam(), {folder});
     EXPECT_EQ(errorOf([&] { requireWritable(folder / "3.txt"); }).message(), "custtxt: folder cannot be written");
-    EXPECT_EQ(errorOf([&] { requireWritable(folder); }).message(), "custtxt: folder cannot be written");
+    EXPECT_FALSE(canWriteFolder(folder));
+    EXPECT_EQ(errorOf([&] { requireWritable(folder); }).message(), "custtxt: cannot be written") << "a folder where a file must be";
     EXPECT_EQ(errorOf([&] { writeFileAtomic(folder / "3.txt", "x"); }).message(), "3.txt: cannot be written");
     EXPECT_NO_THROW(requireWritable(d.path() / "custwks" / "3.txt"));
     EXPECT_NO_THROW(requireWritable(d.path() / "custwks" / "4.txt"));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -57,11 +58,29 @@ inline std::string bytesOf(const std::filesystem::path& p) {
     return ss.str();
 }
 
-// The names of what the folder holds, sorted.
+// The names of what the folder holds, sorted (the data folder's lock file
+// left out: the first step makes it and it stays).
 inline std::vector<std::string> names(const std::filesystem::path& dir) {
     std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename() != "Corvex8.lck") out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Everything a folder holds, below it too: each file's path (relative,
+// '/' between names) with its bytes, each folder's with "<folder>". The
+// data folder's lock file is left out: it is made by the first step and
+// never removed. Two snapshots are equal when the folder is byte for byte
+// the same.
+inline std::map<std::string, std::string> snapshot(const std::filesystem::path& root) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> out;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        std::string rel = it->path().lexically_relative(root).generic_string();
+        if (rel == "Corvex8.lck") continue;
+        out[rel] = it->is_directory() ? std::string("<folder>") : bytesOf(it->path());
+    }
     return out;
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/errors.h"
 #include "core/files.h"
+#include "core/write_step.h"
 #include "core/recordcodec.h"
 #include "core/tests/test_support.h"
 #include "ledger/expense_log.h"
@@ -153,7 +154,7 @@ TEST(ExpenseLogRow, ColumnsOfBothScreens) {
 class ExpenseLogFile : public ::testing::Test {
 protected:
     void SetUp() override { session = std::make_unique<core::Session>(root, core::Edition::Usa); }
-    void TearDown() override { core::setRewriteFaultHook(nullptr); }
+    void TearDown() override { core::setBeforeWriteHook(nullptr); }
 
     std::string bytes(const std::string& name) const { return testsupport::bytesOf(root / name); }
 
@@ -255,12 +256,12 @@ TEST_F(ExpensePayment, AFailedPostingLeavesAllThreeFilesAsTheyWere) {
 
     // The account file's rewrite fails after the log and the transaction
     // were written: both are taken back.
-    core::setRewriteFaultHook([](const fs::path& p) {
+    core::setBeforeWriteHook([](const fs::path& p) {
         if (p.filename() == "Gl.dat") throw core::RuntimeError(core::ErrorKind::FileIo, "Gl.dat", "disk full");
     });
     EXPECT_EQ(testsupport::errorOf([&] { ledger::payFromLog(*session, log, changed, 520, 120.5f); }).file(), "Gl.dat");
     EXPECT_EQ(files(), before);
-    core::setRewriteFaultHook(nullptr);
+    core::setBeforeWriteHook(nullptr);
 
     // A balance beyond a Single is refused before the transaction is written.
     EXPECT_EQ(testsupport::errorOf([&] { ledger::payFromLog(*session, log, changed, 530, 1e38f); }).kind(),

@@ -8,6 +8,7 @@
 
 #include "core/errors.h"
 #include "core/files.h"
+#include "core/write_step.h"
 #include "core/recordcodec.h"
 #include "core/tests/test_support.h"
 #include "ledger/expense_log.h"
@@ -35,7 +36,7 @@ protected:
         ledger::registerForms(*program);
     }
     void TearDown() override {
-        core::setRewriteFaultHook(nullptr);
+        core::setBeforeWriteHook(nullptr);
         core::setWriteRefusalHook(nullptr);
     }
 
@@ -94,7 +95,7 @@ TEST_F(ExpenseTracker, AFailedPaymentChangesNoFileAndNoRow) {
     open();
     const std::vector<std::string> rows = control("List2").rows;
     program->selectRow(control("List2"), 1);
-    core::setRewriteFaultHook([](const fs::path& p) {
+    core::setBeforeWriteHook([](const fs::path& p) {
         if (p.filename() == "Gl.dat") throw core::RuntimeError(core::ErrorKind::FileIo, "Gl.dat", "disk full");
     });
     type("Text2", "50\r");
@@ -104,7 +105,7 @@ TEST_F(ExpenseTracker, AFailedPaymentChangesNoFileAndNoRow) {
     EXPECT_EQ(control("List2").rows, rows);
 
     // Once the account file takes the write, the same payment goes through.
-    core::setRewriteFaultHook(nullptr);
+    core::setBeforeWriteHook(nullptr);
     program->pressKey(control("Text2"), 13);
     EXPECT_NE(files()[0], before[0]);
     EXPECT_EQ(ledger::readLog(root / "Expenses.Dat")[1].CurrentAmount, "250");

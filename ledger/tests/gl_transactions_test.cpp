@@ -9,6 +9,7 @@
 
 #include "core/errors.h"
 #include "core/files.h"
+#include "core/write_step.h"
 #include "core/numbers.h"
 #include "core/recordcodec.h"
 #include "core/seqfile.h"
@@ -270,7 +271,7 @@ TEST_F(Transactions, AFailedPostingLeavesBothFilesAsTheyWere) {
 
     // The account file cannot be rewritten: the transaction is taken back,
     // whether it was appended, replaced a short file, or made a new one.
-    core::setRewriteFaultHook([](const fs::path& p) {
+    core::setBeforeWriteHook([](const fs::path& p) {
         if (p.filename() == "Gl.dat") throw core::RuntimeError(core::ErrorKind::FileIo, "Gl.dat", "cannot be replaced");
     });
     for (const char* before : std::initializer_list<const char*>{"GENJOUR\r\nMORE\r\n", "JUNK\n", "", nullptr}) {
@@ -283,7 +284,7 @@ TEST_F(Transactions, AFailedPostingLeavesBothFilesAsTheyWere) {
         EXPECT_EQ(trans(), before ? before : "");
         EXPECT_EQ(gl(), glBefore);
     }
-    core::setRewriteFaultHook(nullptr);
+    core::setBeforeWriteHook(nullptr);
     ledger::postTransaction(*session, testTransaction(), {{401, 5, PostSign::Credit}});
     EXPECT_EQ(gl().substr(80), tail);
     EXPECT_EQ(accounts()[1].MonthBalance, 5.0f);

@@ -14,6 +14,7 @@
 #include "core/files.h"
 #include "core/recordlayouts.h"
 #include "core/session.h"
+#include "core/write_step.h"
 #include "platform/fax.h"
 #include "platform/keys.h"
 #include "platform/program.h"
@@ -119,6 +120,7 @@ class Runner {
 public:
     Runner(const Options& o, std::ostream& out) : opts_(o), out_(out) {}
     ~Runner() {
+        core::setBeforeWriteHook(nullptr);
         program_.reset();
         backend_.reset();
         if (tempRoot_ && !opts_.keepData) {
@@ -481,6 +483,26 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
         fs::path p = dataFile(arg(1));
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << arg(2);
+    } else if (c == "failwrite") {
+        // The next write a step makes to this file (or folder) fails as a
+        // failing disk would: "failwrite GLTRANS.DAT", "failwrite actsrec/1.mon";
+        // "failwrite none" takes it back.
+        ensureRoot();
+        if (arg(1) == "none") {
+            core::setBeforeWriteHook(nullptr);
+        } else {
+            auto key = [](const fs::path& p) {
+                std::string k = fs::absolute(p).lexically_normal().generic_string();
+                std::transform(k.begin(), k.end(), k.begin(), [](unsigned char ch) { return std::tolower(ch); });
+                return k;
+            };
+            auto armed = std::make_shared<bool>(true);
+            core::setBeforeWriteHook([target = key(dataFile(arg(1))), key, armed](const fs::path& p) {
+                if (!*armed || key(p) != target) return;
+                *armed = false;
+                throw core::RuntimeError(core::ErrorKind::FileIo, p.filename().string(), "cannot be written");
+            });
+        }
     } else if (c == "mkdir") {
         ensureRoot();
         fs::create_directories(dataFile(arg(1)));

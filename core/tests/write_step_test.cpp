@@ -1,0 +1,277 @@
+#include "core/write_step.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/tests/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::bytesOf;
+using testsupport::errorOf;
+using testsupport::put;
+using testsupport::snapshot;
+
+// A data folder with a file of each kind a step meets.
+struct Folder {
+    testsupport::TempFolder dir{"writestep"};
+    fs::path root = dir.path();
+    Folder() {
+        put(root / "Log.dat", "one\r\ntwo\r\n");
+        put(root / "Rec.dat", "AAAABBBBCCCC");  // three records of 4
+        put(root / "Whole.dat", "old whole");
+        put(root / "Gone.dat", "to be removed");
+        put(root / "Empty.dat", "to be emptied");
+        put(root / "actsrec" / "1.mon", "item\r\n");
+    }
+};
+
+// A step that makes one write of every kind, several in one file.
+void everyKind(core::WriteStep& s) {
+    const fs::path& r = s.root();
+    s.makeFolder(r / "custhist");
+    s.append(r / "custhist" / "7.txt", "new file in a new folder");
+    s.append(r / "Log.dat", "three\r\n");
+    s.putRecord(r / "Rec.dat", 4, 2, "bbbb");
+    s.putRecord(r / "Rec.dat", 4, 4, "DDDD");
+    s.putRecord(r / "Rec.dat", 4, 5, "EEEE");
+    s.rewrite(r / "Whole.dat", "new whole");
+    s.rewrite(r / "New.dat", "a new file");
+    s.empty(r / "Empty.dat");
+    s.create(r / "Made.dat");
+    s.remove(r / "Gone.dat");
+    s.append(r / "actsrec" / "1.mon", "item 2\r\n");
+}
+constexpr int kEveryKindWrites = 12;
+
+// Fails the k-th write of the next steps.
+struct FailWrite {
+    explicit FailWrite(int k) {
+        core::setBeforeWriteHook([k, n = 0](const fs::path& p) mutable {
+            if (++n == k) throw core::RuntimeError(core::ErrorKind::FileIo, p.filename().string(), "cannot be written");
+        });
+    }
+    ~FailWrite() { core::setBeforeWriteHook(nullptr); }
+};
+
+TEST(WriteStep, MakesEveryWriteInOrderAndLeavesNoJournal) {
+    Folder f;
+    {
+        core::WriteStep s(f.root, "Test");
+        everyKind(s);
+        s.commit();
+    }
+    EXPECT_EQ(bytesOf(f.root / "custhist" / "7.txt"), "new file in a new folder");
+    EXPECT_EQ(bytesOf(f.root / "Log.dat"), "one\r\ntwo\r\nthree\r\n");
+    EXPECT_EQ(bytesOf(f.root / "Rec.dat"), "AAAAbbbbCCCCDDDDEEEE");
+    EXPECT_EQ(bytesOf(f.root / "Whole.dat"), "new whole");
+    EXPECT_EQ(bytesOf(f.root / "New.dat"), "a new file");
+    EXPECT_EQ(bytesOf(f.root / "Empty.dat"), "");
+    EXPECT_TRUE(fs::exists(f.root / "Made.dat"));
+    EXPECT_FALSE(fs::exists(f.root / "Gone.dat"));
+    EXPECT_EQ(bytesOf(f.root / "actsrec" / "1.mon"), "item\r\nitem 2\r\n");
+    EXPECT_FALSE(fs::exists(f.root / core::kJournalFileName));
+}
+
+TEST(WriteStep, AFailingWritePutsBackEveryFileWhateverWriteFails) {
+    for (int k = 1; k <= kEveryKindWrites; ++k) {
+        SCOPED_TRACE("write " + std::to_string(k));
+        Folder f;
+        put(f.root / "Rec.dat", "AAAABBBBCCCCxx");  // a partial tail the append overwrites
+        const auto before = snapshot(f.root);
+        FailWrite fail(k);
+        std::string failed;
+        core::RuntimeError e = errorOf([&] {
+            core::WriteStep s(f.root, "Test");
+            everyKind(s);
+            s.commit();
+        });
+        EXPECT_EQ(e.kind(), core::ErrorKind::FileIo);
+        EXPECT_EQ(snapshot(f.root), before);
+    }
+}
+
+TEST(WriteStep, PlannedGivesWhatTheFileWillHold) {
+    Folder f;
+    core::WriteStep s(f.root, "Test");
+    EXPECT_EQ(s.planned(f.root / "Rec.dat"), "AAAABBBBCCCC");
+    s.putRecord(f.root / "Rec.dat", 4, 1, "aaaa");
+    s.putRecord(f.root / "Rec.dat", 4, 4, "dd");
+    EXPECT_EQ(s.planned(f.root / "Rec.dat"), "aaaaBBBBCCCCdd  ");
+    EXPECT_EQ(s.plannedRecordCount(f.root / "Rec.dat", 4), 4);
+    s.remove(f.root / "Log.dat");
+    EXPECT_EQ(s.planned(f.root / "Log.dat"), std::nullopt);
+    s.append(f.root / "Log.dat", "x");
+    EXPECT_EQ(s.planned(f.root / "Log.dat"), "x");
+    EXPECT_EQ(s.planned(f.root / "Missing.dat"), std::nullopt);
+    EXPECT_EQ(errorOf([&] { s.putRecord(f.root / "Rec.dat", 4, 6, "x"); }).kind(), core::ErrorKind::BadRecord);
+    // Nothing is written before the commit.
+    EXPECT_EQ(bytesOf(f.root / "Rec.dat"), "AAAABBBBCCCC");
+}
+
+// What stands at a path that a step must write, and the file the refusal
+// names. Nothing is written.
+struct BadPlace {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    std::function<void(core::WriteStep&)> step;
+    const char* message;
+};
+
+TEST(WriteStep, ChecksEveryWriteBeforeTheFirst) {
+    const std::vector<BadPlace> cases = {
+        {"a folder where a file is appended", [](const fs::path& r) { fs::create_directories(r / "PAYDATA.DAT"); },
+         [](core::WriteStep& s) { s.append(s.root() / "PAYDATA.DAT", "x"); }, "PAYDATA.DAT: cannot be written"},
+        {"a folder where a file is rewritten", [](const fs::path& r) { fs::create_directories(r / "Gl.dat"); },
+         [](core::WriteStep& s) { s.rewrite(s.root() / "Gl.dat", "x"); }, "Gl.dat: cannot be written"},
+        {"a plain file where a folder must be", [](const fs::path& r) { put(r / "custhist", "file"); },
+         [](core::WriteStep& s) { s.append(s.root() / "custhist" / "1.txt", "x"); }, "custhist: folder cannot be written"},
+        {"a plain file where a folder is made", [](const fs::path& r) { put(r / "invoices", "file"); },
+         [](core::WriteStep& s) {
+             s.makeFolder(s.root() / "invoices");
+             s.append(s.root() / "invoices" / "1.inv", "x");
+         },
+         "invoices: folder cannot be written"},
+        {"a missing folder the step does not make", [](const fs::path&) {},
+         [](core::WriteStep& s) { s.append(s.root() / "invimgs" / "1.inv", "x"); }, "invimgs: folder cannot be written"},
+        {"a record written in a folder", [](const fs::path& r) { fs::create_directories(r / "Item.dat"); },
+         [](core::WriteStep& s) { s.putRecord(s.root() / "Item.dat", 4, 1, "x"); }, "Item.dat: cannot be written"},
+    };
+    for (const BadPlace& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder f;
+        c.make(f.root);
+        const auto before = snapshot(f.root);
+        core::RuntimeError e = errorOf([&] {
+            core::WriteStep s(f.root, "Test");
+            s.append(f.root / "Log.dat", "first, and never written\r\n");
+            c.step(s);
+            s.commit();
+        });
+        EXPECT_EQ(e.message(), c.message);
+        EXPECT_EQ(snapshot(f.root), before);
+    }
+}
+
+TEST(WriteStep, AFileTheRefusalHookNamesIsRefusedBeforeAnyWrite) {
+    Folder f;
+    const auto before = snapshot(f.root);
+    testsupport::Unwritable ro(testsupport::Refusal::ByHook, {f.root / "Whole.dat"});
+    core::RuntimeError e = errorOf([&] {
+        core::WriteStep s(f.root, "Test");
+        everyKind(s);
+        s.commit();
+    });
+    EXPECT_EQ(e.message(), "Whole.dat: cannot be written");
+    EXPECT_EQ(snapshot(f.root), before);
+}
+
+// Runs the step in a child process killed right after its k-th write.
+void killedAfterWrite(const fs::path& root, int k) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        core::setAfterWriteHook([k, n = 0](const fs::path&) mutable {
+            if (++n == k) ::raise(SIGKILL);
+        });
+        try {
+            core::WriteStep s(root, "Test step");
+            everyKind(s);
+            s.commit();
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the step ended before write " << k;
+}
+
+TEST(WriteStep, AStepKilledBetweenTwoWritesIsPutBackAtTheNextStart) {
+    for (int k = 1; k <= kEveryKindWrites; ++k) {
+        SCOPED_TRACE("killed after write " + std::to_string(k));
+        Folder f;
+        const auto before = snapshot(f.root);
+        killedAfterWrite(f.root, k);
+        EXPECT_TRUE(fs::exists(f.root / core::kJournalFileName));
+        EXPECT_EQ(core::recoverUnfinishedStep(f.root), "Test step");
+        EXPECT_EQ(snapshot(f.root), before);
+        EXPECT_EQ(core::recoverUnfinishedStep(f.root), std::nullopt);
+    }
+}
+
+TEST(WriteStep, TheNextStepPutsBackAnUnfinishedOneAndSaysSoOnce) {
+    Folder f;
+    const auto before = snapshot(f.root);
+    killedAfterWrite(f.root, 3);
+    std::vector<std::string> notices;
+    auto old = core::setRecoveryNotice([&](const std::string& t) { notices.push_back(t); });
+    {
+        core::WriteStep s(f.root, "Payment");
+        EXPECT_EQ(snapshot(f.root), before);
+    }
+    { core::WriteStep again(f.root, "Payment"); }
+    core::setRecoveryNotice(old);
+    EXPECT_EQ(notices, std::vector<std::string>{
+                           "Test step did not finish; its files were put back as they were before it"});
+}
+
+TEST(WriteStep, ADamagedJournalIsNamedAndLeftAsItIs) {
+    Folder f;
+    put(f.root / core::kJournalFileName, "CORVEX8 JOURNAL 1\n4\nTes");
+    EXPECT_EQ(errorOf([&] { core::recoverUnfinishedStep(f.root); }).message(), "Corvex8.jnl: is damaged");
+    EXPECT_TRUE(fs::exists(f.root / core::kJournalFileName));
+}
+
+TEST(DataFolderLock, AStepWaitsForAnotherProgramThenIsRefused) {
+    Folder f;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        core::DataFolderLock held(f.root);
+        char c = 'x';
+        (void)!::write(ready[1], &c, 1);
+        ::usleep(600 * 1000);
+        ::_exit(0);
+    }
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    core::setLockWaitMilliseconds(100);
+    const auto before = snapshot(f.root);
+    core::RuntimeError e = errorOf([&] {
+        core::WriteStep s(f.root, "Test");
+        everyKind(s);
+        s.commit();
+    });
+    EXPECT_EQ(e.message(), "Another program is writing the data folder; nothing was changed");
+    EXPECT_EQ(snapshot(f.root), before);
+    // Once the other program is done, the step goes through.
+    core::setLockWaitMilliseconds(5000);
+    {
+        core::WriteStep s(f.root, "Test");
+        everyKind(s);
+        s.commit();
+    }
+    core::setLockWaitMilliseconds(2000);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(bytesOf(f.root / "Whole.dat"), "new whole");
+}
+
+TEST(DataFolderLock, IsTakenAgainWithinOneProgram) {
+    Folder f;
+    core::DataFolderLock outer(f.root);
+    core::WriteStep s(f.root, "Test");
+    s.append(f.root / "Log.dat", "x");
+    s.commit();
+    EXPECT_EQ(bytesOf(f.root / "Log.dat"), "one\r\ntwo\r\nx");
+}
+
+} // namespace
