@@ -7,6 +7,7 @@
 #include "core/fixedtext.h"
 #include "core/numbers.h"
 #include "core/seqfile.h"
+#include "core/write_step.h"
 
 namespace core {
 
@@ -34,13 +35,6 @@ std::vector<T> readEntries(SeqReader& r, int values, const char* what, const std
     return out;
 }
 
-void makeFolder(const fs::path& folder) {
-    std::error_code ec;
-    if (fs::is_directory(folder, ec)) return;
-    fs::create_directories(folder, ec);
-    if (ec || !fs::is_directory(folder))
-        throw RuntimeError(ErrorKind::FileIo, folder.filename().string(), "folder cannot be created");
-}
 
 } // namespace
 
@@ -138,19 +132,32 @@ double balanceOf(const std::vector<CustomerOpenItem>& items) {
     return total;
 }
 
+void rewriteOpenItems(WriteStep& step, const Session& s, int customer, const std::vector<CustomerOpenItem>& items,
+                      OpenItemTexts texts) {
+    step.makeFolder(openItemFolder(s));
+    step.rewrite(openItemPath(s, customer), encodeOpenItems(items, texts));
+}
+
 void rewriteOpenItems(const Session& s, int customer, const std::vector<CustomerOpenItem>& items) {
     rewriteOpenItems(s, customer, items, OpenItemTexts::FixedWidths);
 }
 
 void rewriteOpenItems(const Session& s, int customer, const std::vector<CustomerOpenItem>& items,
                       OpenItemTexts texts) {
-    makeFolder(openItemFolder(s));
-    writeFileAtomic(openItemPath(s, customer), encodeOpenItems(items, texts));
+    WriteStep step(s.root(), "Open items");
+    rewriteOpenItems(step, s, customer, items, texts);
+    step.commit();
+}
+
+void appendOpenItem(WriteStep& step, const Session& s, int customer, const CustomerOpenItem& item) {
+    step.makeFolder(openItemFolder(s));
+    step.append(openItemPath(s, customer), encodeOpenItem(item));
 }
 
 void appendOpenItem(const Session& s, int customer, const CustomerOpenItem& item) {
-    makeFolder(openItemFolder(s));
-    appendFile(openItemPath(s, customer), encodeOpenItem(item));
+    WriteStep step(s.root(), "Open item");
+    appendOpenItem(step, s, customer, item);
+    step.commit();
 }
 
 // --- The payment log ---------------------------------------------------------
@@ -164,8 +171,14 @@ std::string encodePaymentEntry(const PaymentDataEntry& e) {
     return w.bytes();
 }
 
+void appendPaymentEntry(WriteStep& step, const Session& s, const PaymentDataEntry& e) {
+    step.append(paymentLogPath(s), encodePaymentEntry(e));
+}
+
 void appendPaymentEntry(const Session& s, const PaymentDataEntry& e) {
-    appendFile(paymentLogPath(s), encodePaymentEntry(e));
+    WriteStep step(s.root(), "Payment log");
+    appendPaymentEntry(step, s, e);
+    step.commit();
 }
 
 std::vector<LoggedPayment> readPaymentLog(const Session& s) {
@@ -183,6 +196,12 @@ std::vector<LoggedPayment> readPaymentLog(const Session& s) {
     });
 }
 
-void emptyPaymentLog(const Session& s) { writeFileAtomic(paymentLogPath(s), ""); }
+void emptyPaymentLog(WriteStep& step, const Session& s) { step.empty(paymentLogPath(s)); }
+
+void emptyPaymentLog(const Session& s) {
+    WriteStep step(s.root(), "Payment log");
+    emptyPaymentLog(step, s);
+    step.commit();
+}
 
 } // namespace core

@@ -74,6 +74,7 @@
 #include <vector>
 
 #include "core/session.h"
+#include "core/write_step.h"
 
 namespace core {
 
@@ -149,13 +150,17 @@ double balanceOf(const std::vector<CustomerOpenItem>& items);
 
 // Writes customer n's file anew from `items`, in their order, through a
 // temporary file renamed over the old one; a failure leaves the old file
-// as it was.
+// as it was. Each writer is a step of its own (core/write_step.h), or, given
+// a WriteStep, one write of a larger step.
 void rewriteOpenItems(const Session& s, int customer, const std::vector<CustomerOpenItem>& items);
 void rewriteOpenItems(const Session& s, int customer, const std::vector<CustomerOpenItem>& items,
                       OpenItemTexts texts);
+void rewriteOpenItems(WriteStep& step, const Session& s, int customer, const std::vector<CustomerOpenItem>& items,
+                      OpenItemTexts texts = OpenItemTexts::FixedWidths);
 // Appends one item to customer n's file, creating the folder and the file
 // when they are missing.
 void appendOpenItem(const Session& s, int customer, const CustomerOpenItem& item);
+void appendOpenItem(WriteStep& step, const Session& s, int customer, const CustomerOpenItem& item);
 
 // --- The payment log ---------------------------------------------------------
 
@@ -180,10 +185,12 @@ fs::path paymentLogPath(const Session& s);
 std::string encodePaymentEntry(const PaymentDataEntry& e);
 // Appends one entry, creating the log when it is missing.
 void appendPaymentEntry(const Session& s, const PaymentDataEntry& e);
+void appendPaymentEntry(WriteStep& step, const Session& s, const PaymentDataEntry& e);
 // Every entry in file order; none for a missing log. Throws
 // core::RuntimeError(BadRecord) naming the log when it ends inside an entry.
 std::vector<LoggedPayment> readPaymentLog(const Session& s);
 // Cuts the log to 0 bytes, creating it when it is missing.
 void emptyPaymentLog(const Session& s);
+void emptyPaymentLog(WriteStep& step, const Session& s);
 
 } // namespace core

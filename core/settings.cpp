@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/seqfile.h"
 #include "core/session.h"
+#include "core/write_step.h"
 
 namespace core {
 
@@ -12,8 +13,17 @@ SeqReader open(const Session& s, std::string_view usaName) {
     fs::path p = s.dataPath(usaName);
     return SeqReader(readFile(p), p.filename().string());
 }
+void rewrite(WriteStep& step, const Session& s, std::string_view usaName, const SeqWriter& w) {
+    step.rewrite(s.dataPath(usaName), w.bytes());
+}
+// A write that is a step of its own.
+template <class F> void ownStep(const Session& s, F&& write) {
+    WriteStep step(s.root(), "Save");
+    write(step);
+    step.commit();
+}
 void rewrite(const Session& s, std::string_view usaName, const SeqWriter& w) {
-    writeFileAtomic(s.dataPath(usaName), w.bytes());
+    ownStep(s, [&](WriteStep& step) { rewrite(step, s, usaName, w); });
 }
 void layDownIfMissing(const Session& s, std::string_view usaName, const SeqWriter& w) {
     if (!fileExists(s.dataPath(usaName))) rewrite(s, usaName, w);
@@ -53,20 +63,25 @@ bool startInMainGate(const std::string& value) { return beginsWithY(value); }
 
 bool numbersTypedByHand(const std::string& value) { return value == "N" || value == "n"; }
 
-void writeRunOptions(const Session& s, const RunOptions& o) {
+void writeRunOptions(WriteStep& step, const Session& s, const RunOptions& o) {
     SeqWriter w;
     w.number(static_cast<int>(o.CategoriesInUse)).text(o.AutoInvoiceNumbers).text(o.StartInMainGate).text(o.AutoPoNumbers);
-    rewrite(s, "SYSRUN.DAT", w);
+    rewrite(step, s, "SYSRUN.DAT", w);
+}
+void writeRunOptions(const Session& s, const RunOptions& o) {
+    ownStep(s, [&](WriteStep& step) { writeRunOptions(step, s, o); });
 }
 
 void setStartInMainGate(Session& s, const std::string& value) {
+    WriteStep step(s.root(), "Launcher switch");  // before the options are read
     s.ReadRunOptions();
     RunOptions o;
     o.CategoriesInUse = s.CategoriesInUse;
     o.AutoInvoiceNumbers = s.InvoiceNumberingSetting;
     o.StartInMainGate = value;
     o.AutoPoNumbers = s.PoNumberingSetting;
-    writeRunOptions(s, o);
+    writeRunOptions(step, s, o);
+    step.commit();
 }
 
 std::string headingsFileName(int company) {
@@ -83,28 +98,43 @@ CompanyHeadings readHeadingsFile(const Session& s, int company) {
     return h;
 }
 
-void writeHeadings(const Session& s, int company, const CompanyHeadings& h) {
+void writeHeadings(WriteStep& step, const Session& s, int company, const CompanyHeadings& h) {
     SeqWriter w;
     w.text(h.CompanyName).text(h.CompanyAddress).text(h.CompanyCityStateZip).text(h.CompanyPhone);
-    rewrite(s, headingsFileName(company), w);
+    rewrite(step, s, headingsFileName(company), w);
+}
+void writeHeadings(const Session& s, int company, const CompanyHeadings& h) {
+    ownStep(s, [&](WriteStep& step) { writeHeadings(step, s, company, h); });
 }
 
 float readStateTaxPercent(const Session& s) { return open(s, "STATETAX.DAT").readSingle(); }
 
+void writeStateTaxPercent(WriteStep& step, const Session& s, float percent) {
+    rewrite(step, s, "STATETAX.DAT", SeqWriter().number(percent));
+}
 void writeStateTaxPercent(const Session& s, float percent) { rewrite(s, "STATETAX.DAT", SeqWriter().number(percent)); }
 
+void writeStateTaxText(WriteStep& step, const Session& s, const std::string& typed) {
+    writeStateTaxPercent(step, s, toSingle(val(typed)));
+}
 void writeStateTaxText(const Session& s, const std::string& typed) {
     writeStateTaxPercent(s, toSingle(val(typed)));
 }
 
 std::string readNextInvoiceNumber(const Session& s) { return open(s, "INVSEQEN.DAT").readText(); }
 
+void writeNextInvoiceNumber(WriteStep& step, const Session& s, const std::string& digits) {
+    rewrite(step, s, "INVSEQEN.DAT", SeqWriter().text(digits));
+}
 void writeNextInvoiceNumber(const Session& s, const std::string& digits) {
     rewrite(s, "INVSEQEN.DAT", SeqWriter().text(digits));
 }
 
 float readNextPoNumber(const Session& s) { return open(s, "POSEQ.DAT").readSingle(); }
 
+void writeNextPoNumber(WriteStep& step, const Session& s, float number) {
+    rewrite(step, s, "POSEQ.DAT", SeqWriter().number(number));
+}
 void writeNextPoNumber(const Session& s, float number) { rewrite(s, "POSEQ.DAT", SeqWriter().number(number)); }
 
 std::array<char, 26> readAlphaOrder(const Session& s) {

@@ -2,7 +2,9 @@
 // The settings files of the data folder: run options, company headings, the
 // sales tax rate, the next invoice and purchase-order numbers, the alpha
 // order, the first-run flag and the edition switch. Every writer rewrites
-// its file whole. Names are USA names; the session maps them per edition.
+// its file whole: as a step of its own (taking the data folder's lock), or,
+// given a WriteStep, as one write of a larger step. Names are USA names;
+// the session maps them per edition.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,6 +13,7 @@
 namespace core {
 
 class Session;
+class WriteStep;
 
 struct RunOptions {
     int16_t CategoriesInUse = 0;
@@ -31,6 +34,7 @@ bool startInMainGate(const std::string& value);
 // other value, the empty one included, means they are taken automatically.
 bool numbersTypedByHand(const std::string& value);
 void writeRunOptions(const Session& s, const RunOptions& o);
+void writeRunOptions(WriteStep& step, const Session& s, const RunOptions& o);
 // Rewrites "SYSRUN.DAT" with value 3 changed, the others as read.
 void setStartInMainGate(Session& s, const std::string& value);
 
@@ -38,14 +42,19 @@ void setStartInMainGate(Session& s, const std::string& value);
 std::string headingsFileName(int company);
 CompanyHeadings readHeadingsFile(const Session& s, int company);
 void writeHeadings(const Session& s, int company, const CompanyHeadings& h);
+void writeHeadings(WriteStep& step, const Session& s, int company, const CompanyHeadings& h);
 
 float readStateTaxPercent(const Session& s);
 void writeStateTaxPercent(const Session& s, float percent);
+void writeStateTaxPercent(WriteStep& step, const Session& s, float percent);
 void writeStateTaxText(const Session& s, const std::string& typed);
+void writeStateTaxText(WriteStep& step, const Session& s, const std::string& typed);
 std::string readNextInvoiceNumber(const Session& s);
 void writeNextInvoiceNumber(const Session& s, const std::string& digits);
+void writeNextInvoiceNumber(WriteStep& step, const Session& s, const std::string& digits);
 float readNextPoNumber(const Session& s);
 void writeNextPoNumber(const Session& s, float number);
+void writeNextPoNumber(WriteStep& step, const Session& s, float number);
 
 std::array<char, 26> readAlphaOrder(const Session& s);
 void writeAlphaOrder(const Session& s);  // "A" to "Z", one a line

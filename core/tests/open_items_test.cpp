@@ -168,11 +168,11 @@ TEST_F(OpenItems, ARewriteThatFailsLeavesTheOldFile) {
     testsupport::put(mon("1.mon"), kHarbor);
     std::vector<CustomerOpenItem> items = readOpenItems(s, 1);
     items[0].BalanceDue = 0;
-    core::setRewriteFaultHook([](const fs::path&) {
+    core::setBeforeWriteHook([](const fs::path&) {
         throw RuntimeError(ErrorKind::FileIo, "1.mon", "disk full");
     });
     EXPECT_THROW(rewriteOpenItems(s, 1, items), RuntimeError);
-    core::setRewriteFaultHook(nullptr);
+    core::setBeforeWriteHook(nullptr);
     EXPECT_EQ(testsupport::bytesOf(mon("1.mon")), kHarbor);
     EXPECT_EQ(testsupport::names(folder.path() / "actsrec"), (std::vector<std::string>{"1.mon"}));
 }

@@ -11,6 +11,7 @@
 
 #include "core/errors.h"
 #include "core/files.h"
+#include "core/write_step.h"
 #include "core/session.h"
 #include "core/tests/test_support.h"
 
@@ -90,9 +91,9 @@ TEST_F(SettingsTest, SwitchingLaunchersRewritesLineThreeOnly) {
 TEST_F(SettingsTest, AFailedLauncherSwitchLeavesTheRunOptionsWhole) {
     const std::string old = " 1 \r\nY\r\nN\r\nY\r\n";
     put(dir.path() / "SYSRUN.DAT", old);
-    setRewriteFaultHook([](const fs::path& p) { throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "disk full"); });
+    setBeforeWriteHook([](const fs::path& p) { throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "disk full"); });
     RuntimeError e = errorOf([&] { setStartInMainGate(s, "Y"); });
-    setRewriteFaultHook(nullptr);
+    setBeforeWriteHook(nullptr);
     EXPECT_EQ(e.file(), "SYSRUN.DAT");
     EXPECT_EQ(file("SYSRUN.DAT"), old);
     EXPECT_EQ(names(dir.path()), std::vector<std::string>{"SYSRUN.DAT"});

@@ -58,7 +58,7 @@ std::vector<BalanceChange> testChanges() {
 class Transactions : public ::testing::Test {
 protected:
     void SetUp() override { session = std::make_unique<core::Session>(root, core::Edition::Usa); }
-    void TearDown() override { core::setRewriteFaultHook(nullptr); }
+    void TearDown() override { core::setBeforeWriteHook(nullptr); }
 
     void putAccounts(const std::vector<GlAccountRecord>& records) {
         std::string b;

@@ -10,6 +10,7 @@
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/files.h"
+#include "core/write_step.h"
 #include "core/open_items.h"
 #include "core/records.h"
 #include "core/session.h"
@@ -129,7 +130,7 @@ protected:
         core::appendOpenItem(s, 3, core::invoiceOpenItem("04-08-2026", 2005, 0, ""));
         core::appendOpenItem(s, 3, core::invoiceOpenItem("04-09-2026", 2006, 20, ""));
     }
-    void TearDown() override { core::setRewriteFaultHook(nullptr); }
+    void TearDown() override { core::setBeforeWriteHook(nullptr); }
 
     std::string bytes(const std::string& rel) const { return testsupport::bytesOf(folder.path() / rel); }
 
@@ -194,7 +195,7 @@ TEST_F(Receivables, ACorrectionWhoseRewriteFailsLeavesTheFileWhole) {
     CorrectionBoxes b = correctionBoxesOf(picked);
     b.balanceDue = "0";
     b.originalAmount = "0";  // the item would be dropped
-    core::setRewriteFaultHook([](const fs::path& p) {
+    core::setBeforeWriteHook([](const fs::path& p) {
         if (p.filename() == "1.mon") throw core::RuntimeError(core::ErrorKind::FileIo, "1.mon", "disk full");
     });
     EXPECT_EQ(testsupport::errorOf([&] { saveCorrection(s, {1, 1, picked, b}); }).file(), "1.mon");
@@ -205,7 +206,7 @@ TEST_F(Receivables, ACorrectionWhoseRewriteFailsLeavesTheFileWhole) {
 
 TEST_F(Receivables, APurgeWhoseRewriteFailsLeavesThatFileWholeAndGoesOn) {
     const std::string before = bytes("actsrec/3.mon");
-    core::setRewriteFaultHook([](const fs::path& p) {
+    core::setBeforeWriteHook([](const fs::path& p) {
         if (p.filename() == "3.mon") throw core::RuntimeError(core::ErrorKind::FileIo, "3.mon", "disk full");
     });
     auto session = std::make_shared<core::Session>(folder.path(), core::Edition::Usa,
