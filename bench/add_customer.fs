@@ -1,5 +1,6 @@
 # Adding one customer on the Add page (the benchmark cuts the file back
-# and removes the new customer's files after each run).
+# and removes the new customer's files after each run). A full file (32,767
+# customers) refuses it with one message and makes nothing.
 today 12-17-2026
 start
 show Form75
@@ -12,8 +13,7 @@ type Form75.Text3 "SPRINGFIELD"
 type Form75.Text53 "IL"
 type Form75.Text9 "1"
 click Form75.SaveButton1
-expect messages
-end
+expect count messages "@ADD_MESSAGES@"
 expect text Form75.Text79 "@CUSTOMER_AFTER_ADD@"
-expect exists actsrec/@NEXT_CUSTOMER@.mon "yes"
-expect exists custtxt/@NEXT_CUSTOMER@.txt "yes"
+expect exists actsrec/@ADD_FILE@.mon "@ADD_MADE@"
+expect exists custtxt/@ADD_FILE@.txt "@ADD_MADE@"

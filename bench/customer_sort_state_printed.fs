@@ -14,7 +14,7 @@ CUST # |         CUSTOMER                   |LEV.|  PHONE #     |   FAX #
 ------------------------------------------------------------------------------------------------
 @SORT_STATE_PRINT_FIRST@
 end
-expect tail 2 job
+expect tail 2 unpaged job
 @SORT_STATE_PRINT_LAST@
 ------------------------------------------------------------------------------------------------
 end

@@ -24,6 +24,7 @@
 # the files it made removed), and a file changed by any other script fails
 # the benchmark. Nothing is timed against a limit here.
 set -euo pipefail
+trap 'echo "bench: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 here=$(cd "$(dirname "$0")/.." && pwd)
 N=${1:-10000}
 RUNS=${2:-11}
@@ -163,6 +164,11 @@ timed() {
 
 record() { echo "$2" >> "$work/times.$1"; }
 
+# cat of any number of files: the names go to xargs through a pipe (a
+# builtin's arguments are not bound by the system's limit on a program's
+# arguments, which one file per customer passes at about 30,000).
+catAll() { printf '%s\0' "$@" | xargs -0 cat; }
+
 startCorvex8() {
   env CORVEX8_DATA="$1" QT_QPA_PLATFORM=offscreen CORVEX8_FIRST_WINDOW=1 "$corvex8"
 }
@@ -190,7 +196,7 @@ for (( run = 1; run <= RUNS; run++ )); do
       done
       paths=()
       for f in $files; do paths+=("$data"/$f); done  # split at blanks, globs expanded
-      timed /dev/null cat "${paths[@]}"
+      timed /dev/null catAll "${paths[@]}"
       record "cat.$size.$name" "$elapsed"
     done
     if [ "$withQt" = yes ]; then

@@ -360,7 +360,7 @@ std::string Runner::answer(const std::vector<Token>& a) {
         const std::string& f = a[at].text;
         Filter x;
         x.kind = f;
-        if (f == "count") {
+        if (f == "count" || f == "unpaged") {
             filters.push_back(std::move(x));
         } else if (f == "head" || f == "tail" || f == "grep") {
             if (at + 2 >= a.size()) throw Failure(f + " needs more arguments");
@@ -390,6 +390,9 @@ std::string Runner::answer(const std::vector<Token>& a) {
         Filter& f = filters[filters.size() - 1 - i];
         if (f.kind == "count") {
             ++f.seen;
+        } else if (f.kind == "unpaged") {
+            // A print job's lines without the marks where its pages begin.
+            if (!(l.size() > 9 && l.substr(0, 7) == "<<page " && l.substr(l.size() - 2) == ">>")) pass(i + 1, l);
         } else if (f.kind == "head") {
             if (f.seen++ < f.n) pass(i + 1, l);
         } else if (f.kind == "tail") {

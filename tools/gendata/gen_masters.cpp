@@ -399,8 +399,14 @@ void mastersFacts(const Request&, const core::Session& s, Facts& facts) {
     // the numbers the page shows before and after one Save.
     f.put("NAME_ABSENT", "ZZZ NO SUCH CUSTOMER");
     f.put("NAME_PRESENT", inUse.empty() ? std::string("OPEN") : customer(inUse.back()).Name.trimmed());
-    f.put("NEXT_CUSTOMER", count + 1);
-    f.put("CUSTOMER_AFTER_ADD", count + 2);
+    // A full file (32,767 records) refuses the Add with one message and
+    // makes no files.
+    const bool full = count >= core::kMaxRecordNumber;
+    f.put("NEXT_CUSTOMER", full ? std::string("File full") : std::to_string(count + 1));
+    f.put("CUSTOMER_AFTER_ADD", count + 2 > core::kMaxRecordNumber ? std::string("File full") : std::to_string(count + 2));
+    f.put("ADD_FILE", count + 1);
+    f.put("ADD_MADE", full ? "no" : "yes");
+    f.put("ADD_MESSAGES", full ? 1 : 0);
 }
 
 } // namespace
