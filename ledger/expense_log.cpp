@@ -43,7 +43,7 @@ std::string gap(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 std::string fileNameOf(const core::fs::path& p) { return p.filename().string(); }
 
-std::string bytesOf(const core::fs::path& p) { return core::fileExists(p) ? core::readFile(p) : std::string(); }
+std::string bytesOf(const core::fs::path& p) { return core::readFileIfPresent(p).value_or(std::string()); }
 
 } // namespace
 
@@ -68,32 +68,33 @@ ExpenseLog parseLog(const std::string& bytes, const std::string& fileName) {
 
 ExpenseLog readLog(const core::fs::path& p) { return parseLog(bytesOf(p), fileNameOf(p)); }
 
-std::optional<ExpenseLog> appendToLog(const core::fs::path& p, ExpenseEntry e) {
+std::optional<ExpenseLog> appendToLog(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e) {
     const std::string name = fileNameOf(p);
-    std::string bytes = bytesOf(p);
+    const std::string bytes = step.planned(p).value_or(std::string());
     bool cutTail = false;
     ExpenseLog log = parseEntries(bytes, name, cutTail);
     if (log.size() >= kMaxLogEntries) return std::nullopt;
     e.EntryNumber = static_cast<int16_t>(log.size() + 1);
     const std::string entry = logBytes({e});
     if (cutTail) {
-        bytes = logBytes(log) + entry;
-    } else {
+        step.rewrite(p, logBytes(log) + entry);
+    } else if (!bytes.empty() && bytes.back() != '\n') {
         // What is on file stays byte for byte; a last line without its line
         // end gets one first.
-        if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
-        bytes += entry;
+        step.append(p, "\r\n" + entry);
+    } else {
+        step.append(p, entry);
     }
-    core::writeFileAtomic(p, bytes);
     bool none = false;
     log.push_back(parseEntries(entry, name, none).front());
     return log;
 }
 
-ExpenseLog rewriteLog(const core::fs::path& p, const ExpenseLog& log) {
-    const std::string bytes = logBytes(log);
-    core::writeFileAtomic(p, bytes);
-    return parseLog(bytes, fileNameOf(p));
+ExpenseLog rewriteLog(core::WriteStep& step, const core::fs::path& p, const ExpenseLog& log) {
+    std::string bytes = logBytes(log);
+    ExpenseLog written = parseLog(bytes, fileNameOf(p));
+    step.rewrite(p, std::move(bytes));
+    return written;
 }
 
 ExpenseLog dropAndRenumber(const ExpenseLog& log) {
@@ -121,27 +122,13 @@ GlTransaction paymentTransaction(const std::string& today, int16_t account, floa
     return t;
 }
 
-ExpenseLog payFromLog(core::Session& s, const core::fs::path& p, const ExpenseLog& log, int16_t account,
-                      float payment) {
-    // The usual refusals come before any write; a posting that fails after
-    // the log is written takes the log back.
-    core::requireWritable(p);
-    core::requireWritable(transactionFilePath(s));
-    const bool existed = core::fileExists(p);
-    const std::string old = bytesOf(p);
+ExpenseLog payFromLog(core::WriteStep& step, core::Session& s, const core::fs::path& p, const ExpenseLog& log,
+                      int16_t account, float payment) {
+    // The log first, then the posting, as the step writes them.
+    ExpenseLog written = rewriteLog(step, p, log);
     s.GlEntry = paymentTransaction(s.todayText(), account, payment);
-    ExpenseLog written = rewriteLog(p, log);
-    try {
-        postTransaction(s, s.GlEntry, {{static_cast<double>(account), payment, PostSign::Add},
-                                       {kCashAccount, payment, PostSign::Subtract}});
-    } catch (...) {
-        try {
-            if (existed) core::writeFileAtomic(p, old);
-            else core::removeFile(p);
-        } catch (...) {
-        }
-        throw;
-    }
+    postTransaction(step, s, s.GlEntry,
+                    {{static_cast<double>(account), payment, PostSign::Add}, {kCashAccount, payment, PostSign::Subtract}});
     return written;
 }
 

@@ -32,6 +32,7 @@
 #include "core/files.h"
 #include "core/fixedtext.h"
 #include "core/session.h"
+#include "core/write_step.h"
 #include "ledger/gl_transactions.h"
 
 namespace ledger {
@@ -67,15 +68,18 @@ ExpenseLog parseLog(const std::string& bytes, const std::string& fileName);
 // A missing file is an empty log.
 ExpenseLog readLog(const core::fs::path& p);
 
+// The writers plan into a write step: the log is read as the step leaves
+// it, and nothing is written until the step commits.
+
 // Appends `e` with the number of entries on file plus 1. Returns the log as
-// it now stands, or nullopt when it already holds kMaxLogEntries entries
-// (nothing written). A file that ends in a cut tail is rewritten whole
+// it will stand, or nullopt when it already holds kMaxLogEntries entries
+// (nothing planned). A file that ends in a cut tail is rewritten whole
 // without it, so the new entry never joins a broken one.
-std::optional<ExpenseLog> appendToLog(const core::fs::path& p, ExpenseEntry e);
+std::optional<ExpenseLog> appendToLog(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e);
 
 // Replaces the file with these entries (through a temporary file, so a
-// failure leaves the old file whole). Returns them as they read back.
-ExpenseLog rewriteLog(const core::fs::path& p, const ExpenseLog& log);
+// failure leaves the old file whole). Returns them as they will read back.
+ExpenseLog rewriteLog(core::WriteStep& step, const core::fs::path& p, const ExpenseLog& log);
 
 // The deletion: every entry numbered 0 left out, the rest numbered 1 to n
 // in order.
@@ -94,14 +98,15 @@ std::string amountAfterPayment(std::string_view current, std::string_view paymen
 // debit of the payment to the expense account and a credit to cash 101.
 GlTransaction paymentTransaction(const std::string& today, int16_t account, float payment);
 
-// Rewrites the log with `log` (the paid entry changed in it) and posts the
-// payment: the transaction appended to "GLTRANS.DAT", the payment added to
-// both balances of the expense account and taken from those of 101. Both
-// happen or neither: a posting that fails puts the log back as it was, so
-// the three files are then byte for byte as before. Returns the log as it
-// reads back.
-ExpenseLog payFromLog(core::Session& s, const core::fs::path& p, const ExpenseLog& log, int16_t account,
-                      float payment);
+// Plans the log rewritten with `log` (the paid entry changed in it) and the
+// payment posted, in one step: the transaction appended to "GLTRANS.DAT",
+// the payment added to both balances of the expense account and taken from
+// those of 101. The step's commit makes all three writes or none; an
+// account file that cannot be read refuses the payment here, before
+// anything is written. GlEntry holds the transaction. Returns the log as it
+// will read back.
+ExpenseLog payFromLog(core::WriteStep& step, core::Session& s, const core::fs::path& p, const ExpenseLog& log,
+                      int16_t account, float payment);
 
 // --- The list row -------------------------------------------------------------
 

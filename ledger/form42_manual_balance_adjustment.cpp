@@ -1,7 +1,7 @@
 #include "ledger/form42_manual_balance_adjustment.h"
 
 #include "core/numbers.h"
-#include "core/recordfile.h"
+#include "core/write_step.h"
 #include "core/session.h"
 #include "ledger/form78_ledger_accounts.h"
 #include "ledger/gl_accounts.h"
@@ -25,11 +25,13 @@ float typedBalance(std::string_view text) {
 }
 
 bool setBalances(const core::Session& s, std::string_view typed, float month, float year) {
-    AccountMatch m = findAccountByTyped(s, typed);
+    core::WriteStep step(s.root(), "Balance adjustment");
+    AccountMatch m = findAccountByTyped(step, s, typed);
     if (!m) return false;
     m.record.MonthBalance = month;
     m.record.YearBalance = year;
-    core::RecordFile(glFilePath(s), core::GlAccountRecord::length).put(m.number, m.record);
+    putAccount(step, s, m.number, m.record);
+    step.commit();
     return true;
 }
 

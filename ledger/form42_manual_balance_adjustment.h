@@ -16,7 +16,8 @@ namespace ledger {
 float typedBalance(std::string_view text);
 
 // Sets the month and the year balance of the first account found by typed
-// number and writes the record back in place; every other member stays.
+// number and writes the record back in place, a step of its own ("Balance
+// adjustment", the file read under its lock); every other member stays.
 // Returns whether an account was found (none: nothing is written).
 bool setBalances(const core::Session& s, std::string_view typed, float month, float year);
 

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "core/session.h"
+#include "core/write_step.h"
 #include "ledger/gl_accounts.h"
 #include "platform/keys.h"
 #include "platform/program.h"
@@ -328,7 +329,12 @@ void Form62ExpenseTracker::addEntry() {
     takeBoxes(kAddRow, e);
     // Every entry needs an account picked for it, whatever becomes of it.
     GLAcctPickk = 0;
-    std::optional<ExpenseLog> grown = appendToLog(expenseLogPath(session()), e);
+    std::optional<ExpenseLog> grown;
+    {
+        core::WriteStep step(session().root(), "Add Entry");
+        grown = appendToLog(step, expenseLogPath(session()), e);
+        if (grown) step.commit();
+    }
     if (!grown) return refuse("Expense File Full", "Expense Entry Query", &accounts);
     if (grown->size() == log_.size() + 1) {
         get("List2").AddItem(logRow(grown->back(), kExpenseRow));
@@ -350,7 +356,12 @@ void Form62ExpenseTracker::correctEntry() {
     if (!e) return;
     ExpenseLog next = log_;
     next[static_cast<std::size_t>(indexx - 1)] = *e;
-    log_ = rewriteLog(expenseLogPath(session()), next);
+    {
+        core::WriteStep step(session().root(), "Correct Entry");
+        next = rewriteLog(step, expenseLogPath(session()), next);
+        step.commit();
+    }
+    log_ = std::move(next);
     emptyBoxes(false);
     listEntries(log_);
     List2Click = 0;
@@ -367,7 +378,12 @@ void Form62ExpenseTracker::deleteEntry() {
     ExpenseLog next = log_;
     if (position >= 1 && static_cast<std::size_t>(position) <= next.size() && numberIs(get("Text9").text, position))
         next[static_cast<std::size_t>(position - 1)] = ExpenseEntry{};
-    log_ = rewriteLog(expenseLogPath(session()), dropAndRenumber(next));
+    {
+        core::WriteStep step(session().root(), "Delete Entry");
+        next = rewriteLog(step, expenseLogPath(session()), dropAndRenumber(next));
+        step.commit();
+    }
+    log_ = std::move(next);
     emptyBoxes(false);
     listEntries(log_);
     List2Click = 0;
@@ -376,7 +392,11 @@ void Form62ExpenseTracker::deleteEntry() {
 }
 
 void Form62ExpenseTracker::clearEntries() {
-    core::writeFileAtomic(expenseLogPath(session()), "");
+    {
+        core::WriteStep step(session().root(), "Clear All Entries");
+        step.empty(expenseLogPath(session()));
+        step.commit();
+    }
     log_.clear();
     get("List2").Clear();
     // The boxes keep what they show, but no entry stays picked: none is on
@@ -428,7 +448,12 @@ void Form62ExpenseTracker::pay() {
     }
     ExpenseLog next = log_;
     next[static_cast<std::size_t>(indexx - 1)] = *e;
-    log_ = payFromLog(session(), expenseLogPath(session()), next, *account, Payment2);
+    {
+        core::WriteStep step(session().root(), "Expense payment");
+        next = payFromLog(step, session(), expenseLogPath(session()), next, *account, Payment2);
+        step.commit();
+    }
+    log_ = std::move(next);
     emptyBoxes(true);
     listEntries(log_);
     get("List2").SetFocus();

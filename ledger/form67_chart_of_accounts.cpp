@@ -1,6 +1,7 @@
 #include "ledger/form67_chart_of_accounts.h"
 
 #include "core/session.h"
+#include "core/write_step.h"
 #include "ledger/gl_accounts.h"
 #include "ledger/report_screen.h"
 #include "platform/printer.h"
@@ -22,9 +23,12 @@ constexpr std::size_t kGroupIndent = 29;
 constexpr int kRuleLength = 84;
 constexpr const char* kTitle = "                  GENERAL LEDGER CHART OF ACCOUNTS FOR ";
 
-// Sorts the file and keeps the last record read, as every listing does.
+// Sorts the file (a step of its own) and keeps the last record read, as
+// every listing does.
 std::vector<core::GlAccountRecord> sortedForListing(core::Session& s) {
-    std::vector<core::GlAccountRecord> records = sortAccounts(s);
+    core::WriteStep step(s.root(), "Chart of accounts");
+    std::vector<core::GlAccountRecord> records = sortAccounts(step, s);
+    step.commit();
     if (!records.empty()) s.CurrentAccount = records.back();
     return records;
 }

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/session.h"
+#include "core/write_step.h"
 #include "ledger/gl_accounts.h"
 #include "platform/keys.h"
 #include "platform/program.h"
@@ -31,6 +32,14 @@ void foldToCapitals(int& k) {
 }
 
 } // namespace
+
+bool addIfFree(const core::Session& s, std::string_view number, std::string_view description, std::string_view type) {
+    core::WriteStep step(s.root(), "Account add");
+    if (accountInUse(step, s, number)) return false;
+    appendAccount(step, s, number, description, type);
+    step.commit();
+    return true;
+}
 
 bool startsWithBlanks(std::string_view text, std::size_t n) {
     return text.size() >= n && text.substr(0, n).find_first_not_of(' ') == std::string_view::npos;
@@ -245,14 +254,12 @@ void Form78LedgerAccounts::addAccount() {
         get("Text1").SetFocus();
         return;
     }
-    core::Session& s = session();
-    if (accountInUse(s, number)) {
+    if (!addIfFree(session(), number, description, type)) {
         refuse("ACCOUNT ALREADY IN USE", "Account number Query", &get("Text1"));
         emptyBoxes({"Text1", "Text2", "Text3"});
         get("Text1").SetFocus();
         return;
     }
-    appendAccount(s, number, description, type);
     emptyBoxes({"Text1", "Text2", "Text3"});
     get("Text1").SetFocus();
 }
@@ -282,7 +289,11 @@ void Form78LedgerAccounts::changeAccount() {
     if (startsWithBlanks(description, 2)) return;
     if (type.empty()) return refuse("No Account Code", "Account Code Query", &get("Text7"));
     if (type[0] == ' ') return;
-    if (!refuseRange(type, core::val(number))) ledger::changeAccount(session(), number, description, type);
+    if (!refuseRange(type, core::val(number))) {
+        core::WriteStep step(session().root(), "Account change");
+        ledger::changeAccount(step, session(), number, description, type);
+        step.commit();
+    }
     // Written, refused or not found: the page starts again, without a word.
     emptyBoxes({"Text5", "Text6", "Text7", "Text4"});
     get("Text5").SetFocus();

@@ -8,6 +8,8 @@
 
 #include "platform/form.h"
 
+namespace core { class Session; }
+
 namespace ledger {
 
 // The number range an account type must keep and the refusal that says so.
@@ -20,6 +22,10 @@ struct TypeRange {
 // The range rule a type and number break, if any; a type other than the
 // five letters has none.
 std::optional<TypeRange> rangeRefusal(std::string_view type, double number);
+// The Add: the account appended unless its number is in use (by typed
+// number or by value), a step of its own ("Account add") that reads the
+// file under its lock. Returns whether it was added.
+bool addIfFree(const core::Session& s, std::string_view number, std::string_view description, std::string_view type);
 // Whether a box's text begins with `n` blanks: such a box ends a Save
 // without a word.
 bool startsWithBlanks(std::string_view text, std::size_t n);

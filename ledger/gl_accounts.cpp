@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/errors.h"
+#include "core/files.h"
 #include "core/numbers.h"
 #include "core/recordfile.h"
 #include "core/recordscan.h"
@@ -26,8 +27,19 @@ template <class Match> AccountMatch findFirst(const core::Session& s, Match&& ma
     return found;
 }
 
-void writeAccount(const core::Session& s, int n, const GlAccountRecord& r) {
-    core::RecordFile(glFilePath(s), GlAccountRecord::length).put(n, r);
+// The first record of the account file as `step` leaves it that `match`
+// accepts.
+template <class Match> AccountMatch findPlanned(const core::WriteStep& step, const core::Session& s, Match&& match) {
+    AccountMatch found;
+    const std::optional<core::Bytes> bytes = step.planned(glFilePath(s));
+    if (!bytes) return found;
+    const std::size_t length = GlAccountRecord::length;
+    const int count = static_cast<int>(std::min<std::size_t>(bytes->size() / length, core::kMaxRecordNumber));
+    for (int n = 1; n <= count; ++n) {
+        GlAccountRecord r = core::decodeRecord<GlAccountRecord>(std::string_view(*bytes).substr((n - 1) * length, length));
+        if (match(r)) return {n, r};
+    }
+    return found;
 }
 
 } // namespace
@@ -58,9 +70,23 @@ AccountMatch findAccountByTyped(const core::Session& s, std::string_view typed) 
     return findFirst(s, [typed](const GlAccountRecord& r) { return matchesTyped(r, typed); });
 }
 
+AccountMatch findAccountByTyped(const core::WriteStep& step, const core::Session& s, std::string_view typed) {
+    return findPlanned(step, s, [typed](const GlAccountRecord& r) { return matchesTyped(r, typed); });
+}
+
 bool accountInUse(const core::Session& s, std::string_view typed) {
     double value = core::val(typed);
     return bool(findFirst(s, [&](const GlAccountRecord& r) { return matchesTyped(r, typed) || matchesValue(r, value); }));
+}
+
+bool accountInUse(const core::WriteStep& step, const core::Session& s, std::string_view typed) {
+    double value = core::val(typed);
+    return bool(
+        findPlanned(step, s, [&](const GlAccountRecord& r) { return matchesTyped(r, typed) || matchesValue(r, value); }));
+}
+
+void putAccount(core::WriteStep& step, const core::Session& s, int n, const GlAccountRecord& r) {
+    step.putRecord(glFilePath(s), GlAccountRecord::length, n, core::encodeRecord(r));
 }
 
 // --- Posting ------------------------------------------------------------------
@@ -82,11 +108,11 @@ void addToBalances(GlAccountRecord& r, float amount, const std::string& fileName
     }
 }
 
-int postAmount(const core::Session& s, double account, float amount) {
-    AccountMatch m = findFirst(s, [account](const GlAccountRecord& r) { return postsTo(r, account); });
+int postAmount(core::WriteStep& step, const core::Session& s, double account, float amount) {
+    AccountMatch m = findPlanned(step, s, [account](const GlAccountRecord& r) { return postsTo(r, account); });
     if (!m) return 0;
     addToBalances(m.record, amount, glFilePath(s).filename().string());
-    writeAccount(s, m.number, m.record);
+    putAccount(step, s, m.number, m.record);
     return m.number;
 }
 
@@ -139,37 +165,41 @@ GlAccountRecord newAccount(std::string_view number, std::string_view description
 }
 } // namespace
 
-int appendAccount(const core::Session& s, std::string_view number, std::string_view description,
-                  std::string_view type) {
-    core::RecordFile f(glFilePath(s), GlAccountRecord::length);
-    if (f.count() >= core::kMaxRecordNumber)
-        throw core::RuntimeError(core::ErrorKind::Refused, f.path().filename().string(), "the account file is full");
-    return f.append(newAccount(number, description, type));
+int appendAccount(core::WriteStep& step, const core::Session& s, std::string_view number,
+                  std::string_view description, std::string_view type) {
+    const core::fs::path p = glFilePath(s);
+    const int count = step.plannedRecordCount(p, GlAccountRecord::length);
+    if (count >= core::kMaxRecordNumber)
+        throw core::RuntimeError(core::ErrorKind::Refused, p.filename().string(), "the account file is full");
+    putAccount(step, s, count + 1, newAccount(number, description, type));
+    return count + 1;
 }
 
-bool changeAccount(const core::Session& s, std::string_view typed, std::string_view description,
-                   std::string_view type) {
-    AccountMatch m = findAccountByTyped(s, typed);
+bool changeAccount(core::WriteStep& step, const core::Session& s, std::string_view typed,
+                   std::string_view description, std::string_view type) {
+    AccountMatch m = findAccountByTyped(step, s, typed);
     double value = core::val(typed);
     if (!m || isBuiltInAccount(value)) return false;
     m.record.AccountNumber = core::generalText(value);
     m.record.Description = description;
     m.record.AccountType = type;
-    writeAccount(s, m.number, m.record);
+    putAccount(step, s, m.number, m.record);
     return true;
 }
 
-std::vector<GlAccountRecord> sortAccounts(const core::Session& s) {
-    core::fs::path p = glFilePath(s);
-    core::RecordImage image(p, GlAccountRecord::length);
-    if (image.empty()) return {};
+std::vector<GlAccountRecord> sortAccounts(core::WriteStep& step, const core::Session& s) {
+    const core::fs::path p = glFilePath(s);
+    const std::optional<core::Bytes> bytes = step.planned(p);
+    const std::size_t length = GlAccountRecord::length;
+    if (!bytes || bytes->size() < length) return {};
     // Whole records past the last record number are never dropped.
-    if (core::fileLength(p) >= static_cast<std::uintmax_t>(image.count() + 1) * GlAccountRecord::length)
+    if (bytes->size() / length > static_cast<std::size_t>(core::kMaxRecordNumber))
         throw core::RuntimeError(core::ErrorKind::Refused, p.filename().string(),
                                  "holds more accounts than the file may number");
+    const std::size_t count = bytes->size() / length;
     std::vector<std::string_view> records;
-    records.reserve(static_cast<std::size_t>(image.count()));
-    for (int n = 1; n <= image.count(); ++n) records.push_back(image.bytes(n));
+    records.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) records.push_back(std::string_view(*bytes).substr(i * length, length));
     // Byte order of the five characters (a blank before the digits); a
     // stable sort keeps records sharing a number, in their file order.
     std::stable_sort(records.begin(), records.end(),
@@ -182,16 +212,19 @@ std::vector<GlAccountRecord> sortAccounts(const core::Session& s) {
         out += r;
         sorted.push_back(core::decodeRecord<GlAccountRecord>(r));
     }
-    core::writeFileAtomic(p, out);
+    step.rewrite(p, std::move(out));
     return sorted;
 }
 
 void installDefaultAccounts(const core::Session& s) {
-    core::fs::path p = glFilePath(s);
-    if (core::fileExists(p)) return;
+    const core::fs::path p = glFilePath(s);
+    if (core::fileExists(p)) return;  // before the lock: a start on a company's folder takes none
+    core::WriteStep step(s.root(), "Installation");
+    if (step.planned(p)) return;
     core::Bytes out;
     for (const BuiltInAccount& a : builtInAccounts()) out += core::encodeRecord(newAccount(a.number, a.description, a.type));
-    core::writeFileAtomic(p, out);
+    step.rewrite(p, std::move(out));
+    step.commit();
 }
 
 // --- Inventory value ----------------------------------------------------------

@@ -16,8 +16,10 @@
 //
 // The functions reach the file by its full path and leave the session's
 // current folder and file slots as they found them. Each walk reads the file
-// once; a write goes to one record in place, and the sort rewrites the whole
-// file atomically.
+// once. The writers plan their writes into a core::WriteStep (a record in
+// place, or the whole file rewritten by the sort) and read the file as the
+// step leaves it: the step is made, and the data folder locked, before they
+// read what they will write.
 #include <array>
 #include <string>
 #include <string_view>
@@ -25,6 +27,7 @@
 
 #include "core/records.h"
 #include "core/session.h"
+#include "core/write_step.h"
 
 namespace ledger {
 
@@ -51,12 +54,18 @@ struct AccountMatch {
 };
 AccountMatch findAccountByValue(const core::Session& s, double value);
 AccountMatch findAccountByTyped(const core::Session& s, std::string_view typed);
+// The look-up by typed number in the account file as `step` leaves it.
+AccountMatch findAccountByTyped(const core::WriteStep& step, const core::Session& s, std::string_view typed);
 
 // Whether a typed number names an account already on file: by typed number,
 // or by the value of the typed number (a one- or two-digit account is
 // stored with blanks among its first three characters, so "50" typed does
 // not match "50 " as text, yet every poster takes the two for one account).
 bool accountInUse(const core::Session& s, std::string_view typed);
+bool accountInUse(const core::WriteStep& step, const core::Session& s, std::string_view typed);
+
+// Plans record n of the account file, written in place, into `step`.
+void putAccount(core::WriteStep& step, const core::Session& s, int n, const core::GlAccountRecord& r);
 
 // --- Posting ------------------------------------------------------------------
 
@@ -80,12 +89,12 @@ bool postsTo(const core::GlAccountRecord& r, double account);
 void addToBalances(core::GlAccountRecord& r, float amount, const std::string& fileName);
 
 // Adds a signed amount to both balances of the account a posting reaches
-// and writes the record back in place. An account not on file is skipped
-// without a word: nothing is written. Returns the record posted to, 0 for
-// none. This moves one balance alone; a screen that posts a transaction
-// posts through ledger::postTransaction (gl_transactions.h), which applies
-// the same rule to all its lines before it writes anything.
-int postAmount(const core::Session& s, double account, float amount);
+// and plans the record written back in place into `step`. An account not
+// on file is skipped without a word: nothing is written. Returns the record
+// posted to, 0 for none. This moves one balance alone; a screen that posts
+// a transaction posts through ledger::postTransaction (gl_transactions.h),
+// which applies the same rule to all its lines before it writes anything.
+int postAmount(core::WriteStep& step, const core::Session& s, double account, float amount);
 
 // --- Accounts ----------------------------------------------------------------
 
@@ -103,32 +112,34 @@ struct BuiltInAccount {
 const std::array<BuiltInAccount, 17>& builtInAccounts();
 bool isBuiltInAccount(double value);
 
-// Appends an account at count + 1: number, description and type as given
-// (each cut or padded to its width), both balances 0, the flag from the
-// number's value. Throws core::RuntimeError(Refused) naming the file when it
-// already holds 32767 records. Returns the new record's number.
-int appendAccount(const core::Session& s, std::string_view number, std::string_view description,
-                  std::string_view type);
+// Plans an account appended at count + 1: number, description and type as
+// given (each cut or padded to its width), both balances 0, the flag from
+// the number's value. Throws core::RuntimeError(Refused) naming the file
+// when it already holds 32767 records. Returns the new record's number.
+int appendAccount(core::WriteStep& step, const core::Session& s, std::string_view number,
+                  std::string_view description, std::string_view type);
 
 // The Change rule: finds the typed number (by typed number); a built-in
 // account, or none found, is left alone. Otherwise the record gets the
 // typed number's value in plain decimal ("050" becomes "50"), the
-// description and the type, keeps its balances and flag, and is written
-// back in place. Returns whether a record was written.
-bool changeAccount(const core::Session& s, std::string_view typed, std::string_view description,
-                   std::string_view type);
+// description and the type, keeps its balances and flag, and is planned
+// written back in place. Returns whether a record is written.
+bool changeAccount(core::WriteStep& step, const core::Session& s, std::string_view typed,
+                   std::string_view description, std::string_view type);
 
 // Puts the file in ascending text order of the five-character account
 // number (a blank before the digits: "101" < "1010" < "11", "499" < "5" <
 // "50"). Whole records move unchanged; records sharing a number keep their
-// order, so none is lost. The file is rewritten atomically: a failure leaves
-// the old file whole. A missing or empty file is left as it is. Returns the
-// records in their new order.
-std::vector<core::GlAccountRecord> sortAccounts(const core::Session& s);
+// order, so none is lost. The file is planned rewritten whole into `step`
+// (through a temporary file: a failure leaves the old file whole). A
+// missing or empty file is left as it is. Returns the records in their new
+// order.
+std::vector<core::GlAccountRecord> sortAccounts(core::WriteStep& step, const core::Session& s);
 
 // Lays down the file with the seventeen built-in accounts (balances 0) when
-// the data folder has none, so that a new company can post at once. An
-// existing file is never touched.
+// the data folder has none, so that a new company can post at once: a step
+// of its own. An existing file is never touched; something that is not a
+// file standing at its path is named ("Gl.dat: cannot be read").
 void installDefaultAccounts(const core::Session& s);
 
 // --- Inventory value ----------------------------------------------------------

@@ -1,8 +1,10 @@
 #include "ledger/journal_screen.h"
 
 #include "core/errors.h"
+#include "core/fixedtext.h"
 #include "core/numbers.h"
 #include "core/session.h"
+#include "core/write_step.h"
 #include "ledger/gl_accounts.h"
 #include "platform/keys.h"
 #include "platform/program.h"
@@ -20,7 +22,15 @@ int JournalScreen::lineTop(int line) { return kFirstLine + (line - 1) * kLineSte
 
 // --- Design ----------------------------------------------------------------
 
+void postJournalEntry(core::Session& s, const JournalEntry& entry, const std::string& stepName) {
+    core::WriteStep step(s.root(), stepName);
+    s.GlEntry = entry.transaction;
+    postTransaction(step, s, s.GlEntry, entry.changes);
+    step.commit();
+}
+
 void JournalScreen::buildHeading(const std::string& title) {
+    stepName_ = core::trimBoth(title);
     plat::Control& t = label("Label1", title, {kLeft, 240, 7200, 420});
     t.fontName = "Courier New";
     t.fontSize = 12;
@@ -133,8 +143,7 @@ std::optional<float> JournalScreen::numberIn(const char* box) {
 
 void JournalScreen::postAndStartOver(const JournalEntry& entry) {
     core::Session& s = session();
-    s.GlEntry = entry.transaction;
-    postTransaction(s, s.GlEntry, entry.changes);
+    postJournalEntry(s, entry, stepName_);
     Unload();
     Show();
 }

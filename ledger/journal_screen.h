@@ -10,6 +10,8 @@
 #include "ledger/gl_transactions.h"
 #include "platform/form.h"
 
+namespace core { class Session; }
+
 namespace ledger {
 
 // An entry ready to post: its transaction and the balance changes of its
@@ -18,6 +20,11 @@ struct JournalEntry {
     GlTransaction transaction;
     std::vector<BalanceChange> changes;
 };
+
+// Posts a journal entry, a step of its own named `stepName` (the data
+// folder locked before the account file is read): the shared GlEntry holds
+// its transaction. What each journal's Save posts through.
+void postJournalEntry(core::Session& s, const JournalEntry& entry, const std::string& stepName);
 
 class JournalScreen : public plat::Form {
 public:
@@ -54,10 +61,15 @@ protected:
     std::optional<float> numberIn(const char* box);
     // Posts the entry, the shared GlEntry holding its transaction, then
     // loads the screen afresh: every box empty, the focus in the date box.
+    // A posting refused or failed leaves the files and the boxes as they
+    // were.
     void postAndStartOver(const JournalEntry& entry);
 
 private:
     void lookUp(const char* account, const char* description, const char* next);
+
+    std::string stepName_;  // the title, as a failed step names it
+
 };
 
 } // namespace ledger

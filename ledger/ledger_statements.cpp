@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/recordcodec.h"
 #include "core/session.h"
+#include "core/write_step.h"
 #include "ledger/gl_accounts.h"
 #include "ledger/gl_transactions.h"
 
@@ -109,9 +110,11 @@ std::optional<CloseRefusal> closeAccounts(std::vector<GlAccountRecord>& records,
 }
 
 std::optional<CloseRefusal> closeLedger(core::Session& s, ClosePeriod period) {
+    // The step, and the data folder's lock, before the account file is read.
+    core::WriteStep step(s.root(), period == ClosePeriod::Month ? "Monthly Processing" : "Yearly Processing");
     const core::fs::path gl = glFilePath(s);
     const std::string glName = gl.filename().string();
-    const std::string before = core::fileExists(gl) ? core::readFile(gl) : std::string();
+    const std::string before = step.planned(gl).value_or(std::string());
     const std::size_t length = GlAccountRecord::length;
     const std::size_t count = std::min<std::size_t>(before.size() / length, core::kMaxRecordNumber);
     std::vector<GlAccountRecord> records;
@@ -128,20 +131,10 @@ std::optional<CloseRefusal> closeLedger(core::Session& s, ClosePeriod period) {
     for (std::size_t i = 0; i < count; ++i)
         if (changes.written[i]) after.replace(i * length, length, core::encodeRecord(records[i]));
 
-    const core::fs::path journal = transactionFilePath(s);
-    core::requireWritable(gl);
-    core::requireWritable(journal);
-    core::writeFileAtomic(gl, after);
-    try {
-        core::writeFileAtomic(journal, "");
-    } catch (...) {
-        try {
-            core::writeFileAtomic(gl, before);
-        } catch (...) {
-            // The failure that made the way back necessary is the one reported.
-        }
-        throw;
-    }
+    // The accounts, then the transaction file emptied (made when missing).
+    step.rewrite(gl, std::move(after));
+    step.empty(transactionFilePath(s));
+    step.commit();
     s.CurrentAccount = records[static_cast<std::size_t>(changes.lastExamined - 1)];
     return std::nullopt;
 }

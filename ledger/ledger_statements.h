@@ -89,13 +89,14 @@ std::optional<CloseRefusal> closeAccounts(std::vector<core::GlAccountRecord>& re
 
 // Runs a close on the account file ("Gl.dat", World "GlI01.dat") and empties
 // the transaction file ("GLTRANS.DAT", World "GLTRANSI01.dat"), creating it
-// empty when it is missing. Everything is checked before the first write
-// (the earnings accounts, every new balance, that both files may be
-// written); the account file is then rewritten whole through a temporary
-// file, and the transaction file emptied only after that: when the
-// emptying fails, the account file is put back as it was. A refusal or a
-// failure thus leaves both files byte for byte as they were. The session's
-// CurrentAccount holds the last record examined.
+// empty when it is missing: one write step ("Monthly Processing", "Yearly
+// Processing"), made before the account file is read. An account file that
+// cannot be read is named ("Gl.dat: cannot be read"), never taken for an
+// empty chart. Everything is checked before the first write (the earnings
+// accounts, every new balance, that both files may be written); the account
+// file is then rewritten whole, and the transaction file emptied after it.
+// A refusal or a failure leaves both files byte for byte as they were. The
+// session's CurrentAccount holds the last record examined.
 std::optional<CloseRefusal> closeLedger(core::Session& s, ClosePeriod period);
 
 } // namespace ledger

@@ -158,6 +158,26 @@ protected:
 
     std::string bytes(const std::string& name) const { return testsupport::bytesOf(root / name); }
 
+    // The writers, each a step of its own.
+    std::optional<ExpenseLog> appendToLog(ExpenseEntry e) {
+        core::WriteStep step(root, "Test");
+        std::optional<ExpenseLog> grown = ledger::appendToLog(step, log, std::move(e));
+        step.commit();
+        return grown;
+    }
+    ExpenseLog rewriteLog(const ExpenseLog& entries) {
+        core::WriteStep step(root, "Test");
+        ExpenseLog written = ledger::rewriteLog(step, log, entries);
+        step.commit();
+        return written;
+    }
+    ExpenseLog payFromLog(const ExpenseLog& entries, int16_t account, float payment) {
+        core::WriteStep step(root, "Test");
+        ExpenseLog written = ledger::payFromLog(step, *session, log, entries, account, payment);
+        step.commit();
+        return written;
+    }
+
     testsupport::TempFolder folder{"expense-log"};
     const fs::path root = folder.path();
     const fs::path log = root / "Expenses.Dat";
@@ -167,7 +187,7 @@ protected:
 TEST_F(ExpenseLogFile, AnAdditionTakesTheCountPlusOne) {
     // A missing file is an empty log, created by the first addition.
     EXPECT_TRUE(ledger::readLog(log).empty());
-    std::optional<ExpenseLog> grown = ledger::appendToLog(log, entry(99, 520, "RENT"));
+    std::optional<ExpenseLog> grown = appendToLog(entry(99, 520, "RENT"));
     ASSERT_TRUE(grown);
     EXPECT_EQ(bytes("Expenses.Dat"), kRentBytes);
     EXPECT_EQ(numbers(*grown), std::vector<int>{1});
@@ -177,7 +197,7 @@ TEST_F(ExpenseLogFile, AnAdditionTakesTheCountPlusOne) {
     std::string onFile = ledger::logBytes({entry(1, 520, "A"), entry(2, 520, "B"), entry(5, 520, "C")});
     onFile.resize(onFile.size() - 2);
     testsupport::put(log, onFile);
-    grown = ledger::appendToLog(log, entry(0, 530, "D"));
+    grown = appendToLog(entry(0, 530, "D"));
     ASSERT_TRUE(grown);
     EXPECT_EQ(numbers(*grown), (std::vector<int>{1, 2, 5, 4}));
     EXPECT_EQ(bytes("Expenses.Dat"), onFile + "\r\n" + ledger::logBytes({entry(4, 530, "D")}));
@@ -186,20 +206,20 @@ TEST_F(ExpenseLogFile, AnAdditionTakesTheCountPlusOne) {
     // A cut tail is not joined to the new entry: the file is written anew
     // without it.
     testsupport::put(log, kRentBytes + " 2 \r\n 520 \r\nHALF");
-    grown = ledger::appendToLog(log, entry(0, 530, "D"));
+    grown = appendToLog(entry(0, 530, "D"));
     ASSERT_TRUE(grown);
     EXPECT_EQ(bytes("Expenses.Dat"), ledger::logBytes({entry(1, 520, "RENT"), entry(2, 530, "D")}));
 }
 
 TEST_F(ExpenseLogFile, AFullLogTakesNoMore) {
     ExpenseLog full(ledger::kMaxLogEntries, entry(1, 520, "RENT"));
-    ledger::rewriteLog(log, full);
+    rewriteLog(full);
     const std::string before = bytes("Expenses.Dat");
-    EXPECT_FALSE(ledger::appendToLog(log, entry(0, 520, "ONE TOO MANY")));
+    EXPECT_FALSE(appendToLog(entry(0, 520, "ONE TOO MANY")));
     EXPECT_EQ(bytes("Expenses.Dat"), before);
     full.pop_back();
-    ledger::rewriteLog(log, full);
-    EXPECT_TRUE(ledger::appendToLog(log, entry(0, 520, "THE LAST")));
+    rewriteLog(full);
+    EXPECT_TRUE(appendToLog(entry(0, 520, "THE LAST")));
     EXPECT_EQ(ledger::readLog(log).back().EntryNumber, 5000);
 }
 
@@ -229,13 +249,13 @@ protected:
         for (const auto& r : {account("101", "A", 500), account("520", "X", 0), account("530", "X", 3e38f)}) gl += core::encodeRecord(r);
         testsupport::put(root / "Gl.dat", gl);
         session->setClock(std::make_shared<core::FixedClock>(core::Date{2024, 5, 2}));
-        ledger::rewriteLog(log, {entry(1, 520, "RENT")});
+        rewriteLog({entry(1, 520, "RENT")});
     }
     std::vector<std::string> files() const { return {bytes("Expenses.Dat"), bytes("GLTRANS.DAT"), bytes("Gl.dat")}; }
 };
 
 TEST_F(ExpensePayment, TheLogAndTheLedgerTogether) {
-    ExpenseLog paid = ledger::payFromLog(*session, log, {entry(1, 520, "RENT", "300", "179.5")}, 520, 120.5f);
+    ExpenseLog paid = payFromLog({entry(1, 520, "RENT", "300", "179.5")}, 520, 120.5f);
     EXPECT_EQ(paid, ExpenseLog{entry(1, 520, "RENT", "300", "179.5")});
     EXPECT_EQ(bytes("Expenses.Dat"), ledger::logBytes(paid));
     EXPECT_EQ(bytes("GLTRANS.DAT"),
@@ -259,19 +279,19 @@ TEST_F(ExpensePayment, AFailedPostingLeavesAllThreeFilesAsTheyWere) {
     core::setBeforeWriteHook([](const fs::path& p) {
         if (p.filename() == "Gl.dat") throw core::RuntimeError(core::ErrorKind::FileIo, "Gl.dat", "disk full");
     });
-    EXPECT_EQ(testsupport::errorOf([&] { ledger::payFromLog(*session, log, changed, 520, 120.5f); }).file(), "Gl.dat");
+    EXPECT_EQ(testsupport::errorOf([&] { payFromLog(changed, 520, 120.5f); }).file(), "Gl.dat");
     EXPECT_EQ(files(), before);
     core::setBeforeWriteHook(nullptr);
 
     // A balance beyond a Single is refused before the transaction is written.
-    EXPECT_EQ(testsupport::errorOf([&] { ledger::payFromLog(*session, log, changed, 530, 1e38f); }).kind(),
+    EXPECT_EQ(testsupport::errorOf([&] { payFromLog(changed, 530, 1e38f); }).kind(),
               core::ErrorKind::Overflow);
     EXPECT_EQ(files(), before);
 
     // A transaction file that may not be written: nothing is written at all.
     {
         testsupport::Unwritable ro(testsupport::Refusal::ByHook, {root / "GLTRANS.DAT"});
-        EXPECT_EQ(testsupport::errorOf([&] { ledger::payFromLog(*session, log, changed, 520, 1); }).file(),
+        EXPECT_EQ(testsupport::errorOf([&] { payFromLog(changed, 520, 1); }).file(),
                   "GLTRANS.DAT");
     }
     EXPECT_EQ(files(), before);

@@ -63,7 +63,7 @@ protected:
         e.OriginalAmount = e.CurrentAmount = "300";
         ledger::ExpenseLog log(entries, e);
         for (std::size_t i = 0; i < entries; ++i) log[i].EntryNumber = static_cast<int16_t>(i + 1);
-        ledger::rewriteLog(root / "Expenses.Dat", log);
+        testsupport::put(root / "Expenses.Dat", ledger::logBytes(log));
     }
 
     testsupport::TempFolder folder{"expense-tracker"};  // goes last

@@ -11,6 +11,7 @@
 #include "core/files.h"
 #include "core/recordcodec.h"
 #include "core/tests/test_support.h"
+#include "core/write_step.h"
 #include "ledger/gl_accounts.h"
 #include "ledger/tests/ledger_test_support.h"
 #include "ledger/register.h"
@@ -27,7 +28,33 @@ using ledgertest::bytesOf;
 class GlAccounts : public ::testing::Test {
 protected:
     void SetUp() override { session = std::make_unique<core::Session>(root, core::Edition::Usa); }
-    void TearDown() override { core::setRewriteFaultHook(nullptr); }
+    void TearDown() override { core::setBeforeWriteHook(nullptr); }
+
+    // The writers, each a step of its own.
+    int postAmount(double account, float amount) {
+        core::WriteStep step(root, "Test");
+        int n = ledger::postAmount(step, *session, account, amount);
+        step.commit();
+        return n;
+    }
+    int appendAccount(const char* number, const char* description, const char* type) {
+        core::WriteStep step(root, "Test");
+        int n = ledger::appendAccount(step, *session, number, description, type);
+        step.commit();
+        return n;
+    }
+    bool changeAccount(const char* typed, const char* description, const char* type) {
+        core::WriteStep step(root, "Test");
+        bool changed = ledger::changeAccount(step, *session, typed, description, type);
+        step.commit();
+        return changed;
+    }
+    std::vector<GlAccountRecord> sortAccounts() {
+        core::WriteStep step(root, "Test");
+        std::vector<GlAccountRecord> sorted = ledger::sortAccounts(step, *session);
+        step.commit();
+        return sorted;
+    }
 
     void put(const std::vector<GlAccountRecord>& records) { testsupport::put(root / "Gl.dat", bytesOf(records)); }
     std::string glBytes() const { return testsupport::bytesOf(root / "Gl.dat"); }
@@ -86,14 +113,14 @@ TEST_F(GlAccounts, AMissingOrEmptyFileFindsNothing) {
     EXPECT_FALSE(ledger::findAccountByValue(*session, 101));
     EXPECT_FALSE(ledger::findAccountByTyped(*session, "101"));
     EXPECT_EQ(ledger::accountCount(*session), 0);
-    EXPECT_EQ(ledger::postAmount(*session, 101, 5), 0);
+    EXPECT_EQ(postAmount(101, 5), 0);
     EXPECT_FALSE(fs::exists(root / "Gl.dat")) << "a posting to no account writes nothing";
 }
 
 TEST_F(GlAccounts, PostingAddsToBothBalancesInSinglePrecision) {
     put({account("401", "SALES", "I", 10, 20), account("101", "CASH", "A", 5, 6, "C"), account("101", "CASH 2", "A")});
-    EXPECT_EQ(ledger::postAmount(*session, 101, 2.5f), 2);
-    EXPECT_EQ(ledger::postAmount(*session, 401.0, -30), 1);
+    EXPECT_EQ(postAmount(101, 2.5f), 2);
+    EXPECT_EQ(postAmount(401.0, -30), 1);
     auto all = ledger::readAllAccounts(*session);
     EXPECT_EQ(all[1].MonthBalance, 7.5f);
     EXPECT_EQ(all[1].YearBalance, 8.5f);
@@ -104,19 +131,19 @@ TEST_F(GlAccounts, PostingAddsToBothBalancesInSinglePrecision) {
 
     // Digits beyond single precision are lost, as the balances keep them.
     put({account("110", "RECEIVABLES", "A", 16777216.0f, 0.1f)});
-    ledger::postAmount(*session, 110, 1);
+    postAmount(110, 1);
     GlAccountRecord r = ledger::readAllAccounts(*session)[0];
     EXPECT_EQ(r.MonthBalance, 16777216.0f);
     EXPECT_EQ(r.YearBalance, 1.1f);
 
     // An account not on file: the file stays byte for byte.
     std::string before = glBytes();
-    EXPECT_EQ(ledger::postAmount(*session, 999, 1), 0);
+    EXPECT_EQ(postAmount(999, 1), 0);
     EXPECT_EQ(glBytes(), before);
 }
 
 TEST_F(GlAccounts, AppendSetsTheFlagFromTheNumberAndStartsAtZero) {
-    for (const char* n : {"101", "301", "302", "102", "1"}) ledger::appendAccount(*session, n, "ACCOUNT", "A");
+    for (const char* n : {"101", "301", "302", "102", "1"}) appendAccount(n, "ACCOUNT", "A");
     auto all = ledger::readAllAccounts(*session);
     ASSERT_EQ(all.size(), 5u);
     const char* flags[] = {"C", "R", "E", " ", " "};
@@ -125,7 +152,7 @@ TEST_F(GlAccounts, AppendSetsTheFlagFromTheNumberAndStartsAtZero) {
 
     // A full file refuses the next account and is left as it was.
     testsupport::put(root / "Gl.dat", std::string(32767u * 40u, ' '));
-    auto e = testsupport::errorOf([&] { ledger::appendAccount(*session, "103", "ONE TOO MANY", "A"); });
+    auto e = testsupport::errorOf([&] { appendAccount("103", "ONE TOO MANY", "A"); });
     EXPECT_EQ(e.kind(), core::ErrorKind::Refused);
     EXPECT_EQ(fs::file_size(root / "Gl.dat"), 32767u * 40u);
 }
@@ -133,16 +160,16 @@ TEST_F(GlAccounts, AppendSetsTheFlagFromTheNumberAndStartsAtZero) {
 TEST_F(GlAccounts, ChangeRewritesNumberDescriptionAndTypeOnly) {
     put({account("050", "POSTAGE", "X", 3, 4), account("101", "CASH", "A", 5, 6, "C"),
          account("520", "RENT", "X", 7, 8)});
-    EXPECT_TRUE(ledger::changeAccount(*session, "050", "POSTAGE AND MAIL", "X"));
-    EXPECT_TRUE(ledger::changeAccount(*session, "520", "OFFICE RENT", "AB"));
+    EXPECT_TRUE(changeAccount("050", "POSTAGE AND MAIL", "X"));
+    EXPECT_TRUE(changeAccount("520", "OFFICE RENT", "AB"));
     auto all = ledger::readAllAccounts(*session);
     EXPECT_EQ(all[0], account("50", "POSTAGE AND MAIL", "X", 3, 4));
     EXPECT_EQ(all[2], account("520", "OFFICE RENT", "A", 7, 8));
 
     // A built-in account, or a number not on file, is left alone.
     std::string before = glBytes();
-    EXPECT_FALSE(ledger::changeAccount(*session, "101", "CHECKING", "A"));
-    EXPECT_FALSE(ledger::changeAccount(*session, "777", "NOTHING", "X"));
+    EXPECT_FALSE(changeAccount("101", "CHECKING", "A"));
+    EXPECT_FALSE(changeAccount("777", "NOTHING", "X"));
     EXPECT_EQ(glBytes(), before);
 }
 
@@ -156,7 +183,7 @@ TEST_F(GlAccounts, SortPutsRecordsInTextOrderKeepingEveryByte) {
     auto wide = account("1010", "PETTY CASH", "A");
     auto eleven = account("11", "SAVINGS", "a");
     put({sales, cash, loans, postage, fees, big, wide, eleven});
-    auto sorted = ledger::sortAccounts(*session);
+    auto sorted = sortAccounts();
     std::vector<GlAccountRecord> want = {cash, wide, eleven, loans, sales, big, fees, postage};
     EXPECT_EQ(sorted, want);
     EXPECT_EQ(glBytes(), bytesOf(want));
@@ -165,7 +192,7 @@ TEST_F(GlAccounts, SortPutsRecordsInTextOrderKeepingEveryByte) {
     auto first = account("130", "INVENTORY", "A", 1, 1);
     auto second = account("130", "INVENTORY TWO", "A", 2, 2);
     put({second, cash, first});
-    ledger::sortAccounts(*session);
+    sortAccounts();
     EXPECT_EQ(glBytes(), bytesOf({cash, second, first}));
 }
 
@@ -173,7 +200,7 @@ TEST_F(GlAccounts, SortKeepsEveryRecordOfALargeFile) {
     std::vector<GlAccountRecord> records;
     for (int i = 1500; i >= 1; --i) records.push_back(account(std::to_string(i % 700), "N" + std::to_string(i), "X"));
     put(records);
-    auto sorted = ledger::sortAccounts(*session);
+    auto sorted = sortAccounts();
     ASSERT_EQ(sorted.size(), 1500u);
     EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
         return a.AccountNumber.str() < b.AccountNumber.str();
@@ -188,19 +215,19 @@ TEST_F(GlAccounts, SortKeepsEveryRecordOfALargeFile) {
 TEST_F(GlAccounts, AFailedRewriteLeavesTheFileWhole) {
     put({account("401", "SALES", "I", 10, 20), account("101", "CASH", "A", 5, 6, "C")});
     std::string before = glBytes();
-    core::setRewriteFaultHook([](const fs::path&) {
+    core::setBeforeWriteHook([](const fs::path&) {
         throw core::RuntimeError(core::ErrorKind::FileIo, "Gl.dat", "disk full");
     });
-    auto e = testsupport::errorOf([&] { ledger::sortAccounts(*session); });
+    auto e = testsupport::errorOf([&] { sortAccounts(); });
     EXPECT_EQ(e.kind(), core::ErrorKind::FileIo);
     EXPECT_EQ(glBytes(), before);
     EXPECT_EQ(testsupport::names(root), std::vector<std::string>{"Gl.dat"}) << "no temporary file is left";
 
     // An empty or missing file is not rewritten at all.
     testsupport::put(root / "Gl.dat", "");
-    EXPECT_TRUE(ledger::sortAccounts(*session).empty());
+    EXPECT_TRUE(sortAccounts().empty());
     fs::remove(root / "Gl.dat");
-    EXPECT_TRUE(ledger::sortAccounts(*session).empty());
+    EXPECT_TRUE(sortAccounts().empty());
     EXPECT_FALSE(fs::exists(root / "Gl.dat"));
 }
 
@@ -211,7 +238,7 @@ TEST_F(GlAccounts, TheChartReportsAFailedRewriteAndListsNothing) {
     ledger::registerForms(program);
     program.show("Form67");
     plat::Form& chart = program.form("Form67");
-    core::setRewriteFaultHook([](const fs::path& p) {
+    core::setBeforeWriteHook([](const fs::path& p) {
         throw core::RuntimeError(core::ErrorKind::FileIo, p.filename().string(), "cannot be replaced");
     });
     program.click(chart.get("cmdPrint"));
@@ -224,7 +251,7 @@ TEST_F(GlAccounts, TheChartReportsAFailedRewriteAndListsNothing) {
         if (e.kind == "message") messages.push_back(e.text);
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[0].find("Gl.dat"), std::string::npos) << messages[0];
-    core::setRewriteFaultHook(nullptr);
+    core::setBeforeWriteHook(nullptr);
     program.click(chart.get("cmdScreen"));
     EXPECT_EQ(chart.get("List1").ListCount(), 12);
 }

@@ -9,6 +9,7 @@
 #include "core/files.h"
 #include "core/recordcodec.h"
 #include "core/tests/test_support.h"
+#include "core/write_step.h"
 #include "ledger/form42_manual_balance_adjustment.h"
 #include "ledger/form68_profit_and_loss.h"
 #include "ledger/gl_accounts.h"
@@ -135,7 +136,7 @@ TEST(CloseInMemory, MonthThenYearCarriesTheStatementsNet) {
 class Close : public ::testing::Test {
 protected:
     void SetUp() override { session = std::make_unique<core::Session>(root, core::Edition::Usa); }
-    void TearDown() override { core::setRewriteFaultHook(nullptr); }
+    void TearDown() override { core::setBeforeWriteHook(nullptr); }
 
     std::string gl() const { return testsupport::bytesOf(root / "Gl.dat"); }
     std::string trans() const { return testsupport::bytesOf(root / "GLTRANS.DAT"); }
@@ -219,7 +220,7 @@ TEST_F(Close, AFailedCloseLeavesBothFilesAsTheyWere) {
     testsupport::put(root / "Gl.dat", bytesOf(chart()));
     for (const char* failing : {"Gl.dat", "GLTRANS.DAT"}) {
         SCOPED_TRACE(failing);
-        core::setRewriteFaultHook([failing](const fs::path& p) {
+        core::setBeforeWriteHook([failing](const fs::path& p) {
             if (p.filename() == failing) throw core::RuntimeError(core::ErrorKind::FileIo, failing, "cannot be replaced");
         });
         e = testsupport::errorOf([&] { ledger::closeLedger(*session, ClosePeriod::Month); });
