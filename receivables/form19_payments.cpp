@@ -179,13 +179,36 @@ void Form19Payments::chooseItem() {
     if (row < 1 || static_cast<std::size_t>(row) > items_.size()) return;
     indexx_ = row;
     const core::CustomerOpenItem& item = items_[static_cast<std::size_t>(row - 1)];
+    showChosenItem(item);
+    get("Text5").text = item.CheckNumber1;
+    get("Text6").text = item.CheckNumber2;
+    get("Text4").SetFocus();
+}
+
+void Form19Payments::showChosenItem(const core::CustomerOpenItem& item) {
     get("Text7").text = item.InvoiceDate;
     get("Text8").text = item.InvoiceNumber;
-    get("Text9").text = get("Text5").text = item.CheckNumber1;
-    get("Text10").text = get("Text6").text = item.CheckNumber2;
+    get("Text9").text = item.CheckNumber1;
+    get("Text10").text = item.CheckNumber2;
     get("Text11").text = core::formatNumber(item.OriginalAmount, kAmountMask);
     get("Text12").text = core::formatNumber(item.BalanceDue, kAmountMask);
-    get("Text4").SetFocus();
+}
+
+void Form19Payments::relistKeepingChoice() {
+    const int chosen = indexx_;
+    const core::CustomerOpenItem was = items_[static_cast<std::size_t>(chosen - 1)];
+    try {
+        listItems();
+    } catch (const core::RuntimeError&) {
+        // The file cannot be read: nothing is listed; the failure that
+        // brought us here is the one reported.
+    }
+    if (chosen > static_cast<int>(items_.size())) return clearItemBoxes();
+    const core::CustomerOpenItem& now = items_[static_cast<std::size_t>(chosen - 1)];
+    if (now.InvoiceDate != was.InvoiceDate || now.InvoiceNumber != was.InvoiceNumber) return clearItemBoxes();
+    indexx_ = chosen;
+    get("List2").listIndex = chosen - 1;
+    showChosenItem(now);
 }
 
 void Form19Payments::clearItemBoxes() {
@@ -227,7 +250,18 @@ void Form19Payments::post() {
         (box == std::string("Text4") ? r.payment : r.discount) = amount;
     }
 
-    if (c.number != customer_ || postPayment(s, r) == PostingResult::ItemsChanged) {
+    PostingResult result = PostingResult::ItemsChanged;
+    if (c.number == customer_) {
+        try {
+            result = postPayment(s, r);
+        } catch (const core::RuntimeError&) {
+            // Nothing was written: the list shows what the file holds and
+            // the typed amounts stay, so Enter posts once the cause is mended.
+            relistKeepingChoice();
+            throw;
+        }
+    }
+    if (result == PostingResult::ItemsChanged) {
         customer_ = c.number;
         clearItemBoxes();
         listItems();

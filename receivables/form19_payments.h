@@ -28,6 +28,12 @@ private:
     // Empties the list and the chosen item, then lists the customer's items.
     void listItems();
     void chooseItem();
+    // The chosen item's locked boxes (date, number, check numbers, amounts).
+    void showChosenItem(const core::CustomerOpenItem& item);
+    // After a posting that failed: the items listed again from the file, the
+    // chosen invoice still chosen (its boxes showing the file's amounts) while
+    // it stands at its place, the typed boxes as they were.
+    void relistKeepingChoice();
     void post();
     void clearItemBoxes();
     void refresh();

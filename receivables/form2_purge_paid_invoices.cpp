@@ -1,5 +1,6 @@
 #include "receivables/form2_purge_paid_invoices.h"
 
+#include "core/errors.h"
 #include "core/numbers.h"
 #include "core/session.h"
 #include "platform/program.h"
@@ -97,8 +98,16 @@ void Form2PurgePaidInvoices::purgeYear() {
 
 void Form2PurgePaidInvoices::purge(const PurgeRule& rule) {
     plat::Control& shown = get("Text2");
+    // A customer whose file cannot be purged (it cannot be read or written,
+    // or ends inside an item) is left as it was and named; the walk goes on.
     purgePaidInvoices(session(), rule, [this, &shown](int n, const std::function<void()>& purgeOne) {
-        program().trapStep(purgeOne, "Open Items of Customer " + std::to_string(n) + " Not Purged", "Purge Query");
+        try {
+            purgeOne();
+        } catch (const core::RuntimeError& e) {
+            program().addLog("error", e.message());
+            program().reportAndContinue("Open Items of Customer " + std::to_string(n) + " Not Purged: " + e.message(),
+                                        "Purge Query");
+        }
         shown.text = std::to_string(n);
     });
 }

@@ -1,5 +1,6 @@
 #include "receivables/form38_fix_entered_invoices.h"
 
+#include "core/errors.h"
 #include "core/numbers.h"
 #include "core/session.h"
 #include "platform/keys.h"
@@ -142,6 +143,22 @@ void Form38FixEnteredInvoices::pickItem() {
     get("Text7").SetFocus();
 }
 
+void Form38FixEnteredInvoices::relistKeepingPick() {
+    const int picked = indexx_;
+    const core::CustomerOpenItem was = items_[static_cast<std::size_t>(picked - 1)];
+    try {
+        listItems();
+    } catch (const core::RuntimeError&) {
+        // The file cannot be read: nothing is listed; the failure that
+        // brought us here is the one reported.
+    }
+    if (picked > static_cast<int>(items_.size())) return;
+    const core::CustomerOpenItem& now = items_[static_cast<std::size_t>(picked - 1)];
+    if (now.InvoiceDate != was.InvoiceDate || now.InvoiceNumber != was.InvoiceNumber) return;
+    indexx_ = picked;
+    get("List2").listIndex = picked - 1;
+}
+
 void Form38FixEnteredInvoices::clearEditBoxes() {
     for (const char* box : {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text3"}) get(box).text.clear();
 }
@@ -166,7 +183,17 @@ void Form38FixEnteredInvoices::save() {
     r.picked = items_[static_cast<std::size_t>(indexx_ - 1)];
     r.boxes = {get("Text7").text,  get("Text8").text,  get("Text9").text, get("Text10").text,
                get("Text11").text, get("Text12").text, get("Text3").text};
-    const bool saved = c.number == customer_ && saveCorrection(s, r) == CorrectionResult::Saved;
+    bool saved = false;
+    if (c.number == customer_) {
+        try {
+            saved = saveCorrection(s, r) == CorrectionResult::Saved;
+        } catch (const core::RuntimeError&) {
+            // Nothing was written: the list shows what the file holds, the
+            // boxes keep what was typed, so Save can be pressed again.
+            relistKeepingPick();
+            throw;
+        }
+    }
 
     if (c.number != customer_) {
         get("Text1").text = c.name;

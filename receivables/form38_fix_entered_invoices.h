@@ -24,6 +24,10 @@ private:
     void listItems();
     void pickItem();
     void save();
+    // After a Save that failed: the items listed again from the file, the
+    // picked invoice still picked while it stands at its place; the edit
+    // boxes keep what was typed.
+    void relistKeepingPick();
     void clearEditBoxes();
 
     int customer_ = 0;                           // the customer whose items are listed

@@ -1,7 +1,7 @@
 #include "receivables/form4_delete_payment_data.h"
 
-#include "core/open_items.h"
 #include "platform/program.h"
+#include "receivables/payment_log_report.h"
 
 namespace receivables {
 
@@ -25,7 +25,7 @@ void Form4DeletePaymentData::build() {
     zero.MouseExit = [&zero] { zero.fontSize = 10; };
     // Any press empties the log again, whatever the box shows.
     zero.MouseDown = [this] {
-        core::emptyPaymentLog(session());
+        purgePaymentLog(session());
         get("vaBtn2").lightLamp(kGreen);
     };
     plat::Control& lamp = add(plat::Kind::Lamp, "vaBtn2");

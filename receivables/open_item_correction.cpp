@@ -51,7 +51,9 @@ core::CustomerOpenItem correctedItem(const core::CustomerOpenItem& item, const C
 bool droppedAtSave(const core::CustomerOpenItem& item) { return item.BalanceDue == 0 && item.OriginalAmount == 0; }
 
 CorrectionResult saveCorrection(const core::Session& s, const CorrectionRequest& r) {
-    // The file as it is now, read whole before anything is written.
+    // One step: the data folder is locked, then the file as it is now is
+    // read whole before anything is written.
+    core::WriteStep step(s.root(), "Correction of open items");
     std::vector<core::CustomerOpenItem> items = core::readOpenItems(s, r.customer);
     if (r.row < 1 || static_cast<std::size_t>(r.row) > items.size()) return CorrectionResult::ItemsChanged;
     core::CustomerOpenItem& item = items[static_cast<std::size_t>(r.row - 1)];
@@ -62,7 +64,8 @@ CorrectionResult saveCorrection(const core::Session& s, const CorrectionRequest&
     items.erase(std::remove_if(items.begin(), items.end(), droppedAtSave), items.end());
     // The texts are written as held: what was typed for the edited item,
     // the others as read.
-    core::rewriteOpenItems(s, r.customer, items, core::OpenItemTexts::AsHeld);
+    core::rewriteOpenItems(step, s, r.customer, items, core::OpenItemTexts::AsHeld);
+    step.commit();
     return CorrectionResult::Saved;
 }
 

@@ -4,7 +4,8 @@
 // rewritten whole without the items whose balance due and original amount
 // are both 0.
 //
-// Save reads the customer's file again first: the edit goes to the item
+// Save is one write step (core/write_step.h): it takes the data folder's
+// lock, then reads the customer's file again: the edit goes to the item
 // only while the file still holds the picked invoice (date and number) at
 // the picked place, and every item the file holds then is written, so an
 // invoice posted meanwhile is kept. A file that cannot be read whole is

@@ -62,4 +62,10 @@ void printPaymentLog(const core::Session& s, plat::Printer& pr) {
     pr.endDoc();
 }
 
+void purgePaymentLog(const core::Session& s) {
+    core::WriteStep step(s.root(), "Payment log purge");
+    core::emptyPaymentLog(step, s);
+    step.commit();
+}
+
 } // namespace receivables

@@ -1,8 +1,9 @@
 #pragma once
 // The payment log "A/R Payment Data": every payment posted since the log
 // was last emptied, with the totals of the payments and of the discounts,
-// listed on the screen or printed. A missing log lists as an empty one.
-// Nothing here changes a file.
+// listed on the screen or printed, and the log's purge. A missing log
+// lists as an empty one; a log that cannot be read is named, never listed
+// as empty.
 #include <string>
 #include <vector>
 
@@ -31,5 +32,10 @@ PaymentLogListing paymentLogListing(const core::Session& s);
 // 27, the date at 42, the discount and the payment through "00000.00" at
 // 62 and 84); a blank line and the totals line. No page breaks of its own.
 void printPaymentLog(const core::Session& s, plat::Printer& pr);
+
+// The purge: the log cut to 0 bytes (made empty when missing), a write
+// step of its own ("Payment log purge"). Throws core::RuntimeError naming
+// the log when it cannot be written; it is then as it was.
+void purgePaymentLog(const core::Session& s);
 
 } // namespace receivables

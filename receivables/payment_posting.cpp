@@ -1,12 +1,10 @@
 #include "receivables/payment_posting.h"
 
 #include <cctype>
-#include <fstream>
 
 #include "core/errors.h"
 #include "core/fixedtext.h"
 #include "core/numbers.h"
-#include "ledger/gl_accounts.h"
 #include "platform/report_layout.h"
 
 namespace receivables {
@@ -16,13 +14,6 @@ namespace {
 constexpr float kCashAccount = 101, kReceivablesAccount = 110, kDiscountsAccount = 511;
 
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-// A file that is there must open for reading; one that is not is no failure.
-void requireReadable(const core::fs::path& p) {
-    if (!core::fileExists(p)) return;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw core::RuntimeError(core::ErrorKind::FileIo, p.filename().string(), "cannot be read");
-}
 
 // To the cent, a half away from zero, from the value's 15 significant digits.
 double toCents(double v) { return core::val(core::formatNumber(v, "0.00")); }
@@ -76,12 +67,13 @@ ledger::GlTransaction paymentTransaction(const std::string& today, float payment
 }
 
 PostingResult postPayment(core::Session& s, const PaymentRequest& r) {
+    // One step: the data folder is locked before the customer's items are
+    // read again, so no other program's posting lands in between.
+    core::WriteStep step(s.root(), "Payment");
     // The customer's items as they are now: a posting made meanwhile by
     // another screen is kept, and the payment goes to the chosen invoice
     // only while it still stands at its place.
-    const core::fs::path items = core::openItemPath(s, r.customer);
-    const std::string before = core::fileExists(items) ? core::readFile(items) : std::string();
-    std::vector<core::CustomerOpenItem> now = core::decodeOpenItems(before, items.filename().string());
+    std::vector<core::CustomerOpenItem> now = core::readOpenItems(s, r.customer);
     if (r.row < 1 || static_cast<std::size_t>(r.row) > now.size()) return PostingResult::ItemsChanged;
     core::CustomerOpenItem& item = now[static_cast<std::size_t>(r.row - 1)];
     if (item.InvoiceDate != r.chosen.InvoiceDate || item.InvoiceNumber != r.chosen.InvoiceNumber)
@@ -93,29 +85,15 @@ PostingResult postPayment(core::Session& s, const PaymentRequest& r) {
     const core::PaymentDataEntry logged{r.customerName, r.boxes.invoiceNumber, today, r.boxes.payment,
                                         r.boxes.discount};
 
-    const core::fs::path journal = ledger::transactionFilePath(s), accounts = ledger::glFilePath(s);
-    requireReadable(journal);
-    requireReadable(accounts);
-    core::requireWritable(items);
-    core::requireWritable(journal);
-    if (core::fileExists(accounts)) core::requireWritable(accounts);
-    core::requireWritable(core::paymentLogPath(s));
-
-    core::rewriteOpenItems(s, r.customer, now);
+    // The open items, the journal and its balances, the log: in this order.
+    core::rewriteOpenItems(step, s, r.customer, now);
+    ledger::postTransaction(step, s, t,
+                            {{kCashAccount, r.payment, ledger::PostSign::Add},
+                             {kReceivablesAccount, t.Amount[2], ledger::PostSign::Subtract},
+                             {kDiscountsAccount, r.discount, ledger::PostSign::Add}});
+    core::appendPaymentEntry(step, s, logged);
+    step.commit();
     s.GlEntry = t;
-    try {
-        ledger::postTransaction(s, t,
-                                {{kCashAccount, r.payment, ledger::PostSign::Add},
-                                 {kReceivablesAccount, t.Amount[2], ledger::PostSign::Subtract},
-                                 {kDiscountsAccount, r.discount, ledger::PostSign::Add}});
-    } catch (...) {
-        try {
-            core::writeFileAtomic(items, before);
-        } catch (...) {
-        }
-        throw;
-    }
-    core::appendPaymentEntry(s, logged);
     return PostingResult::Posted;
 }
 

@@ -1,17 +1,17 @@
 #pragma once
-// A customer's payment against one open invoice. One posting writes four
-// files, in this order: the customer's open items (the invoice's balance,
-// payments, check numbers and last payment date), one "A/R PAYMENTS"
-// transaction of the general journal with its account balances (cash 101
-// up by the payment, receivables 110 down by payment and discount,
-// discounts taken 511 up by the discount), and one entry of the payment
-// log.
+// A customer's payment against one open invoice. One posting is one write
+// step (core/write_step.h) of three parts, written in this order: the
+// customer's open items rewritten (the invoice's balance, payments, check
+// numbers and last payment date), one "A/R PAYMENTS" transaction of the
+// general journal with its account balances (cash 101 up by the payment,
+// receivables 110 down by payment and discount, discounts taken 511 up by
+// the discount), and one entry appended to the payment log.
 //
-// Everything that can be checked is checked before the first write: the
-// customer's file is read again and must still hold the chosen invoice at
-// its place, the transaction and account files must be readable, and every
-// file must take the write. When the ledger step fails all the same, the
-// open items are put back as they were.
+// The step takes the data folder's lock before the customer's file is read
+// again: it must still hold the chosen invoice at its place. Every write is
+// checked before the first; when one fails all the same, every file is put
+// back as it was and the failing write's error names the file, so the
+// posting is made whole or not at all.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,8 +76,8 @@ enum class PostingResult {
 // Posts the payment (see above). Returns ItemsChanged, writing nothing,
 // when the customer's file read again does not hold the chosen item's
 // invoice date and number at its row. Failures throw core::RuntimeError
-// naming the file; the open items, the journal and the accounts are then
-// as they were.
+// naming the file (one that cannot be read, or the write that failed);
+// every file is then as it was. A posted payment is left in GlEntry.
 PostingResult postPayment(core::Session& s, const PaymentRequest& r);
 
 } // namespace receivables

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/files.h"
+#include "core/write_step.h"
 #include "core/numbers.h"
 #include "core/records.h"
 #include "masters/customer_files.h"
@@ -27,6 +28,7 @@ bool purgeDrops(const core::CustomerOpenItem& item, const PurgeRule& rule) {
 }
 
 bool purgeCustomerItems(const core::Session& s, int customer, const PurgeRule& rule) {
+    core::WriteStep step(s.root(), "Purge of paid invoices");
     const core::fs::path file = core::openItemPath(s, customer);
     if (!core::fileExists(file)) return false;
     std::vector<core::CustomerOpenItem> items =
@@ -34,12 +36,17 @@ bool purgeCustomerItems(const core::Session& s, int customer, const PurgeRule& r
     items.erase(std::remove_if(items.begin(), items.end(),
                                [&rule](const core::CustomerOpenItem& item) { return purgeDrops(item, rule); }),
                 items.end());
-    core::rewriteOpenItems(s, customer, items);
+    core::rewriteOpenItems(step, s, customer, items);
+    step.commit();
     return true;
 }
 
 void purgePaidInvoices(core::Session& s, const PurgeRule& rule,
                        const std::function<void(int customer, const std::function<void()>& purge)>& step) {
+    // The lock is held across the walk: held by another program, the purge
+    // is refused before the first customer; each customer's step then
+    // takes it again without waiting.
+    core::DataFolderLock lock(s.root());
     const int count = s.isWorld() ? masters::customerCount<core::WorldCustomerRecord>(s)
                                   : masters::customerCount<core::CustomerRecord>(s);
     for (int n = 1; n <= count; ++n) {

@@ -5,10 +5,12 @@
 // only trace.
 //
 // Every customer number from 1 to the count of the customer file is
-// walked, OPEN slots included. Each file is read whole and written back
-// whole through a temporary file renamed over it, the kept items in their
-// order and as read (value 2 a printed number from then on). A missing file
-// is left missing; a file that ends inside an item, or whose rewrite fails,
+// walked, OPEN slots included, under the data folder's lock. Each
+// customer's file is a write step of its own (core/write_step.h): read
+// whole and written back whole through a temporary file renamed over it,
+// the kept items in their order and as read (value 2 a printed number from
+// then on). A missing file is left missing; a file that cannot be read (a
+// folder in its place), that ends inside an item, or whose rewrite fails,
 // stays as it was, and the walk goes on with the next customer.
 #include <functional>
 #include <string>
@@ -37,15 +39,18 @@ bool isPaid(double balanceDue);
 // date's first two characters, the year its characters 7 to 10).
 bool purgeDrops(const core::CustomerOpenItem& item, const PurgeRule& rule);
 
-// Customer n's file purged. Returns false, touching nothing, when the file
-// is missing. Throws core::RuntimeError naming the file when it ends inside
-// an item or cannot be rewritten; the file is then as it was.
+// Customer n's file purged, one write step. Returns false, touching
+// nothing, when the file is missing. Throws core::RuntimeError naming the
+// file when it cannot be read, ends inside an item or cannot be rewritten;
+// the file is then as it was.
 bool purgeCustomerItems(const core::Session& s, int customer, const PurgeRule& rule);
 
 // The walk over the edition's customers, 1 to the count of its customer
 // file. Each customer's purge runs through step(n, purge): the screen runs
 // `purge` in its trap, which reports a failure and goes on, and shows n.
 // Leaves the shared open-item line cleared and the data folder current.
+// Throws core::RuntimeError (Refused) before the first customer when
+// another program holds the data folder's lock.
 void purgePaidInvoices(core::Session& s, const PurgeRule& rule,
                        const std::function<void(int customer, const std::function<void()>& purge)>& step);
 

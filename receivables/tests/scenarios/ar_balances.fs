@@ -99,6 +99,24 @@ expect list Form43.List1
 00001       HARBOR SUPPLY              PORTVILLE                      158.00                                                      
 end
 expect text Form43.Text1 "158.00"
+# A folder standing at MAPLE DINER's file is a file that cannot be read:
+# taken as a damaged one, with the same message, and the run goes on.
+remove actsrec/2.mon
+mkdir actsrec/2.mon
+unload Form43
+show Form43
+click Form43.cmdPrint
+expect messages
+File Status Query: Bad OR Missing Data for Above Customer (Click OK Twice)
+end
+expect grep "0000" job
+00001         HARBOR SUPPLY                PORTVILLE                       555-0101           000158.00
+end
+expect tail 2 log
+error 2.mon: cannot be read
+print PRINT-OUT OF CUSTOMER BALANCES AS OF 05-18-2026 (1 page)
+end
+remove actsrec/2.mon
 include ../fixtures/ar_reports_folder.fsi
 
 # QUAY BAKERY's file of one blank line (3 bytes): the printout passes it
@@ -145,5 +163,5 @@ click Form43.cmdScreen
 expect messages
 File Status Query: SortAlphaDat.Dat: input past end of file
 end
-expect jobs "5"
+expect jobs "6"
 expect text Form43.Text1 "335.25"

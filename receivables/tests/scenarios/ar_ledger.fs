@@ -279,6 +279,16 @@ expect messages
 File Status Query: 2.mon: ends inside an open item (9 values each)
 end
 expect jobs "6"
+# A folder standing at the file is named the same way, never read as an
+# empty file (which would print a total due without MAPLE DINER's 197.25).
+remove actsrec/2.mon
+mkdir actsrec/2.mon
+mousedown Form5.AllCustomers
+expect messages
+File Status Query: 2.mon: cannot be read
+end
+expect jobs "6"
+remove actsrec/2.mon
 bytes actsrec/2.mon ""
 mousedown Form5.AllCustomers
 expect grep ":" job
