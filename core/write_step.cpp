@@ -16,6 +16,17 @@
 
 namespace core {
 
+// What one file or folder held before the step, and the way back to it.
+struct StepBefore {
+    enum Kind { FileMade, Whole, Patched, FolderMade } kind = FileMade;
+    fs::path path;  // relative to the data root
+    Bytes whole;    // Whole: the old contents, unless they are kept by `backup`
+    fs::path backup;  // Whole: a second name of the old file (relative to the root), when one could be made
+    unsigned mode = 0;
+    std::uintmax_t length = 0;  // Patched: the old length
+    std::vector<std::pair<std::uintmax_t, Bytes>> ranges;  // Patched: old bytes at their offsets
+};
+
 namespace {
 
 std::function<void(const fs::path&)> g_beforeWrite;
@@ -162,15 +173,7 @@ bool isMissing(const fs::path& p) {
 
 // --- The journal ---------------------------------------------------------------------
 
-// What one file or folder held before the step, and the way back to it.
-struct Before {
-    enum Kind { FileMade, Whole, Patched, FolderMade } kind = FileMade;
-    fs::path path;  // relative to the data root
-    Bytes whole;    // Whole: the old contents
-    unsigned mode = 0;
-    std::uintmax_t length = 0;  // Patched: the old length
-    std::vector<std::pair<std::uintmax_t, Bytes>> ranges;  // Patched: old bytes at their offsets
-};
+using Before = StepBefore;
 
 constexpr std::string_view kJournalHeader = "CORVEX8 JOURNAL 1\n";
 
@@ -194,6 +197,7 @@ Bytes encodeJournal(const std::string& step, const std::vector<Before>& entries)
         putField(out, b.path.generic_string());
         if (b.kind == Before::Whole) {
             putNumber(out, b.mode);
+            putField(out, b.backup.generic_string());
             putField(out, b.whole);
         } else if (b.kind == Before::Patched) {
             putNumber(out, b.length);
@@ -256,6 +260,7 @@ std::pair<std::string, std::vector<Before>> decodeJournal(const Bytes& bytes, co
         b.path = fs::path(r.field());
         if (b.kind == Before::Whole) {
             b.mode = static_cast<unsigned>(r.number());
+            b.backup = fs::path(r.field());
             b.whole = r.field();
         } else if (b.kind == Before::Patched) {
             b.length = r.number();
@@ -272,6 +277,21 @@ std::pair<std::string, std::vector<Before>> decodeJournal(const Bytes& bytes, co
 }
 
 fs::path journalPath(const fs::path& root) { return resolveName(root, kJournalFileName); }
+
+// The folder beside the journal that keeps second names (hard links) of the
+// files a step replaces whole: their old contents without a copy. It goes
+// when the step is done or put back; one left by a program that ended
+// after its step was done is removed by the next step.
+fs::path backupFolder(const fs::path& root) {
+    fs::path p = journalPath(root);
+    p += ".d";
+    return p;
+}
+
+void removeBackups(const fs::path& root) {
+    std::error_code ec;
+    fs::remove_all(backupFolder(root), ec);
+}
 
 fs::path inRoot(const fs::path& root, const fs::path& rel) { return rel.is_absolute() ? rel : root / rel; }
 
@@ -290,7 +310,15 @@ void restore(const fs::path& root, const std::vector<Before>& entries) {
                 break;
             case Before::Whole:
                 rawRemove(temporaryOf(p));
-                rawReplace(p, it->whole, static_cast<fs::perms>(it->mode));
+                if (it->backup.empty()) {
+                    rawReplace(p, it->whole, static_cast<fs::perms>(it->mode));
+                } else {
+                    // The old file itself comes back under its name; a
+                    // backup already gone was put back by an earlier pass.
+                    const fs::path b = inRoot(root, it->backup);
+                    if (!isMissing(b) && ::rename(b.c_str(), p.c_str()) != 0)
+                        throw RuntimeError(ErrorKind::FileIo, nameOf(p), "cannot be put back");
+                }
                 break;
             case Before::Patched: {
                 rawRemove(temporaryOf(p));
@@ -328,10 +356,14 @@ void removeJournal(const fs::path& root) { rawRemove(journalPath(root)); }
 // holds the lock.
 std::optional<std::string> recoverLocked(const fs::path& root) {
     const fs::path j = journalPath(root);
-    if (isMissing(j)) return std::nullopt;
+    if (isMissing(j)) {
+        if (!isMissing(backupFolder(root))) removeBackups(root);
+        return std::nullopt;
+    }
     auto [step, entries] = decodeJournal(readFile(j), j);
     restore(root, entries);
     removeJournal(root);
+    removeBackups(root);
     return step;
 }
 
@@ -583,66 +615,101 @@ void WriteStep::check() const {
     }
 }
 
-void WriteStep::commit() {
-    if (committed_) throw std::logic_error("a write step commits once");
-    committed_ = true;
-    check();
+std::vector<StepBefore> WriteStep::beforeImages() const {
+    // Each op's file, and what the step does to each file: replaces it
+    // whole (rewrite, empty, remove) or writes it in place (append, record).
+    const fs::path rootKey = keyOf(root_);
+    std::vector<fs::path> keys;
+    keys.reserve(ops_.size());
+    struct Use {
+        bool whole = false, inPlace = false;
+    };
+    std::map<fs::path, Use> uses;
+    for (const Planned& o : ops_) {
+        keys.push_back(keyOf(o.path));
+        Use& u = uses[keys.back()];
+        u.whole = u.whole || o.op == Op::Rewrite || o.op == Op::Empty || o.op == Op::Remove;
+        u.inPlace = u.inPlace || o.op == Op::Append || o.op == Op::PutRecord;
+    }
 
-    // What each write replaces, file by file, in the order first touched.
     std::vector<Before> entries;
     std::map<fs::path, std::size_t> seen;
-    std::size_t writes = 0;
-    bool atomicOnly = true;
-    for (const Planned& o : ops_) {
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+        const Planned& o = ops_[i];
+        const fs::path& key = keys[i];
         if (o.op == Op::Check) continue;
-        ++writes;
-        if (o.op == Op::Append || o.op == Op::PutRecord) atomicOnly = false;
-        const fs::path key = keyOf(o.path);
         if (seen.count(key)) continue;
         seen[key] = entries.size();
         Before b;
-        b.path = key.lexically_relative(keyOf(root_));
+        b.path = key.lexically_relative(rootKey);
         if (b.path.empty() || *b.path.begin() == "..") b.path = key;
+        const Use& u = uses[key];
         if (o.op == Op::MakeFolder) {
             b.kind = Before::FolderMade;
         } else if (!fileExists(o.path)) {
             b.kind = Before::FileMade;
-        } else {
-            bool whole = false;
-            for (const Planned& other : ops_)
-                if (keyOf(other.path) == key &&
-                    (other.op == Op::Rewrite || other.op == Op::Empty || other.op == Op::Remove))
-                    whole = true;
-            if (whole) {
-                b.kind = Before::Whole;
-                b.whole = readFile(o.path);
-                b.mode = static_cast<unsigned>(modeOf(o.path).value_or(fs::perms(0644)));
-            } else {
-                b.kind = Before::Patched;
-                b.length = fileLength(o.path);
+        } else if (u.whole) {
+            b.kind = Before::Whole;
+            b.mode = static_cast<unsigned>(modeOf(o.path).value_or(fs::perms(0644)));
+            // A file the step only replaces (never writes in place) keeps its
+            // old contents under a second name; where none can be made, the
+            // journal holds them.
+            if (!u.inPlace) {
+                const fs::path folder = backupFolder(root_);
+                const fs::path backup = folder / std::to_string(entries.size());
+                if ((::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST) && ::link(o.path.c_str(), backup.c_str()) == 0)
+                    b.backup = backup.lexically_relative(rootKey);
             }
+            if (b.backup.empty()) b.whole = readFile(o.path);
+        } else {
+            b.kind = Before::Patched;
+            b.length = fileLength(o.path);
         }
         entries.push_back(std::move(b));
     }
-    // The old bytes of records written in place.
-    for (const Planned& o : ops_) {
+
+    // The old bytes of records written in place, each record once.
+    std::map<std::size_t, std::set<std::uintmax_t>> taken;
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+        const Planned& o = ops_[i];
         if (o.op != Op::PutRecord) continue;
-        Before& b = entries[seen[keyOf(o.path)]];
+        const std::size_t e = seen[keys[i]];
+        Before& b = entries[e];
         if (b.kind != Before::Patched) continue;
         const std::uintmax_t at = static_cast<std::uintmax_t>(o.record - 1) * o.recordLength;
-        if (at >= b.length) continue;
+        if (at >= b.length || !taken[e].insert(at).second) continue;
         const std::uintmax_t n = std::min<std::uintmax_t>(o.recordLength, b.length - at);
-        bool have = false;
-        for (const auto& r : b.ranges) have = have || (r.first == at && r.second.size() == n);
-        if (have) continue;
         Fd f(::open(o.path.c_str(), O_RDONLY | O_CLOEXEC));
         Bytes old(static_cast<std::size_t>(n), '\0');
         if (f.fd < 0 || ::pread(f.fd, old.data(), old.size(), static_cast<off_t>(at)) != static_cast<ssize_t>(n))
             throw cannotRead(o.path);
         b.ranges.emplace_back(at, std::move(old));
     }
+    return entries;
+}
 
+void WriteStep::commit() {
+    if (committed_) throw std::logic_error("a write step commits once");
+    committed_ = true;
+    check();
+
+    // How many writes, and whether each is a single rename: a step of one
+    // such write needs no journal (the rename is the step).
+    std::size_t writes = 0;
+    bool atomicOnly = true;
+    for (const Planned& o : ops_) {
+        if (o.op == Op::Check) continue;
+        ++writes;
+        if (o.op == Op::Append || o.op == Op::PutRecord) atomicOnly = false;
+    }
     const bool journalled = !(writes <= 1 && atomicOnly);
+
+    // What each write replaces, file by file, in the order first touched.
+    std::vector<Before> entries;
+    if (journalled) entries = beforeImages();
+    bool backups = false;
+    for (const Before& b : entries) backups = backups || !b.backup.empty();
+
     if (journalled) writeJournal(root_, name_, entries);
 
     try {
@@ -678,12 +745,14 @@ void WriteStep::commit() {
         try {
             restore(root_, entries);
             if (journalled) removeJournal(root_);
+            if (backups) removeBackups(root_);
         } catch (...) {
             // The journal stays: the next step or start puts the files back.
         }
         throw;
     }
     if (journalled) removeJournal(root_);
+    if (backups) removeBackups(root_);
 }
 
 // --- Hooks ---------------------------------------------------------------------------------

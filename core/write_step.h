@@ -50,6 +50,8 @@ namespace core {
 
 namespace fs = std::filesystem;
 
+struct StepBefore;  // what a file held before a step (its journal entry)
+
 // The names of the lock and the journal in the data root.
 inline constexpr const char* kLockFileName = "Corvex8.lck";
 inline constexpr const char* kJournalFileName = "Corvex8.jnl";
@@ -134,6 +136,7 @@ private:
     };
     FileState& state(const fs::path& p) const;
     void plan(Planned p);
+    std::vector<StepBefore> beforeImages() const;
 
     fs::path root_;
     std::string name_;
