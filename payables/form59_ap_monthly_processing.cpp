@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/session.h"
 #include "payables/monthly_processing.h"
+#include "platform/keys.h"
 #include "platform/program.h"
 #include "receivables/screen_parts.h"
 
@@ -40,6 +41,12 @@ void Form59ApMonthlyProcessing::build() {
 
     receivables::addPressBox(*this, "ProcAllMnths", "Process All Prior Months", {3600, 1080, 3000, 495}, 10, 12,
                              [this] { process(); });
+    // From the keyboard: Space or Enter on the box presses it.
+    get("ProcAllMnths").KeyPress = [this](int& k) {
+        if (k != plat::key::Space && k != plat::key::Enter) return;
+        k = 0;
+        process();
+    };
 
     label("Label4", "Processing Account", {360, 2160, 1800, 255}).fontBold = true;
     plat::Control& shown = textBox("Text2", {360, 2430, 1800, 360});
