@@ -64,21 +64,21 @@ std::optional<std::vector<VendorOpenItem>> itemsOf(const std::optional<Bytes>& b
 
 double VendorOpenItem::poNumberValue() const { return val(PoNumber); }
 
-VendorOpenItem purchaseOrderItem(std::string_view orderDate, float poNumber, double orderTotal, float deposit) {
+VendorOpenItem purchaseOrderItem(std::string_view orderDate, float poNumber, double orderTotal, double deposit) {
     VendorOpenItem item = newItem(orderDate, poNumber);
-    item.BalanceDue = -static_cast<double>(deposit);
+    item.BalanceDue = -deposit;
     item.OriginalAmount = toSingle(orderTotal);
-    item.PaymentsToDate = deposit;
+    item.PaymentsToDate = toSingle(deposit);
     if (deposit > 0) item.EntryKind = "DEPOSIT";
     return item;
 }
 
-VendorOpenItem vendorInvoiceItem(std::string_view orderDate, float poNumber, double balanceDue, float deposit,
+VendorOpenItem vendorInvoiceItem(std::string_view orderDate, float poNumber, double balanceDue, double deposit,
                                  std::string_view invoiceNumber, std::string_view dueDate) {
     VendorOpenItem item = newItem(orderDate, poNumber);
     item.BalanceDue = balanceDue;
     item.OriginalAmount = toSingle(balanceDue);
-    item.PaymentsToDate = deposit;
+    item.PaymentsToDate = toSingle(deposit);
     item.InvoiceNumber = invoiceNumber;
     item.DueDate = dueDate;
     return item;

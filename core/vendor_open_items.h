@@ -101,15 +101,15 @@ struct VendorOpenItem {
 // The item printing and saving a purchase order appends: the order's date
 // (cut or padded to 10) and number, check numbers 0, minus the deposit as
 // the balance, the order's total as the original amount, a blank last
-// payment date, the deposit as the payments, "DEPOSIT" when the deposit is
-// above 0, no invoice number and no due date. Throws
-// core::RuntimeError(Overflow) for a total beyond a Single.
-VendorOpenItem purchaseOrderItem(std::string_view orderDate, float poNumber, double orderTotal, float deposit);
+// payment date, the deposit (a Single) as the payments, "DEPOSIT" when the
+// deposit is above 0, no invoice number and no due date. Throws
+// core::RuntimeError(Overflow) for an amount beyond a Single.
+VendorOpenItem purchaseOrderItem(std::string_view orderDate, float poNumber, double orderTotal, double deposit);
 // The item processing a purchase order appends: the order's date and
 // number, check numbers 0, the order's balance due as both the balance and
 // (a Single) the original amount, a blank last payment date, the deposit
-// as the payments, the invoice number and due date as typed.
-VendorOpenItem vendorInvoiceItem(std::string_view orderDate, float poNumber, double balanceDue, float deposit,
+// (a Single) as the payments, the invoice number and due date as typed.
+VendorOpenItem vendorInvoiceItem(std::string_view orderDate, float poNumber, double balanceDue, double deposit,
                                  std::string_view invoiceNumber, std::string_view dueDate);
 
 // The folder of the files and vendor n's file in it.
