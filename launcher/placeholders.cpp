@@ -48,14 +48,12 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form45", "Print A/R Statements", "", E::WorldOnly},
         {"Form43", "Customer Balances", "", E::WorldOnly},
         {"Form5", "A/R Ledger", "", E::WorldOnly},
-        {"Form9", "A/P Payments", "", E::Both},
         {"Form36", "A/P Screen statements / Due dates", "", E::Both},
         {"Form44", "Vendor Balances", "", E::Both},
         {"Form16", "A/P Ledger", "", E::Both},
         // Processing
         {"Form63", "Zero Company, Customer and Vendor Sales History", "", E::Both},
         {"Form37", "Zero Invoice Transaction File", "", E::WorldOnly},
-        {"Form59", "A/P Monthly Processing", "", E::Both},
         // System options: the World edition's run options screen
         {"Form34", "System Run Options", "", E::WorldOnly},
         // The Main Gate (the World edition's is not built yet)

@@ -3,6 +3,8 @@
 #include "core/errors.h"
 #include "core/recordfile.h"
 #include "core/recordscan.h"
+#include "core/vendor_open_items.h"
+#include "core/write_step.h"
 
 namespace masters {
 
@@ -10,24 +12,8 @@ namespace {
 
 core::RecordFile openFile(const core::Session& s) { return core::RecordFile(vendorFilePath(s), core::VendorRecord::length); }
 
-void ensureVendorFolders(const core::Session& s) {
-    ensureFolder(vendorFolder(s, "vendors"));
-    ensureFolder(vendorFolder(s, "vendwks"));
-}
-
-core::fs::path openItemFile(const core::Session& s, int n) {
-    return core::resolveName(vendorFolder(s, "vendors"), core::accountFileName(n, ".ven"));
-}
-
 core::fs::path exceptionFile(const core::Session& s, int n) {
     return core::resolveName(vendorFolder(s, "vendwks"), core::accountFileName(n, ".txt"));
-}
-
-// The vendor file and both files of vendor n can be written.
-void requireVendorWritable(const core::Session& s, const core::fs::path& vendorFile, int n) {
-    core::requireWritable(vendorFile);
-    core::requireWritable(openItemFile(s, n));
-    core::requireWritable(exceptionFile(s, n));
 }
 
 void setTexts(core::VendorRecord& r, const VendorTexts& t) {
@@ -93,19 +79,20 @@ VendorTexts vendorTexts(const core::VendorRecord& r) {
 }
 
 int appendVendor(const core::Session& s, const VendorTexts& t) {
-    // Everything that can be checked is checked before the first write, and
-    // the record comes last: a failure on the way leaves the vendor file as
+    // One step: the vendor's two files made empty first, the record last,
+    // every write checked before the first; a failure leaves every file as
     // it was and the number free.
-    core::fs::path file = vendorFilePath(s);
-    int n = vendorCount(s) + 1;
+    core::WriteStep step(s.root(), "Add vendor");
+    const core::fs::path file = vendorFilePath(s);
+    int n = step.plannedRecordCount(file, core::VendorRecord::length) + 1;
     if (n > core::kMaxRecordNumber)
         throw core::RuntimeError(core::ErrorKind::Refused, file.filename().string(), "the vendor file is full");
-    ensureVendorFolders(s);
-    requireVendorWritable(s, file, n);
-    emptyVendorFiles(s, n);
+    emptyVendorFiles(step, s, n);
     core::VendorRecord r{};
     setTexts(r, t);
-    return openFile(s).append(r);
+    step.putRecord(file, core::VendorRecord::length, n, core::encodeRecord(r));
+    step.commit();
+    return n;
 }
 
 void changeVendor(const core::Session& s, int n, const VendorTexts& t) {
@@ -117,24 +104,29 @@ void changeVendor(const core::Session& s, int n, const VendorTexts& t) {
 }
 
 void deleteVendor(const core::Session& s, int n) {
-    core::RecordFile f = openFile(s);
-    if (n < 1 || n > f.count()) return;
-    // Every file is checked first; the record goes first, so the files of a
-    // vendor are never emptied while its record stays.
-    ensureVendorFolders(s);
-    requireVendorWritable(s, f.path(), n);
-    f.put(n, openVendorSlot());
-    emptyVendorFiles(s, n);
+    if (n < 1 || n > vendorCount(s)) return;
+    // One step: the record goes first, so the files of a vendor are never
+    // emptied while its record stays.
+    core::WriteStep step(s.root(), "Delete vendor");
+    step.putRecord(vendorFilePath(s), core::VendorRecord::length, n, core::encodeRecord(openVendorSlot()));
+    emptyVendorFiles(step, s, n);
+    step.commit();
 }
 
 core::fs::path vendorFolder(const core::Session& s, std::string_view usaFolder) { return s.accountFolder(usaFolder); }
 
-void emptyVendorFiles(const core::Session& s, int n) {
-    ensureVendorFolders(s);
-    writeWholeFile(openItemFile(s, n));
-    writeWholeFile(exceptionFile(s, n));
+void emptyVendorFiles(core::WriteStep& step, const core::Session& s, int n) {
+    core::emptyVendorOpenItems(step, s, n);
+    step.makeFolder(vendorFolder(s, "vendwks"));
+    step.empty(exceptionFile(s, n));
 }
 
-double vendorBalance(const core::Session& s, int n) { return sumOpenItemBalances(openItemFile(s, n), 16, 5); }
+void emptyVendorFiles(const core::Session& s, int n) {
+    core::WriteStep step(s.root(), "Vendor files");
+    emptyVendorFiles(step, s, n);
+    step.commit();
+}
+
+double vendorBalance(const core::Session& s, int n) { return core::vendorBalanceOf(core::readVendorOpenItems(s, n)); }
 
 } // namespace masters

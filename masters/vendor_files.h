@@ -3,7 +3,8 @@
 //
 // A vendor is one 272-byte record of "VENDOR.dat" (World "VENDORI01.dat");
 // its number is its record number. Vendor n owns "n.ven" in vendors (open
-// items) and "n.txt" in vendwks (cost exceptions), named by all the digits
+// items, core/vendor_open_items.h) and "n.txt" in vendwks (cost
+// exceptions), named by all the digits
 // of n (World folders with the suffix I01). The file and folders follow the
 // session's edition. The functions reach the files by full path and leave
 // the session's current folder and file slots as they found them.
@@ -13,6 +14,7 @@
 
 #include "core/records.h"
 #include "core/session.h"
+#include "core/write_step.h"
 #include "masters/master_files.h"
 
 namespace masters {
@@ -49,28 +51,31 @@ struct VendorTexts {
 VendorTexts vendorTexts(const core::VendorRecord& r);
 
 // Adds a vendor from the ten texts (each cut to its width, the 24 amounts
-// 0) as number count + 1: its two files made empty first (the folders too
-// when missing), the record last, once the vendor file and both files were
-// found writable; a failure leaves the vendor file as it was and throws
-// core::RuntimeError naming the file or folder. Throws
-// core::RuntimeError(Refused) when the file already holds 32767 records.
-// Returns the new number.
+// 0) as number count + 1, in one write step: its two files made empty
+// first (the folders too when missing), the record last; a failure leaves
+// every file as it was and throws core::RuntimeError naming the file or
+// folder. Throws core::RuntimeError(Refused) when the file already holds
+// 32767 records. Returns the new number.
 int appendVendor(const core::Session& s, const VendorTexts& t);
 // Replaces the ten texts of record n, keeping its amounts; nothing when n is
 // not a record of the file.
 void changeVendor(const core::Session& s, int n, const VendorTexts& t);
-// Makes record n an OPEN slot and empties its two files, once all three
-// were found writable; nothing when n is not a record of the file.
-// Balances are not tested, and the files' contents are not read.
+// Makes record n an OPEN slot and empties its two files, in one write
+// step; nothing when n is not a record of the file. Balances are not
+// tested, and the files' contents are not read.
 void deleteVendor(const core::Session& s, int n);
 
 // The folder "vendors" or "vendwks" (USA names) of the session's edition.
 core::fs::path vendorFolder(const core::Session& s, std::string_view usaFolder);
-// Creates or empties both files of vendor n, making missing folders.
+// Creates or empties both files of vendor n (the open items through
+// core/vendor_open_items.h), making missing folders: a step of its own, or
+// writes of a larger step.
 void emptyVendorFiles(const core::Session& s, int n);
+void emptyVendorFiles(core::WriteStep& step, const core::Session& s, int n);
 
-// What vendor n owes: the sum of the balance due (value 5 of each
-// sixteen-value entry) of "n.ven"; 0 for an empty or missing file.
+// What vendor n owes: the sum of the balances due of its open items
+// (core/vendor_open_items.h); 0 for an empty or missing file. Throws
+// core::RuntimeError naming the file when it ends inside an item.
 double vendorBalance(const core::Session& s, int n);
 
 } // namespace masters

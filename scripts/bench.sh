@@ -101,6 +101,9 @@ benches=(
   "invoice_recall|INVOICE.DAT|-|invoice recall list and one reprint (Form28)"
   "saved_invoices|INVPRINT.DAT|-|saved invoices list (Form53)"
   "invoice_transactions|INVOICE.DAT|-|invoice transactions list (Form30)"
+  "ap_vendor_load|VENDOR.dat vendors/1.ven|-|A/P payments, a vendor of 1000 items (Form9)"
+  "ap_payment|VENDOR.dat vendors/1.ven Gl.dat GLTRANS.DAT|writes|A/P payment posted (Form9)"
+  "ap_monthly_processing|VENDOR.dat vendors/*.ven|writes|A/P monthly processing, all (Form59)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.
@@ -122,7 +125,7 @@ for size in "$small" "$N"; do
   # A year of transactions (two for each customer), an expense log, one
   # processed invoice in ten kept as files, a few saved ones.
   expenses=$(( size / 5 < 5000 ? size / 5 : 5000 ))
-  "$gendata" "$work/data$size" --customers "$size" --vendors "$size" --open-items 3 --items "$size" \
+  "$gendata" "$work/data$size" --customers "$size" --vendors "$size" --open-items 3 --big-vendor-items 1000 --items "$size" \
     --exceptions 20 --accounts 300 --transactions $(( 2 * size )) --expenses "$expenses" \
     --invoice-files 10 --saved-invoices $(( size < 100 ? 1 : size / 100 )) --seed 1 --facts "$work/facts$size"
   mkdir "$work/scripts$size"

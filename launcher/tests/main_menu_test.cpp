@@ -239,9 +239,9 @@ TEST(Placeholders, RowsThatRemain) {
         "Form41", "Form40", "Form85",
         "Form15", "Form31", "Form58", "Form81", "Form47", "Form48", "Form33", "Form50", "Form30",
         "Form39", "Form75", "Form45",
-        "Form43", "Form5",  "Form9",  "Form36", "Form44", "Form16",
+        "Form43", "Form5",  "Form36", "Form44", "Form16",
         "Form63",
-        "Form37", "Form59", "Form34", "Form99",
+        "Form37", "Form34", "Form99",
     };
     std::vector<std::string> got;
     for (const auto& r : launcher::placeholderRows()) got.push_back(r.form);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/files.h"
+#include "core/vendor_open_items.h"
 #include "core/tests/test_support.h"
 #include "masters/vendor_files.h"
 
@@ -120,6 +121,25 @@ TEST_F(VendorFiles, BalanceSumsValueFiveWithDeposits) {
     core::writeFileAtomic(root / "vendors/1.ven", item("-20 "));
     EXPECT_EQ(masters::balanceText(masters::vendorBalance(*session, 1), "#####.00"), "-20.00");
     fs::remove_all(root / "vendors");
+    EXPECT_EQ(masters::vendorBalance(*session, 1), 0);
+}
+
+TEST_F(VendorFiles, BalanceReadsThroughTheOpenItemModule) {
+    // Two vendor invoices and an open purchase order with a deposit of 40,
+    // as purchase orders append them: 250 + 90.5 - 40.
+    masters::appendVendor(*session, vendor("NORTHWIND METALS", "N"));
+    core::appendVendorOpenItem(*session, 1, core::vendorInvoiceItem("04-03-2025", 21, 250, 0, "5120", "05-03-2025"));
+    core::appendVendorOpenItem(*session, 1, core::vendorInvoiceItem("04-18-2025", 22, 90.5, 0, "5133", "05-18-2025"));
+    core::appendVendorOpenItem(*session, 1, core::purchaseOrderItem("05-02-2025", 23, 300, 40));
+    EXPECT_EQ(masters::balanceText(masters::vendorBalance(*session, 1), "#####.00"), "300.50");
+    // A file that ends inside an item is named, not summed short.
+    const std::string whole = core::readFile(root / "vendors/1.ven");
+    core::writeFileAtomic(root / "vendors/1.ven", whole.substr(0, whole.size() - 20));
+    EXPECT_EQ(testsupport::errorOf([&] { masters::vendorBalance(*session, 1); }).message(),
+              "1.ven: ends inside an open item (16 values each)");
+    // Delete empties it through the module; the file stays.
+    masters::deleteVendor(*session, 1);
+    EXPECT_EQ(core::readFile(root / "vendors/1.ven"), "");
     EXPECT_EQ(masters::vendorBalance(*session, 1), 0);
 }
 

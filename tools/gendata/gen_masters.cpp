@@ -2,7 +2,10 @@
 // four files (open items in actsrec, empty custhist and custwks files, the
 // address block in custtxt) and each vendor's two (open items in vendors,
 // an empty vendwks file). About one record in two hundred is an OPEN slot,
-// whose files are empty as a delete leaves them.
+// whose files are empty as a delete leaves them. A vendor's open items
+// (core/vendor_open_items.h) are of the three kinds: vendor invoices, some
+// paid in part, orders not processed yet with a deposit, and invoices paid
+// in full in November 2026.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include "core/records.h"
 #include "core/seqfile.h"
 #include "core/session.h"
+#include "core/vendor_open_items.h"
 #include "gendata.h"
 #include "masters/customer_files.h"
 #include "masters/vendor_files.h"
@@ -146,8 +150,6 @@ core::CustomerRecord makeCustomer(const Request& req, int n) {
     return r;
 }
 
-namespace {
-
 core::VendorRecord makeVendor(const Request& req, int n) {
     Rng g = recordRng(req.seed, "vendor", static_cast<std::uint64_t>(n));
     if (g.oneIn(200)) return masters::openVendorSlot();
@@ -167,6 +169,8 @@ core::VendorRecord makeVendor(const Request& req, int n) {
     for (float& m : r.PurchasesLastYear) m = static_cast<float>(g.between(0, 2000000)) / 100.0f;
     return r;
 }
+
+namespace {
 
 // One open item's amounts in cents: the invoice, what was paid on it.
 struct Amounts {
@@ -229,32 +233,49 @@ std::vector<core::CustomerOpenItem> customerOpenItems(const Request& req, int n)
     return out;
 }
 
-namespace {
-
-// The vendor's open items: sixteen values each (date, PO number, two check
-// numbers, balance due, original amount, last payment, payments to date,
-// six texts, the vendor's invoice number, the due date).
-std::string vendorItems(const Request& req, int n) {
-    const long count = req.value("open-items");
+// Vendor n's open items (core/vendor_open_items.h), none for a free slot.
+std::vector<core::VendorOpenItem> vendorOpenItems(const Request& req, int n) {
+    if (masters::isOpenSlot(makeVendor(req, n))) return {};
+    const long big = req.value("big-vendor-items");
+    const long count = n == 1 && big > 0 ? big : req.value("open-items");
     Rng g = recordRng(req.seed, "vendor items", static_cast<std::uint64_t>(n));
-    core::SeqWriter w;
+    std::vector<core::VendorOpenItem> out;
+    out.reserve(static_cast<std::size_t>(count));
     for (long k = 1; k <= count; ++k) {
-        std::string date = dateIn2026(g);
-        float po = g.oneIn(2) ? static_cast<float>(g.between(100, 9999)) : 0.0f;
-        Amounts a = amountsOf(g);
-        w.text(date)
-            .number(po)
-            .number(a.check)
-            .number(0)
-            .number(static_cast<double>(a.original - a.paid) / 100.0)
-            .number(static_cast<float>(a.original) / 100.0f)
-            .text(a.lastPayment)
-            .number(static_cast<float>(a.paid) / 100.0f);
-        for (int t = 0; t < 6; ++t) w.text("");
-        w.text("V" + g.digits(6)).text(dateIn2026(g));
+        const int kind = g.below(10);
+        const float po = static_cast<float>(g.between(100, 9999));
+        const std::string invoice = std::to_string(g.between(1000, 999999));
+        const std::string due = dateIn2026(g);
+        core::VendorOpenItem item;
+        if (kind < 2) {
+            // Paid in full last month (the benchmark's today is in December).
+            const int cents = g.between(1000, 500000);
+            item = core::vendorInvoiceItem(core::dateText({2026, 11, g.between(1, 28)}), po, cents / 100.0, 0, invoice,
+                                           due);
+            item.BalanceDue = 0;
+            item.PaymentsToDate = item.OriginalAmount;
+            item.CheckNumber1 = std::to_string(g.between(1000, 99999));
+            item.LastPaymentDate = core::dateText({2026, 12, g.between(1, 16)});
+        } else if (kind == 2) {
+            // An order printed and saved, not processed yet, with a deposit.
+            const int total = g.between(1000, 500000);
+            item = core::purchaseOrderItem(core::dateText({2026, 12, g.between(1, 16)}), po, total / 100.0,
+                                           g.between(100, total / 2) / 100.0);
+        } else {
+            // A vendor invoice, some of it paid or not.
+            const Amounts a = amountsOf(g);
+            item = core::vendorInvoiceItem(dateIn2026(g), po, (a.original - a.paid) / 100.0, 0, invoice, due);
+            item.OriginalAmount = static_cast<float>(a.original) / 100.0f;
+            item.PaymentsToDate = static_cast<float>(a.paid) / 100.0f;
+            item.LastPaymentDate = a.lastPayment;
+            if (a.check) item.CheckNumber1 = std::to_string(a.check);
+        }
+        out.push_back(std::move(item));
     }
-    return w.bytes();
+    return out;
 }
+
+namespace {
 
 void writeMasters(const Request& req, core::Session& s) {
     using C = core::CustomerRecord;
@@ -285,7 +306,7 @@ void writeMasters(const Request& req, core::Session& s) {
         core::VendorRecord r = makeVendor(req, n);
         file += core::encodeRecord(r);
         writeNewFile(vendorItemFolder / core::accountFileName(n, ".ven"),
-                     masters::isOpenSlot(r) ? std::string() : vendorItems(req, n));
+                     core::encodeVendorOpenItems(vendorOpenItems(req, n)));
         writeNewFile(costs / core::accountFileName(n, ".txt"), {});
     }
     writeNewFile(masters::vendorFilePath(s), file);
@@ -415,7 +436,8 @@ Area mastersArea() {
     return {"masters",
             {{"customers", "customers in Customer.dat", 0, 32767},
              {"vendors", "vendors in VENDOR.dat", 0, 32767},
-             {"open-items", "open items of each customer and vendor", 0, 1000}},
+             {"open-items", "open items of each customer and vendor", 0, 1000},
+             {"big-vendor-items", "open items of vendor 1 instead (0: --open-items)", 0, 100000}},
             &writeMasters,
             &mastersFacts};
 }

@@ -24,6 +24,8 @@ class Session;
 struct CustomerRecord;
 struct ItemRecord;
 struct CustomerOpenItem;
+struct VendorRecord;
+struct VendorOpenItem;
 } // namespace core
 
 namespace gendata {
@@ -88,6 +90,7 @@ Area pricesArea();   // gen_prices.cpp: the customers' price exceptions
 Area ledgerArea();   // gen_ledger.cpp: accounts, a year of transactions, the expense log
 Area invoicingArea();    // gen_invoicing.cpp: processed and saved invoices, images, item history
 Area receivablesArea();  // gen_receivables.cpp: the payment log
+Area payablesArea();     // gen_payables.cpp: the facts of the payables screens
 
 // What other areas need of the masters: customer n as written, and its open
 // items (none for a free slot), the same whatever the count.
@@ -98,6 +101,11 @@ std::vector<core::CustomerOpenItem> customerOpenItems(const Request& r, int n);
 std::vector<core::CustomerRecord> storedCustomers(const core::Session& s);
 int lastCustomerFoundByName(const std::vector<core::CustomerRecord>& customers, bool (*keep)(const core::Session&, int),
                             const core::Session& s);
+// Vendor n as written, and its open items (none for a free slot): K of
+// them, or for vendor 1 --big-vendor-items when that is above 0; the same
+// whatever the count.
+core::VendorRecord makeVendor(const Request& r, int n);
+std::vector<core::VendorOpenItem> vendorOpenItems(const Request& r, int n);
 // The number of customer n's k-th open item (k from 1), that is, of the
 // invoice that posted it.
 long invoiceNumberOf(const Request& r, int n, long k);

@@ -55,7 +55,7 @@ tab Form77.SSTab1 3
 key Form77.Text24 B
 select Form77.List2 0
 expect messages
-File Status Query: 2.ven: input past end of file
+File Status Query: 2.ven: ends inside an open item (16 values each)
 end
 expect text Form77.Text25 "BOLT WORKS               "
 expect text Form77.Text36 "cannot be read"

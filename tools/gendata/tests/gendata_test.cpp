@@ -9,10 +9,12 @@
 #include <stdexcept>
 
 #include "core/files.h"
+#include "core/numbers.h"
 #include "core/open_items.h"
 #include "core/seqfile.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "core/vendor_open_items.h"
 #include "core/tests/test_support.h"
 #include "gendata.h"
 #include "launcher/startup.h"
@@ -136,6 +138,41 @@ TEST(Gendata, TheFolderOpensThroughTheSystemsOwnReaders) {
     int values = 0;
     for (; !r.atEnd(); ++values) r.readText();
     EXPECT_EQ(values, masters::isOpenSlot(vendors[0]) ? 0 : 48);
+}
+
+// The vendors' open items read through their module, of the three kinds;
+// vendor 1 alone made large.
+TEST(Gendata, VendorOpenItemsOfTheThreeKinds) {
+    TempFolder t("gendata");
+    const fs::path root = t.path() / "data";
+    const gendata::Request r =
+        gendata::makeRequest(root, 1, {{"vendors", 200}, {"open-items", 3}, {"big-vendor-items", 500}});
+    gendata::generate(r);
+    core::Session s(root, core::Edition::Usa);
+    int invoices = 0, orders = 0, paidInNovember = 0;
+    for (int n = 1; n <= 200; ++n) {
+        const std::vector<core::VendorOpenItem> items = core::readVendorOpenItems(s, n);
+        const bool open = masters::isOpenSlot(masters::readVendor(s, n));
+        EXPECT_EQ(items.size(), open ? 0u : n == 1 ? 500u : 3u) << n;
+        for (const core::VendorOpenItem& item : items) {
+            if (!item.isVendorInvoice()) {
+                ++orders;
+                EXPECT_EQ(item.EntryKind, "DEPOSIT");
+                EXPECT_LT(item.BalanceDue, 0);
+                EXPECT_EQ(core::toSingle(item.BalanceDue), -item.PaymentsToDate);
+            } else if (item.BalanceDue == 0 && item.InvoiceDate.substr(0, 2) == "11") {
+                ++paidInNovember;
+            } else {
+                ++invoices;
+            }
+            EXPECT_GT(item.poNumberValue(), 0);
+        }
+        // The file holds the items written through the module.
+        EXPECT_EQ(bytesOf(core::vendorOpenItemPath(s, n)), core::encodeVendorOpenItems(gendata::vendorOpenItems(r, n)));
+    }
+    EXPECT_GT(orders, 50);
+    EXPECT_GT(paidInNovember, 100);
+    EXPECT_GT(invoices, 500);
 }
 
 // Every area of a small folder, through the readers the screens use: the
