@@ -8,12 +8,12 @@ namespace masters {
 
 namespace {
 
-core::RecordFile openFile(const core::Session& s) { return core::RecordFile(vendorFilePath(s), core::VendorRecord::length); }
-
-void ensureVendorFolders(const core::Session& s) {
-    ensureFolder(vendorFolder(s, "vendors"));
-    ensureFolder(vendorFolder(s, "vendwks"));
+// The vendor file for reading: a missing file is not made.
+core::RecordFile openFile(const core::Session& s) {
+    return core::RecordFile(vendorFilePath(s), core::VendorRecord::length, false);
 }
+
+constexpr std::size_t kLength = core::VendorRecord::length;
 
 core::fs::path openItemFile(const core::Session& s, int n) {
     return core::resolveName(vendorFolder(s, "vendors"), core::accountFileName(n, ".ven"));
@@ -23,11 +23,10 @@ core::fs::path exceptionFile(const core::Session& s, int n) {
     return core::resolveName(vendorFolder(s, "vendwks"), core::accountFileName(n, ".txt"));
 }
 
-// The vendor file and both files of vendor n can be written.
-void requireVendorWritable(const core::Session& s, const core::fs::path& vendorFile, int n) {
-    core::requireWritable(vendorFile);
-    core::requireWritable(openItemFile(s, n));
-    core::requireWritable(exceptionFile(s, n));
+// Record n of the file as the step leaves it so far; nothing when n is not
+// a record of it.
+bool inFile(core::WriteStep& step, const core::Session& s, int n) {
+    return n >= 1 && n <= step.plannedRecordCount(vendorFilePath(s), kLength);
 }
 
 void setTexts(core::VendorRecord& r, const VendorTexts& t) {
@@ -66,12 +65,15 @@ std::vector<core::VendorRecord> readAllVendors(const core::Session& s) {
     return core::readAllRecords<core::VendorRecord>(vendorFilePath(s));
 }
 
-void writeVendor(const core::Session& s, int n, const core::VendorRecord& r) {
-    core::RecordFile f = openFile(s);
-    if (n < 1 || n > f.count())
-        throw core::RuntimeError(core::ErrorKind::BadRecord, f.path().filename().string(),
+void writeVendor(core::WriteStep& step, const core::Session& s, int n, const core::VendorRecord& r) {
+    if (!inFile(step, s, n))
+        throw core::RuntimeError(core::ErrorKind::BadRecord, vendorFilePath(s).filename().string(),
                                  "record " + std::to_string(n) + " is not in the file");
-    f.put(n, r);
+    step.putRecord(vendorFilePath(s), kLength, n, core::encodeRecord(r));
+}
+
+void writeVendor(const core::Session& s, int n, const core::VendorRecord& r) {
+    inOwnStep(s.root(), "Change vendor", [&](core::WriteStep& step) { writeVendor(step, s, n, r); });
 }
 
 int findVendorByNamePrefix(const core::Session& s, std::string_view typed) {
@@ -92,47 +94,52 @@ VendorTexts vendorTexts(const core::VendorRecord& r) {
     return {r.Name, r.Address, r.Address2, r.CityStateZip, r.Phone, r.Fax, r.CompanyNumber, r.Terms, r.Notes, r.AlphaCode};
 }
 
-int appendVendor(const core::Session& s, const VendorTexts& t) {
-    // Everything that can be checked is checked before the first write, and
-    // the record comes last: a failure on the way leaves the vendor file as
-    // it was and the number free.
-    core::fs::path file = vendorFilePath(s);
-    int n = vendorCount(s) + 1;
+int appendVendor(core::WriteStep& step, const core::Session& s, const VendorTexts& t) {
+    // The vendor's files first and the record last, so the number is given
+    // only with its files.
+    const core::fs::path file = vendorFilePath(s);
+    const int n = step.plannedRecordCount(file, kLength) + 1;
     if (n > core::kMaxRecordNumber)
         throw core::RuntimeError(core::ErrorKind::Refused, file.filename().string(), "the vendor file is full");
-    ensureVendorFolders(s);
-    requireVendorWritable(s, file, n);
-    emptyVendorFiles(s, n);
+    emptyVendorFiles(step, s, n);
     core::VendorRecord r{};
     setTexts(r, t);
-    return openFile(s).append(r);
+    step.putRecord(file, kLength, n, core::encodeRecord(r));
+    return n;
+}
+
+int appendVendor(const core::Session& s, const VendorTexts& t) {
+    return inOwnStep(s.root(), "Add vendor", [&](core::WriteStep& step) { return appendVendor(step, s, t); });
+}
+
+void changeVendor(core::WriteStep& step, const core::Session& s, int n, const VendorTexts& t) {
+    if (!inFile(step, s, n)) return;
+    core::VendorRecord r = readVendor(s, n);
+    setTexts(r, t);
+    step.putRecord(vendorFilePath(s), kLength, n, core::encodeRecord(r));
 }
 
 void changeVendor(const core::Session& s, int n, const VendorTexts& t) {
-    core::RecordFile f = openFile(s);
-    if (n < 1 || n > f.count()) return;
-    auto r = f.get<core::VendorRecord>(n);
-    setTexts(r, t);
-    f.put(n, r);
+    inOwnStep(s.root(), "Change vendor", [&](core::WriteStep& step) { changeVendor(step, s, n, t); });
+}
+
+void deleteVendor(core::WriteStep& step, const core::Session& s, int n) {
+    if (!inFile(step, s, n)) return;
+    // The record goes first, so the files of a vendor are never emptied
+    // while its record stays.
+    step.putRecord(vendorFilePath(s), kLength, n, core::encodeRecord(openVendorSlot()));
+    emptyVendorFiles(step, s, n);
 }
 
 void deleteVendor(const core::Session& s, int n) {
-    core::RecordFile f = openFile(s);
-    if (n < 1 || n > f.count()) return;
-    // Every file is checked first; the record goes first, so the files of a
-    // vendor are never emptied while its record stays.
-    ensureVendorFolders(s);
-    requireVendorWritable(s, f.path(), n);
-    f.put(n, openVendorSlot());
-    emptyVendorFiles(s, n);
+    inOwnStep(s.root(), "Delete vendor", [&](core::WriteStep& step) { deleteVendor(step, s, n); });
 }
 
 core::fs::path vendorFolder(const core::Session& s, std::string_view usaFolder) { return s.accountFolder(usaFolder); }
 
-void emptyVendorFiles(const core::Session& s, int n) {
-    ensureVendorFolders(s);
-    writeWholeFile(openItemFile(s, n));
-    writeWholeFile(exceptionFile(s, n));
+void emptyVendorFiles(core::WriteStep& step, const core::Session& s, int n) {
+    planAccountFile(step, openItemFile(s, n));
+    planAccountFile(step, exceptionFile(s, n));
 }
 
 double vendorBalance(const core::Session& s, int n) { return sumOpenItemBalances(openItemFile(s, n), 16, 5); }

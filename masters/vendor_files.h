@@ -28,8 +28,10 @@ int vendorCount(const core::Session& s);
 core::VendorRecord readVendor(const core::Session& s, int n);
 // Every record in file order (element 0 is vendor 1), OPEN slots included.
 std::vector<core::VendorRecord> readAllVendors(const core::Session& s);
-// Rewrites record n in place (1 <= n <= count).
+// Rewrites record n in place (1 <= n <= count); throws
+// core::RuntimeError(BadRecord) for any other n.
 void writeVendor(const core::Session& s, int n, const core::VendorRecord& r);
+void writeVendor(core::WriteStep& step, const core::Session& s, int n, const core::VendorRecord& r);
 
 // The first vendor (OPEN slots included) whose stored 25-character name
 // begins with `typed`, with case and trailing blanks; 0 when none, when
@@ -49,25 +51,27 @@ struct VendorTexts {
 VendorTexts vendorTexts(const core::VendorRecord& r);
 
 // Adds a vendor from the ten texts (each cut to its width, the 24 amounts
-// 0) as number count + 1: its two files made empty first (the folders too
-// when missing), the record last, once the vendor file and both files were
-// found writable; a failure leaves the vendor file as it was and throws
-// core::RuntimeError naming the file or folder. Throws
+// 0) as number count + 1: its two files made empty first (each after its
+// folder when that is missing), the record last. Throws
 // core::RuntimeError(Refused) when the file already holds 32767 records.
 // Returns the new number.
 int appendVendor(const core::Session& s, const VendorTexts& t);
-// Replaces the ten texts of record n, keeping its amounts; nothing when n is
-// not a record of the file.
+int appendVendor(core::WriteStep& step, const core::Session& s, const VendorTexts& t);
+// Replaces the ten texts of record n as the file holds it (read under the
+// step's lock), keeping its amounts; nothing when n is not a record of the
+// file.
 void changeVendor(const core::Session& s, int n, const VendorTexts& t);
-// Makes record n an OPEN slot and empties its two files, once all three
-// were found writable; nothing when n is not a record of the file.
-// Balances are not tested, and the files' contents are not read.
+void changeVendor(core::WriteStep& step, const core::Session& s, int n, const VendorTexts& t);
+// Makes record n an OPEN slot, then empties its two files; nothing when n
+// is not a record of the file. Balances are not tested, and the files'
+// contents are not read.
 void deleteVendor(const core::Session& s, int n);
+void deleteVendor(core::WriteStep& step, const core::Session& s, int n);
 
 // The folder "vendors" or "vendwks" (USA names) of the session's edition.
 core::fs::path vendorFolder(const core::Session& s, std::string_view usaFolder);
-// Creates or empties both files of vendor n, making missing folders.
-void emptyVendorFiles(const core::Session& s, int n);
+// Plans both files of vendor n made or emptied, making missing folders.
+void emptyVendorFiles(core::WriteStep& step, const core::Session& s, int n);
 
 // What vendor n owes: the sum of the balance due (value 5 of each
 // sixteen-value entry) of "n.ven"; 0 for an empty or missing file.
