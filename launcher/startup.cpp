@@ -63,9 +63,9 @@ bool tryStartProgram(plat::Program& p, const std::string& legacyPath, bool maxim
 
 bool runFirstRun(plat::Program& p) {
     core::Session& s = p.session();
-    std::string folderFailed, fixFaxFailed;
+    std::string folderFailed, fixFaxFailed, writeFailed;
     bool alphaWritten = false;
-    {
+    try {
         core::WriteStep step(s.root(), "First run");
         planFirstRunFolders(step, s);
         try {
@@ -85,15 +85,15 @@ bool runFirstRun(plat::Program& p) {
                 if (!fixFaxStarted) fixFaxFailed = "FIXFAX.COM could not be started: " + why;
             }
             s.slots.close(1);
-            if (!core::fileExists(s.dataPath("SortAlphaDat.Dat"))) {
-                core::writeAlphaOrder(step, s);
-                alphaWritten = true;
-            }
+            alphaWritten = !core::fileExists(s.dataPath("SortAlphaDat.Dat"));
+            if (alphaWritten) core::writeAlphaOrder(step, s);
             if (fixFaxStarted) step.remove(fixFax);
             s.slots.close(9);
             core::writeFirstRunFlag(step, s, "N");
             step.commit();
         }
+    } catch (const core::RuntimeError& e) {
+        writeFailed = e.message();
     }
     if (!folderFailed.empty()) {
         p.messageBox("The folder " + folderFailed + " cannot be made in " + s.root().string() +
@@ -101,10 +101,16 @@ bool runFirstRun(plat::Program& p) {
                      "Folder Query");
         return false;
     }
+    if (!fixFaxFailed.empty()) p.messageBox(fixFaxFailed, "Program Start Query");
+    if (!writeFailed.empty()) {
+        // Every folder and file is as it was; the start goes on.
+        p.addLog("error", writeFailed);
+        p.messageBox(writeFailed, "File Status Query");
+        return false;
+    }
     if (alphaWritten)
         for (int i = 1; i <= 26; ++i)
             s.AlphaOrderLetters[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>('A' + i - 1));
-    if (!fixFaxFailed.empty()) p.messageBox(fixFaxFailed, "Program Start Query");
     return true;
 }
 
