@@ -147,20 +147,29 @@ std::array<char, 26> readAlphaOrder(const Session& s) {
     return out;
 }
 
-void writeAlphaOrder(const Session& s) {
+void writeAlphaOrder(WriteStep& step, const Session& s) {
     SeqWriter w;
     for (char c = 'A'; c <= 'Z'; ++c) w.text(std::string(1, c));
-    rewrite(s, "SortAlphaDat.Dat", w);
+    rewrite(step, s, "SortAlphaDat.Dat", w);
+}
+void writeAlphaOrder(const Session& s) {
+    ownStep(s, [&](WriteStep& step) { writeAlphaOrder(step, s); });
 }
 
 bool isFirstRun(const Session& s) { return switchIsSet(s, "NewDirs.Dat"); }
 
+void writeFirstRunFlag(WriteStep& step, const Session& s, const std::string& value) {
+    rewrite(step, s, "NewDirs.DAT", SeqWriter().text(value));
+}
 void writeFirstRunFlag(const Session& s, const std::string& value) {
     rewrite(s, "NewDirs.DAT", SeqWriter().text(value));
 }
 
 bool editionSwitchSaysWorld(const Session& s) { return switchIsSet(s, "WhichVersion.DAT"); }
 
+void writeEditionSwitch(WriteStep& step, const Session& s, const std::string& value) {
+    rewrite(step, s, "WhichVersion.DAT", SeqWriter().text(value));
+}
 void writeEditionSwitch(const Session& s, const std::string& value) {
     rewrite(s, "WhichVersion.DAT", SeqWriter().text(value));
 }

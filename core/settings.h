@@ -58,11 +58,14 @@ void writeNextPoNumber(WriteStep& step, const Session& s, float number);
 
 std::array<char, 26> readAlphaOrder(const Session& s);
 void writeAlphaOrder(const Session& s);  // "A" to "Z", one a line
+void writeAlphaOrder(WriteStep& step, const Session& s);
 
 bool isFirstRun(const Session& s);       // first character of "NewDirs.Dat" is "Y"
 void writeFirstRunFlag(const Session& s, const std::string& value);
+void writeFirstRunFlag(WriteStep& step, const Session& s, const std::string& value);
 bool editionSwitchSaysWorld(const Session& s);
 void writeEditionSwitch(const Session& s, const std::string& value);
+void writeEditionSwitch(WriteStep& step, const Session& s, const std::string& value);
 
 // The folders of the first run, of both editions, in the order they are made.
 inline constexpr std::array<const char*, 18> kFirstRunFolders = {

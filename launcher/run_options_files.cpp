@@ -5,10 +5,12 @@
 
 #include "core/errors.h"
 #include "core/files.h"
+#include "core/fixedtext.h"
 #include "core/numbers.h"
 #include "core/seqfile.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "core/write_step.h"
 
 namespace launcher {
 
@@ -115,39 +117,49 @@ void writeRunOptionsBoxes(core::Session& s, const RunOptionsBoxes& b, int16_t ca
     auto keep = [&](const std::string& usaName, std::initializer_list<const std::string*> boxes) {
         return listed(unreadable, usaName) && allEmpty(boxes);
     };
+    const bool invoice = !keep("INVSEQEN.DAT", {&b.nextInvoice});
+    const bool po = !keep("POSEQ.DAT", {&b.nextPo});
+    const bool headings = !keep(core::headingsFileName(1),
+                                {&b.companyName, &b.companyAddress, &b.companyCityStateZip, &b.companyPhone});
+    const bool options = !keep("SYSRUN.DAT", {&b.categories, &b.invoiceNumbering, &b.gateStart, &b.poNumbering});
+    const bool stateTax = !keep("STATETAX.DAT", {&b.taxPercent});
 
+    const core::FixedText<1> gateStart(b.gateStart.substr(0, 1));
+    core::RunOptions o;
+    o.CategoriesInUse = categories;
+    o.AutoInvoiceNumbers = b.invoiceNumbering;
+    o.StartInMainGate = gateStart.str();
+    o.AutoPoNumbers = b.poNumbering;
+
+    // The five files are one step: all written, or none.
     s.GoToDataFolder();
+    {
+        core::WriteStep step(s.root(), "Save run options");
+        if (invoice) core::writeNextInvoiceNumber(step, s, b.nextInvoice);
+        if (po) core::writeNextPoNumber(step, s, nextPo);
+        if (headings) core::writeHeadings(step, s, 1, {b.companyName, b.companyAddress, b.companyCityStateZip, b.companyPhone});
+        if (options) core::writeRunOptions(step, s, o);
+        if (stateTax) core::writeStateTaxPercent(step, s, tax);
+        step.commit();
+    }
+
+    // The shared variables take what was saved.
     s.slots.close(5);
-    if (!keep("INVSEQEN.DAT", {&b.nextInvoice})) {
-        s.OpenItem.InvoiceNumber = b.nextInvoice;
-        core::writeNextInvoiceNumber(s, s.OpenItem.InvoiceNumber);
-    }
-    if (!keep("POSEQ.DAT", {&b.nextPo})) {
-        s.OpenItem.PoNumber = nextPo;
-        core::writeNextPoNumber(s, s.OpenItem.PoNumber);
-    }
+    if (invoice) s.OpenItem.InvoiceNumber = b.nextInvoice;
+    if (po) s.OpenItem.PoNumber = nextPo;
     s.slots.close(4);
-    if (!keep(core::headingsFileName(1),
-              {&b.companyName, &b.companyAddress, &b.companyCityStateZip, &b.companyPhone})) {
+    if (headings) {
         s.HeadingName = b.companyName;
         s.HeadingAddress = b.companyAddress;
         s.HeadingCityStateZip = b.companyCityStateZip;
         s.HeadingPhone = b.companyPhone;
-        core::writeHeadings(s, 1, {s.HeadingName, s.HeadingAddress, s.HeadingCityStateZip, s.HeadingPhone});
     }
-    if (!keep("SYSRUN.DAT", {&b.categories, &b.invoiceNumbering, &b.gateStart, &b.poNumbering})) {
-        s.InvoiceNumberingSetting = b.invoiceNumbering;
-        s.CategoriesInUse = categories;
-        s.GateStartFlag = b.gateStart.substr(0, 1);
-        s.PoNumberingSetting = b.poNumbering;
-        core::RunOptions o;
-        o.CategoriesInUse = s.CategoriesInUse;
-        o.AutoInvoiceNumbers = s.InvoiceNumberingSetting;
-        o.StartInMainGate = s.GateStartFlag.str();
-        o.AutoPoNumbers = s.PoNumberingSetting;
-        core::writeRunOptions(s, o);
+    if (options) {
+        s.InvoiceNumberingSetting = o.AutoInvoiceNumbers;
+        s.CategoriesInUse = o.CategoriesInUse;
+        s.GateStartFlag = gateStart;
+        s.PoNumberingSetting = o.AutoPoNumbers;
     }
-    if (!keep("STATETAX.DAT", {&b.taxPercent})) core::writeStateTaxPercent(s, tax);
 }
 
 } // namespace launcher

@@ -47,12 +47,15 @@ RunOptionsRead readRunOptionsBoxes(core::Session& s);
 // -32768 to 32767.
 std::optional<int16_t> categoriesFromText(const std::string& text);
 
-// Writes the five files from the boxes, in order: "INVSEQEN.DAT",
-// "POSEQ.DAT", "HEADINGS.DAT", "SYSRUN.DAT", "STATETAX.DAT", and leaves the
-// saved values in the shared variables. A file named in `unreadable` whose
-// boxes are all empty is left as it is (nothing was read from it and
-// nothing typed for it). Every number is converted before the first file
-// is written, so a value that cannot be held writes nothing.
+// Writes the five files from the boxes as one write step ("Save run
+// options"), in order: "INVSEQEN.DAT", "POSEQ.DAT", "HEADINGS.DAT",
+// "SYSRUN.DAT", "STATETAX.DAT"; then leaves the saved values in the shared
+// variables. A file named in `unreadable` whose boxes are all empty is left
+// as it is (nothing was read from it and nothing typed for it). Every number
+// is converted and every file checked before the first file is written, and
+// a write that fails puts back those already written: a failure leaves the
+// five files and the shared variables as they were and throws
+// core::RuntimeError naming the file.
 void writeRunOptionsBoxes(core::Session& s, const RunOptionsBoxes& b, int16_t categories,
                           const std::vector<std::string>& unreadable = {});
 

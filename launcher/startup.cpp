@@ -1,12 +1,12 @@
 #include "launcher/startup.h"
 
 #include <exception>
-#include <system_error>
 
 #include "core/errors.h"
 #include "core/files.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "core/write_step.h"
 #include "platform/program.h"
 
 namespace launcher {
@@ -16,36 +16,37 @@ constexpr const char* kWorldProgram = "c:\\Corvex8\\Corvex8I01.exe";
 constexpr const char* kUsaProgram = "c:\\Corvex8\\Corvex8.exe";
 constexpr const char* kFixFax = "c:\\Corvex8\\FIXFAX.COM";
 
-// The first character of "NewDirs.Dat" is "Y". A file that is missing or
-// cannot be read is no first run.
-bool firstRunDue(const core::Session& s) {
+// A switch file read at start: missing, it is not set; one that stands and
+// cannot be read is named in a message, and the start goes on as if it were
+// not set.
+template <class Read> bool switchSet(plat::Program& p, Read&& read) {
     try {
-        return core::isFirstRun(s);
-    } catch (const core::RuntimeError&) {
+        return read(p.session());
+    } catch (const core::RuntimeError& e) {
+        if (e.kind() != core::ErrorKind::FileNotFound) {
+            p.addLog("error", e.message());
+            p.messageBox(e.message(), "File Status Query");
+        }
         return false;
     }
 }
 
-// The first character of "WhichVersion.DAT" is "Y"; missing or unreadable
-// counts as "N".
-bool worldChosen(const core::Session& s) {
-    try {
-        return core::editionSwitchSaysWorld(s);
-    } catch (const core::RuntimeError&) {
-        return false;
-    }
+// The first character of "NewDirs.Dat" is "Y".
+bool firstRunDue(plat::Program& p) { return switchSet(p, core::isFirstRun); }
+
+// "WhichVersion.DAT" rewritten, a step of its own.
+void setEditionSwitch(const core::Session& s, const std::string& value) {
+    core::WriteStep step(s.root(), "Edition switch");
+    core::writeEditionSwitch(step, s, value);
+    step.commit();
 }
+
+// The first character of "WhichVersion.DAT" is "Y"; missing counts as "N".
+bool worldChosen(plat::Program& p) { return switchSet(p, core::editionSwitchSaysWorld); }
 } // namespace
 
-std::string createFirstRunFolders(const core::Session& s) {
-    for (const char* name : kFirstRunFolders) {
-        core::fs::path dir = core::resolveName(s.root(), name);
-        std::error_code ec;
-        if (core::fs::is_directory(dir, ec)) continue;
-        core::fs::create_directory(dir, ec);
-        if (ec || !core::fs::is_directory(dir)) return name;
-    }
-    return {};
+void planFirstRunFolders(core::WriteStep& step, const core::Session& s) {
+    for (const char* name : kFirstRunFolders) step.makeFolder(core::resolveName(s.root(), name));
 }
 
 bool tryStartProgram(plat::Program& p, const std::string& legacyPath, bool maximized, std::string& why) {
@@ -62,29 +63,54 @@ bool tryStartProgram(plat::Program& p, const std::string& legacyPath, bool maxim
 
 bool runFirstRun(plat::Program& p) {
     core::Session& s = p.session();
-    std::string failed = createFirstRunFolders(s);
-    if (!failed.empty()) {
-        p.messageBox("The folder " + failed + " cannot be made in " + s.root().string() +
+    std::string folderFailed, fixFaxFailed, writeFailed;
+    bool alphaWritten = false;
+    try {
+        core::WriteStep step(s.root(), "First run");
+        planFirstRunFolders(step, s);
+        try {
+            step.check();  // before the helper is started
+        } catch (const core::RuntimeError& e) {
+            folderFailed = e.file();
+        }
+        if (folderFailed.empty()) {
+            // The helper is started when it lies in the data folder, and
+            // removed once it has run; it does its work at once and is not
+            // waited for.
+            core::fs::path fixFax = s.dataPath("FIXFAX.COM");
+            bool fixFaxStarted = false;
+            if (core::fileExists(fixFax)) {
+                std::string why;
+                fixFaxStarted = tryStartProgram(p, kFixFax, false, why);
+                if (!fixFaxStarted) fixFaxFailed = "FIXFAX.COM could not be started: " + why;
+            }
+            s.slots.close(1);
+            alphaWritten = !core::fileExists(s.dataPath("SortAlphaDat.Dat"));
+            if (alphaWritten) core::writeAlphaOrder(step, s);
+            if (fixFaxStarted) step.remove(fixFax);
+            s.slots.close(9);
+            core::writeFirstRunFlag(step, s, "N");
+            step.commit();
+        }
+    } catch (const core::RuntimeError& e) {
+        writeFailed = e.message();
+    }
+    if (!folderFailed.empty()) {
+        p.messageBox("The folder " + folderFailed + " cannot be made in " + s.root().string() +
                          ". The first-run steps will run again at the next start.",
                      "Folder Query");
         return false;
     }
-    // The helper is started when it lies in the data folder, and removed
-    // once it has run; it does its work at once and is not waited for.
-    core::fs::path fixFax = s.dataPath("FIXFAX.COM");
-    if (core::fileExists(fixFax)) {
-        std::string why;
-        if (tryStartProgram(p, kFixFax, false, why)) core::removeFile(fixFax);
-        else p.messageBox("FIXFAX.COM could not be started: " + why, "Program Start Query");
+    if (!fixFaxFailed.empty()) p.messageBox(fixFaxFailed, "Program Start Query");
+    if (!writeFailed.empty()) {
+        // Every folder and file is as it was; the start goes on.
+        p.addLog("error", writeFailed);
+        p.messageBox(writeFailed, "File Status Query");
+        return false;
     }
-    s.slots.close(1);
-    if (!core::fileExists(s.dataPath("SortAlphaDat.Dat"))) {
-        core::writeAlphaOrder(s);
+    if (alphaWritten)
         for (int i = 1; i <= 26; ++i)
             s.AlphaOrderLetters[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>('A' + i - 1));
-    }
-    s.slots.close(9);
-    core::writeFirstRunFlag(s, "N");
     return true;
 }
 
@@ -93,13 +119,13 @@ StartChoice runStartUp(plat::Program& p) {
     s.GoToDataFolder();
     p.setCapsLock(true);
     s.slots.close(9);
-    if (firstRunDue(s)) runFirstRun(p);
+    if (firstRunDue(p)) runFirstRun(p);
     if (!s.isWorld()) {
         s.slots.close(5);
-        if (worldChosen(s)) {
+        if (worldChosen(p)) {
             std::string why;
             if (tryStartProgram(p, kWorldProgram, true, why)) return StartChoice::OtherEdition;
-            core::writeEditionSwitch(s, "N");
+            setEditionSwitch(s, "N");
             p.messageBox("The World version (Corvex8I01) could not be started: " + why +
                              ". The USA version goes on, and starts as itself from now on.",
                          "World Version Query");
@@ -119,14 +145,14 @@ bool switchEdition(plat::Program& p) {
     s.slots.close(5);
     std::string why;
     if (s.isWorld()) {
-        core::writeEditionSwitch(s, "N");
+        setEditionSwitch(s, "N");
         if (tryStartProgram(p, kUsaProgram, true, why)) return true;
         p.messageBox("The USA version (Corvex8) could not be started: " + why + ".", "USA Version Query");
         return false;
     }
-    core::writeEditionSwitch(s, "Y");
+    setEditionSwitch(s, "Y");
     if (tryStartProgram(p, kWorldProgram, true, why)) return true;
-    core::writeEditionSwitch(s, "N");
+    setEditionSwitch(s, "N");
     p.messageBox("The World version (Corvex8I01) could not be started: " + why + ". The USA version goes on.",
                  "World Version Query");
     return false;

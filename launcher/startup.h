@@ -6,7 +6,10 @@
 
 #include "core/settings.h"
 
-namespace core { class Session; }
+namespace core {
+class Session;
+class WriteStep;
+} // namespace core
 namespace plat { class Program; }
 
 namespace launcher {
@@ -14,17 +17,19 @@ namespace launcher {
 // The folders of the first run, of both editions, in the order they are made.
 using core::kFirstRunFolders;
 
-// Makes the first-run folders that are missing in the data folder; one that
-// is there already, in any letter case, is left as it is. Returns the name
-// of the first folder that could not be made, or "" when all are there.
-std::string createFirstRunFolders(const core::Session& s);
+// Plans the first-run folders that are missing in the data folder; one that
+// is there already, in any letter case, is left as it is.
+void planFirstRunFolders(core::WriteStep& step, const core::Session& s);
 
-// The first-run steps: the folders, "FIXFAX.COM" started and removed (when
-// it is there), the alpha order "A" to "Z" (unless "SortAlphaDat.Dat" is
-// there already: a letter order of the user's is kept), and "NewDirs.Dat"
-// set to "N".
-// When a folder cannot be made, says so and stops with "NewDirs.Dat" left
-// as it was, so the next start tries again. Returns true when all ran.
+// The first run, one write step ("First run"): the folders, "FIXFAX.COM"
+// started (when it is there), the alpha order "A" to "Z" (unless
+// "SortAlphaDat.Dat" is there already: a letter order of the user's is
+// kept), "FIXFAX.COM" removed once it was started, and "NewDirs.Dat" set to
+// "N". The folders are checked before the helper is started: when one
+// cannot be made, says so and nothing is done. When a later write fails,
+// every folder and file is put back and the failure named. Either way
+// "NewDirs.Dat" is left as it was, so the next start tries again. Returns
+// true when all ran.
 bool runFirstRun(plat::Program& p);
 
 // Starts a program by its legacy path; false, with the reason in `why`,

@@ -16,21 +16,9 @@ template <class R> constexpr core::Edition editionOf() {
     return std::is_same_v<R, core::WorldCustomerRecord> ? core::Edition::World : core::Edition::Usa;
 }
 
+// The customer file for reading: a missing file is not made.
 template <class R> core::RecordFile openFile(const core::Session& s) {
-    return core::RecordFile(customerFilePath<R>(s), R::length);
-}
-
-// The four per-customer files of n, in the order they are made.
-template <class R> std::vector<core::fs::path> customerFiles(const core::Session& s, int n) {
-    std::vector<core::fs::path> out;
-    out.push_back(core::resolveName(customerFolder<R>(s, "actsrec"), core::accountFileName(n, ".mon")));
-    for (const char* f : {"custhist", "custwks", "custtxt"})
-        out.push_back(core::resolveName(customerFolder<R>(s, f), core::accountFileName(n, ".txt")));
-    return out;
-}
-
-template <class R> void ensureCustomerFolders(const core::Session& s) {
-    for (const char* f : {"actsrec", "custhist", "custwks", "custtxt"}) ensureFolder(customerFolder<R>(s, f));
+    return core::RecordFile(customerFilePath<R>(s), R::length, false);
 }
 
 std::string blockOf(const std::vector<std::string>& billTo, const std::vector<std::string>& shipTo) {
@@ -79,12 +67,16 @@ template <class R> std::vector<R> readAllCustomers(const core::Session& s) {
     return core::readAllRecords<R>(customerFilePath<R>(s));
 }
 
-template <class R> void writeCustomer(const core::Session& s, int n, const R& r) {
-    core::RecordFile f = openFile<R>(s);
-    if (n < 1 || n > f.count())
-        throw core::RuntimeError(core::ErrorKind::BadRecord, f.path().filename().string(),
+template <class R> void writeCustomer(core::WriteStep& step, const core::Session& s, int n, const R& r) {
+    const core::fs::path file = customerFilePath<R>(s);
+    if (n < 1 || n > step.plannedRecordCount(file, R::length))
+        throw core::RuntimeError(core::ErrorKind::BadRecord, file.filename().string(),
                                  "record " + std::to_string(n) + " is not in the file");
-    f.put(n, r);
+    step.putRecord(file, R::length, n, core::encodeRecord(r));
+}
+
+template <class R> void writeCustomer(const core::Session& s, int n, const R& r) {
+    inOwnStep(s.root(), "Change customer", [&](core::WriteStep& step) { writeCustomer<R>(step, s, n, r); });
 }
 
 template <class R> int findCustomerByNamePrefix(const core::Session& s, std::string_view typed) {
@@ -103,49 +95,55 @@ template <class R> std::vector<int> findCustomersByAlpha(const core::Session& s,
     return numbersOf(customersByAlpha<R>(s, letter, skipOpen));
 }
 
-template <class R> int appendCustomer(const core::Session& s, const R& r) {
-    // Everything that can be checked is checked before the first write, and
-    // the record comes last: a failure on the way leaves the customer file
-    // as it was and the number free.
-    core::fs::path file = customerFilePath<R>(s);
-    int n = customerCount<R>(s) + 1;
+template <class R> int appendCustomer(core::WriteStep& step, const core::Session& s, const R& r) {
+    // The customer's files first and the record last, so the number is
+    // given only with its files.
+    const core::fs::path file = customerFilePath<R>(s);
+    const int n = step.plannedRecordCount(file, R::length) + 1;
     if (n > core::kMaxRecordNumber)
         throw core::RuntimeError(core::ErrorKind::Refused, file.filename().string(), "the customer file is full");
-    ensureCustomerFolders<R>(s);
-    core::requireWritable(file);
-    for (const auto& p : customerFiles<R>(s, n)) core::requireWritable(p);
-    createCustomerFiles<R>(s, n, r);
-    return openFile<R>(s).append(r);
+    createCustomerFiles<R>(step, s, n, r);
+    step.putRecord(file, R::length, n, core::encodeRecord(r));
+    return n;
+}
+
+template <class R> int appendCustomer(const core::Session& s, const R& r) {
+    return inOwnStep(s.root(), "Add customer", [&](core::WriteStep& step) { return appendCustomer<R>(step, s, r); });
+}
+
+template <class R> void deleteCustomer(core::WriteStep& step, const core::Session& s, int n) {
+    const core::fs::path file = customerFilePath<R>(s);
+    if (n < 1 || n > step.plannedRecordCount(file, R::length)) return;
+    // The record goes first, so the files of a customer are never emptied
+    // while its record stays.
+    step.putRecord(file, R::length, n, core::encodeRecord(openCustomerSlot<R>()));
+    emptyCustomerFiles<R>(step, s, n);
 }
 
 template <class R> void deleteCustomer(const core::Session& s, int n) {
-    core::RecordFile f = openFile<R>(s);
-    if (n < 1 || n > f.count()) return;
-    // Every file is checked first; the record goes first, so the files of a
-    // customer are never emptied while its record stays.
-    ensureCustomerFolders<R>(s);
-    core::requireWritable(f.path());
-    for (const auto& p : customerFiles<R>(s, n)) core::requireWritable(p);
-    f.put(n, openCustomerSlot<R>());
-    emptyCustomerFiles<R>(s, n);
+    inOwnStep(s.root(), "Delete customer", [&](core::WriteStep& step) { deleteCustomer<R>(step, s, n); });
 }
 
 template <class R> core::fs::path customerFolder(const core::Session& s, std::string_view usaFolder) {
     return core::resolveName(s.root(), core::editionFolderName(editionOf<R>(), usaFolder));
 }
 
-template <class R> void createCustomerFiles(const core::Session& s, int n, const R& r) {
-    ensureCustomerFolders<R>(s);
-    auto files = customerFiles<R>(s, n);
-    writeWholeFile(files[0]);
-    writeWholeFile(files[1]);
-    writeWholeFile(files[2]);
-    writeWholeFile(files[3], customerAddressBlock(r));
+template <class R> std::vector<core::fs::path> customerFiles(const core::Session& s, int n) {
+    std::vector<core::fs::path> out;
+    out.push_back(core::resolveName(customerFolder<R>(s, "actsrec"), core::accountFileName(n, ".mon")));
+    for (const char* f : {"custhist", "custwks", "custtxt"})
+        out.push_back(core::resolveName(customerFolder<R>(s, f), core::accountFileName(n, ".txt")));
+    return out;
 }
 
-template <class R> void emptyCustomerFiles(const core::Session& s, int n) {
-    ensureCustomerFolders<R>(s);
-    for (const auto& p : customerFiles<R>(s, n)) writeWholeFile(p);
+template <class R> void createCustomerFiles(core::WriteStep& step, const core::Session& s, int n, const R& r) {
+    const auto files = customerFiles<R>(s, n);
+    for (std::size_t i = 0; i < 3; ++i) planAccountFile(step, files[i]);
+    planAccountFile(step, files[3], customerAddressBlock(r));
+}
+
+template <class R> void emptyCustomerFiles(core::WriteStep& step, const core::Session& s, int n) {
+    for (const auto& p : customerFiles<R>(s, n)) planAccountFile(step, p);
 }
 
 template <class R> double customerBalance(const core::Session& s, int n) {
@@ -159,15 +157,19 @@ template <class R> double customerBalance(const core::Session& s, int n) {
     template R readCustomer<R>(const core::Session&, int);                                        \
     template std::vector<R> readAllCustomers<R>(const core::Session&);                            \
     template void writeCustomer<R>(const core::Session&, int, const R&);                          \
+    template void writeCustomer<R>(core::WriteStep&, const core::Session&, int, const R&);        \
     template int findCustomerByNamePrefix<R>(const core::Session&, std::string_view);             \
     template int findCustomerByName<R>(const core::Session&, std::string_view);                   \
     template std::vector<int> findCustomersByAlpha<R>(const core::Session&, char, bool);          \
     template std::vector<FoundRecord> customersByAlpha<R>(const core::Session&, char, bool);      \
     template int appendCustomer<R>(const core::Session&, const R&);                               \
+    template int appendCustomer<R>(core::WriteStep&, const core::Session&, const R&);             \
     template void deleteCustomer<R>(const core::Session&, int);                                   \
+    template void deleteCustomer<R>(core::WriteStep&, const core::Session&, int);                 \
     template core::fs::path customerFolder<R>(const core::Session&, std::string_view);            \
-    template void createCustomerFiles<R>(const core::Session&, int, const R&);                    \
-    template void emptyCustomerFiles<R>(const core::Session&, int);                               \
+    template std::vector<core::fs::path> customerFiles<R>(const core::Session&, int);             \
+    template void createCustomerFiles<R>(core::WriteStep&, const core::Session&, int, const R&);  \
+    template void emptyCustomerFiles<R>(core::WriteStep&, const core::Session&, int);             \
     template double customerBalance<R>(const core::Session&, int);
 
 MASTERS_CUSTOMER_FUNCTIONS(core::CustomerRecord)

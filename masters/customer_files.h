@@ -13,6 +13,14 @@
 // so a World screen calls the same functions with core::WorldCustomerRecord.
 // The functions reach the files by full path and leave the session's
 // current folder and file slots as they found them.
+//
+// Writes. Add, Change and Delete are each one write step (core/write_step.h):
+// the functions without a step argument are the whole step, named after what
+// the user did ("Add customer", "Change customer", "Delete customer"); the
+// overloads that take a core::WriteStep plan their writes into a larger step
+// of the caller's, which commits it. Every write is checked before the
+// first; a failure leaves every file as it was and throws
+// core::RuntimeError naming the file or folder.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +49,11 @@ template <class R = core::CustomerRecord> int customerCount(const core::Session&
 template <class R = core::CustomerRecord> R readCustomer(const core::Session& s, int n);
 // Every record, in file order (element 0 is customer 1), OPEN slots included.
 template <class R = core::CustomerRecord> std::vector<R> readAllCustomers(const core::Session& s);
-// Rewrites record n in place (1 <= n <= count); touches no per-customer file.
+// Rewrites record n in place (1 <= n <= count); touches no per-customer
+// file. Throws core::RuntimeError(BadRecord) for any other n.
 template <class R = core::CustomerRecord> void writeCustomer(const core::Session& s, int n, const R& r);
+template <class R = core::CustomerRecord>
+void writeCustomer(core::WriteStep& step, const core::Session& s, int n, const R& r);
 
 // The name test of Add: the first customer (OPEN slots included) whose
 // stored 25-character name begins with `typed`, compared with case and
@@ -58,28 +69,33 @@ std::vector<int> findCustomersByAlpha(const core::Session& s, char letter, bool 
 template <class R = core::CustomerRecord>
 std::vector<FoundRecord> customersByAlpha(const core::Session& s, char letter, bool skipOpen);
 
-// Adds the customer as number count + 1: its four files first (the folders
-// too when missing), the record last, once the customer file and every one
-// of the four files were found writable; a failure leaves the customer file
-// as it was and throws core::RuntimeError naming the file or folder. Throws
-// core::RuntimeError(Refused) when the file already holds 32767 records.
-// Returns the new number.
+// Adds the customer as number count + 1 (the count as the step leaves the
+// file so far): its four files first, each after its folder when that is
+// missing, the record last. Throws core::RuntimeError(Refused) when the file
+// already holds 32767 records. Returns the new number.
 template <class R = core::CustomerRecord> int appendCustomer(const core::Session& s, const R& r);
-// Makes record n an OPEN slot and empties its four files, once all five
-// were found writable; nothing when n is not a record of the file.
-// Balances are not tested, and the files' contents are not read.
+template <class R = core::CustomerRecord> int appendCustomer(core::WriteStep& step, const core::Session& s, const R& r);
+// Makes record n an OPEN slot, then empties its four files (made empty
+// where missing, in folders made where missing); nothing when n is not a
+// record of the file. Balances are not tested, and the files' contents are
+// not read.
 template <class R = core::CustomerRecord> void deleteCustomer(const core::Session& s, int n);
+template <class R = core::CustomerRecord> void deleteCustomer(core::WriteStep& step, const core::Session& s, int n);
 
 // --- Per-customer files ----------------------------------------------------
 // The folder of one kind ("actsrec", "custhist", "custwks", "custtxt" by
 // their USA names) for the record type's edition.
 template <class R = core::CustomerRecord> core::fs::path customerFolder(const core::Session& s, std::string_view usaFolder);
-// Creates (or cuts to nothing) the three empty files of customer n and
-// writes its address block from `r`, creating missing folders.
-template <class R = core::CustomerRecord> void createCustomerFiles(const core::Session& s, int n, const R& r);
-// Empties the four files of customer n (none is removed), creating missing
-// folders and files.
-template <class R = core::CustomerRecord> void emptyCustomerFiles(const core::Session& s, int n);
+// The four files of customer n, in the order they are made: "n.mon" in
+// actsrec, "n.txt" in custhist, custwks and custtxt.
+template <class R = core::CustomerRecord> std::vector<core::fs::path> customerFiles(const core::Session& s, int n);
+// Plans the three empty files of customer n (an existing one cut to
+// nothing) and its address block from `r`, making missing folders.
+template <class R = core::CustomerRecord>
+void createCustomerFiles(core::WriteStep& step, const core::Session& s, int n, const R& r);
+// Plans the four files of customer n emptied (none is removed), making
+// missing folders and files.
+template <class R = core::CustomerRecord> void emptyCustomerFiles(core::WriteStep& step, const core::Session& s, int n);
 
 // What customer n owes: the sum of the balances due of "n.mon", read
 // through core/open_items.h; 0 for an empty or missing file. A file that

@@ -185,13 +185,20 @@ void Form13ItemsList::saveEntry() {
     if (n == 0) return;
     ItemsListEdit e{get("Text11").text, get("Text5").text, get("Text7").text,
                     get("Text6").text,  get("Text4").text, get("Text3").text};
-    ItemsListSave saved = itemsListEdited(readItem(s, n), e);
-    if (saved.misfit) {
-        const ItemMisfit& m = *saved.misfit;
-        refuse(m.caption + " will not fit in " + std::to_string(m.width) + " characters", m.caption + " Query");
+    // The record is read again under the step's lock and written with the
+    // boxes, unless one of them does not fit.
+    std::optional<ItemMisfit> misfit;
+    editItem(s, n, "Change item", [&](core::ItemRecord& r) {
+        ItemsListSave saved = itemsListEdited(r, e);
+        misfit = saved.misfit;
+        if (!misfit) r = saved.record;
+        return !misfit;
+    });
+    if (misfit) {
+        refuse(misfit->caption + " will not fit in " + std::to_string(misfit->width) + " characters",
+               misfit->caption + " Query");
         return;
     }
-    writeItem(s, n, saved.record);
     showRecordOrder();
 }
 

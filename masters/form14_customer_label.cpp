@@ -40,10 +40,15 @@ void Form14CustomerLabel::Load() {
     handedOver_ = 0;
     s.RecordNumberText = std::to_string(n);
     s.setCurrentFolder(s.accountFolder("custtxt"));
+    // Back in the data folder however the read ends (a block that cannot be
+    // read is named in a message).
+    struct Back {
+        core::Session& s;
+        ~Back() { s.GoToDataFolder(); }
+    } back{s};
     // A customer without a block file (or no customer at all) shows an empty label.
     auto file = s.inCurrentFolder(core::accountFileName(n, ".txt"));
     if (n > 0 && core::fileExists(file)) get("Text1").text = labelText(core::readFile(file), file.filename().string());
-    s.GoToDataFolder();
 }
 
 void Form14CustomerLabel::showFor(plat::Program& p, int customer) {

@@ -143,11 +143,13 @@ void Form72PriceExceptionReport::build() {
 void Form72PriceExceptionReport::Load() {
     get("AlphaSort").value = 0;
     // The list only helps to choose a range: when the letter file cannot be
-    // read the screen opens with it empty, and "Sort by Alpha" says why.
+    // read the screen opens with it empty, and "Sort by Alpha" says why. A
+    // customer file that cannot be read is named at once.
     try {
         listCustomers(true, 6, 4);
-    } catch (const core::RuntimeError&) {
+    } catch (const core::RuntimeError& e) {
         get("List1").Clear();
+        if (e.file() != session().dataPath("SortAlphaDat.Dat").filename().string()) throw;
     }
 }
 

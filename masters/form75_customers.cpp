@@ -531,12 +531,12 @@ void Form75Customers::pickForDelete() {
 
 void Form75Customers::deletePicked() {
     core::Session& s = session();
-    // Only the customer picked on this page is deleted, once.
+    // Only the customer picked on this page is deleted, once. A delete that
+    // fails leaves the page as it is, so it can be done again.
     if (deletePick_ > 0) {
-        int n = deletePick_;
+        s.RecordNumberText = std::to_string(deletePick_);
+        deleteCustomer(s, deletePick_);
         deletePick_ = 0;
-        s.RecordNumberText = std::to_string(n);
-        deleteCustomer(s, n);
     }
     s.GoToDataFolder();
     emptyBoxes({"Text30", "Text45"});

@@ -549,17 +549,21 @@ void Form76Items::saveChange() {
     // number past the end would add records that were never added.
     int n = typedRecordNumber(get("Text59").text);
     if (n < 1 || n > itemCount(s)) return noRecord();
-    core::ItemRecord r = readItem(s, n);
 
     if (get("Text19").text.empty()) get("Text19").text = "1";
     if (get("Text21").text.empty()) get("Text21").text = "OPEN";
     if (get("Text18").text.empty()) get("Text18").text = "0";
     ItemTexts t = textsOf(changeBoxes());
     if (refuseMisfit(t)) return;
-    if (newNumber) r.ItemNumber = get("Text24").text;
-    setItemTexts(r, t);
-    writeItem(s, n, r);
-    s.ItemRec = r;
+    const std::string number = get("Text24").text;
+    // The record is read again under the step's lock: what the boxes do not
+    // set (the counters) stays as the file holds it.
+    std::optional<core::ItemRecord> written = editItem(s, n, "Change item", [&](core::ItemRecord& r) {
+        if (newNumber) r.ItemNumber = number;
+        setItemTexts(r, t);
+        return true;
+    });
+    s.ItemRec = *written;
     emptyChangePage();
 }
 
@@ -603,9 +607,11 @@ void Form76Items::deletePicked() {
     // Only a line picked since the list was filled is deleted, once; the
     // row stands for its record whatever its text shows.
     if (deletePick_ == 0) return program().beep();
-    int n = deletePick_;
+    editItem(s, deletePick_, "Delete item", [](core::ItemRecord& r) {
+        r = itemScreenOpenSlot();
+        return true;
+    });
     deletePick_ = 0;
-    writeItem(s, n, itemScreenOpenSlot());
     fillDeleteList();
     lamp("ribTravelVia2", 1, false);
     lamp("ribTravelVia1", 0, true);
@@ -655,12 +661,15 @@ void Form76Items::saveAdjustment() {
     if (n == 0 || !chosen) {
         program().beep();
     } else {
-        core::ItemRecord r = readItem(s, n);
-        std::optional<core::ItemRecord> out = adjustedItem(r, chosen->kind, core::val(get("Text36").text));
+        const double quantity = core::val(get("Text36").text);
+        std::optional<core::ItemRecord> out = editItem(s, n, "Stock adjustment", [&](core::ItemRecord& r) {
+            std::optional<core::ItemRecord> adjusted = adjustedItem(r, chosen->kind, quantity);
+            if (adjusted) r = *adjusted;
+            return adjusted.has_value();
+        });
         if (!out) {
             refuse("The new quantity on hand will not fit in 6 characters", "Quantity Query");
         } else {
-            writeItem(s, n, *out);
             s.ItemRec = *out;
         }
     }

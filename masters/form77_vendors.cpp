@@ -334,11 +334,11 @@ void Form77Vendors::pickForDelete() {
 }
 
 void Form77Vendors::deletePicked() {
-    // Only the vendor picked on this page is deleted, once.
+    // Only the vendor picked on this page is deleted, once. A delete that
+    // fails leaves the page as it is, so it can be done again.
     if (deletePick_ > 0) {
-        int n = deletePick_;
+        deleteVendor(session(), deletePick_);
         deletePick_ = 0;
-        deleteVendor(session(), n);
     }
     session().GoToDataFolder();
     emptyDeletePage();

@@ -119,7 +119,12 @@ void Form82ItemSearch::save() {
         return refuse("DO NOT USE $ ON ENTRY", "PRICE FORMAT QUERY", &get("Text7"));
     ItemSearchBoxes b{get("Text2").text,  get("Text4").text,  get("Text5").text, get("Text6").text,
                       get("Text10").text, get("Text11").text, get("Text7").text};
-    writeItem(session(), keptNumber_, itemSearchEdited(*kept_, b));
+    // The item as the file holds it now (read under the step's lock), with
+    // the boxes.
+    editItem(session(), keptNumber_, "Change item", [&](core::ItemRecord& r) {
+        r = itemSearchEdited(r, b);
+        return true;
+    });
     refresh();
 }
 

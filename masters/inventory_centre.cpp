@@ -180,18 +180,30 @@ int workingRecordNumber(std::string_view text) {
 
 CentreSaveResult saveCentreRow(const core::Session& s, const CentreTexts& t, int working, bool newEntry) {
     if (working == 0) return {};
-    const int count = itemCount(s);
-    if (!newEntry && (working < 1 || working > count)) return {};
-    CentreEdit e = centreEdited(newEntry ? core::ItemRecord{} : readItem(s, working), t);
-    if (e.misfit) return {CentreSave::Misfit, 0, *e.misfit};
-    if (newEntry) return {CentreSave::Appended, appendItem(s, e.record)};
-    writeItem(s, working, e.record);
+    if (newEntry) {
+        CentreEdit e = centreEdited(core::ItemRecord{}, t);
+        if (e.misfit) return {CentreSave::Misfit, 0, *e.misfit};
+        return {CentreSave::Appended, appendItem(s, e.record)};
+    }
+    if (working < 1 || working > itemCount(s)) return {};
+    // The record is read again under the step's lock and set from the boxes.
+    std::optional<CentreBox> misfit;
+    editItem(s, working, "Save item", [&](core::ItemRecord& r) {
+        CentreEdit e = centreEdited(r, t);
+        misfit = e.misfit;
+        if (!misfit) r = e.record;
+        return !misfit;
+    });
+    if (misfit) return {CentreSave::Misfit, 0, *misfit};
     return {CentreSave::Rewritten, working};
 }
 
 bool deleteCentreRecord(const core::Session& s, int working) {
     if (working < 1 || working > itemCount(s)) return false;
-    writeItem(s, working, inventoryCentreOpenSlot(readItem(s, working)));
+    editItem(s, working, "Delete item", [](core::ItemRecord& r) {
+        r = inventoryCentreOpenSlot(r);
+        return true;
+    });
     return true;
 }
 

@@ -5,14 +5,13 @@
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "core/recordfile.h"
+#include "masters/master_files.h"
 
 namespace masters {
 
 namespace {
 
-core::RecordFile openItems(const core::Session& s) {
-    return core::RecordFile(itemFilePath(s), core::ItemRecord::length);
-}
+constexpr std::size_t kLength = core::ItemRecord::length;
 
 // Cents as the margins take them: the whole part of value x 100 + 0.05.
 double costCents(double cost) { return core::fixTrunc(cost * 100 + 0.05); }
@@ -43,19 +42,39 @@ std::vector<core::ItemRecord> readAllItems(const core::Session& s) {
     return core::readAllRecords<core::ItemRecord>(itemFilePath(s));
 }
 
-void writeItem(const core::Session& s, int n, const core::ItemRecord& r) {
+void writeItem(core::WriteStep& step, const core::Session& s, int n, const core::ItemRecord& r) {
     auto p = itemFilePath(s);
-    if (n < 1 || n > itemCount(s))
+    if (n < 1 || n > step.plannedRecordCount(p, kLength))
         throw core::RuntimeError(core::ErrorKind::BadRecord, p.filename().string(),
                                  "record " + std::to_string(n) + " is not in the file");
-    core::RecordFile(p, core::ItemRecord::length, false).put(n, r);
+    step.putRecord(p, kLength, n, core::encodeRecord(r));
+}
+
+void writeItem(const core::Session& s, int n, const core::ItemRecord& r) {
+    inOwnStep(s.root(), "Change item", [&](core::WriteStep& step) { writeItem(step, s, n, r); });
+}
+
+int appendItem(core::WriteStep& step, const core::Session& s, const core::ItemRecord& r) {
+    auto p = itemFilePath(s);
+    const int n = step.plannedRecordCount(p, kLength) + 1;
+    if (n > core::kMaxRecordNumber)
+        throw core::RuntimeError(core::ErrorKind::Refused, p.filename().string(), "the item file is full");
+    step.putRecord(p, kLength, n, core::encodeRecord(r));
+    return n;
 }
 
 int appendItem(const core::Session& s, const core::ItemRecord& r) {
-    core::RecordFile f = openItems(s);
-    if (f.count() >= core::kMaxRecordNumber)
-        throw core::RuntimeError(core::ErrorKind::Refused, f.path().filename().string(), "the item file is full");
-    return f.append(r);
+    return inOwnStep(s.root(), "Add item", [&](core::WriteStep& step) { return appendItem(step, s, r); });
+}
+
+std::optional<core::ItemRecord> editItem(const core::Session& s, int n, const std::string& stepName,
+                                         const std::function<bool(core::ItemRecord&)>& edit) {
+    return inOwnStep(s.root(), stepName, [&](core::WriteStep& step) -> std::optional<core::ItemRecord> {
+        core::ItemRecord r = readItem(s, n);
+        if (!edit(r)) return std::nullopt;
+        writeItem(step, s, n, r);
+        return r;
+    });
 }
 
 // --- Deleted slots ----------------------------------------------------------

@@ -11,10 +11,14 @@
 // the next append overwrites it.
 //
 // Walks (look-ups, the duplicate test, lists) read the file once through
-// core::RecordImage; writes go through core::RecordFile. The functions reach
-// the file by full path and leave the session's current folder and file
-// slots as they found them. A file that cannot be read or written throws
-// core::RuntimeError naming it, before anything is written.
+// core::RecordImage; writes go through a write step (core/write_step.h):
+// each function without a step argument is a step of its own, the data
+// folder's lock taken before the record it rewrites is read, and each
+// overload that takes a core::WriteStep plans its write into the caller's
+// step. The functions reach the file by full path and leave the session's
+// current folder and file slots as they found them. A file that cannot be
+// read or written throws core::RuntimeError naming it, before anything is
+// written.
 //
 // Numbers kept as text. Cost (8 characters), OnHand, Reorder and Weight
 // (6 each) hold numbers as text; every reader takes their leading number
@@ -25,6 +29,7 @@
 // its member and the writer refuses the step when it cannot.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +38,8 @@
 #include "core/recordscan.h"
 #include "core/records.h"
 #include "core/session.h"
+
+namespace core { class WriteStep; }
 
 namespace masters {
 
@@ -47,13 +54,23 @@ core::ItemRecord readItem(const core::Session& s, int n);
 core::RecordImage readItemImage(const core::Session& s);
 // Every record in record order (element 0 is record 1), deleted slots included.
 std::vector<core::ItemRecord> readAllItems(const core::Session& s);
-// Rewrites record n in place; throws core::RuntimeError(BadRecord) naming
-// the file when n is not from 1 to the count (a rewrite never adds records).
+// Rewrites record n in place ("Change item"); throws
+// core::RuntimeError(BadRecord) naming the file when n is not from 1 to the
+// count (a rewrite never adds records).
 void writeItem(const core::Session& s, int n, const core::ItemRecord& r);
-// Writes the record at count + 1 and returns its number; a missing file is
-// created. Throws core::RuntimeError(Refused) when the file already holds
-// 32767 records.
+void writeItem(core::WriteStep& step, const core::Session& s, int n, const core::ItemRecord& r);
+// Writes the record at count + 1 and returns its number ("Add item"); a
+// missing file is created. Throws core::RuntimeError(Refused) when the file
+// already holds 32767 records.
 int appendItem(const core::Session& s, const core::ItemRecord& r);
+int appendItem(core::WriteStep& step, const core::Session& s, const core::ItemRecord& r);
+// One step named `stepName` ("Stock adjustment"): takes the data folder's
+// lock, reads record n, lets `edit` change it and writes it back in place;
+// returns the record written. Nothing is written, and nothing returned,
+// when `edit` returns false. Throws core::RuntimeError(BadRecord) when n is
+// not a record of the file.
+std::optional<core::ItemRecord> editItem(const core::Session& s, int n, const std::string& stepName,
+                                         const std::function<bool(core::ItemRecord&)>& edit);
 
 // --- Deleted slots ----------------------------------------------------------
 // A deleted slot: the description begins "OPEN".

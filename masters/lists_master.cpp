@@ -68,6 +68,9 @@ template <class R, class T, class Make> std::vector<T> walkFile(core::Session& s
 template <class T, class Make>
 std::vector<T> walkList(core::Session& s, const MasterList& l, ListOrder order, Make make) {
     if (order == ListOrder::Alpha) readAlphaOrderLetters(s);
+    // The opener makes a missing file; that is a write, made as a step.
+    createMasterFileIfMissing(l.vendorFile ? masterFilePath<core::VendorRecord>(s)
+                                           : masterFilePath<core::CustomerRecord>(s));
     (s.*l.openFile)();
     return l.vendorFile ? walkFile<core::VendorRecord, T>(s, order, make)
                         : walkFile<core::CustomerRecord, T>(s, order, make);

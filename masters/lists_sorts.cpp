@@ -27,6 +27,7 @@ char blockDigit(C c) { return c == C::BuyCode1 ? '1' : c == C::BuyCode2 ? '2' : 
 template <class T, class Make>
 std::vector<T> walkSort(core::Session& s, const SortRequest& r, bool withFreeSlots, Make&& make) {
     using Customer = core::CustomerRecord;
+    createMasterFileIfMissing(masterFilePath<Customer>(s));  // as the opener does, as a step
     s.OpenCustomerFile();
     auto take = [&](const Customer& c, int n, std::vector<T>& out) {
         if (!withFreeSlots && isOpenSlot(c)) return;

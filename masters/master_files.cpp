@@ -1,10 +1,9 @@
 #include "masters/master_files.h"
 
-#include <system_error>
-
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "core/seqfile.h"
+#include "core/write_step.h"
 
 namespace masters {
 
@@ -18,14 +17,27 @@ std::vector<int> numbersOf(const std::vector<FoundRecord>& found) {
 }
 
 void ensureFolder(const core::fs::path& folder) {
-    std::error_code ec;
-    if (core::fs::is_directory(folder, ec)) return;
-    core::fs::create_directories(folder, ec);
-    if (ec || !core::fs::is_directory(folder))
-        throw core::RuntimeError(core::ErrorKind::FileIo, folder.filename().string(), "folder cannot be created");
+    core::fs::path root = folder.parent_path();
+    if (root.empty()) root = ".";
+    core::WriteStep step(root, "Make folder");
+    step.makeFolder(folder);
+    step.commit();
 }
 
-void writeWholeFile(const core::fs::path& file, std::string_view bytes) { core::writeFileAtomic(file, bytes); }
+void planAccountFile(core::WriteStep& step, const core::fs::path& file, std::string bytes) {
+    step.makeFolder(file.parent_path());
+    if (bytes.empty()) step.empty(file);
+    else step.rewrite(file, std::move(bytes));
+}
+
+void createMasterFileIfMissing(const core::fs::path& file) {
+    if (core::fileExists(file)) return;
+    core::fs::path root = file.parent_path();
+    if (root.empty()) root = ".";
+    core::WriteStep step(root, "Make " + file.filename().string());
+    step.create(file);
+    step.commit();
+}
 
 double sumOpenItemBalances(const core::fs::path& file, int valuesPerEntry, int balanceValue) {
     if (!core::fileExists(file)) return 0;

@@ -1,13 +1,15 @@
 #pragma once
 // File helpers shared by the customer and vendor files: the OPEN-slot test,
-// per-account files made or emptied in folders that may be missing, and the
-// balance summed from an open-item file.
+// per-account files made or emptied in folders that may be missing (planned
+// into a write step), and the balance summed from an open-item file.
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/files.h"
 #include "core/recordscan.h"
+#include "core/write_step.h"
 
 namespace masters {
 
@@ -69,13 +71,35 @@ std::vector<FoundRecord> findAllByAlpha(const core::fs::path& file, char letter,
 
 std::vector<int> numbersOf(const std::vector<FoundRecord>& found);
 
-// Makes `folder` when it is missing; throws core::RuntimeError(FileIo)
-// naming it when that fails.
+// Plans a step of its own in the data folder `root`, named after what the
+// user did ("Add customer"), with `plan(step)`, and commits it; returns what
+// `plan` returns, once every write is made.
+template <class F> auto inOwnStep(const core::fs::path& root, const std::string& name, F&& plan) {
+    core::WriteStep step(root, name);
+    if constexpr (std::is_void_v<std::invoke_result_t<F&, core::WriteStep&>>) {
+        plan(step);
+        step.commit();
+    } else {
+        auto result = plan(step);
+        step.commit();
+        return result;
+    }
+}
+
+// Makes `folder` when it is missing, as a step of its own in the data
+// folder that holds it; throws core::RuntimeError(FileIo) naming it when it
+// cannot be made.
 void ensureFolder(const core::fs::path& folder);
 
-// Writes the whole file (empty contents make a zero-byte file), creating a
-// missing file and cutting an existing one.
-void writeWholeFile(const core::fs::path& file, std::string_view bytes = {});
+// Plans, into `step`, one per-account file written whole with `bytes`
+// (empty bytes: a new file made empty, an existing one cut to nothing),
+// its folder made first when missing.
+void planAccountFile(core::WriteStep& step, const core::fs::path& file, std::string bytes = {});
+
+// Makes the master file of a list or sort when it is missing, as the
+// openers of the master files do, as a step of its own; a path that stands
+// and cannot be read as a file throws core::RuntimeError naming it.
+void createMasterFileIfMissing(const core::fs::path& file);
 
 // The sum of value `balanceValue` (counted from 1) of each entry of
 // `valuesPerEntry` values of a sequential open-item file; 0 for an empty or

@@ -97,9 +97,14 @@ std::string encodePriceException(const CustomerPriceException& e, ExceptionForm 
     return w.bytes();
 }
 
+void writePriceExceptions(core::WriteStep& step, const core::Session& s, int customer, std::string_view bytes) {
+    step.makeFolder(priceExceptionFolder(s));
+    step.rewrite(priceExceptionPath(s, customer), std::string(bytes));
+}
+
 void writePriceExceptions(const core::Session& s, int customer, std::string_view bytes) {
-    ensureFolder(priceExceptionFolder(s));
-    core::writeFileAtomic(priceExceptionPath(s, customer), bytes);
+    inOwnStep(s.root(), "Save price exceptions",
+              [&](core::WriteStep& step) { writePriceExceptions(step, s, customer, bytes); });
 }
 
 } // namespace masters

@@ -37,6 +37,8 @@
 
 #include "core/session.h"
 
+namespace core { class WriteStep; }
+
 namespace masters {
 
 // One entry: the seven values as text.
@@ -94,7 +96,9 @@ enum class ExceptionForm {
 std::string encodePriceException(const CustomerPriceException& e, ExceptionForm form);
 
 // Replaces customer n's file with `bytes` (through a temporary file renamed
-// over it), creating the folder and the file when they are missing.
+// over it), creating the folder and the file when they are missing: as a
+// step of its own ("Save price exceptions"), or planned into a larger one.
 void writePriceExceptions(const core::Session& s, int customer, std::string_view bytes);
+void writePriceExceptions(core::WriteStep& step, const core::Session& s, int customer, std::string_view bytes);
 
 } // namespace masters

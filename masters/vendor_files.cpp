@@ -10,10 +10,21 @@ namespace masters {
 
 namespace {
 
-core::RecordFile openFile(const core::Session& s) { return core::RecordFile(vendorFilePath(s), core::VendorRecord::length); }
+// The vendor file for reading: a missing file is not made.
+core::RecordFile openFile(const core::Session& s) {
+    return core::RecordFile(vendorFilePath(s), core::VendorRecord::length, false);
+}
+
+constexpr std::size_t kLength = core::VendorRecord::length;
 
 core::fs::path exceptionFile(const core::Session& s, int n) {
     return core::resolveName(vendorFolder(s, "vendwks"), core::accountFileName(n, ".txt"));
+}
+
+// Record n of the file as the step leaves it so far; nothing when n is not
+// a record of it.
+bool inFile(core::WriteStep& step, const core::Session& s, int n) {
+    return n >= 1 && n <= step.plannedRecordCount(vendorFilePath(s), kLength);
 }
 
 void setTexts(core::VendorRecord& r, const VendorTexts& t) {
@@ -52,12 +63,15 @@ std::vector<core::VendorRecord> readAllVendors(const core::Session& s) {
     return core::readAllRecords<core::VendorRecord>(vendorFilePath(s));
 }
 
-void writeVendor(const core::Session& s, int n, const core::VendorRecord& r) {
-    core::RecordFile f = openFile(s);
-    if (n < 1 || n > f.count())
-        throw core::RuntimeError(core::ErrorKind::BadRecord, f.path().filename().string(),
+void writeVendor(core::WriteStep& step, const core::Session& s, int n, const core::VendorRecord& r) {
+    if (!inFile(step, s, n))
+        throw core::RuntimeError(core::ErrorKind::BadRecord, vendorFilePath(s).filename().string(),
                                  "record " + std::to_string(n) + " is not in the file");
-    f.put(n, r);
+    step.putRecord(vendorFilePath(s), kLength, n, core::encodeRecord(r));
+}
+
+void writeVendor(const core::Session& s, int n, const core::VendorRecord& r) {
+    inOwnStep(s.root(), "Change vendor", [&](core::WriteStep& step) { writeVendor(step, s, n, r); });
 }
 
 int findVendorByNamePrefix(const core::Session& s, std::string_view typed) {
@@ -78,53 +92,56 @@ VendorTexts vendorTexts(const core::VendorRecord& r) {
     return {r.Name, r.Address, r.Address2, r.CityStateZip, r.Phone, r.Fax, r.CompanyNumber, r.Terms, r.Notes, r.AlphaCode};
 }
 
-int appendVendor(const core::Session& s, const VendorTexts& t) {
-    // One step: the vendor's two files made empty first, the record last,
-    // every write checked before the first; a failure leaves every file as
-    // it was and the number free.
-    core::WriteStep step(s.root(), "Add vendor");
+int appendVendor(core::WriteStep& step, const core::Session& s, const VendorTexts& t) {
+    // The vendor's files first and the record last, so the number is given
+    // only with its files.
     const core::fs::path file = vendorFilePath(s);
-    int n = step.plannedRecordCount(file, core::VendorRecord::length) + 1;
+    const int n = step.plannedRecordCount(file, kLength) + 1;
     if (n > core::kMaxRecordNumber)
         throw core::RuntimeError(core::ErrorKind::Refused, file.filename().string(), "the vendor file is full");
     emptyVendorFiles(step, s, n);
     core::VendorRecord r{};
     setTexts(r, t);
-    step.putRecord(file, core::VendorRecord::length, n, core::encodeRecord(r));
-    step.commit();
+    step.putRecord(file, kLength, n, core::encodeRecord(r));
     return n;
 }
 
-void changeVendor(const core::Session& s, int n, const VendorTexts& t) {
-    core::RecordFile f = openFile(s);
-    if (n < 1 || n > f.count()) return;
-    auto r = f.get<core::VendorRecord>(n);
+int appendVendor(const core::Session& s, const VendorTexts& t) {
+    return inOwnStep(s.root(), "Add vendor", [&](core::WriteStep& step) { return appendVendor(step, s, t); });
+}
+
+void changeVendor(core::WriteStep& step, const core::Session& s, int n, const VendorTexts& t) {
+    if (!inFile(step, s, n)) return;
+    core::VendorRecord r = readVendor(s, n);
     setTexts(r, t);
-    f.put(n, r);
+    step.putRecord(vendorFilePath(s), kLength, n, core::encodeRecord(r));
+}
+
+void changeVendor(const core::Session& s, int n, const VendorTexts& t) {
+    inOwnStep(s.root(), "Change vendor", [&](core::WriteStep& step) { changeVendor(step, s, n, t); });
+}
+
+void deleteVendor(core::WriteStep& step, const core::Session& s, int n) {
+    if (!inFile(step, s, n)) return;
+    // The record goes first, so the files of a vendor are never emptied
+    // while its record stays.
+    step.putRecord(vendorFilePath(s), kLength, n, core::encodeRecord(openVendorSlot()));
+    emptyVendorFiles(step, s, n);
 }
 
 void deleteVendor(const core::Session& s, int n) {
-    if (n < 1 || n > vendorCount(s)) return;
-    // One step: the record goes first, so the files of a vendor are never
-    // emptied while its record stays.
-    core::WriteStep step(s.root(), "Delete vendor");
-    step.putRecord(vendorFilePath(s), core::VendorRecord::length, n, core::encodeRecord(openVendorSlot()));
-    emptyVendorFiles(step, s, n);
-    step.commit();
+    inOwnStep(s.root(), "Delete vendor", [&](core::WriteStep& step) { deleteVendor(step, s, n); });
 }
 
 core::fs::path vendorFolder(const core::Session& s, std::string_view usaFolder) { return s.accountFolder(usaFolder); }
 
 void emptyVendorFiles(core::WriteStep& step, const core::Session& s, int n) {
     core::emptyVendorOpenItems(step, s, n);
-    step.makeFolder(vendorFolder(s, "vendwks"));
-    step.empty(exceptionFile(s, n));
+    planAccountFile(step, exceptionFile(s, n));
 }
 
 void emptyVendorFiles(const core::Session& s, int n) {
-    core::WriteStep step(s.root(), "Vendor files");
-    emptyVendorFiles(step, s, n);
-    step.commit();
+    inOwnStep(s.root(), "Vendor files", [&](core::WriteStep& step) { emptyVendorFiles(step, s, n); });
 }
 
 double vendorBalance(const core::Session& s, int n) { return core::vendorBalanceOf(core::readVendorOpenItems(s, n)); }

@@ -30,8 +30,10 @@ int vendorCount(const core::Session& s);
 core::VendorRecord readVendor(const core::Session& s, int n);
 // Every record in file order (element 0 is vendor 1), OPEN slots included.
 std::vector<core::VendorRecord> readAllVendors(const core::Session& s);
-// Rewrites record n in place (1 <= n <= count).
+// Rewrites record n in place (1 <= n <= count); throws
+// core::RuntimeError(BadRecord) for any other n.
 void writeVendor(const core::Session& s, int n, const core::VendorRecord& r);
+void writeVendor(core::WriteStep& step, const core::Session& s, int n, const core::VendorRecord& r);
 
 // The first vendor (OPEN slots included) whose stored 25-character name
 // begins with `typed`, with case and trailing blanks; 0 when none, when
@@ -57,19 +59,22 @@ VendorTexts vendorTexts(const core::VendorRecord& r);
 // folder. Throws core::RuntimeError(Refused) when the file already holds
 // 32767 records. Returns the new number.
 int appendVendor(const core::Session& s, const VendorTexts& t);
-// Replaces the ten texts of record n, keeping its amounts; nothing when n is
-// not a record of the file.
+int appendVendor(core::WriteStep& step, const core::Session& s, const VendorTexts& t);
+// Replaces the ten texts of record n as the file holds it (read under the
+// step's lock), keeping its amounts; nothing when n is not a record of the
+// file.
 void changeVendor(const core::Session& s, int n, const VendorTexts& t);
-// Makes record n an OPEN slot and empties its two files, in one write
-// step; nothing when n is not a record of the file. Balances are not
-// tested, and the files' contents are not read.
+void changeVendor(core::WriteStep& step, const core::Session& s, int n, const VendorTexts& t);
+// Makes record n an OPEN slot, then empties its two files; nothing when n
+// is not a record of the file. Balances are not tested, and the files'
+// contents are not read.
 void deleteVendor(const core::Session& s, int n);
+void deleteVendor(core::WriteStep& step, const core::Session& s, int n);
 
 // The folder "vendors" or "vendwks" (USA names) of the session's edition.
 core::fs::path vendorFolder(const core::Session& s, std::string_view usaFolder);
-// Creates or empties both files of vendor n (the open items through
-// core/vendor_open_items.h), making missing folders: a step of its own, or
-// writes of a larger step.
+// Plans both files of vendor n made or emptied (the open items through
+// core/vendor_open_items.h), making missing folders; or a step of its own.
 void emptyVendorFiles(const core::Session& s, int n);
 void emptyVendorFiles(core::WriteStep& step, const core::Session& s, int n);
 

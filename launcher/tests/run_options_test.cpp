@@ -7,6 +7,8 @@
 #include "launcher_fixture.h"
 #include "platform/keys.h"
 
+#include "core/write_step.h"
+
 namespace {
 
 using launcher_test::LauncherTest;
@@ -108,6 +110,38 @@ TEST_F(RunOptionsScreen, SaveWritesWhatWasTypedWithoutChecks) {
     // The shared variables hold the saved values.
     EXPECT_EQ(program->session().CategoriesInUse, 8);
     EXPECT_EQ(program->session().OpenItem.PoNumber, 12.0f);
+}
+
+TEST_F(RunOptionsScreen, SaveWithAnyOfItsWritesFailingChangesNoFileAndKeepsTheBoxes) {
+    // The five files are one step: INVSEQEN, POSEQ, HEADINGS, SYSRUN, STATETAX.
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE("write " + std::to_string(k) + " failing");
+        plat::Form& f = open();
+        retype(f, "Text2", "2000");
+        retype(f, "Text3", "9");
+        retype(f, "Text12", "7");
+        const auto before = testsupport::snapshot(root);
+        std::string named;
+        core::setBeforeWriteHook([k, n = 0, &named](const std::filesystem::path& p) mutable {
+            if (++n != k) return;
+            named = p.filename().string();
+            throw core::RuntimeError(core::ErrorKind::FileIo, named, "cannot be written");
+        });
+        program->click(f.get("SaveButton"));
+        core::setBeforeWriteHook(nullptr);
+        EXPECT_EQ(logOf("message"), std::vector<std::string>{"File Status Query: " + named + ": cannot be written"});
+        EXPECT_EQ(testsupport::snapshot(root), before);
+        ASSERT_TRUE(program->isLoaded("Form34"));
+        EXPECT_EQ(text(f, "Text2"), "2000");
+        EXPECT_EQ(program->session().CategoriesInUse, 12) << "the shared variables keep what the files hold";
+        // Saved again once the disk is sound: all five written.
+        program->click(f.get("SaveButton"));
+        EXPECT_FALSE(program->isLoaded("Form34"));
+        EXPECT_EQ(bytes("INVSEQEN.DAT"), "2000\r\n");
+        EXPECT_EQ(bytes("STATETAX.DAT"), " 7 \r\n");
+        EXPECT_EQ(bytes("SYSRUN.DAT"), " 9 \r\nY\r\nY\r\nN\r\n");
+        SetUp();  // the files as they were
+    }
 }
 
 TEST_F(RunOptionsScreen, CategoriesBeyond16BitsAreRefusedAndNothingIsWritten) {

@@ -4,6 +4,8 @@
 #include "launcher/startup.h"
 #include "launcher_fixture.h"
 
+#include "core/write_step.h"
+
 namespace {
 
 using launcher_test::LauncherTest;
@@ -135,6 +137,54 @@ TEST_F(StartUp, AFolderWithEarlierDataKeepsItsLetterOrderWhenTheFlagIsMissing) {
     EXPECT_TRUE(fs::is_directory(root / "actsrec"));
     EXPECT_EQ(bytes("SortAlphaDat.Dat"), zToA);
     EXPECT_EQ(bytes("NewDirs.Dat"), "N\r\n");
+}
+
+TEST_F(StartUp, AFirstRunWhoseWriteFailsPutsEveryFolderAndFileBackAndComesAgain) {
+    put("NewDirs.Dat", "N\r\n");
+    start();  // the settings files laid down; no first run
+    // The first run's writes: 18 folders, the alpha order, the helper
+    // removed, the flag.
+    const int writes = 21;
+    for (int k = 1; k <= writes; ++k) {
+        SCOPED_TRACE("write " + std::to_string(k) + " failing");
+        put("NewDirs.Dat", "Y\r\n");
+        put("FIXFAX.COM", "MZ");
+        const auto before = testsupport::snapshot(root);
+        std::string named;
+        core::setBeforeWriteHook([k, n = 0, &named](const fs::path& p) mutable {
+            if (++n != k) return;
+            named = p.filename().string();
+            throw core::RuntimeError(core::ErrorKind::FileIo, named, "cannot be written");
+        });
+        start();
+        core::setBeforeWriteHook(nullptr);
+        ASSERT_FALSE(named.empty());
+        EXPECT_EQ(logOf("message"), std::vector<std::string>{"File Status Query: " + named + ": cannot be written"});
+        EXPECT_EQ(testsupport::snapshot(root), before);
+        EXPECT_EQ(openForms(), std::vector<std::string>{"Form1"}) << "the start goes on";
+    }
+    // With every write made, the next start runs it whole.
+    start();
+    EXPECT_EQ(bytes("NewDirs.Dat"), "N\r\n");
+    EXPECT_FALSE(exists("FIXFAX.COM"));
+    EXPECT_EQ(bytes("SortAlphaDat.Dat"), alphabetFile());
+    EXPECT_TRUE(fs::is_directory(root / "pordersI01"));
+}
+
+TEST_F(StartUp, AFlagThatCannotBeReadIsNamedAndTheStartGoesOn) {
+    fs::create_directories(root / "NewDirs.Dat");
+    fs::create_directories(root / "WhichVersion.DAT");
+    start();
+    // Named when the defaults are laid down, and again by the start-up that reads them.
+    EXPECT_EQ(logOf("message"),
+              (std::vector<std::string>{"File Status Query: Settings files missing that cannot be laid down: "
+                                        "NewDirs.Dat: cannot be read; WhichVersion.DAT: cannot be read. The "
+                                        "screens that read them will say so.",
+                                        "File Status Query: NewDirs.Dat: cannot be read",
+                                        "File Status Query: WhichVersion.DAT: cannot be read"}));
+    EXPECT_FALSE(exists("actsrec")) << "no first run";
+    EXPECT_TRUE(backend.starts.empty()) << "no World program";
+    EXPECT_EQ(openForms(), std::vector<std::string>{"Form1"});
 }
 
 class StartUpRefused : public LauncherTest, public ::testing::WithParamInterface<testsupport::Refusal> {};
