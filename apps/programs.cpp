@@ -12,6 +12,7 @@
 #include "ledger/gl_accounts.h"
 #include "ledger/register.h"
 #include "masters/register.h"
+#include "purchasing/register.h"
 #include "receivables/register.h"
 
 namespace apps {
@@ -29,6 +30,7 @@ void registerForms(plat::Program& p) {
     masters::registerPriceForms(p);
     invoicing::registerForms(p);
     receivables::registerForms(p);
+    purchasing::registerForms(p);
 }
 
 std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,
