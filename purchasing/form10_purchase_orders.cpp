@@ -40,7 +40,7 @@ bool isYes(const std::string& flag) { return flag == "Y"; }
 void Form10PurchaseOrders::build() {
     caption = " Enter Purchase Orders";
     width = 11535;
-    height = 6840;
+    height = 7140;
     backColour = kBackground;
     buildHeader();
     buildActions();

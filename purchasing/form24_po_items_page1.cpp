@@ -14,7 +14,7 @@ Form24PoItemsPage1::Form24PoItemsPage1(plat::Program& p)
 void Form24PoItemsPage1::build() {
     caption = "Enter Purchase Order Items Page 1";
     width = 10665;
-    height = 6885;
+    height = 7695;
     buildGrid({"Delete ", "Item Number", "Description", " Order", "   Unit Cost", "   Extension", " Stock", ""});
     button(plat::Kind::PageButton, "vaBtn1", "More", {9780, 1080, 720, 480}).Click = [this] { more(); };
     button(plat::Kind::PageButton, "vaBtn2", "Done", {9780, 1680, 720, 480}).Click = [this] { done(); };

@@ -14,7 +14,7 @@ Form27PoItemsPage2::Form27PoItemsPage2(plat::Program& p)
 void Form27PoItemsPage2::build() {
     caption = "Enter Purchase Order Items Page 2";
     width = 10665;
-    height = 6795;
+    height = 7395;
     buildGrid({"Delete ", "Item Number", "Description", " Order", "  Unit Cost", "   Extension", " Stock", ""});
     button(plat::Kind::PageButton, "vaBtn2", "Back", {9780, 1080, 720, 480}).Click = [this] { back(); };
 }
