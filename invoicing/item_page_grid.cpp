@@ -95,7 +95,8 @@ void ItemPageGrid::buildGrid(const std::array<const char*, 8>& headings) {
             }
             if (road_ && col.box == &ItemRowBoxes::stock) continue;
             plat::Control& box = textBox(r.*col.box, rect);
-            box.multiLine = col.multiLine;
+            // A road's stock box is single-line: its text is stored as it stands.
+            box.multiLine = col.multiLine && !(road_ && col.box == stockBox());
             if (col.red || (road_ && col.box == stockBox())) box.foreColour = kRed;
             if (col.white) box.backColour = kWhite;
         }

@@ -49,11 +49,11 @@ void loadPendingPageTwo(core::Session& s);
 // the grid does otherwise on it. The invoice pages give no road and keep
 // the grid's own ways. A road's lines carry no weight: its pages have no
 // stock column (Text74 to Text85 are not made), the weight boxes (Text62
-// to Text73) hold the stock, in red, a row filled from the lines shows its
-// line's stock there, and a commit stores that box as the line's stock and
-// leaves LineWeight alone. The page totals, the copying of the rows, the
-// delete boxes and the commit's choice of the row's own item are the
-// grid's on every road.
+// to Text73, single-line) hold the stock, in red, a row filled from the
+// lines shows its line's stock there, and a commit stores that box as the
+// line's stock and leaves LineWeight alone. The page totals, the copying
+// of the rows, the delete boxes and the commit's choice of the row's own
+// item are the grid's on every road.
 class ItemPageRoad {
 public:
     virtual ~ItemPageRoad() = default;

@@ -100,9 +100,9 @@ benches=(
   "invoice_recall|INVOICE.DAT|-|invoice recall list and one reprint (Form28)"
   "saved_invoices|INVPRINT.DAT|-|saved invoices list (Form53)"
   "invoice_transactions|INVOICE.DAT|-|invoice transactions list (Form30)"
-  "po_alpha_list|VENDOR.dat|-|purchase order vendors of a letter, one clicked (Form10)"
-  "po_item_lookup|Item.dat VENDOR.dat|-|purchase order item page, one look-up (Form24)"
-  "po_saved_order|Item.dat VENDOR.dat|writes|saved purchase order of 24 rows opened (Form10)"
+  "po_alpha_list|VENDOR.dat|-|PO vendors of a letter, one clicked (Form10)"
+  "po_item_lookup|Item.dat VENDOR.dat|-|PO item page, one look-up (Form24)"
+  "po_saved_order|Item.dat VENDOR.dat|writes|saved PO of 24 rows opened (Form10)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.

@@ -160,7 +160,8 @@ TEST_F(PoScreens, ThePagesAreTheGridOnThePurchaseOrderRoad) {
         p.show(form);
         plat::Form& f = p.form(form);
         EXPECT_EQ(f.get("Text14").text, "KESTREL MILLS            ");
-        EXPECT_EQ(f.get("Text62").foreColour, 0x0000FF);  // the stock column, red
+        EXPECT_EQ(f.get("Text62").foreColour, 0x0000FF);  // the stock column, red, one line
+        EXPECT_FALSE(f.get("Text62").multiLine);
         EXPECT_EQ(f.get("Text11").foreColour, 0x0000FF);  // the order column, red
         EXPECT_EQ(f.get("Text10").maxLength, 46);
         for (int n = 74; n <= 85; ++n) EXPECT_EQ(f.find("Text" + std::to_string(n)), nullptr);
