@@ -13,6 +13,7 @@
 #include "ledger/register.h"
 #include "masters/register.h"
 #include "payables/register.h"
+#include "purchasing/register.h"
 #include "receivables/register.h"
 
 namespace apps {
@@ -31,6 +32,7 @@ void registerForms(plat::Program& p) {
     invoicing::registerForms(p);
     receivables::registerForms(p);
     payables::registerForms(p);
+    purchasing::registerForms(p);
 }
 
 std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,

@@ -130,7 +130,12 @@ void writeNextInvoiceNumber(const Session& s, const std::string& digits) {
     rewrite(s, "INVSEQEN.DAT", SeqWriter().text(digits));
 }
 
-float readNextPoNumber(const Session& s) { return open(s, "POSEQ.DAT").readSingle(); }
+float readNextPoNumber(const Session& s) {
+    // A missing or empty file gives the installation's first number.
+    fs::path p = s.dataPath("POSEQ.DAT");
+    if (fileLength(p) == 0) return 1;
+    return open(s, "POSEQ.DAT").readSingle();
+}
 
 void writeNextPoNumber(WriteStep& step, const Session& s, float number) {
     rewrite(step, s, "POSEQ.DAT", SeqWriter().number(number));

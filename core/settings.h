@@ -52,6 +52,7 @@ void writeStateTaxText(WriteStep& step, const Session& s, const std::string& typ
 std::string readNextInvoiceNumber(const Session& s);
 void writeNextInvoiceNumber(const Session& s, const std::string& digits);
 void writeNextInvoiceNumber(WriteStep& step, const Session& s, const std::string& digits);
+// A missing or empty "POSEQ.DAT" reads as 1, its installation default.
 float readNextPoNumber(const Session& s);
 void writeNextPoNumber(const Session& s, float number);
 void writeNextPoNumber(WriteStep& step, const Session& s, float number);

@@ -93,6 +93,7 @@ struct SharedVariables {
     std::vector<float> LineReceived = std::vector<float>(1001);
     std::vector<FixedText<6>> LineUnitWeight = std::vector<FixedText<6>>(1001);
     std::vector<FixedText<30>> SavedLineProduct = std::vector<FixedText<30>>(1001);
+    std::vector<std::string> SavedLineItemNumber = std::vector<std::string>(1001);  // a saved order's rows as read
     std::vector<FixedText<6>> SavedLineQuantity = std::vector<FixedText<6>>(1001);
     std::vector<FixedText<10>> SavedLinePrice = std::vector<FixedText<10>>(1001);
     std::vector<FixedText<10>> SavedLineExtension = std::vector<FixedText<10>>(1001);
@@ -101,6 +102,7 @@ struct SharedVariables {
     double PageTwoExtensionSum = 0; // extensions of lines 13 to 24 of the saved invoices loaded
     double DocumentTotal = 0;
     float SalesTaxAmount = 0, PoDeposit = 0;
+    double PendingBalance = 0;      // the balance due of a pending purchase order
     std::string InvoiceNumberText, SavedInvoiceFileName, SavedPoFileName;
 
     // The open item being read or written.

@@ -80,8 +80,10 @@ void loadPendingPageTwo(core::Session& s) {
 void ItemPageGrid::buildGrid(const std::array<const char*, 8>& headings) {
     // The delete heading is wider than its column and stands over the box.
     label("Label1", headings[0], {240, kHeadingTop, 615, 240});
-    for (std::size_t c = 1; c < std::size(kColumns); ++c)
+    for (std::size_t c = 1; c < std::size(kColumns); ++c) {
+        if (road_ && kColumns[c].box == &ItemRowBoxes::stock) continue;
         label("Label" + std::to_string(c + 1), headings[c], {kColumns[c].left, kHeadingTop, kColumns[c].width, 240});
+    }
     for (int row = 1; row <= kRows; ++row) {
         const ItemRowBoxes& r = kItemRows[row - 1];
         const int top = kFirstRowTop + (row - 1) * kRowStep;
@@ -91,9 +93,11 @@ void ItemPageGrid::buildGrid(const std::array<const char*, 8>& headings) {
                 button(plat::Kind::CheckBox, r.remove, "", rect).Click = [this, row] { deleteLine(row); };
                 continue;
             }
+            if (road_ && col.box == &ItemRowBoxes::stock) continue;
             plat::Control& box = textBox(r.*col.box, rect);
-            box.multiLine = col.multiLine;
-            if (col.red) box.foreColour = kRed;
+            // A road's stock box is single-line: its text is stored as it stands.
+            box.multiLine = col.multiLine && !(road_ && col.box == stockBox());
+            if (col.red || (road_ && col.box == stockBox())) box.foreColour = kRed;
             if (col.white) box.backColour = kWhite;
         }
         get(r.description).maxLength = kDescriptionLength;
@@ -119,7 +123,8 @@ void ItemPageGrid::startPage(bool fromLines) {
     const core::Session& s = session();
     itemprice = 0;
     found_ = {};
-    get("Text14").text = s.CustomerKey.str();
+    if (road_) road_->pageLoaded();
+    get("Text14").text = road_ ? road_->nameBoxText(s) : s.CustomerKey.str();
     for (int row = 1; row <= kRows && fromLines; ++row) {
         const ItemRowBoxes& r = kItemRows[row - 1];
         const int L = line(row);
@@ -130,8 +135,8 @@ void ItemPageGrid::startPage(bool fromLines) {
         get(r.quantity).text = s.LineQuantity[L];
         get(r.price).text = s.LinePrice[L];
         get(r.extension).text = s.LineExtension[L];
-        get(r.stock).text = s.LineStock[L];
-        get(r.weight).text = weightText(s.LineWeight[L], true);
+        get(r.*stockBox()).text = s.LineStock[L];
+        if (!road_) get(r.weight).text = weightText(s.LineWeight[L], true);
     }
     get(kItemRows[0].item).SetFocus();
 }
@@ -162,7 +167,7 @@ void ItemPageGrid::copyRowsToLines(bool withStock) {
         s.LineQuantity[L] = boxText(row, &ItemRowBoxes::quantity);
         s.LinePrice[L] = boxText(row, &ItemRowBoxes::price);
         s.LineExtension[L] = boxText(row, &ItemRowBoxes::extension);
-        if (withStock) s.LineStock[L] = boxText(row, &ItemRowBoxes::stock);
+        if (withStock) s.LineStock[L] = boxText(row, stockBox());
         s.LineWeight[L] = weights[row];
     }
 }
@@ -174,6 +179,20 @@ void ItemPageGrid::itemNumberEnter(int row) {
     const std::string typed = boxText(row, &ItemRowBoxes::item);
     if (typed.empty()) {
         clearRow(row);
+        return;
+    }
+    if (road_) {
+        std::optional<ItemPageRoad::Found> f = road_->lookUp(s, line(row), typed, get("Text14").text);
+        if (!f) {
+            program().beep();
+            return;
+        }
+        const ItemRowBoxes& r = kItemRows[row - 1];
+        get(r.description).text = f->description;
+        get(r.price).text = f->price;
+        get(r.*stockBox()).text = f->stock;
+        found_[row] = FoundItem{typed, f->itemNumber, f->itemDescription};
+        get(r.quantity).SetFocus();
         return;
     }
     const std::string customer = core::padCut(get("Text14").text, 25);
@@ -192,11 +211,15 @@ void ItemPageGrid::clearRow(int row) {
     const ItemRowBoxes& r = kItemRows[row - 1];
     for (const char* box : {r.description, r.quantity, r.price, r.extension, r.weight}) get(box).text.clear();
     const int L = line(row);
+    found_[row].reset();
+    if (road_) {
+        road_->emptyLine(s, L);
+        return;
+    }
     s.LineItemNumber[L] = "";
     for (std::string* t : {&s.LineFoundItem[L], &s.LineQuantity[L], &s.LinePrice[L], &s.LineExtension[L],
                            &s.LineDescription[L]})
         t->clear();
-    found_[row].reset();
 }
 
 void ItemPageGrid::applyPricing(int row, const LinePricing& p) {
@@ -248,8 +271,10 @@ void ItemPageGrid::quantityEnter(int row) {
     core::Session& s = session();
     const ItemRowBoxes& r = kItemRows[row - 1];
     const int L = line(row);
-    const LineFigures f = extendLine(boxText(row, &ItemRowBoxes::quantity), boxText(row, &ItemRowBoxes::price),
-                                     s.LineUnitWeight[L].str(), boxText(row, &ItemRowBoxes::stock));
+    const LineFigures f =
+        road_ ? road_->extend(boxText(row, &ItemRowBoxes::quantity), boxText(row, &ItemRowBoxes::price))
+              : extendLine(boxText(row, &ItemRowBoxes::quantity), boxText(row, &ItemRowBoxes::price),
+                           s.LineUnitWeight[L].str(), boxText(row, &ItemRowBoxes::stock));
     if (f.outcome != LineFigures::Outcome::Extended) {
         if (f.outcome == LineFigures::Outcome::Refused) program().beep();
         get(r.quantity).SetFocus();
@@ -274,15 +299,18 @@ void ItemPageGrid::quantityEnter(int row) {
     if (f.beyondStock) program().beep();
     get(r.extension).text = f.extension;
     s.LineItemNumber[L] = key;
-    if (s.CompletingSavedInvoice == "Y") s.SavedLineProduct[L] = core::trimRight(boxText(row, &ItemRowBoxes::item));
+    if (!road_ && s.CompletingSavedInvoice == "Y")
+        s.SavedLineProduct[L] = core::trimRight(boxText(row, &ItemRowBoxes::item));
     s.LineFoundItem[L] = foundItem;
     s.LineQuantity[L] = core::trimRight(boxText(row, &ItemRowBoxes::quantity));
     s.LinePrice[L] = core::trimRight(boxText(row, &ItemRowBoxes::price));
     s.LineExtension[L] = f.extension;
     s.LineDescription[L] = description;
-    s.LineStock[L] = boxText(row, &ItemRowBoxes::stock);
-    s.LineWeight[L] = f.weight;
-    get(r.weight).text = weightText(f.weight, false);
+    s.LineStock[L] = boxText(row, stockBox());
+    if (!road_) {
+        s.LineWeight[L] = f.weight;
+        get(r.weight).text = weightText(f.weight, false);
+    }
     if (row < kRows) {
         get(kItemRows[row].item).SetFocus();
         return;
@@ -296,7 +324,7 @@ void ItemPageGrid::deleteLine(int row) {
     core::Session& s = session();
     const ItemRowBoxes& r = kItemRows[row - 1];
     for (const char* box : {r.item, r.description, r.quantity, r.price, r.extension, r.weight, r.stock})
-        get(box).text.clear();
+        if (plat::Control* c = find(box)) c->text.clear();
     const int L = line(row);
     s.LineItemNumber[L] = "";
     s.LineSku[L] = "";

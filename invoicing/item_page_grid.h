@@ -16,6 +16,7 @@
 // quantity that cannot be extended and a stock warning are answered with
 // the beep. A refused Enter changes no box and no line.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,9 +45,45 @@ extern const std::array<ItemRowBoxes, 12> kItemRows;
 // page-1 subtotal and weight and ItemsEnteredFlag stay as page 1 left them.
 void loadPendingPageTwo(core::Session& s);
 
+// Another road through the item pages (the purchase-order pages): what
+// the grid does otherwise on it. The invoice pages give no road and keep
+// the grid's own ways. A road's lines carry no weight: its pages have no
+// stock column (Text74 to Text85 are not made), the weight boxes (Text62
+// to Text73, single-line) hold the stock, in red, a row filled from the
+// lines shows its line's stock there, and a commit stores that box as the
+// line's stock and leaves LineWeight alone. The page totals, the copying
+// of the rows, the delete boxes and the commit's choice of the row's own
+// item are the grid's on every road.
+class ItemPageRoad {
+public:
+    virtual ~ItemPageRoad() = default;
+    // What a row shows once its item is found, and what a commit of the
+    // row then stores as its found item number and description.
+    struct Found {
+        std::string description, price, stock;
+        std::string itemNumber, itemDescription;
+    };
+    // The name box of a page as it loads.
+    virtual std::string nameBoxText(const core::Session& s) const = 0;
+    // A page loads: the road's working values of the page start again.
+    virtual void pageLoaded() {}
+    // The look-up of `typed` for line `line` with the name box as it
+    // stands; nullopt refuses it (the grid beeps; the road changed nothing).
+    virtual std::optional<Found> lookUp(core::Session& s, int line, const std::string& typed,
+                                        const std::string& nameBox) = 0;
+    // Enter in the empty item number box of line `line`: what the line
+    // loses (the grid empties the row's other boxes).
+    virtual void emptyLine(core::Session& s, int line) = 0;
+    // The extension of a row's quantity at its unit price.
+    virtual LineFigures extend(std::string_view quantity, std::string_view unitPrice) const = 0;
+};
+
 class ItemPageGrid : public plat::Form {
 public:
     ItemPageGrid(plat::Program& p, std::string name, int firstLine) : Form(p, std::move(name)), offset_(firstLine - 1) {}
+    // A page of another road, which the page keeps.
+    ItemPageGrid(plat::Program& p, std::string name, int firstLine, std::unique_ptr<ItemPageRoad> road)
+        : Form(p, std::move(name)), offset_(firstLine - 1), road_(std::move(road)) {}
 
     // The page's working price: 0 when the page loads, then the price of
     // each item found on this page.
@@ -69,7 +106,8 @@ public:
 protected:
     // Builds the grid with the column headings of this page (left to right:
     // delete, item number, description, quantity, price, extension,
-    // weight, stock) and the name box.
+    // weight, stock) and the name box. On a road the weight heading is the
+    // stock's and the last is not used.
     void buildGrid(const std::array<const char*, 8>& headings);
     // The load of a page: the name box from CustomerKey, the rows from the
     // page's lines when `fromLines` (a weight of 0 shows an empty box), the
@@ -97,8 +135,12 @@ private:
     std::string boxText(int row, const char* ItemRowBoxes::*box) const;
     std::vector<std::string> columnTexts(const char* ItemRowBoxes::*box) const;
 
+    // The box of a row that shows its stock: the weight box on a road.
+    const char* ItemRowBoxes::*stockBox() const { return road_ ? &ItemRowBoxes::weight : &ItemRowBoxes::stock; }
+
     int offset_;
     std::array<std::optional<FoundItem>, 13> found_{};  // rows 1 to 12
+    std::unique_ptr<ItemPageRoad> road_;  // none on the invoice pages
 };
 
 } // namespace invoicing

@@ -104,6 +104,9 @@ benches=(
   "ap_vendor_load|VENDOR.dat vendors/1.ven|-|A/P payments, a vendor of 1000 items (Form9)"
   "ap_payment|VENDOR.dat vendors/1.ven Gl.dat GLTRANS.DAT|writes|A/P payment posted (Form9)"
   "ap_monthly_processing|VENDOR.dat vendors/*.ven|writes|A/P monthly processing, all (Form59)"
+  "po_alpha_list|VENDOR.dat|-|PO vendors of a letter, one clicked (Form10)"
+  "po_item_lookup|Item.dat VENDOR.dat|-|PO item page, one look-up (Form24)"
+  "po_saved_order|Item.dat VENDOR.dat|writes|saved PO of 24 rows opened (Form10)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.
@@ -127,7 +130,8 @@ for size in "$small" "$N"; do
   expenses=$(( size / 5 < 5000 ? size / 5 : 5000 ))
   "$gendata" "$work/data$size" --customers "$size" --vendors "$size" --open-items 3 --big-vendor-items 1000 --items "$size" \
     --exceptions 20 --accounts 300 --transactions $(( 2 * size )) --expenses "$expenses" \
-    --invoice-files 10 --saved-invoices $(( size < 100 ? 1 : size / 100 )) --seed 1 --facts "$work/facts$size"
+    --invoice-files 10 --saved-invoices $(( size < 100 ? 1 : size / 100 )) \
+    --purchase-orders $(( size < 100 ? 10 : size / 10 )) --cost-exceptions 20 --seed 1 --facts "$work/facts$size"
   mkdir "$work/scripts$size"
   for f in "$here"/bench/*.fs "$here"/bench/*.fsi; do fill "$work/facts$size" "$f" > "$work/scripts$size/$(basename "$f")"; done
   # The program's first start, not timed, lays down what an installation

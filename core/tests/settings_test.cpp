@@ -148,6 +148,21 @@ TEST_F(SettingsTest, TaxRateAndSequenceNumbers) {
     EXPECT_EQ(file("POSEQ.DAT"), " 301 \r\n");
 }
 
+TEST_F(SettingsTest, NextPoNumberOfAMissingOrEmptyFileIsOne) {
+    EXPECT_EQ(readNextPoNumber(s), 1.0f);
+    put(dir.path() / "POSEQ.DAT", "");
+    EXPECT_EQ(readNextPoNumber(s), 1.0f);
+    // The World edition reads its own file.
+    put(dir.path() / "POSEQ.DAT", " 57 \r\n");
+    EXPECT_EQ(readNextPoNumber(world), 1.0f);
+    put(dir.path() / "POSEQI01.DAT", " 12 \r\n");
+    EXPECT_EQ(readNextPoNumber(world), 12.0f);
+    // A folder where the file should be is not an empty file.
+    fs::remove(dir.path() / "POSEQ.DAT");
+    fs::create_directory(dir.path() / "POSEQ.DAT");
+    EXPECT_EQ(errorOf([&] { readNextPoNumber(s); }).message(), "POSEQ.DAT: cannot be read");
+}
+
 TEST_F(SettingsTest, AlphaOrderFollowsTheFile) {
     writeAlphaOrder(s);
     std::string az;

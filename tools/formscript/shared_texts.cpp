@@ -31,6 +31,14 @@ const std::vector<Named>& table() {
         {"ReprintFromCustomerAr", fixed(&V::ReprintFromCustomerAr)},
         {"SavedInvoiceFileName", [](V& v, std::string_view t) { v.SavedInvoiceFileName = std::string(t); }},
         {"CustomerKey", fixed(&V::CustomerKey)},
+        // The purchase-order road's flags and the saved order to load.
+        {"NewPoFlag", fixed(&V::NewPoFlag)},
+        {"ItemsReviewedFlag", fixed(&V::ItemsReviewedFlag)},
+        {"ReviewSavedPoFlag", fixed(&V::ReviewSavedPoFlag)},
+        {"SavedPoShownFlag", fixed(&V::SavedPoShownFlag)},
+        {"FromUnprocessedPosFlag", fixed(&V::FromUnprocessedPosFlag)},
+        {"FromOpenItemSearchFlag", fixed(&V::FromOpenItemSearchFlag)},
+        {"SavedPoFileName", [](V& v, std::string_view t) { v.SavedPoFileName = std::string(t); }},
     };
     return t;
 }

@@ -14,6 +14,7 @@ const std::vector<Area>& areas() {
         invoicingArea(),
         receivablesArea(),
         payablesArea(),
+        purchasingArea(),
     };
     return table;
 }

@@ -91,6 +91,7 @@ Area ledgerArea();   // gen_ledger.cpp: accounts, a year of transactions, the ex
 Area invoicingArea();    // gen_invoicing.cpp: processed and saved invoices, images, item history
 Area receivablesArea();  // gen_receivables.cpp: the payment log
 Area payablesArea();     // gen_payables.cpp: the facts of the payables screens
+Area purchasingArea();   // gen_purchasing.cpp: saved purchase orders, the pending list, cost exceptions
 
 // What other areas need of the masters: customer n as written, and its open
 // items (none for a free slot), the same whatever the count.

@@ -1,0 +1,239 @@
+#include "purchasing/po_files.h"
+
+#include <type_traits>
+
+#include "core/errors.h"
+#include "core/fixedtext.h"
+#include "core/numbers.h"
+#include "core/seqfile.h"
+#include "invoicing/invoice_files.h"
+
+namespace purchasing {
+
+namespace {
+
+constexpr std::size_t kNameWidth = 25;
+constexpr std::size_t kItemWidth = 15, kQuantityWidth = 6, kCostWidth = 10, kExtensionWidth = 10;
+constexpr int kPendingValues = 5;
+
+// A reader of one file, value by value: each value is a text, and a number
+// is the leading number of its text, so a value never spills into the
+// next. With `missingEmpty` a file cut short reads its missing values as
+// empty texts and zeros.
+class Values {
+public:
+    Values(std::string_view bytes, const std::string& fileName, bool missingEmpty)
+        : r_(core::Bytes(bytes), fileName), file_(fileName) {
+        r_.setMissingValuesEmpty(missingEmpty);
+    }
+    bool atEnd() const { return r_.atEnd(); }
+    std::string text() { return r_.readText(); }
+    template <class T> T number(const std::string& t) {
+        try {
+            if constexpr (std::is_same_v<T, double>) return core::val(t);
+            if constexpr (std::is_same_v<T, float>) return core::toSingle(core::val(t));
+            if constexpr (std::is_same_v<T, int16_t>) return core::toInteger(core::val(t));
+        } catch (const core::RuntimeError& e) {
+            throw core::RuntimeError(e.kind(), file_, e.what());
+        }
+    }
+
+private:
+    core::SeqReader r_;
+    std::string file_;
+};
+
+// The file's bytes; empty for a missing file. A path that cannot be read
+// as a file throws, naming it.
+core::Bytes bytesOrEmpty(const core::fs::path& p) { return core::readFileIfPresent(p).value_or(core::Bytes()); }
+
+std::string fileNameOf(const core::fs::path& p) { return p.filename().string(); }
+
+} // namespace
+
+// --- Names -------------------------------------------------------------------
+
+std::string numberedFileName(double number, std::string_view extension) {
+    return core::generalText(number) + std::string(extension);
+}
+
+core::fs::path savedOrderFolder(const core::Session& s) { return s.accountFolder("porders"); }
+
+core::fs::path savedOrderPath(const core::Session& s, double number) {
+    return core::resolveName(savedOrderFolder(s), numberedFileName(number, ".po"));
+}
+
+// --- "inptvend.dat" ------------------------------------------------------------
+
+core::fs::path vendorHeaderPath(const core::Session& s) { return s.dataPath("inptvend.dat"); }
+
+std::string encodeVendorHeader(const PurchaseOrderVendorHeader& h) {
+    core::SeqWriter w;
+    for (const std::string* t : {&h.VendorName, &h.Address, &h.CityStateZip, &h.Alpha, &h.VendorInvoiceNumber,
+                                 &h.ReservedFlag, &h.Notes, &h.CompanyNumber, &h.DeliveryMethod, &h.PoNumber,
+                                 &h.Salesperson})
+        w.text(*t);
+    return w.bytes();
+}
+
+PurchaseOrderVendorHeader decodeVendorHeader(std::string_view bytes, const std::string& fileName) {
+    Values r(bytes, fileName, true);
+    PurchaseOrderVendorHeader h;
+    for (std::string* t : {&h.VendorName, &h.Address, &h.CityStateZip, &h.Alpha, &h.VendorInvoiceNumber,
+                           &h.ReservedFlag, &h.Notes, &h.CompanyNumber, &h.DeliveryMethod, &h.PoNumber,
+                           &h.Salesperson})
+        *t = r.text();
+    return h;
+}
+
+bool holdsVendorHeader(const core::Session& s) { return core::fileLength(vendorHeaderPath(s)) > 0; }
+
+PurchaseOrderVendorHeader readVendorHeader(const core::Session& s) {
+    const core::fs::path p = vendorHeaderPath(s);
+    return decodeVendorHeader(bytesOrEmpty(p), fileNameOf(p));
+}
+
+void writeVendorHeader(core::WriteStep& step, const core::Session& s, const PurchaseOrderVendorHeader& h) {
+    step.rewrite(vendorHeaderPath(s), encodeVendorHeader(h));
+}
+
+void writeVendorHeader(const core::Session& s, const PurchaseOrderVendorHeader& h) {
+    core::WriteStep step(s.root(), "Items");
+    writeVendorHeader(step, s, h);
+    step.commit();
+}
+
+// --- "importit.dat" ------------------------------------------------------------
+
+void writePendingItems(core::WriteStep& step, core::Session& s) {
+    step.rewrite(invoicing::itemLinesPath(s), invoicing::encodeItemLines(s));
+    s.LineCount = 24;
+}
+
+void writePendingItems(core::Session& s) {
+    core::WriteStep step(s.root(), "Items");
+    writePendingItems(step, s);
+    step.commit();
+}
+
+void emptyWorkFiles(core::WriteStep& step, const core::Session& s) {
+    step.empty(invoicing::itemLinesPath(s));
+    step.empty(vendorHeaderPath(s));
+}
+
+// --- Saved orders --------------------------------------------------------------
+
+std::string encodeSavedOrder(const SavedPurchaseOrder& po, FoundItemWidth width) {
+    core::SeqWriter w;
+    w.text(core::padCut(po.VendorName, kNameWidth)).text(po.Address).text(po.CityStateZip);
+    w.text(po.VendorInvoiceNumber).text(po.DeliveryMethod).text(po.PoDate);
+    w.number(core::val(po.PoNumber)).number(static_cast<int>(po.lines.size()));
+    for (const SavedOrderLine& l : po.lines) {
+        w.text(core::padCut(l.ItemNumber, kItemWidth)).text(l.Description);
+        w.text(core::padCut(l.FoundItemNumber, static_cast<std::size_t>(width)));
+        w.text(core::padCut(l.Quantity, kQuantityWidth)).text(core::padCut(l.UnitCost, kCostWidth));
+        w.text(core::padCut(l.Extension, kExtensionWidth));
+    }
+    for (const std::string* t : {&po.Notes, &po.DueDate, &po.SubTotal, &po.Shipping, &po.DiscountDollars,
+                                 &po.DiscountPercent, &po.Deposit, &po.BalanceDue})
+        w.text(*t);
+    return w.bytes();
+}
+
+SavedPurchaseOrder decodeSavedOrder(std::string_view bytes, const std::string& fileName) {
+    Values r(bytes, fileName, true);
+    SavedPurchaseOrder po;
+    for (std::string* t : {&po.VendorName, &po.Address, &po.CityStateZip, &po.VendorInvoiceNumber,
+                           &po.DeliveryMethod, &po.PoDate, &po.PoNumber})
+        *t = r.text();
+    const int rows = r.number<int16_t>(r.text());
+    for (int i = 0; i < rows && !r.atEnd(); ++i) {
+        SavedOrderLine l;
+        for (std::string* t : {&l.ItemNumber, &l.Description, &l.FoundItemNumber, &l.Quantity, &l.UnitCost,
+                               &l.Extension})
+            *t = r.text();
+        po.lines.push_back(std::move(l));
+    }
+    for (std::string* t : {&po.Notes, &po.DueDate, &po.SubTotal, &po.Shipping, &po.DiscountDollars,
+                           &po.DiscountPercent, &po.Deposit, &po.BalanceDue})
+        *t = r.text();
+    return po;
+}
+
+std::optional<SavedPurchaseOrder> readSavedOrder(const core::Session& s, double number) {
+    const core::fs::path p = savedOrderPath(s, number);
+    std::optional<core::Bytes> bytes = core::readFileIfPresent(p);
+    if (!bytes) return std::nullopt;
+    return decodeSavedOrder(*bytes, fileNameOf(p));
+}
+
+void writeSavedOrder(core::WriteStep& step, const core::Session& s, double number, const SavedPurchaseOrder& po,
+                     FoundItemWidth width) {
+    step.makeFolder(savedOrderFolder(s));
+    step.rewrite(savedOrderPath(s, number), encodeSavedOrder(po, width));
+}
+
+// --- "POPRINT.DAT" -------------------------------------------------------------
+
+core::fs::path pendingOrdersPath(const core::Session& s) { return s.dataPath("POPRINT.DAT"); }
+
+std::string encodePendingOrder(const PendingOrderTexts& e) {
+    core::SeqWriter w;
+    w.text(e.PoNumber).text(e.PoDate).text(core::padCut(e.VendorName, kNameWidth)).number(e.Deposit);
+    w.number(e.BalanceDue);
+    return w.bytes();
+}
+
+std::vector<PendingPurchaseOrder> decodePendingOrders(std::string_view bytes, const std::string& fileName) {
+    Values r(bytes, fileName, false);
+    std::vector<PendingPurchaseOrder> out;
+    while (!r.atEnd()) {
+        std::string values[kPendingValues];
+        for (std::string& v : values) {
+            if (r.atEnd())
+                throw core::RuntimeError(core::ErrorKind::BadRecord, fileName,
+                                         "ends inside entry " + std::to_string(out.size() + 1) + " (" +
+                                             std::to_string(kPendingValues) + " values each)");
+            v = r.text();
+        }
+        PendingPurchaseOrder e;
+        e.PoNumberText = values[0];
+        e.PoNumber = r.number<float>(values[0]);
+        e.PoDate = values[1];
+        e.VendorName = core::padCut(values[2], kNameWidth);
+        e.Deposit = r.number<float>(values[3]);
+        e.BalanceDue = r.number<double>(values[4]);
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+std::vector<PendingPurchaseOrder> readPendingOrders(const core::Session& s, PendingListTest test) {
+    const core::fs::path p = pendingOrdersPath(s);
+    const core::Bytes bytes = bytesOrEmpty(p);
+    if (bytes.size() < static_cast<std::uintmax_t>(test)) return {};
+    return decodePendingOrders(bytes, fileNameOf(p));
+}
+
+void appendPendingOrder(core::WriteStep& step, const core::Session& s, const PendingOrderTexts& e) {
+    step.append(pendingOrdersPath(s), encodePendingOrder(e));
+}
+
+int removePendingOrders(core::WriteStep& step, const core::Session& s, float number, PendingListTest test) {
+    const core::fs::path p = pendingOrdersPath(s);
+    const core::Bytes bytes = step.planned(p).value_or(core::Bytes());
+    if (bytes.size() < static_cast<std::uintmax_t>(test) || bytes.empty()) return 0;
+    core::SeqWriter w;
+    int dropped = 0;
+    for (const PendingPurchaseOrder& e : decodePendingOrders(bytes, fileNameOf(p))) {
+        if (e.PoNumber == number || e.PoNumber == 0) {
+            ++dropped;
+            continue;
+        }
+        w.number(e.PoNumber).text(e.PoDate).text(e.VendorName).number(e.Deposit).number(e.BalanceDue);
+    }
+    step.rewrite(p, w.bytes());
+    return dropped;
+}
+
+} // namespace purchasing
