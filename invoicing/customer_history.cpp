@@ -89,14 +89,16 @@ struct Growth {
     int count = 0, appends = 0;
 };
 // The customer's history file as it is and the records the invoice would
-// add. A history folder that is not a folder holds no records: the step
-// that writes the file names it.
+// add. A plain file standing where the history folder must be holds no
+// records: the step that writes the history names it.
 Growth growthOf(core::Session& s, int lineCount) {
     int customer = masters::findCustomerByName(s, s.CustomerKey.str());
     if (customer == 0) return {};
+    const core::fs::path folder = s.accountFolder(History::folderName);
     std::error_code ec;
-    if (!core::fs::is_directory(s.accountFolder(History::folderName), ec)) return {};
-    core::RecordImage history(historyPath(s, customer), History::length);
+    const bool inTheWay = core::fs::exists(folder, ec) && !core::fs::is_directory(folder, ec);
+    const core::RecordImage history =
+        inTheWay ? core::RecordImage() : core::RecordImage(historyPath(s, customer), History::length);
     return {history.count(), appendsFor(s, lineCount, masters::readItemImage(s), allRecords(history))};
 }
 } // namespace

@@ -26,8 +26,8 @@
 //     not a number reads as its leading number.
 // Each filled line thus costs no more than one search of records already
 // read: the item file and the history file are each read once per step.
-// A history folder that is not a folder (a plain file in its place) is
-// counted as holding no records; the step's checks name it.
+// A plain file standing where the history folder must be is counted as
+// holding no records; the step's checks name it.
 #include <string_view>
 
 #include "core/recordscan.h"

@@ -673,9 +673,10 @@ void Form8OrderEntry::exitInvoice() {
     {
         core::WriteStep step(s.root(), "Exit");
         emptyItemLines(step, s);
-        // The header file is written again from the customer record, so that
-        // the open items can show the same customer again. With no match on
-        // the receivables road it stays as it was.
+        // The header file is written again from the customer record (the
+        // terms as the invoice holds them), so that the open items can show
+        // the same customer again. With no match on the receivables road it
+        // stays as it was.
         if (customer) {
             const core::CustomerRecord& c = *customer;
             writeCustomerHeader(step, s,
@@ -805,7 +806,7 @@ private:
 void Form8OrderEntry::printAndProcess() {
     core::Session& s = session();
     // The boxes are read once: a reprint from the recall screen closes
-    // this screen before the closing steps.
+    // this screen before the invoice in progress is cleared.
     const InvoiceScreen inv = screenInvoice();
     KeptInvoice kept(s, sspResultText_);
     if (isYes(s.CompletingSavedInvoice)) s.CustomerKey = inv.CustomerName;
