@@ -671,7 +671,7 @@ void Form8OrderEntry::exitInvoice() {
     std::optional<core::CustomerRecord> customer = customerNamed(s, key.str());
     const bool receivablesRoad = !s.ReprintFromCustomerAr.trimmed().empty();
     {
-        core::WriteStep step(s.root(), "Exit");
+        core::WriteStep step(s.root(), "Order entry's Exit");
         emptyItemLines(step, s);
         // The header file is written again from the customer record (the
         // terms as the invoice holds them), so that the open items can show
@@ -829,8 +829,10 @@ void Form8OrderEntry::printAndProcess() {
         if (!refusal) {
             planProcessedInvoiceClosing(step, s, inv);
             step.check();
-            if (road == ProcessRoad::Reprint) found = reprintInvoiceImage(s, program().printer(), inv.InvoiceNumber, 10);
-            else if (page) printInvoiceCopies(program().printer(), *page, copiesToPrint(inv));
+            if (road == ProcessRoad::Reprint)
+                found = reprintInvoiceImage(s, program().printer(), inv.InvoiceNumber, 10);
+            else if (page)
+                printInvoiceCopies(program().printer(), *page, copiesToPrint(inv));
             step.commit();
         }
     }

@@ -272,7 +272,8 @@ int removePendingInvoices(core::WriteStep& step, const core::Session& s, float n
 
 int removePendingInvoices(const core::Session& s, float number) {
     int dropped = 0;
-    ownStep(s, "Delete", [&](core::WriteStep& step) { dropped = removePendingInvoices(step, s, number); });
+    ownStep(s, "Saved-invoice delete",
+            [&](core::WriteStep& step) { dropped = removePendingInvoices(step, s, number); });
     return dropped;
 }
 

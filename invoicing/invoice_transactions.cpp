@@ -66,7 +66,7 @@ void appendInvoiceTransaction(const core::Session& s, const InvoiceTransactionTe
 }
 
 void emptyInvoiceTransactions(const core::Session& s) {
-    core::WriteStep step(s.root(), "Zero Transactions");
+    core::WriteStep step(s.root(), "Zeroing of the transaction list");
     step.empty(s.dataPath("Invoice.dat"));
     step.commit();
 }
