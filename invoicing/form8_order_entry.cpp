@@ -1,7 +1,6 @@
 #include "invoicing/form8_order_entry.h"
 
 #include <algorithm>
-#include <exception>
 #include <functional>
 #include <optional>
 
@@ -386,14 +385,25 @@ void Form8OrderEntry::showNextNumber() {
 bool Form8OrderEntry::loadSavedFile() {
     core::Session& s = session();
     s.ProcessedInvoiceShown = "Y";
-    std::optional<SavedInvoice> found = readSavedInvoice(s, s.SavedInvoiceFileName);
-    if (!found) {
-        refuse("Invoice Not Found", "Invoice Query");
+    auto giveUp = [&] {
         s.ProcessedInvoiceShown = "";
         s.SavedInvoiceOpened = "";
         s.CompletingSavedInvoice = "";
         s.SavedInvoiceFileName.clear();
         returnToRoad(true);
+    };
+    std::optional<SavedInvoice> found;
+    try {
+        found = readSavedInvoice(s, s.SavedInvoiceFileName);
+    } catch (const core::RuntimeError&) {
+        // A file that cannot be read is named (by the program) once the
+        // screen has gone back as for a missing one.
+        giveUp();
+        throw;
+    }
+    if (!found) {
+        refuse("Invoice Not Found", "Invoice Query");
+        giveUp();
         return false;
     }
     const SavedInvoice& inv = *found;
@@ -778,47 +788,25 @@ void Form8OrderEntry::clearInvoiceVariables() {
     completedFile_.clear();
 }
 
-namespace {
-// The shared variables and the SSP-rounding text as a ribbon press found
-// them, put back when its step fails: the invoice stays on the screen as
-// it was, to be processed again once the cause is mended.
-class KeptInvoice {
-public:
-    KeptInvoice(core::Session& s, std::string& roundText) : s_(s), vars_(s), roundRef_(roundText), round_(roundText) {}
-    ~KeptInvoice() {
-        if (std::uncaught_exceptions() <= exceptions_) return;
-        static_cast<core::SharedVariables&>(s_) = vars_;
-        roundRef_ = round_;
-        s_.GoToDataFolder();
-    }
-    KeptInvoice(const KeptInvoice&) = delete;
-    KeptInvoice& operator=(const KeptInvoice&) = delete;
-
-private:
-    core::Session& s_;
-    const core::SharedVariables vars_;
-    std::string& roundRef_;
-    const std::string round_;
-    const int exceptions_ = std::uncaught_exceptions();
-};
-} // namespace
-
 void Form8OrderEntry::printAndProcess() {
     core::Session& s = session();
     // The boxes are read once: a reprint from the recall screen closes
     // this screen before the invoice in progress is cleared.
     const InvoiceScreen inv = screenInvoice();
-    KeptInvoice kept(s, sspResultText_);
     if (isYes(s.CompletingSavedInvoice)) s.CustomerKey = inv.CustomerName;
     const ProcessRoad road = processRoad(s);
     std::optional<Refusal> refusal;
+    std::optional<InvoicePage> page;
     bool found = true;
-    {
+    // A step that fails leaves the invoice on the screen, to be processed
+    // again once the cause is mended: what the planning works out it works
+    // out again alike, but the SSP rounding's text, kept between lines.
+    const std::string roundText = sspResultText_;
+    try {
         // One step on every road: the lock before the checks read, every
         // write checked before the first copy prints. The lock goes before
         // a message is shown.
         core::WriteStep step(s.root(), "Print / Process");
-        std::optional<InvoicePage> page;
         if (road == ProcessRoad::Process) {
             refusal = checkInvoiceForProcessing(s, inv);
             if (!refusal) {
@@ -835,12 +823,16 @@ void Form8OrderEntry::printAndProcess() {
                 printInvoiceCopies(program().printer(), *page, copiesToPrint(inv));
             step.commit();
         }
+    } catch (...) {
+        sspResultText_ = roundText;
+        throw;
     }
     if (refusal) {
         refuseWith(*refusal);
         return;
     }
 
+    if (page) endInvoiceProcessing(s, *page);
     if (road == ProcessRoad::Reprint) {
         if (!found) refuse("Invoice Not Found", "Invoice Query");
         if (endImageReprint(s)) {

@@ -420,16 +420,20 @@ InvoicePage planInvoiceProcessing(core::WriteStep& step, core::Session& s, const
     updateCustomerHistory(step, s, lineCount, items);
     writeSavedInvoice(step, s, fileName, savedInvoiceOf(s, inv, lineCount, true));
     writeInvoiceImage(step, s, fileName, page);
-    if (page.SkuCustomer)
-        for (const InvoicePageLine& l : page.Lines) s.LineSsp[l.slot] = 0;
-    s.SspValue = 0;
-    s.slots.closeAll();
-    s.SavedInvoiceFileName.clear();
 
     s.GoToDataFolder();
     s.GlEntry = posting.transaction;
     ledger::postTransaction(step, s, posting.transaction, posting.changes);
     return page;
+}
+
+void endInvoiceProcessing(core::Session& s, const InvoicePage& page) {
+    if (page.SkuCustomer)
+        for (const InvoicePageLine& l : page.Lines) s.LineSsp[l.slot] = 0;
+    s.SspValue = 0;
+    s.slots.closeAll();
+    s.SavedInvoiceFileName.clear();
+    s.GoToDataFolder();
 }
 
 void planInvoiceSave(core::WriteStep& step, core::Session& s, const InvoiceScreen& inv) {

@@ -189,11 +189,17 @@ SavedInvoice savedInvoiceOf(const core::SharedVariables& v, const InvoiceScreen&
 // order, up to and including the ledger posting. Returns the page whose
 // copies are to print (copiesToPrint) once the step is checked and before
 // it is committed. An item file that cannot be read refuses the step,
-// naming it, before anything is planned. The working copies, the customer's
-// record number (CustomerKeyRecord), GlEntry and the SSPs of the written
-// lines are set as processing sets them.
+// naming it, before anything is planned. The lines' SKUs and SSPs, the
+// working copies, the customer's record number (CustomerKeyRecord) and
+// GlEntry are set as processing sets them: all worked out again alike from
+// the invoice on the screen, so a step that failed is planned again the
+// same way.
 InvoicePage planInvoiceProcessing(core::WriteStep& step, core::Session& s, const InvoiceScreen& inv,
                                   std::string& roundResultText);
+// Once the processing step is written: the SSPs of the written lines of a
+// customer who uses SSPs become 0, and so does SspValue; the file slots are
+// closed and SavedInvoiceFileName emptied.
+void endInvoiceProcessing(core::Session& s, const InvoicePage& page);
 
 // Plans the save of the checked invoice into `step`: its saved-invoice
 // file, its entry in "INVPRINT.DAT", and, unless a saved invoice is being

@@ -211,6 +211,7 @@ struct ReaderCase {
     const char* file;                     // a folder is made in its place
     std::function<void(World&)> arrange;  // before the folder stands there
     std::function<void(World&)> act;
+    const char* front = nullptr;          // the form in front afterwards, when it matters
 };
 
 const ReaderCase kReaders[] = {
@@ -240,7 +241,7 @@ const ReaderCase kReaders[] = {
          w.program->show("Form53");
          w.ctl("Form53", "Text2").text = "1042";
      },
-     [](World& w) { w.press("Form53", "ReviewINV"); }},
+     [](World& w) { w.press("Form53", "ReviewINV"); }, "Form53"},
     {"CustomerOpenItems", "actsrec/1.mon",
      [](World& w) {
          invoicing::writeCustomerHeader(w.s(), {"ACME SUPPLY", "", "", "", "A", "", "1", "", "", "1", "", "", ""});
@@ -274,6 +275,9 @@ TEST_P(Readers, AFolderWhereTheFileIsReadIsNamedWithNoPrintAndNoWrite) {
                                                      ": cannot be read"});
     EXPECT_EQ(w.program->printJobs().size(), jobs);
     EXPECT_EQ(testsupport::snapshot(w.root), before);
+    if (c.front) {
+        EXPECT_EQ(w.program->frontForm(), &w.program->form(c.front));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Invoicing, Readers, ::testing::ValuesIn(kReaders),
