@@ -23,7 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using invoicing_test::invoicingProgram;
 
-// A data folder of one customer, two items, the ledger's accounts, a
+// A data folder of two customers (CORNER STORE's invoices carry suggested
+// selling prices rounded to nine), two items, the ledger's accounts, a
 // customer item history holding W100, one listed invoice, a saved invoice
 // 1042 pending beside 1043, and invoice 1041 processed with its image; and
 // the program on it.
@@ -38,6 +39,10 @@ struct World {
         core::CustomerRecord acme = invoicing_test::customer("ACME SUPPLY", "A", "1");
         acme.UseSsp = "N";
         masters::appendCustomer(s, acme);
+        core::CustomerRecord corner = invoicing_test::customer("CORNER STORE", "C", "1");
+        corner.SspPercent = 35;
+        corner.RoundToNine = "Y";
+        masters::appendCustomer(s, corner);
         for (auto [number, onHand] : {std::pair{"W100", "50"}, std::pair{"G200", "20"}}) {
             core::ItemRecord r = invoicing_test::item(number, "WIDGET", "AB", 10);
             r.OnHand = onHand;
@@ -70,10 +75,10 @@ struct World {
     void press(const char* form, const std::string& name) { program->mouseDown(ctl(form, name)); }
     std::vector<std::string> messages() const { return invoicing_test::loggedTexts(*program, "message"); }
 
-    // A new invoice of ACME SUPPLY back from the item pages: W100 and G200.
-    void openNewInvoice() {
-        invoicing::writeCustomerHeader(s(), {"ACME SUPPLY", "1 MAIN ST", "SUITE 5", "DAYTON", "A", "", "1",
-                                             "CALL AHEAD", "NET 30", "1", "UPS", "", "JD"});
+    // A new invoice of the customer back from the item pages: W100 and G200.
+    void openNewInvoice(const std::string& customer = "ACME SUPPLY") {
+        invoicing::writeCustomerHeader(s(), {customer, "1 MAIN ST", "SUITE 5", "DAYTON", "A", "", "1", "CALL AHEAD",
+                                             "NET 30", "1", "UPS", "", "JD"});
         invoicing::clearLineSlots(s());
         const char* lines[][4] = {{"W100", "4", "12.50", "50.00"}, {"G200", "2", "4.50", "9.00"}};
         for (int i = 1; i <= 2; ++i) {
@@ -117,6 +122,8 @@ bool orderEntryKept(World& w, const char* number) {
 
 const StepCase kSteps[] = {
     {"ProcessNewInvoice", [](World& w) { w.openNewInvoice(); },
+     [](World& w) { w.press("Form8", "PrintandProcess"); }, [](World& w) { return orderEntryKept(w, "1050"); }},
+    {"ProcessForACustomerWhoUsesSsps", [](World& w) { w.openNewInvoice("CORNER STORE"); },
      [](World& w) { w.press("Form8", "PrintandProcess"); }, [](World& w) { return orderEntryKept(w, "1050"); }},
     {"ProcessWithNumbersTypedByHand",
      [](World& w) {
