@@ -6,9 +6,9 @@
 
 #include "core/errors.h"
 #include "core/files.h"
-#include "core/write_step.h"
 #include "core/fixedtext.h"
 #include "core/numbers.h"
+#include "core/write_step.h"
 #include "invoicing/invoice_files.h"
 #include "invoicing/invoice_image.h"
 #include "masters/customer_files.h"
