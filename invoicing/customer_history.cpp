@@ -55,6 +55,15 @@ std::vector<History> allRecords(const core::RecordImage& img) {
     return out;
 }
 
+std::vector<History> allRecords(std::string_view bytes) {
+    const std::size_t count = std::min<std::size_t>(bytes.size() / History::length, core::kMaxRecordNumber);
+    std::vector<History> out;
+    out.reserve(count);
+    for (std::size_t r = 0; r < count; ++r)
+        out.push_back(core::decodeRecord<History>(bytes.substr(r * History::length, History::length)));
+    return out;
+}
+
 // The month amounts of line i added to record h.
 void addMonthAmounts(const core::Session& s, int i, int month, History& h) {
     if (month == 0) return;
@@ -64,16 +73,6 @@ void addMonthAmounts(const core::Session& s, int i, int month, History& h) {
     h.SalesCount[m] = core::toSingle(static_cast<double>(h.SalesCount[m]) + q);
     h.SalesMoney[m] = core::toSingle(p * q + static_cast<double>(h.SalesMoney[m]));
 }
-
-// Closes the history file and makes the data folder current however the
-// step ends.
-struct HistoryFileGuard {
-    core::Session& s;
-    ~HistoryFileGuard() {
-        s.slots.close(11);
-        s.GoToDataFolder();
-    }
-};
 
 } // namespace
 
@@ -89,11 +88,17 @@ namespace {
 struct Growth {
     int count = 0, appends = 0;
 };
-// The customer's history file as it is and the records the invoice would add.
+// The customer's history file as it is and the records the invoice would
+// add. A plain file standing where the history folder must be holds no
+// records: the step that writes the history names it.
 Growth growthOf(core::Session& s, int lineCount) {
     int customer = masters::findCustomerByName(s, s.CustomerKey.str());
     if (customer == 0) return {};
-    core::RecordImage history(historyPath(s, customer), History::length);
+    const core::fs::path folder = s.accountFolder(History::folderName);
+    std::error_code ec;
+    const bool inTheWay = core::fs::exists(folder, ec) && !core::fs::is_directory(folder, ec);
+    const core::RecordImage history =
+        inTheWay ? core::RecordImage() : core::RecordImage(historyPath(s, customer), History::length);
     return {history.count(), appendsFor(s, lineCount, masters::readItemImage(s), allRecords(history))};
 }
 } // namespace
@@ -105,21 +110,20 @@ bool customerHistoryHasRoom(core::Session& s, int lineCount) {
     return g.count + g.appends <= core::kMaxRecordNumber;
 }
 
-void updateCustomerHistory(core::Session& s, int lineCount) {
+void updateCustomerHistory(core::WriteStep& step, core::Session& s, int lineCount, const core::RecordImage& items) {
     s.GoToDataFolder();
     int customer = masters::findCustomerByName(s, s.CustomerKey.str());
     if (customer == 0) return;
-    core::RecordImage items = masters::readItemImage(s);
 
     s.CurrentRecordNumber = static_cast<int16_t>(customer);
     s.RecordNumberText = std::to_string(customer);
-    HistoryFileGuard guard{s};
-    s.OpenCustomerHistory();
-    core::RecordFile& file = s.slots.records(11);
-    std::vector<History> records = allRecords(core::RecordImage(file.path(), History::length));
+    const core::fs::path path = historyPath(s, customer);
+    step.makeFolder(s.accountFolder(History::folderName));
+    step.create(path);
+    std::vector<History> records = allRecords(step.planned(path).value_or(core::Bytes()));
     if (records.size() + static_cast<std::size_t>(appendsFor(s, lineCount, items, records)) >
         static_cast<std::size_t>(core::kMaxRecordNumber))
-        throw core::RuntimeError(core::ErrorKind::Refused, file.path().filename().string(),
+        throw core::RuntimeError(core::ErrorKind::Refused, path.filename().string(),
                                  "the customer's item history is full");
 
     const int month = invoiceMonth(s.OpenItemDate.str());
@@ -131,7 +135,7 @@ void updateCustomerHistory(core::Session& s, int lineCount) {
         core::ItemRecord found = items.get<core::ItemRecord>(item);
         // The count is taken again for every line, so records appended by
         // earlier lines of the invoice are found.
-        std::size_t count = static_cast<std::size_t>(file.count());
+        std::size_t count = static_cast<std::size_t>(step.plannedRecordCount(path, History::length));
         int r = findHistory(records, count, number);
         History h;
         if (r >= 0) {
@@ -145,10 +149,17 @@ void updateCustomerHistory(core::Session& s, int lineCount) {
         h.Category = found.Category;
         h.Description = found.Description;
         addMonthAmounts(s, i, month, h);
-        file.put(r + 1, h);
+        step.putRecord(path, History::length, r + 1, core::encodeRecord(h));
         records[static_cast<std::size_t>(r)] = h;
         s.CurrentHistory = h;
     }
+}
+
+void updateCustomerHistory(core::Session& s, int lineCount) {
+    core::WriteStep step(s.root(), "Item history");
+    updateCustomerHistory(step, s, lineCount, masters::readItemImage(s));
+    step.commit();
+    s.GoToDataFolder();
 }
 
 } // namespace invoicing

@@ -26,9 +26,13 @@
 //     not a number reads as its leading number.
 // Each filled line thus costs no more than one search of records already
 // read: the item file and the history file are each read once per step.
+// A plain file standing where the history folder must be is counted as
+// holding no records; the step's checks name it.
 #include <string_view>
 
+#include "core/recordscan.h"
 #include "core/session.h"
+#include "core/write_step.h"
 
 namespace invoicing {
 
@@ -44,13 +48,16 @@ int customerHistoryAppends(core::Session& s, int lineCount);
 // passing record 32767. Processing asks before its first write.
 bool customerHistoryHasRoom(core::Session& s, int lineCount);
 
-// The history step. Finds the customer by CustomerKey (nothing happens when
-// no customer carries it), opens its history file (OpenCustomerHistory,
-// which creates a missing file) and updates it line by line as above.
-// Before the first write it refuses, throwing core::RuntimeError(Refused)
-// naming the file, when an append would pass record 32767. Ends with the
-// files closed and the data folder current; CurrentHistory holds the
-// record written last.
+// The history step, planned into `step` (core/write_step.h): finds the
+// customer by CustomerKey (nothing happens when no customer carries it),
+// makes the history folder and file when they are missing (an existing
+// file is kept) and plans each line's record, written in place or
+// appended, as above; `items` is the item file as read. It refuses,
+// throwing core::RuntimeError(Refused) naming the file, when an append
+// would pass record 32767, before it plans a record. Leaves the data folder
+// current; CurrentHistory holds the record planned last. Without a step,
+// the history step is a step of its own, the item file read for it.
+void updateCustomerHistory(core::WriteStep& step, core::Session& s, int lineCount, const core::RecordImage& items);
 void updateCustomerHistory(core::Session& s, int lineCount);
 
 } // namespace invoicing

@@ -58,13 +58,11 @@ InvoiceCustomerHeader pickedCustomerHeader(const core::CustomerRecord& c, const 
 }
 
 void writeCustomerPick(const core::Session& s, const InvoiceCustomerHeader& h, bool emptyLines, int pickedNumber) {
-    const core::fs::path pickFile = s.dataPath("Custpick.DAT");
-    if (emptyLines) core::requireWritable(itemLinesPath(s));
-    core::requireWritable(customerHeaderPath(s));
-    if (pickedNumber > 0) core::requireWritable(pickFile);
-    if (emptyLines) emptyItemLines(s);
-    writeCustomerHeader(s, h);
-    if (pickedNumber > 0) writeLastCustomerPick(s, pickedNumber);
+    core::WriteStep step(s.root(), "Customer pick");
+    if (emptyLines) emptyItemLines(step, s);
+    writeCustomerHeader(step, s, h);
+    if (pickedNumber > 0) writeLastCustomerPick(step, s, pickedNumber);
+    step.commit();
 }
 
 // --- The screen -----------------------------------------------------------------

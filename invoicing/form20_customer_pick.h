@@ -41,7 +41,7 @@ std::vector<std::string> customerRowsByAlpha(const core::Session& s, char letter
 // record's width.
 InvoiceCustomerHeader pickedCustomerHeader(const core::CustomerRecord& c, const std::string& invoiceNumber);
 
-// What a pick writes, once every file was found writable: "importit.dat"
+// What a pick writes, as one write step (all or nothing): "importit.dat"
 // emptied when `emptyLines`, the header, and "Custpick.DAT" when
 // `pickedNumber` is above 0.
 void writeCustomerPick(const core::Session& s, const InvoiceCustomerHeader& h, bool emptyLines, int pickedNumber);

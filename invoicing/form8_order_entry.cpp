@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "core/write_step.h"
 #include "invoicing/invoice_files.h"
 #include "invoicing/invoice_image.h"
 #include "invoicing/invoice_processing.h"
@@ -384,14 +385,25 @@ void Form8OrderEntry::showNextNumber() {
 bool Form8OrderEntry::loadSavedFile() {
     core::Session& s = session();
     s.ProcessedInvoiceShown = "Y";
-    std::optional<SavedInvoice> found = readSavedInvoice(s, s.SavedInvoiceFileName);
-    if (!found) {
-        refuse("Invoice Not Found", "Invoice Query");
+    auto giveUp = [&] {
         s.ProcessedInvoiceShown = "";
         s.SavedInvoiceOpened = "";
         s.CompletingSavedInvoice = "";
         s.SavedInvoiceFileName.clear();
         returnToRoad(true);
+    };
+    std::optional<SavedInvoice> found;
+    try {
+        found = readSavedInvoice(s, s.SavedInvoiceFileName);
+    } catch (const core::RuntimeError&) {
+        // A file that cannot be read is named (by the program) once the
+        // screen has gone back as for a missing one.
+        giveUp();
+        throw;
+    }
+    if (!found) {
+        refuse("Invoice Not Found", "Invoice Query");
+        giveUp();
         return false;
     }
     const SavedInvoice& inv = *found;
@@ -663,14 +675,29 @@ void Form8OrderEntry::reviewItems() {
 void Form8OrderEntry::exitInvoice() {
     core::Session& s = session();
     s.GoToDataFolder();
-    // The road is settled before anything is emptied.
-    s.CustomerKey = get("Text14").text;
-    std::optional<core::CustomerRecord> customer = customerNamed(s, s.CustomerKey.str());
+    // The road is settled, and the files written, before anything is
+    // emptied: a step that fails leaves the invoice as it was.
+    const core::FixedText<25> key(get("Text14").text);
+    std::optional<core::CustomerRecord> customer = customerNamed(s, key.str());
     const bool receivablesRoad = !s.ReprintFromCustomerAr.trimmed().empty();
-    core::requireWritable(itemLinesPath(s));
-    if (customer) core::requireWritable(customerHeaderPath(s));
+    {
+        core::WriteStep step(s.root(), "Order entry's Exit");
+        emptyItemLines(step, s);
+        // The header file is written again from the customer record (the
+        // terms as the invoice holds them), so that the open items can show
+        // the same customer again. With no match on the receivables road it
+        // stays as it was.
+        if (customer) {
+            const core::CustomerRecord& c = *customer;
+            writeCustomerHeader(step, s,
+                                {c.Name.str(), c.Address1.str(), c.Address2.str(), c.City.str(), c.AlphaCode.str(),
+                                 s.InvoiceNumberText, c.PriceLevel.str(), c.Notes.str(), s.CurrentCustomer.Terms.str(),
+                                 c.CompanyNumber.str(), c.DeliveryMethod.str(), "", c.SalesCode.str()});
+        }
+        step.commit();
+    }
 
-    emptyItemLines(s);
+    s.CustomerKey = key;
     clearLineSlots(s);
     s.LineIndex = 0;
     if (!customer && !receivablesRoad) {
@@ -679,9 +706,6 @@ void Form8OrderEntry::exitInvoice() {
         return;
     }
     if (customer) {
-        // The header file is written again from the customer record, so that
-        // the open items can show the same customer again. With no match on
-        // the receivables road it stays as it was.
         const core::CustomerRecord& c = *customer;
         s.CustomerName = c.Name;
         s.CurrentCustomer.Address1 = c.Address1;
@@ -694,7 +718,6 @@ void Form8OrderEntry::exitInvoice() {
         DeliveryMethod = c.DeliveryMethod.str();
         Salesperson = c.SalesCode.str();
         PoNumber.clear();
-        writeCustomerHeader(s, headerOfInvoice(DeliveryMethod, ""));
     }
 
     // The invoice in progress is cleared.
@@ -768,47 +791,78 @@ void Form8OrderEntry::clearInvoiceVariables() {
 void Form8OrderEntry::printAndProcess() {
     core::Session& s = session();
     // The boxes are read once: a reprint from the recall screen closes
-    // this screen before the closing steps.
+    // this screen before the invoice in progress is cleared.
     const InvoiceScreen inv = screenInvoice();
     if (isYes(s.CompletingSavedInvoice)) s.CustomerKey = inv.CustomerName;
-    switch (processRoad(s)) {
-    case ProcessRoad::Reprint:
-        reprintFromImage(inv);
-        break;
-    case ProcessRoad::Closing:
-        break;
-    case ProcessRoad::Process:
-        if (std::optional<Refusal> r = checkInvoiceForProcessing(s, inv)) {
-            refuseWith(*r);
-            return;
+    const ProcessRoad road = processRoad(s);
+    std::optional<Refusal> refusal;
+    std::optional<InvoicePage> page;
+    bool found = true;
+    // A step that fails leaves the invoice on the screen, to be processed
+    // again once the cause is mended: what the planning works out it works
+    // out again alike, but the SSP rounding's text, kept between lines.
+    const std::string roundText = sspResultText_;
+    try {
+        // One step on every road: the lock before the checks read, every
+        // write checked before the first copy prints. The lock goes before
+        // a message is shown.
+        core::WriteStep step(s.root(), "Print / Process");
+        if (road == ProcessRoad::Process) {
+            refusal = checkInvoiceForProcessing(s, inv);
+            if (!refusal) {
+                TaxExempt = core::toSingle(core::val(inv.TaxExempt));
+                page = planInvoiceProcessing(step, s, inv, sspResultText_);
+            }
         }
-        TaxExempt = core::toSingle(core::val(inv.TaxExempt));
-        processInvoice(s, program().printer(), inv, sspResultText_);
-        break;
+        if (!refusal) {
+            planProcessedInvoiceClosing(step, s, inv);
+            step.check();
+            if (road == ProcessRoad::Reprint)
+                found = reprintInvoiceImage(s, program().printer(), inv.InvoiceNumber, 10);
+            else if (page)
+                printInvoiceCopies(program().printer(), *page, copiesToPrint(inv));
+            step.commit();
+        }
+    } catch (...) {
+        sspResultText_ = roundText;
+        throw;
     }
-    if (finishProcessedInvoice(s, inv))
+    if (refusal) {
+        refuseWith(*refusal);
+        return;
+    }
+
+    if (page) endInvoiceProcessing(s, *page);
+    if (road == ProcessRoad::Reprint) {
+        if (!found) refuse("Invoice Not Found", "Invoice Query");
+        if (endImageReprint(s)) {
+            CameFromRecallINV2 = "Y";
+            for (const char* f : {"Form8", "Form28"}) program().unload(f);
+        }
+    }
+    if (finishProcessedInvoice(s))
         for (const char* f : {"Form20", "Form46"}) program().unload(f);
     clearInvoiceVariables();
     closeInvoiceScreens();
 }
 
-void Form8OrderEntry::reprintFromImage(const InvoiceScreen& inv) {
-    core::Session& s = session();
-    if (!reprintInvoiceImage(s, program().printer(), inv.InvoiceNumber, 10)) refuse("Invoice Not Found", "Invoice Query");
-    if (endImageReprint(s)) {
-        CameFromRecallINV2 = "Y";
-        for (const char* f : {"Form8", "Form28"}) program().unload(f);
-    }
-}
-
 void Form8OrderEntry::saveOnly() {
     core::Session& s = session();
     const InvoiceScreen inv = screenInvoice();
-    if (std::optional<Refusal> r = checkInvoiceForSaving(s, inv)) {
-        refuseWith(*r);
+    std::optional<Refusal> refusal;
+    {
+        core::WriteStep step(s.root(), "Save Only");
+        refusal = checkInvoiceForSaving(s, inv);
+        if (!refusal) {
+            planInvoiceSave(step, s, inv);
+            planSavedInvoiceClosing(step, s);
+            step.commit();
+        }
+    }
+    if (refusal) {
+        refuseWith(*refusal);
         return;
     }
-    saveInvoice(s, inv);
     finishSavedInvoice(s);
     clearInvoiceVariables();
     closeInvoiceScreens();

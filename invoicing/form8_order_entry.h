@@ -120,7 +120,6 @@ private:
     // Print / Process and Save Only (invoicing/invoice_processing.h).
     InvoiceScreen screenInvoice() const;
     void printAndProcess();
-    void reprintFromImage(const InvoiceScreen& inv);
     void saveOnly();
     void refuseWith(const Refusal& r);
     void clearInvoiceVariables();

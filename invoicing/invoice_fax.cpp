@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/files.h"
 #include "core/fixedtext.h"
 #include "core/numbers.h"
+#include "core/write_step.h"
 #include "invoicing/invoice_files.h"
 #include "invoicing/invoice_image.h"
 #include "masters/customer_files.h"
@@ -40,8 +42,7 @@ std::variant<InvoiceFax, Refusal> findInvoiceFax(core::Session& s, std::string_v
     std::optional<SavedInvoice> saved = readSavedInvoice(s, fileName);
     const core::fs::path images = invoiceImageFolder(s);
     fax.image = core::resolveName(images, fileName);
-    std::error_code ec;
-    if (!saved || !core::fs::is_regular_file(fax.image, ec)) return refusal("Invoice Not Found", "Invoice Query");
+    if (!saved || !core::fileExists(fax.image)) return refusal("Invoice Not Found", "Invoice Query");
     fax.faxFile = core::resolveName(images, fax.invoiceNumber + kFaxExtension);
 
     s.CustomerKey = saved->CustomerName;
@@ -57,15 +58,10 @@ void removeFaxFiles(const core::Session& s) {
     const core::fs::path folder = invoiceImageFolder(s);
     std::error_code ec;
     if (!core::fs::is_directory(folder, ec)) return;
-    std::vector<core::fs::path> faxFiles;
+    core::WriteStep step(s.root(), "Fax");
     for (const auto& e : core::fs::directory_iterator(folder, ec))
-        if (e.is_regular_file(ec) && lower(e.path().extension().string()) == kFaxExtension) faxFiles.push_back(e.path());
-    std::string failed;
-    for (const auto& p : faxFiles) {
-        std::error_code rm;
-        if (!core::fs::remove(p, rm) && rm && failed.empty()) failed = p.filename().string();
-    }
-    if (!failed.empty()) throw core::RuntimeError(core::ErrorKind::FileIo, failed, "the fax file could not be removed");
+        if (e.is_regular_file(ec) && lower(e.path().extension().string()) == kFaxExtension) step.remove(e.path());
+    step.commit();
 }
 
 } // namespace invoicing

@@ -42,9 +42,9 @@ bool hasFaxNumber(std::string_view faxField);
 // no customer has the name). Nothing is written.
 std::variant<InvoiceFax, Refusal> findInvoiceFax(core::Session& s, std::string_view invoiceNumberText);
 
-// Removes every fax file (".fmf", any case) of the image folder. A file that
-// cannot be removed is named in a core::RuntimeError after the others were
-// removed.
+// Removes every fax file (".fmf", any case) of the image folder, as one
+// write step: a file that cannot be removed is named in a
+// core::RuntimeError and none is removed.
 void removeFaxFiles(const core::Session& s);
 
 } // namespace invoicing

@@ -4,7 +4,6 @@
 #include "core/fixedtext.h"
 #include "core/numbers.h"
 #include "core/seqfile.h"
-#include "masters/master_files.h"
 
 namespace invoicing {
 
@@ -43,7 +42,12 @@ private:
     std::string file_;
 };
 
-void rewrite(const core::fs::path& p, const core::SeqWriter& w) { core::writeFileAtomic(p, w.bytes()); }
+// A write that is a step of its own.
+template <class F> void ownStep(const core::Session& s, const char* name, F&& write) {
+    core::WriteStep step(s.root(), name);
+    write(step);
+    step.commit();
+}
 
 // A plain file name: no folder part, not "." or "..".
 bool isPlainFileName(std::string_view name) {
@@ -69,12 +73,20 @@ std::string encodeItemLines(const core::SharedVariables& v) {
     return w.bytes();
 }
 
-void writeItemLines(core::Session& s) {
-    core::writeFileAtomic(itemLinesPath(s), encodeItemLines(s));
+void writeItemLines(core::WriteStep& step, core::Session& s) {
+    step.rewrite(itemLinesPath(s), encodeItemLines(s));
     s.LineCount = kRows;
 }
 
-void emptyItemLines(const core::Session& s) { core::writeFileAtomic(itemLinesPath(s), ""); }
+void writeItemLines(core::Session& s) {
+    ownStep(s, "Save", [&](core::WriteStep& step) { writeItemLines(step, s); });
+}
+
+void emptyItemLines(core::WriteStep& step, const core::Session& s) { step.empty(itemLinesPath(s)); }
+
+void emptyItemLines(const core::Session& s) {
+    ownStep(s, "Save", [&](core::WriteStep& step) { emptyItemLines(step, s); });
+}
 
 void clearLineSlots(core::SharedVariables& v, bool keepSku) {
     for (int i = 1; i <= kRows; ++i) {
@@ -113,8 +125,12 @@ InvoiceCustomerHeader decodeCustomerHeader(std::string_view bytes, const std::st
     return h;
 }
 
+void writeCustomerHeader(core::WriteStep& step, const core::Session& s, const InvoiceCustomerHeader& h) {
+    step.rewrite(customerHeaderPath(s), encodeCustomerHeader(h));
+}
+
 void writeCustomerHeader(const core::Session& s, const InvoiceCustomerHeader& h) {
-    core::writeFileAtomic(customerHeaderPath(s), encodeCustomerHeader(h));
+    ownStep(s, "Save", [&](core::WriteStep& step) { writeCustomerHeader(step, s, h); });
 }
 
 InvoiceCustomerHeader readCustomerHeader(const core::Session& s) {
@@ -122,12 +138,20 @@ InvoiceCustomerHeader readCustomerHeader(const core::Session& s) {
     return decodeCustomerHeader(core::fileExists(p) ? core::readFile(p) : core::Bytes(), p.filename().string());
 }
 
-void emptyCustomerHeader(const core::Session& s) { core::writeFileAtomic(customerHeaderPath(s), ""); }
+void emptyCustomerHeader(core::WriteStep& step, const core::Session& s) { step.empty(customerHeaderPath(s)); }
+
+void emptyCustomerHeader(const core::Session& s) {
+    ownStep(s, "Save", [&](core::WriteStep& step) { emptyCustomerHeader(step, s); });
+}
 
 // --- "Custpick.DAT" ----------------------------------------------------------
 
+void writeLastCustomerPick(core::WriteStep& step, const core::Session& s, int recordNumber) {
+    step.rewrite(s.dataPath("Custpick.DAT"), core::SeqWriter().number(recordNumber).bytes());
+}
+
 void writeLastCustomerPick(const core::Session& s, int recordNumber) {
-    rewrite(s.dataPath("Custpick.DAT"), core::SeqWriter().number(recordNumber));
+    ownStep(s, "Save", [&](core::WriteStep& step) { writeLastCustomerPick(step, s, recordNumber); });
 }
 
 // --- Saved-invoice files -----------------------------------------------------
@@ -172,19 +196,23 @@ SavedInvoice decodeSavedInvoice(std::string_view bytes, const std::string& fileN
     return inv;
 }
 
-void writeSavedInvoice(const core::Session& s, std::string_view fileName, const SavedInvoice& inv) {
+void writeSavedInvoice(core::WriteStep& step, const core::Session& s, std::string_view fileName,
+                       const SavedInvoice& inv) {
     core::fs::path folder = savedInvoiceFolder(s);
     if (!isPlainFileName(fileName))
         throw core::RuntimeError(core::ErrorKind::FileIo, std::string(fileName), "is not a plain file name");
-    masters::ensureFolder(folder);
-    core::writeFileAtomic(core::resolveName(folder, fileName), encodeSavedInvoice(inv));
+    step.makeFolder(folder);
+    step.rewrite(core::resolveName(folder, fileName), encodeSavedInvoice(inv));
+}
+
+void writeSavedInvoice(const core::Session& s, std::string_view fileName, const SavedInvoice& inv) {
+    ownStep(s, "Save", [&](core::WriteStep& step) { writeSavedInvoice(step, s, fileName, inv); });
 }
 
 std::optional<SavedInvoice> readSavedInvoice(const core::Session& s, std::string_view fileName) {
     if (!isPlainFileName(fileName)) return std::nullopt;
     core::fs::path p = core::resolveName(savedInvoiceFolder(s), fileName);
-    std::error_code ec;
-    if (!core::fs::is_regular_file(p, ec)) return std::nullopt;
+    if (!core::fileExists(p)) return std::nullopt;
     return decodeSavedInvoice(core::readFile(p), p.filename().string());
 }
 
@@ -192,14 +220,18 @@ std::optional<SavedInvoice> readSavedInvoice(const core::Session& s, std::string
 
 core::fs::path pendingInvoicesPath(const core::Session& s) { return s.dataPath("INVPRINT.DAT"); }
 
-void appendPendingInvoice(const core::Session& s, const PendingInvoiceTexts& e) {
+void appendPendingInvoice(core::WriteStep& step, const core::Session& s, const PendingInvoiceTexts& e) {
     core::SeqWriter w;
     w.text(e.InvoiceNumber).text(e.InvoiceDate).text(e.CustomerName).text(e.AmountTendered).text(e.BalanceDue);
-    core::appendFile(pendingInvoicesPath(s), w.bytes());
+    step.append(pendingInvoicesPath(s), w.bytes());
 }
 
-std::vector<PendingInvoice> readPendingInvoices(const core::Session& s) {
-    Values r(pendingInvoicesPath(s));
+void appendPendingInvoice(const core::Session& s, const PendingInvoiceTexts& e) {
+    ownStep(s, "Save", [&](core::WriteStep& step) { appendPendingInvoice(step, s, e); });
+}
+
+namespace {
+std::vector<PendingInvoice> decodePendingInvoices(Values& r) {
     std::vector<PendingInvoice> out;
     while (!r.atEnd()) {
         PendingInvoice e;
@@ -212,13 +244,21 @@ std::vector<PendingInvoice> readPendingInvoices(const core::Session& s) {
     }
     return out;
 }
+} // namespace
 
-int removePendingInvoices(const core::Session& s, float number) {
-    if (core::fileLength(pendingInvoicesPath(s)) <= 1) return 0;
-    std::vector<PendingInvoice> all = readPendingInvoices(s);
+std::vector<PendingInvoice> readPendingInvoices(const core::Session& s) {
+    Values r(pendingInvoicesPath(s));
+    return decodePendingInvoices(r);
+}
+
+int removePendingInvoices(core::WriteStep& step, const core::Session& s, float number) {
+    const core::fs::path p = pendingInvoicesPath(s);
+    const std::optional<core::Bytes> held = step.planned(p);
+    if (!held || held->size() <= 1) return 0;
+    Values r(*held, p.filename().string());
     core::SeqWriter w;
     int dropped = 0;
-    for (const PendingInvoice& e : all) {
+    for (const PendingInvoice& e : decodePendingInvoices(r)) {
         if (e.InvoiceNumber == number || e.InvoiceNumber == 0) {
             ++dropped;
             continue;
@@ -226,7 +266,14 @@ int removePendingInvoices(const core::Session& s, float number) {
         w.number(e.InvoiceNumber).text(e.InvoiceDate).text(e.CustomerName).number(e.AmountTendered);
         w.number(e.BalanceDue);
     }
-    rewrite(pendingInvoicesPath(s), w);
+    step.rewrite(p, w.bytes());
+    return dropped;
+}
+
+int removePendingInvoices(const core::Session& s, float number) {
+    int dropped = 0;
+    ownStep(s, "Saved-invoice delete",
+            [&](core::WriteStep& step) { dropped = removePendingInvoices(step, s, number); });
     return dropped;
 }
 

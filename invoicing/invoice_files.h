@@ -16,18 +16,22 @@
 //
 // Every file is a sequential file of one value a line (core::SeqWriter,
 // core::SeqReader): a text value holding a comma is written in double quotes
-// and reads back whole. Whole files are rewritten through a temporary file
-// (core::writeFileAtomic); a file is emptied by writing it with no bytes.
+// and reads back whole. Every writer plans its write into a write step
+// (core/write_step.h): given a WriteStep, as one write of a larger step;
+// without one, as a step of its own. Whole files are rewritten through a
+// temporary file; a file is emptied by cutting it to no bytes.
 // The readers read value by value; a file that is missing or cut short
-// reads its missing values as empty texts and zeros, without an error.
-// Writers write texts as they are given: the caller cuts or pads a value to
-// the width its writer holds it at (see each writer).
+// reads its missing values as empty texts and zeros, without an error; a
+// path that cannot be read as a file is named ("inptcust.dat: cannot be
+// read"). Writers write texts as they are given: the caller cuts or pads a
+// value to the width its writer holds it at (see each writer).
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/session.h"
+#include "core/write_step.h"
 
 namespace invoicing {
 
@@ -41,8 +45,10 @@ core::fs::path itemLinesPath(const core::Session& s);
 std::string encodeItemLines(const core::SharedVariables& v);
 // Writes the file from the shared variables and sets LineCount to 24.
 void writeItemLines(core::Session& s);
+void writeItemLines(core::WriteStep& step, core::Session& s);
 // Empties the file (length 0): the next load of order entry takes no lines.
 void emptyItemLines(const core::Session& s);
+void emptyItemLines(core::WriteStep& step, const core::Session& s);
 // Empties line slots 1 to 24 of the shared variables: the nine values of a
 // row, the texts to empty text and LineWeight to 0; with `keepSku` the SKU
 // of each line stays (processing and saving keep it).
@@ -61,11 +67,14 @@ core::fs::path customerHeaderPath(const core::Session& s);
 std::string encodeCustomerHeader(const InvoiceCustomerHeader& h);
 InvoiceCustomerHeader decodeCustomerHeader(std::string_view bytes, const std::string& fileName = "inptcust.dat");
 void writeCustomerHeader(const core::Session& s, const InvoiceCustomerHeader& h);
+void writeCustomerHeader(core::WriteStep& step, const core::Session& s, const InvoiceCustomerHeader& h);
 InvoiceCustomerHeader readCustomerHeader(const core::Session& s);
 void emptyCustomerHeader(const core::Session& s);
+void emptyCustomerHeader(core::WriteStep& step, const core::Session& s);
 
 // --- "Custpick.DAT" ----------------------------------------------------------
 void writeLastCustomerPick(const core::Session& s, int recordNumber);
+void writeLastCustomerPick(core::WriteStep& step, const core::Session& s, int recordNumber);
 
 // --- Saved-invoice files -----------------------------------------------------
 // One row: item number (15), description, product (the save step: the item
@@ -98,9 +107,12 @@ std::string encodeSavedInvoice(const SavedInvoice& inv);
 SavedInvoice decodeSavedInvoice(std::string_view bytes, const std::string& fileName);
 // Writes invoices/<fileName> anew, making the folder when it is missing.
 void writeSavedInvoice(const core::Session& s, std::string_view fileName, const SavedInvoice& inv);
+void writeSavedInvoice(core::WriteStep& step, const core::Session& s, std::string_view fileName,
+                       const SavedInvoice& inv);
 // The invoice of invoices/<fileName>; nullopt when there is no such file or
 // the name is not a plain file name (a name holding a folder separator or
-// "..", which would reach outside the folder).
+// "..", which would reach outside the folder). Something at its path that
+// cannot be read as a file (a folder) throws, naming it.
 std::optional<SavedInvoice> readSavedInvoice(const core::Session& s, std::string_view fileName);
 
 // --- "INVPRINT.DAT" ----------------------------------------------------------
@@ -122,6 +134,7 @@ struct PendingInvoiceTexts {
 core::fs::path pendingInvoicesPath(const core::Session& s);
 // Appends one entry, creating the file when it is missing.
 void appendPendingInvoice(const core::Session& s, const PendingInvoiceTexts& e);
+void appendPendingInvoice(core::WriteStep& step, const core::Session& s, const PendingInvoiceTexts& e);
 // Every entry in file order; none for a missing or empty file.
 std::vector<PendingInvoice> readPendingInvoices(const core::Session& s);
 // Rewrites the file without every entry numbered `number` (compared as
@@ -129,7 +142,9 @@ std::vector<PendingInvoice> readPendingInvoices(const core::Session& s);
 // numbers and amounts tendered as numbers, dates as read, names at 25. A
 // file of 0 or 1 byte is left as it is. Processing a completed saved
 // invoice and the saved-invoice screen's Delete both use it. Returns the
-// number of entries left out.
+// number of entries left out. Given a step, the file is read as the step
+// leaves it so far.
 int removePendingInvoices(const core::Session& s, float number);
+int removePendingInvoices(core::WriteStep& step, const core::Session& s, float number);
 
 } // namespace invoicing

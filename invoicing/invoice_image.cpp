@@ -6,7 +6,7 @@
 #include "core/numbers.h"
 #include "core/seqfile.h"
 #include "invoicing/invoice_files.h"
-#include "masters/master_files.h"
+#include "core/files.h"
 #include "platform/printer.h"
 
 namespace invoicing {
@@ -134,10 +134,17 @@ std::string invoiceImageBytes(const InvoicePage& page) {
 
 core::fs::path invoiceImageFolder(const core::Session& s) { return s.accountFolder("invimgs"); }
 
-void writeInvoiceImage(const core::Session& s, std::string_view fileName, const InvoicePage& page) {
+void writeInvoiceImage(core::WriteStep& step, const core::Session& s, std::string_view fileName,
+                       const InvoicePage& page) {
     core::fs::path folder = invoiceImageFolder(s);
-    masters::ensureFolder(folder);
-    core::writeFileAtomic(core::resolveName(folder, fileName), invoiceImageBytes(page));
+    step.makeFolder(folder);
+    step.rewrite(core::resolveName(folder, fileName), invoiceImageBytes(page));
+}
+
+void writeInvoiceImage(const core::Session& s, std::string_view fileName, const InvoicePage& page) {
+    core::WriteStep step(s.root(), "Save");
+    writeInvoiceImage(step, s, fileName, page);
+    step.commit();
 }
 
 void printInvoiceImage(plat::Printer& pr, std::string_view bytes, const std::string& fileName, double fontSize) {
@@ -156,8 +163,7 @@ void printInvoiceImage(plat::Printer& pr, std::string_view bytes, const std::str
 std::optional<InvoiceImageFile> readInvoiceImage(const core::Session& s, std::string_view invoiceNumberText) {
     const std::string name = savedInvoiceFileName(invoiceNumberText);
     core::fs::path p = core::resolveName(invoiceImageFolder(s), name);
-    std::error_code ec;
-    if (!core::fs::is_regular_file(p, ec)) return std::nullopt;
+    if (!core::fileExists(p)) return std::nullopt;
     return InvoiceImageFile{core::readFile(p), p.filename().string()};
 }
 

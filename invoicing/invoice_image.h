@@ -29,6 +29,7 @@
 #include <string_view>
 
 #include "core/session.h"
+#include "core/write_step.h"
 #include "invoicing/invoice_print.h"
 
 namespace plat {
@@ -58,7 +59,9 @@ std::string invoiceImageBytes(const InvoicePage& page);
 
 core::fs::path invoiceImageFolder(const core::Session& s);
 // Writes invimgs/<fileName> anew through a temporary file, making the
-// folder when it is missing.
+// folder when it is missing: one write of `step`, or a step of its own.
+void writeInvoiceImage(core::WriteStep& step, const core::Session& s, std::string_view fileName,
+                       const InvoicePage& page);
 void writeInvoiceImage(const core::Session& s, std::string_view fileName, const InvoicePage& page);
 
 // Prints an image: one blank line in the font then in effect, then, in
@@ -73,7 +76,8 @@ void printInvoiceImage(plat::Printer& pr, std::string_view bytes, const std::str
 
 // The image of the invoice numbered by the value of `invoiceNumberText`
 // (its plain digits name the file; the text itself never does), with the
-// file's name; nullopt when there is no such image.
+// file's name; nullopt when there is no such image. Something at its path
+// that cannot be read as a file throws, naming it.
 struct InvoiceImageFile {
     std::string bytes, fileName;
 };

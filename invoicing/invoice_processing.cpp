@@ -7,7 +7,6 @@
 #include "core/files.h"
 #include "core/fixedtext.h"
 #include "core/numbers.h"
-#include "core/recordfile.h"
 #include "core/settings.h"
 #include "invoicing/customer_history.h"
 #include "invoicing/invoice_image.h"
@@ -53,15 +52,6 @@ void readCompanyHeadings(core::Session& s, const std::string& company) {
     else s.ReadHeadings();
 }
 
-// A file the step will write: writable, or, in a folder of the data root
-// that is not there yet, a root that takes the folder.
-void requireCanWrite(const core::fs::path& p) {
-    std::error_code ec;
-    if (core::fs::is_directory(p.parent_path(), ec)) core::requireWritable(p);
-    else if (!core::canWriteFolder(p.parent_path()))
-        throw core::RuntimeError(core::ErrorKind::FileIo, p.parent_path().filename().string(), "folder cannot be written");
-}
-
 // The working copies that the saved-invoice file takes its rows from.
 void setWorkingCopies(core::SharedVariables& v) {
     for (int i = 1; i <= kSlots; ++i) {
@@ -102,10 +92,10 @@ void clearInvoiceInProgress(core::SharedVariables& v, bool saving) {
     clearLineSlots(v, /*keepSku=*/true);
 }
 
-void emptyHandOverFiles(core::Session& s) {
+void emptyHandOverFiles(core::WriteStep& step, core::Session& s) {
     s.GoToDataFolder();
-    emptyItemLines(s);
-    emptyCustomerHeader(s);
+    emptyItemLines(step, s);
+    emptyCustomerHeader(step, s);
 }
 
 } // namespace
@@ -394,21 +384,21 @@ SavedInvoice savedInvoiceOf(const core::SharedVariables& v, const InvoiceScreen&
 
 // --- The steps --------------------------------------------------------------------
 
-void processInvoice(core::Session& s, plat::Printer& pr, const InvoiceScreen& inv, std::string& roundResultText) {
+InvoicePage planInvoiceProcessing(core::WriteStep& step, core::Session& s, const InvoiceScreen& inv,
+                                  std::string& roundResultText) {
     s.GoToDataFolder();
     const int lineCount = invoiceLineCount(s);
     s.OpenItemDate = inv.InvoiceDate;
     readCompanyHeadings(s, inv.CompanyNumber);
     s.ReadRunOptions();
 
-    // Everything is worked out, and every file found writable, before the
-    // copies print.
+    // Everything is worked out before the first write is planned.
     const core::FixedText<25> key(inv.CustomerName);
     s.CustomerKey = key;
     const int customer = masters::findCustomerByName(s, key.str());
     if (customer == 0) throw core::RuntimeError(core::ErrorKind::Refused, "Customer.dat", "the customer is not on file");
     const core::RecordImage items = masters::readItemImage(s);
-    const InvoicePage page = settleInvoicePage(s, inv, items, lineCount, roundResultText);
+    InvoicePage page = settleInvoicePage(s, inv, items, lineCount, roundResultText);
     const ItemUpdates updates = invoiceItemUpdates(s, items, invoiceMonth(s.OpenItemDate.str()));
     if (!updates.misfit.empty())
         throw core::RuntimeError(core::ErrorKind::Refused, items.path().filename().string(),
@@ -419,54 +409,51 @@ void processInvoice(core::Session& s, plat::Printer& pr, const InvoiceScreen& in
         s.OpenItemDate.str(), core::val(inv.InvoiceNumber), core::val(inv.BalanceDue), inv.InvoiceNotes);
     const InvoicePosting posting = invoicePosting(inv);
 
-    if (numbering) core::requireWritable(s.dataPath("INVSEQEN.DAT"));
-    core::requireWritable(invoiceTransactionsPath(s));
-    if (!updates.records.empty()) core::requireWritable(items.path());
-    requireCanWrite(core::openItemPath(s, customer));
-    requireCanWrite(core::resolveName(s.accountFolder("custhist"), core::accountFileName(customer, ".txt")));
-    requireCanWrite(core::resolveName(savedInvoiceFolder(s), fileName));
-    requireCanWrite(core::resolveName(invoiceImageFolder(s), fileName));
-    core::requireWritable(ledger::transactionFilePath(s));
-    if (core::fileExists(ledger::glFilePath(s))) core::requireWritable(ledger::glFilePath(s));
-
-    printInvoiceCopies(pr, page, copiesToPrint(inv));
-
-    if (numbering) core::writeNextInvoiceNumber(s, nextNumberText(inv.InvoiceNumber));
-    appendInvoiceTransaction(s, {inv.InvoiceNumber, inv.InvoiceDate, first(inv.CustomerName, 25), inv.BalanceDue,
-                                 first(inv.Salesperson, 2)});
+    if (numbering) core::writeNextInvoiceNumber(step, s, nextNumberText(inv.InvoiceNumber));
+    appendInvoiceTransaction(step, s, {inv.InvoiceNumber, inv.InvoiceDate, first(inv.CustomerName, 25),
+                                       inv.BalanceDue, first(inv.Salesperson, 2)});
     setWorkingCopies(s);
-    if (!updates.records.empty()) {
-        core::RecordFile file(items.path(), core::ItemRecord::length);
-        for (const auto& [n, r] : updates.records) file.put(n, r);
-    }
+    for (const auto& [n, r] : updates.records)
+        step.putRecord(items.path(), core::ItemRecord::length, n, core::encodeRecord(r));
     s.CustomerKeyRecord = static_cast<int16_t>(customer);
-    core::appendOpenItem(s, customer, openItem);
-    masters::ensureFolder(s.accountFolder("custhist"));
-    updateCustomerHistory(s, lineCount);
-    writeSavedInvoice(s, fileName, savedInvoiceOf(s, inv, lineCount, true));
-    writeInvoiceImage(s, fileName, page);
+    core::appendOpenItem(step, s, customer, openItem);
+    updateCustomerHistory(step, s, lineCount, items);
+    writeSavedInvoice(step, s, fileName, savedInvoiceOf(s, inv, lineCount, true));
+    writeInvoiceImage(step, s, fileName, page);
+
+    s.GoToDataFolder();
+    s.GlEntry = posting.transaction;
+    ledger::postTransaction(step, s, posting.transaction, posting.changes);
+    return page;
+}
+
+void endInvoiceProcessing(core::Session& s, const InvoicePage& page) {
     if (page.SkuCustomer)
         for (const InvoicePageLine& l : page.Lines) s.LineSsp[l.slot] = 0;
     s.SspValue = 0;
     s.slots.closeAll();
     s.SavedInvoiceFileName.clear();
-
     s.GoToDataFolder();
-    s.GlEntry = posting.transaction;
-    ledger::postTransaction(s, posting.transaction, posting.changes);
 }
 
-void saveInvoice(core::Session& s, const InvoiceScreen& inv) {
+void planInvoiceSave(core::WriteStep& step, core::Session& s, const InvoiceScreen& inv) {
     s.GoToDataFolder();
     const int lineCount = invoiceLineCount(s);
-    const std::string fileName = savedInvoiceFileName(inv.InvoiceNumber);
-    requireCanWrite(core::resolveName(savedInvoiceFolder(s), fileName));
-    core::requireWritable(pendingInvoicesPath(s));
-    if (!completing(s)) core::requireWritable(s.dataPath("INVSEQEN.DAT"));
+    writeSavedInvoice(step, s, savedInvoiceFileName(inv.InvoiceNumber), savedInvoiceOf(s, inv, lineCount, false));
+    appendPendingInvoice(step, s,
+                         {inv.InvoiceNumber, inv.InvoiceDate, inv.CustomerName, inv.AmountTendered, inv.BalanceDue});
+    if (!completing(s)) core::writeNextInvoiceNumber(step, s, nextNumberText(inv.InvoiceNumber));
+}
 
-    writeSavedInvoice(s, fileName, savedInvoiceOf(s, inv, lineCount, false));
-    appendPendingInvoice(s, {inv.InvoiceNumber, inv.InvoiceDate, inv.CustomerName, inv.AmountTendered, inv.BalanceDue});
-    if (!completing(s)) core::writeNextInvoiceNumber(s, nextNumberText(inv.InvoiceNumber));
+void planProcessedInvoiceClosing(core::WriteStep& step, core::Session& s, const InvoiceScreen& inv) {
+    emptyHandOverFiles(step, s);
+    if (completing(s)) removePendingInvoices(step, s, core::toSingle(core::val(inv.InvoiceNumber)));
+    writeLastCustomerPick(step, s, s.CustomerKeyRecord);
+}
+
+void planSavedInvoiceClosing(core::WriteStep& step, core::Session& s) {
+    emptyHandOverFiles(step, s);
+    writeLastCustomerPick(step, s, s.CustomerKeyRecord);
 }
 
 bool endImageReprint(core::Session& s) {
@@ -480,23 +467,20 @@ bool endImageReprint(core::Session& s) {
     return recall;
 }
 
-bool finishProcessedInvoice(core::Session& s, const InvoiceScreen& inv) {
-    emptyHandOverFiles(s);
+bool finishProcessedInvoice(core::Session& s) {
     const bool openItemsRoad = isYes(s.ReprintFromCustomerAr);
     if (openItemsRoad) {
         s.ReprintFromCustomerAr = "";
         s.ProcessedInvoiceShown = "";
     }
-    if (completing(s)) removePendingInvoices(s, core::toSingle(core::val(inv.InvoiceNumber)));
     clearInvoiceInProgress(s, false);
-    writeLastCustomerPick(s, s.CustomerKeyRecord);
+    s.GoToDataFolder();
     return openItemsRoad;
 }
 
 void finishSavedInvoice(core::Session& s) {
-    emptyHandOverFiles(s);
     clearInvoiceInProgress(s, true);
-    writeLastCustomerPick(s, s.CustomerKeyRecord);
+    s.GoToDataFolder();
 }
 
 } // namespace invoicing

@@ -10,7 +10,8 @@
 //              and nothing else is printed or written;
 //   closing    ProcessedInvoiceShown "Y": nothing is printed or written;
 //   process    every other invoice, after the checks below.
-// All three end with the closing steps (finishProcessedInvoice).
+// All three end with the closing steps (planProcessedInvoiceClosing, then
+// finishProcessedInvoice once the step is written).
 //
 // Processing, in order, once the checks have passed:
 //   the company headings (by the invoice's company, 1 to 5, any other 1)
@@ -31,17 +32,19 @@
 //   amount, which no credit holds: such an invoice posts debits that
 //   exceed its credits by that amount.
 //
-// Everything that can refuse the step is checked before anything is
-// printed or written, and a refused step leaves the data folder as it was
-// and the invoice on the screen. Files are checked writable before the
-// copies print. Once the writing has begun no step is refused or undone: a
-// failure then stops the step with a message naming the file, and the files
-// written before it stay.
+// Print / Process on each road, with its closing steps, is one write step
+// (core/write_step.h), and so is Save Only with its closing steps: the
+// lock is taken before the checks read anything, every write is planned
+// and checked before the first copy prints, and the writes are then made
+// in the order above. A refused or failed step leaves the data folder byte
+// for byte as it was and the invoice on the screen, to be processed again
+// once the cause is mended; its one message names the file.
 #include <optional>
 #include <string>
 
 #include "core/recordscan.h"
 #include "core/session.h"
+#include "core/write_step.h"
 #include "invoicing/invoice_files.h"
 #include "invoicing/invoice_print.h"
 #include "ledger/gl_transactions.h"
@@ -182,15 +185,36 @@ SavedInvoice savedInvoiceOf(const core::SharedVariables& v, const InvoiceScreen&
                             bool processing);
 
 // --- The steps --------------------------------------------------------------------
-// Processes the checked invoice: prints `copies` copies and writes every
-// file, up to and including the ledger. The closing steps are not run.
-void processInvoice(core::Session& s, plat::Printer& pr, const InvoiceScreen& inv, std::string& roundResultText);
+// Plans the processing of the checked invoice into `step`: every write, in
+// order, up to and including the ledger posting. Returns the page whose
+// copies are to print (copiesToPrint) once the step is checked and before
+// it is committed. An item file that cannot be read refuses the step,
+// naming it, before anything is planned. The lines' SKUs and SSPs, the
+// working copies, the customer's record number (CustomerKeyRecord) and
+// GlEntry are set as processing sets them: all worked out again alike from
+// the invoice on the screen, so a step that failed is planned again the
+// same way.
+InvoicePage planInvoiceProcessing(core::WriteStep& step, core::Session& s, const InvoiceScreen& inv,
+                                  std::string& roundResultText);
+// Once the processing step is written: the SSPs of the written lines of a
+// customer who uses SSPs become 0, and so does SspValue; the file slots are
+// closed and SavedInvoiceFileName emptied.
+void endInvoiceProcessing(core::Session& s, const InvoicePage& page);
 
-// Saves the checked invoice: its saved-invoice file, its entry in
-// "INVPRINT.DAT", and, unless a saved invoice is being completed,
-// "INVSEQEN.DAT" set to its number + 1 whatever the numbering option. The
-// closing steps are not run.
-void saveInvoice(core::Session& s, const InvoiceScreen& inv);
+// Plans the save of the checked invoice into `step`: its saved-invoice
+// file, its entry in "INVPRINT.DAT", and, unless a saved invoice is being
+// completed, "INVSEQEN.DAT" set to its number + 1 whatever the numbering
+// option.
+void planInvoiceSave(core::WriteStep& step, core::Session& s, const InvoiceScreen& inv);
+
+// The closing writes of Print / Process on every road, planned into
+// `step`: the hand-over files emptied; a completed saved invoice's entries
+// (and those numbered 0) removed from "INVPRINT.DAT"; "Custpick.DAT" set to
+// CustomerKeyRecord.
+void planProcessedInvoiceClosing(core::WriteStep& step, core::Session& s, const InvoiceScreen& inv);
+// The closing writes of Save Only: the hand-over files emptied,
+// "Custpick.DAT" set to CustomerKeyRecord.
+void planSavedInvoiceClosing(core::WriteStep& step, core::Session& s);
 
 // The end of a reprint from the image: the recall road's flags
 // (ReprintFromRecall, SavedInvoiceFileName), then ProcessedInvoiceShown,
@@ -198,17 +222,15 @@ void saveInvoice(core::Session& s, const InvoiceScreen& inv);
 // screen's road (the recall screen is then closed with order entry).
 bool endImageReprint(core::Session& s);
 
-// The closing steps of Print / Process on every road: the hand-over files
-// emptied; on the customer's open-items road its flag and
-// ProcessedInvoiceShown cleared; a completed saved invoice's entries (and
-// those numbered 0) removed from "INVPRINT.DAT"; the invoice in progress
-// cleared; "Custpick.DAT" set to CustomerKeyRecord. True on the open-items
-// road (the pick and open-item screens are then closed too).
-bool finishProcessedInvoice(core::Session& s, const InvoiceScreen& inv);
+// Once the step of Print / Process is written, on every road: on the
+// customer's open-items road its flag and ProcessedInvoiceShown cleared;
+// the invoice in progress cleared. True on the open-items road (the pick
+// and open-item screens are then closed too).
+bool finishProcessedInvoice(core::Session& s);
 
-// The closing steps of Save Only: the hand-over files emptied, the invoice
-// in progress cleared (ProcessedInvoiceShown too, the SSP-rounding mark and
-// ItemsReviewedFlag kept), "Custpick.DAT" set to CustomerKeyRecord.
+// Once the step of Save Only is written: the invoice in progress cleared
+// (ProcessedInvoiceShown too, the SSP-rounding mark and ItemsReviewedFlag
+// kept).
 void finishSavedInvoice(core::Session& s);
 
 } // namespace invoicing

@@ -55,10 +55,20 @@ std::size_t forEachInvoiceTransaction(const core::Session& s, const std::functio
     return decodeEach(r, f);
 }
 
-void appendInvoiceTransaction(const core::Session& s, const InvoiceTransactionTexts& t) {
-    core::appendFile(invoiceTransactionsPath(s), encodeInvoiceTransaction(t));
+void appendInvoiceTransaction(core::WriteStep& step, const core::Session& s, const InvoiceTransactionTexts& t) {
+    step.append(invoiceTransactionsPath(s), encodeInvoiceTransaction(t));
 }
 
-void emptyInvoiceTransactions(const core::Session& s) { core::writeFileAtomic(s.dataPath("Invoice.dat"), ""); }
+void appendInvoiceTransaction(const core::Session& s, const InvoiceTransactionTexts& t) {
+    core::WriteStep step(s.root(), "Save");
+    appendInvoiceTransaction(step, s, t);
+    step.commit();
+}
+
+void emptyInvoiceTransactions(const core::Session& s) {
+    core::WriteStep step(s.root(), "Zeroing of the transaction list");
+    step.empty(s.dataPath("Invoice.dat"));
+    step.commit();
+}
 
 } // namespace invoicing

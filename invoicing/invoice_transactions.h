@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/session.h"
+#include "core/write_step.h"
 
 namespace invoicing {
 
@@ -50,10 +51,12 @@ std::vector<InvoiceTransaction> readInvoiceTransactions(const core::Session& s);
 // Each entry in file order, handed to `f` as it is read (one entry held at
 // a time); none for a missing or empty file. Returns the number of entries.
 std::size_t forEachInvoiceTransaction(const core::Session& s, const std::function<void(InvoiceTransaction&)>& f);
-// Appends one entry, creating the file when it is missing.
+// Appends one entry, creating the file when it is missing: one write of
+// `step`, or a step of its own.
+void appendInvoiceTransaction(core::WriteStep& step, const core::Session& s, const InvoiceTransactionTexts& t);
 void appendInvoiceTransaction(const core::Session& s, const InvoiceTransactionTexts& t);
-// Empties the list (length 0); a missing file is created empty, spelt
-// "Invoice.dat".
+// Empties the list (length 0), a step of its own; a missing file is
+// created empty, spelt "Invoice.dat".
 void emptyInvoiceTransactions(const core::Session& s);
 
 } // namespace invoicing

@@ -122,13 +122,9 @@ protected:
     }
     void put(const std::string& name, const std::string& bytes) { testsupport::put(root / name, bytes); }
     std::string bytes(const std::string& name) const { return testsupport::bytesOf(root / name); }
-    // Every file under the data folder with its bytes.
-    std::map<std::string, std::string> snapshot() const {
-        std::map<std::string, std::string> out;
-        for (const auto& e : fs::recursive_directory_iterator(root))
-            if (e.is_regular_file()) out[fs::relative(e.path(), root).generic_string()] = testsupport::bytesOf(e.path());
-        return out;
-    }
+    // Every file and folder under the data folder, files with their bytes
+    // (the data folder's lock file left out).
+    std::map<std::string, std::string> snapshot() const { return testsupport::snapshot(root); }
     // The lines of a file, CR LF ends taken off.
     std::vector<std::string> lines(const std::string& name) const {
         std::vector<std::string> out;

@@ -3,6 +3,8 @@
 // follows the box as the press finds it; no message.
 #include <gtest/gtest.h>
 
+#include "core/write_step.h"
+
 #include "core/tests/test_support.h"
 #include "invoicing/invoice_transactions.h"
 #include "invoicing/tests/invoicing_fixture.h"
@@ -29,7 +31,8 @@ protected:
     std::vector<std::string> dataFiles() const {
         std::vector<std::string> out;
         for (const auto& e : fs::directory_iterator(root))
-            if (e.is_regular_file()) out.push_back(e.path().filename().string());
+            if (e.is_regular_file() && e.path().filename() != core::kLockFileName)
+                out.push_back(e.path().filename().string());
         return out;
     }
 
