@@ -180,6 +180,15 @@ startCorvex8() {
   env CORVEX8_DATA="$1" QT_QPA_PLATFORM=offscreen CORVEX8_FIRST_WINDOW=1 "$corvex8"
 }
 
+# BENCH_ONLY="name ..." times only those scripts (and the start).
+if [ -n "${BENCH_ONLY:-}" ]; then
+  kept=()
+  for b in "${benches[@]}"; do
+    for only in $BENCH_ONLY; do [ "${b%%|*}" = "$only" ] && kept+=("$b"); done
+  done
+  benches=("${kept[@]}")
+fi
+
 for (( run = 1; run <= RUNS; run++ )); do
   echo "run $run of $RUNS ..." >&2
   for size in "$small" "$N"; do
