@@ -87,8 +87,8 @@ void Form34PayrollOptions::build() {
 
     // The framed notice.
     plat::Control& notice = add(plat::Kind::Frame, "Frame1");
-    notice.rect = {kBoxLeft + 2760, 360, 2040, 600};
-    plat::Control& commas = label("Label30", "   Do not use commas on input !!", {kBoxLeft + 2820, 480, 1920, 420});
+    notice.rect = {5280, 360, 3120, 480};
+    plat::Control& commas = label("Label30", "   Do not use commas on input !!", {5340, 450, 3000, 300});
     commas.fontBold = true;
     commas.container = "Frame1";
 

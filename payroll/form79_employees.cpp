@@ -248,7 +248,7 @@ void Form79Employees::buildAddPage() {
 void Form79Employees::buildChangePage() {
     constexpr int page = 2;
     onPage(label("Label50", "  Employees:", {240, kTop + 30, 3600, kBoxHeight}), page);
-    plat::Control& list = onPage(listBox("List1", {240, kTop + kRow, 3600, 6400}), page);
+    plat::Control& list = onPage(listBox("List1", {240, kTop + kRow, 3360, 6400}), page);
     list.monospace = true;
     list.tooltip = "Click on employee to change ";
     list.Click = [this] { pickForChange(); };
@@ -261,10 +261,10 @@ void Form79Employees::buildChangePage() {
     onPage(button(plat::Kind::OptionButton, "Option4", "$ Amount", {10740, deductionRow, 1500, kBoxHeight}), page);
 
     plat::Control& notice =
-        onPage(label("Label52", "   Do not use commas on input !!", {9120, kTop, 4200, 360}), page);
+        onPage(label("Label52", "   Do not use commas on input !!", {9120, kTop + 5 * kRow, 4200, 360}), page);
     notice.fontBold = true;
     notice.foreColour = kRed;
-    plat::Control& one = onPage(label("lblStep3", "1", {3900, kTop - 120, 600, 840}), page);
+    plat::Control& one = onPage(label("lblStep3", "1", {3660, kTop + kRow, 500, 840}), page);
     plat::Control& two = onPage(label("lblStep4", "2", {12600, kTop + 2 * kRow, 600, 840}), page);
     plat::Control& three = onPage(label("lblStep5", "3", {11520, kTop + 14 * kRow + 120, 600, 840}), page);
     for (plat::Control* d : {&one, &two, &three}) {
@@ -283,7 +283,7 @@ void Form79Employees::buildChangePage() {
 void Form79Employees::buildDeletePage() {
     constexpr int page = 3;
     onPage(label("Label60", "  Employees:", {240, kTop + 30, 3600, kBoxHeight}), page);
-    plat::Control& list = onPage(listBox("List2", {240, kTop + kRow, 3600, 6400}), page);
+    plat::Control& list = onPage(listBox("List2", {240, kTop + kRow, 3360, 6400}), page);
     list.monospace = true;
     list.tooltip = "Click on employee to delete";
     list.Click = [this] { pickForDelete(); };
@@ -311,7 +311,7 @@ void Form79Employees::buildDeletePage() {
         int index;
         const char* caption;
         plat::Rect r;
-    } markers[] = {{"ribTravelVia1", 1, "1", {3900, kTop - 60, 420, 380}},
+    } markers[] = {{"ribTravelVia1", 1, "1", {3690, kTop + kRow, 420, 380}},
                    {"ribTravelVia2", 0, "2", {9900, y + 700, 420, 380}}};
     for (const Marker& m : markers) {
         plat::Control& c = add(plat::Kind::Ribbon, m.name, m.index);

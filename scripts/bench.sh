@@ -100,6 +100,9 @@ benches=(
   "invoice_recall|INVOICE.DAT|-|invoice recall list and one reprint (Form28)"
   "saved_invoices|INVPRINT.DAT|-|saved invoices list (Form53)"
   "invoice_transactions|INVOICE.DAT|-|invoice transactions list (Form30)"
+  "employees_open|Payroll.dat|-|payroll Employees screen opened (Form79)"
+  "employee_add|Payroll.dat FPAYTAX.DAT PAYTAX.DAT|writes|payroll Employees: one added (Form79)"
+  "employee_change|Payroll.dat FPAYTAX.DAT|writes|payroll Employees: Change pick and save"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.
@@ -123,7 +126,8 @@ for size in "$small" "$N"; do
   expenses=$(( size / 5 < 5000 ? size / 5 : 5000 ))
   "$gendata" "$work/data$size" --customers "$size" --vendors "$size" --open-items 3 --items "$size" \
     --exceptions 20 --accounts 300 --transactions $(( 2 * size )) --expenses "$expenses" \
-    --invoice-files 10 --saved-invoices $(( size < 100 ? 1 : size / 100 )) --seed 1 --facts "$work/facts$size"
+    --invoice-files 10 --saved-invoices $(( size < 100 ? 1 : size / 100 )) --employees "$size" \
+    --seed 1 --facts "$work/facts$size"
   mkdir "$work/scripts$size"
   for f in "$here"/bench/*.fs "$here"/bench/*.fsi; do fill "$work/facts$size" "$f" > "$work/scripts$size/$(basename "$f")"; done
   # The program's first start, not timed, lays down what an installation
