@@ -9,20 +9,15 @@ namespace payroll {
 
 core::fs::path employeeFilePath(const core::Session& s) { return s.dataPath(kEmployeeFileName); }
 
+core::RecordFile openEmployeeFile(const core::Session& s) {
+    return core::RecordFile(employeeFilePath(s), EmployeeRecord::length, false);
+}
+
 int employeeCount(const core::Session& s) {
     return core::RecordStream(employeeFilePath(s), EmployeeRecord::length).count();
 }
 
-EmployeeRecord readEmployee(const core::Session& s, int n) {
-    // One record: read from its place, not the whole file.
-    core::fs::path p = employeeFilePath(s);
-    if (n >= 1 && n <= employeeCount(s)) {
-        core::RecordFile f(p, EmployeeRecord::length, false);
-        return f.get<EmployeeRecord>(n);
-    }
-    throw core::RuntimeError(core::ErrorKind::BadRecord, p.filename().string(),
-                             "record " + std::to_string(n) + " is not in the file");
-}
+EmployeeRecord readEmployee(const core::Session& s, int n) { return openEmployeeFile(s).get<EmployeeRecord>(n); }
 
 std::vector<EmployeeRecord> readEmployees(const core::Session& s) {
     return core::readAllRecords<EmployeeRecord>(employeeFilePath(s));
@@ -64,6 +59,20 @@ std::string employeeListRow(const EmployeeRecord& r) {
     std::string row = r.Name.str();
     row.resize(50, ' ');
     return row;
+}
+
+std::vector<std::string> employeeListRows(const core::Session& s) {
+    // The name is read where it lies; the rest of the record is not decoded.
+    static const core::PackedField name = core::packedField(&EmployeeRecord::Name);
+    core::RecordStream in(employeeFilePath(s), EmployeeRecord::length);
+    std::vector<std::string> rows;
+    rows.reserve(static_cast<std::size_t>(in.count()));
+    for (std::string_view b; in.next(b);) {
+        std::string row(50, ' ');
+        row.replace(0, name.size, core::fieldOf(b, name));
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 } // namespace payroll

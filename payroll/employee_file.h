@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/files.h"
+#include "core/recordfile.h"
 #include "core/records.h"
 #include "core/recordscan.h"
 
@@ -32,6 +33,9 @@ inline constexpr const char* kEmployeeFileFullText = "Employee file is full";
 inline constexpr const char* kEmployeeQueryTitle = "Employee Input Query";
 
 core::fs::path employeeFilePath(const core::Session& s);
+// The file opened for reading records by number. A missing file is not
+// made: it holds no records until the first Add's step writes it.
+core::RecordFile openEmployeeFile(const core::Session& s);
 
 // The number of records. Throws RuntimeError naming the file when it is
 // there and cannot be read.
@@ -76,5 +80,7 @@ EmployeeRecord openSlotOf(const EmployeeRecord& r);
 // A list row of the Employees screen and the lists: the record's Name (19
 // characters) followed by blanks to 50.
 std::string employeeListRow(const EmployeeRecord& r);
+// The rows of every record in record order, in one walk of the file.
+std::vector<std::string> employeeListRows(const core::Session& s);
 
 } // namespace payroll

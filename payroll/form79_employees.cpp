@@ -334,9 +334,7 @@ void Form79Employees::Load() {
 void Form79Employees::fillLists() {
     plat::Control& change = get("List1");
     plat::Control& del = get("List2");
-    std::vector<std::string> rows;
-    rows.reserve(static_cast<std::size_t>(employeeCount(session())));
-    forEachEmployee(session(), [&rows](const core::EmployeeRecord& r, int) { rows.push_back(employeeListRow(r)); });
+    std::vector<std::string> rows = employeeListRows(session());
     change.Clear();
     del.Clear();
     change.rows = rows;

@@ -286,10 +286,16 @@ TEST(EmployeeSkips, EachReaderChoosesItsTests) {
     }
 }
 
-TEST(EmployeeListRow, TheNameOf19CharactersPaddedTo50) {
+TEST_F(EmployeeFile, EveryRecordIsARowOfItsNamePaddedTo50) {
     EmployeeRecord r;
     r.Name = "A NAME OF TWENTY-FIVE CHR";
     EXPECT_EQ(payroll::employeeListRow(r), "A NAME OF TWENTY-FI" + std::string(31, ' '));
+    add(r);
+    add(payroll::openSlotOf(r));
+    add(employee(""));
+    EXPECT_EQ(payroll::employeeListRows(session),
+              (std::vector<std::string>{"A NAME OF TWENTY-FI" + std::string(31, ' '), "OPEN" + std::string(46, ' '),
+                                        std::string(50, ' ')}));
 }
 
 } // namespace
