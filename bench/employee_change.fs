@@ -1,5 +1,6 @@
 # The last employee picked on the Change page, its hourly rate changed and
-# saved (the benchmark puts "Payroll.dat" back after each run).
+# saved, then picked again (the benchmark puts "Payroll.dat" back after
+# each run).
 today 12-17-2026
 program payroll
 start
@@ -12,4 +13,6 @@ type Form79.Text21 "99.5"
 click Form79.SaveOnChange
 expect messages
 end
-expect bytes Payroll.dat @EMPLOYEE_CHANGE_RATE_AT@ 4 "\x00\x00\xc7\x42"
+# Picked again, the record shows the rate saved.
+select Form79.List1 @EMPLOYEE_CHANGE_ROW@
+expect text Form79.Text21 "99.5"

@@ -168,8 +168,6 @@ void payrollFacts(const Request&, const core::Session& s, Facts& facts) {
         if (!payroll::isOpenSlot(all[static_cast<std::size_t>(n - 1)])) last = n;
     f.put("EMPLOYEE_CHANGE_ROW", last ? last - 1 : 0);
     f.put("EMPLOYEE_CHANGE_NAME", last ? all[static_cast<std::size_t>(last - 1)].Name.str() : std::string());
-    // Where its HourlyRate lies in the file.
-    f.put("EMPLOYEE_CHANGE_RATE_AT", last ? static_cast<long>(last - 1) * 340 + 126 : 0);
 }
 
 } // namespace
