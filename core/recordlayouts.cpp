@@ -87,6 +87,7 @@ template <class F> auto withLayout(RecordLayout layout, F&& f) {
     case RecordLayout::Vendor: return f(Layout<VendorRecord>{});
     case RecordLayout::Item: return f(Layout<ItemRecord>{});
     case RecordLayout::GlAccount: return f(Layout<GlAccountRecord>{});
+    case RecordLayout::Employee: return f(Layout<EmployeeRecord>{});
     case RecordLayout::CustomerItemHistory: break;
     }
     return f(Layout<CustomerItemHistoryRecord>{});
@@ -111,6 +112,7 @@ std::optional<RecordLayout> recordLayoutOf(std::string_view fileName) {
         {ItemRecord::worldFileName, RecordLayout::Item},
         {GlAccountRecord::fileName, RecordLayout::GlAccount},
         {GlAccountRecord::worldFileName, RecordLayout::GlAccount},
+        {EmployeeRecord::fileName, RecordLayout::Employee},
     };
     for (const Named& m : masters)
         if (sameLetters(name, m.name)) return m.layout;

@@ -11,7 +11,7 @@ namespace core {
 
 // The record files this knows, by the file's name (letter case ignored):
 // "Customer.dat", "CustomerI01.dat", "VENDOR.dat", "VENDORI01.dat",
-// "Item.dat", "ItemI01.dat", "Gl.dat", "GlI01.dat", and "<digits>.txt" in a
+// "Item.dat", "ItemI01.dat", "Gl.dat", "GlI01.dat", "Payroll.dat", and "<digits>.txt" in a
 // folder "custhist" or "custhistI01" (a customer's item history). The name may
 // be a path with '/' or '\' separators; only the last two parts count.
 enum class RecordLayout {
@@ -21,6 +21,7 @@ enum class RecordLayout {
     Item,
     GlAccount,
     CustomerItemHistory,
+    Employee,
 };
 
 std::optional<RecordLayout> recordLayoutOf(std::string_view fileName);

@@ -57,6 +57,15 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form34", "System Run Options", "", E::WorldOnly},
         // The Main Gate (the World edition's is not built yet)
         {"Form99", "Moonport-USA-Main Gate", "Moonport-World-Main Gate", E::WorldOnly},
+        // The payroll program: calculation, processing, checks and reports
+        {"Form53", "Calculate Current Payroll", "", E::PayrollOnly},
+        {"Form55", "Payroll Processing", "", E::PayrollOnly},
+        {"Form56", "Print Payroll Checks", "", E::PayrollOnly},
+        {"Form59", "Payroll Reports", "", E::PayrollOnly},
+        // The payroll program: pay history and employee lists
+        {"Form54", "Employee Pay History Change Screen", "", E::PayrollOnly},
+        {"Form51", "Employee Lists ", "", E::PayrollOnly},
+        {"Form62", "Payroll Employee Data", "", E::PayrollOnly},
     };
     return rows;
 }
@@ -69,9 +78,11 @@ void PlaceholderForm::build() {
 }
 
 void registerPlaceholders(plat::Program& p) {
-    if (p.id() == plat::ProgramId::Payroll) return;  // the payroll program has screens of its own
+    // The payroll program registers its own rows only; the editions skip them.
+    bool payroll = p.id() == plat::ProgramId::Payroll;
     bool world = p.id() == plat::ProgramId::World;
     for (const PlaceholderRow& row : placeholderRows()) {
+        if ((row.editions == PlaceholderEditions::PayrollOnly) != payroll) continue;
         if (row.editions == PlaceholderEditions::WorldOnly && !world) continue;
         std::string caption = world && !row.worldCaption.empty() ? row.worldCaption : row.caption;
         std::string name = row.form;

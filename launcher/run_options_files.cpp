@@ -16,34 +16,14 @@ namespace launcher {
 
 namespace {
 
-using ValueReader = std::function<void(core::SeqReader&)>;
-
-// Reads one file value by value: each reader takes the next value. A file
-// that cannot be opened, that ends early or whose next value cannot be
-// read stops there; what was read stays read, and `out` says so.
-void readValues(core::Session& s, const std::string& usaName, const std::vector<ValueReader>& values,
+// Reads one file by the reading rule; the message of a file not read
+// whole goes to `out`, and a file of which nothing could be read is noted.
+void readValues(core::Session& s, const std::string& usaName, const std::vector<SettingsValueReader>& values,
                 RunOptionsRead& out) {
-    std::size_t done = 0;
-    try {
-        core::fs::path p = s.dataPath(usaName);
-        core::SeqReader r(core::readFile(p), p.filename().string());
-        for (const ValueReader& v : values) {
-            v(r);
-            ++done;
-        }
-        return;
-    } catch (const core::RuntimeError& e) {
-        std::string what;
-        if (e.kind() == core::ErrorKind::FileNotFound) {
-            what = "Its boxes stay empty; Save writes the file anew.";
-        } else if (done == 0) {
-            what = "Its boxes stay empty; Save leaves the file as it is unless they are filled.";
-            out.unreadable.push_back(usaName);
-        } else {
-            what = "The values before it are shown; Save writes them back with what is typed.";
-        }
-        out.problems.push_back(e.message() + ". " + what);
-    }
+    SettingsFileRead read = readSettingsValues(s, usaName, values);
+    if (read.state == SettingsFileRead::State::Whole) return;
+    if (read.state == SettingsFileRead::State::Unreadable) out.unreadable.push_back(usaName);
+    out.problems.push_back(settingsProblemText(read));
 }
 
 bool listed(const std::vector<std::string>& names, const std::string& name) {
@@ -160,6 +140,38 @@ void writeRunOptionsBoxes(core::Session& s, const RunOptionsBoxes& b, int16_t ca
         s.GateStartFlag = gateStart;
         s.PoNumberingSetting = o.AutoPoNumbers;
     }
+}
+
+SettingsFileRead readSettingsValues(core::Session& s, const std::string& usaName,
+                                    const std::vector<SettingsValueReader>& values) {
+    SettingsFileRead out;
+    std::size_t done = 0;
+    try {
+        core::fs::path p = s.dataPath(usaName);
+        core::SeqReader r(core::readFile(p), p.filename().string());
+        for (const SettingsValueReader& v : values) {
+            v(r);
+            ++done;
+        }
+        return out;
+    } catch (const core::RuntimeError& e) {
+        out.error = e.message();
+        if (e.kind() == core::ErrorKind::FileNotFound) out.state = SettingsFileRead::State::Missing;
+        else if (done == 0) out.state = SettingsFileRead::State::Unreadable;
+        else out.state = SettingsFileRead::State::Partial;
+    }
+    return out;
+}
+
+std::string settingsProblemText(const SettingsFileRead& read) {
+    switch (read.state) {
+    case SettingsFileRead::State::Whole: return {};
+    case SettingsFileRead::State::Missing: return read.error + ". Its boxes stay empty; Save writes the file anew.";
+    case SettingsFileRead::State::Unreadable:
+        return read.error + ". Its boxes stay empty; Save leaves the file as it is unless they are filled.";
+    case SettingsFileRead::State::Partial: break;
+    }
+    return read.error + ". The values before it are shown; Save writes them back with what is typed.";
 }
 
 } // namespace launcher

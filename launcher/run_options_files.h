@@ -3,11 +3,15 @@
 // 1 headings, the next invoice and purchase-order numbers and the sales tax
 // rate, read into the screen's boxes and written back from them.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace core { class Session; }
+namespace core {
+class Session;
+class SeqReader;
+} // namespace core
 
 namespace launcher {
 
@@ -58,5 +62,27 @@ std::optional<int16_t> categoriesFromText(const std::string& text);
 // core::RuntimeError naming the file.
 void writeRunOptionsBoxes(core::Session& s, const RunOptionsBoxes& b, int16_t categories,
                           const std::vector<std::string>& unreadable = {});
+
+// The reading rule of a settings file that a run-options screen shows, the
+// payroll program's screen too: the file is read value by value, each
+// reader taking the next value. A file that is missing, cannot be read,
+// ends early or whose next value cannot be read stops there; what was read
+// stays read.
+using SettingsValueReader = std::function<void(core::SeqReader&)>;
+struct SettingsFileRead {
+    enum class State {
+        Whole,       // every value read
+        Missing,     // no file: nothing read
+        Partial,     // some values read, then the file ended or a value failed
+        Unreadable,  // the file is there, but not one value could be read
+    };
+    State state = State::Whole;
+    std::string error;  // the failure, naming the file ("SYSRUN.DAT: input past end of file")
+};
+SettingsFileRead readSettingsValues(core::Session& s, const std::string& usaName,
+                                    const std::vector<SettingsValueReader>& values);
+// The message of a file not read whole, telling what Save will do with it;
+// empty for a file read whole.
+std::string settingsProblemText(const SettingsFileRead& read);
 
 } // namespace launcher

@@ -107,6 +107,9 @@ benches=(
   "po_alpha_list|VENDOR.dat|-|PO vendors of a letter, one clicked (Form10)"
   "po_item_lookup|Item.dat VENDOR.dat|-|PO item page, one look-up (Form24)"
   "po_saved_order|Item.dat VENDOR.dat|writes|saved PO of 24 rows opened (Form10)"
+  "employees_open|Payroll.dat|-|payroll Employees screen opened (Form79)"
+  "employee_add|Payroll.dat FPAYTAX.DAT PAYTAX.DAT|writes|payroll Employees: one added (Form79)"
+  "employee_change|Payroll.dat FPAYTAX.DAT|writes|payroll Employees: Change pick and save"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.
@@ -131,7 +134,8 @@ for size in "$small" "$N"; do
   "$gendata" "$work/data$size" --customers "$size" --vendors "$size" --open-items 3 --big-vendor-items 1000 --items "$size" \
     --exceptions 20 --accounts 300 --transactions $(( 2 * size )) --expenses "$expenses" \
     --invoice-files 10 --saved-invoices $(( size < 100 ? 1 : size / 100 )) \
-    --purchase-orders $(( size < 100 ? 10 : size / 10 )) --cost-exceptions 20 --seed 1 --facts "$work/facts$size"
+    --purchase-orders $(( size < 100 ? 10 : size / 10 )) --cost-exceptions 20 --employees "$size" \
+    --seed 1 --facts "$work/facts$size"
   mkdir "$work/scripts$size"
   for f in "$here"/bench/*.fs "$here"/bench/*.fsi; do fill "$work/facts$size" "$f" > "$work/scripts$size/$(basename "$f")"; done
   # The program's first start, not timed, lays down what an installation

@@ -242,6 +242,8 @@ TEST(Placeholders, RowsThatRemain) {
         "Form43", "Form5",  "Form36", "Form44", "Form16",
         "Form63",
         "Form37", "Form34", "Form99",
+        // The payroll program's
+        "Form53", "Form55", "Form56", "Form59", "Form54", "Form51", "Form62",
     };
     std::vector<std::string> got;
     for (const auto& r : launcher::placeholderRows()) got.push_back(r.form);
@@ -255,6 +257,7 @@ TEST_F(PlaceholderWindows, SayOnlyThatTheScreenIsNotAvailableYet) {
     for (const auto& row : launcher::placeholderRows()) {
         SCOPED_TRACE(row.form);
         if (row.editions == launcher::PlaceholderEditions::WorldOnly) continue;  // a built USA screen has the name
+        if (row.editions == launcher::PlaceholderEditions::PayrollOnly) continue;  // the payroll program's
         p.show(row.form);
         plat::Form& f = p.form(row.form);
         EXPECT_EQ(f.caption, row.caption);
@@ -273,11 +276,20 @@ TEST_F(PlaceholderWindows, SayOnlyThatTheScreenIsNotAvailableYet) {
     EXPECT_EQ(w.form("Form34").controls.size(), 1u);
 }
 
-TEST_F(PlaceholderWindows, PayrollProgramGetsNoneOfTheLauncherForms) {
-    plat::Program& p = start(plat::ProgramId::Payroll);
-    EXPECT_FALSE(p.hasForm("Form1"));
+TEST_F(PlaceholderWindows, PayrollProgramGetsItsOwnStandInsAndNoneOfTheEditions) {
+    plat::Program& p = make(plat::ProgramId::Payroll);
     EXPECT_FALSE(p.hasForm("Form20"));
-    EXPECT_TRUE(p.ended());
+    EXPECT_FALSE(p.hasForm("Form7"));
+    for (const auto& row : launcher::placeholderRows()) {
+        if (row.editions != launcher::PlaceholderEditions::PayrollOnly) continue;
+        SCOPED_TRACE(row.form);
+        p.show(row.form);
+        EXPECT_EQ(p.form(row.form).caption, row.caption);
+        EXPECT_EQ(p.form(row.form).controls[0]->caption, launcher::kPlaceholderText);
+    }
+    // The editions register none of the payroll program's stand-ins.
+    plat::Program& usa = make(plat::ProgramId::Usa);
+    EXPECT_FALSE(usa.hasForm("Form56"));
 }
 
 } // namespace

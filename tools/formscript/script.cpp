@@ -524,10 +524,19 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
         plat::registerSampleForm(*program_);  // the driver's own example form
         program_->setFaxDevice(fax_);
         // "start bare": the program without its own start-up (no form is
-        // loaded at launch), for scripts that drive single forms.
+        // loaded at launch), for scripts that drive single forms. "start in
+        // FOLDER": the program started with that current folder, as a
+        // program started by another inherits the folder that one was in.
         if (t.size() > 1) {
-            if (arg(1) != "bare") throw Failure("start takes nothing or \"bare\"");
-            program_->startup = nullptr;
+            if (arg(1) == "bare" && t.size() == 2) {
+                program_->startup = nullptr;
+            } else if (arg(1) == "in" && t.size() == 3) {
+                fs::path folder = dataFile(arg(2));
+                if (!fs::is_directory(folder)) throw Failure("start in: no folder " + arg(2) + " in the data folder");
+                program_->session().setCurrentFolder(folder);
+            } else {
+                throw Failure("start takes nothing, \"bare\" or \"in FOLDER\"");
+            }
         }
         program_->start();
     } else if (c == "show") {

@@ -1,0 +1,25 @@
+#include "payroll/register.h"
+
+#include <memory>
+
+#include "payroll/form1_payroll_menu.h"
+#include "payroll/form34_payroll_options.h"
+#include "payroll/form58_flat_state_table.h"
+#include "payroll/form60_federal_tables.h"
+#include "payroll/form61_graduated_state_tables.h"
+#include "payroll/form79_employees.h"
+#include "payroll/form99_payroll_gate.h"
+#include "platform/program.h"
+
+namespace payroll {
+void registerForms(plat::Program& p) {
+    if (p.id() != plat::ProgramId::Payroll) return;
+    p.registerForm("Form1", [](plat::Program& pr) { return std::make_unique<Form1PayrollMenu>(pr); });
+    p.registerForm("Form99", [](plat::Program& pr) { return std::make_unique<Form99PayrollGate>(pr); });
+    p.registerForm("Form79", [](plat::Program& pr) { return std::make_unique<Form79Employees>(pr); });
+    p.registerForm("Form34", [](plat::Program& pr) { return std::make_unique<Form34PayrollOptions>(pr); });
+    p.registerForm("Form60", [](plat::Program& pr) { return std::make_unique<Form60FederalTables>(pr); });
+    p.registerForm("Form58", [](plat::Program& pr) { return std::make_unique<Form58FlatStateTable>(pr); });
+    p.registerForm("Form61", [](plat::Program& pr) { return std::make_unique<Form61GraduatedStateTables>(pr); });
+}
+} // namespace payroll
