@@ -589,6 +589,11 @@ void WriteStep::commit() {
     check();
 
     // What each write replaces, file by file, in the order first touched.
+    // The files some write replaces whole are known before, in one pass
+    // over the writes, so a step of thousands of files stays quick.
+    std::set<fs::path> replacedWhole;
+    for (const Planned& o : ops_)
+        if (o.op == Op::Rewrite || o.op == Op::Empty || o.op == Op::Remove) replacedWhole.insert(keyOf(o.path));
     std::vector<Before> entries;
     std::map<fs::path, std::size_t> seen;
     std::size_t writes = 0;
@@ -608,12 +613,7 @@ void WriteStep::commit() {
         } else if (!fileExists(o.path)) {
             b.kind = Before::FileMade;
         } else {
-            bool whole = false;
-            for (const Planned& other : ops_)
-                if (keyOf(other.path) == key &&
-                    (other.op == Op::Rewrite || other.op == Op::Empty || other.op == Op::Remove))
-                    whole = true;
-            if (whole) {
+            if (replacedWhole.count(key)) {
                 b.kind = Before::Whole;
                 b.whole = readFile(o.path);
                 b.mode = static_cast<unsigned>(modeOf(o.path).value_or(fs::perms(0644)));
