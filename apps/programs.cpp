@@ -13,6 +13,7 @@
 #include "ledger/register.h"
 #include "masters/register.h"
 #include "receivables/register.h"
+#include "reports/register.h"
 
 namespace apps {
 
@@ -29,6 +30,7 @@ void registerForms(plat::Program& p) {
     masters::registerPriceForms(p);
     invoicing::registerForms(p);
     receivables::registerForms(p);
+    reports::registerForms(p);
 }
 
 std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,
