@@ -45,7 +45,7 @@ void buildRangeScreen(plat::Form& f, const RangeScreenText& t) {
     plat::Control& print = f.button(plat::Kind::CheckBox, "Check1", "&Print", {840, 1920, 1575, 345});
     print.tooltip = t.printTip;
     print.fontBold = true;
-    f.label("Label6", t.printerLabel, {840, 2640, 4215, 495}).fontBold = true;
+    f.label("Label6", t.printerLabel, {840, 2640, 5400, 495}).fontBold = true;
     addCloseButton(f, {5640, 360, 1695, 1155});
 }
 
