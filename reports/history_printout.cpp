@@ -1,5 +1,8 @@
 #include "reports/history_printout.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/numbers.h"
 #include "core/session.h"
 #include "platform/printer.h"
@@ -165,28 +168,71 @@ void HistoryPrintout::heading() {
     pr_.text(" ").endLine();
     pr_.fontSize = kBodySize;
     pr_.text(title_).endLine();
-    pr_.tab(1).text(" ").endLine();
-    for (const LabelItem& h : frame_.labelHeads) pr_.tab(h.column).text(h.text);
-    for (std::size_t m = 0; m < 12; ++m) pr_.tab(frame_.columns[m].bar).text(frame_.monthHeads[m]);
-    pr_.endLine();
-    pr_.tab(1).text(hyphens()).endLine();
+    tab(1);
+    put(" ");
+    endLine();
+    for (const LabelItem& h : frame_.labelHeads) {
+        tab(h.column);
+        put(h.text);
+    }
+    for (std::size_t m = 0; m < 12; ++m) {
+        tab(frame_.columns[m].bar);
+        put(frame_.monthHeads[m]);
+    }
+    endLine();
+    tab(1);
+    put(hyphens());
+    endLine();
+}
+
+// The printer's tab rule, on the line being composed: a column the line has
+// passed starts the next line, padded to that column.
+void HistoryPrintout::tab(int column) {
+    const std::size_t before = static_cast<std::size_t>(std::max(column, 1) - 1);
+    if (line_.size() > before) endLine();
+    if (line_.size() < before) line_.resize(before, ' ');
+}
+
+void HistoryPrintout::put(std::string_view text) { line_ += text; }
+
+void HistoryPrintout::endLine() {
+    pr_.text(line_).endLine();
+    line_.clear();
 }
 
 void HistoryPrintout::label(const std::vector<LabelItem>& items, const HistoryEntity& e) {
     for (const LabelItem& i : items) {
-        pr_.tab(i.column);
+        tab(i.column);
         switch (i.kind) {
-        case LabelItem::Text: pr_.text(i.text); break;
-        case LabelItem::Key: pr_.text(e.key); break;
-        case LabelItem::Name: pr_.text(e.name.substr(0, i.width)); break;
-        case LabelItem::PreviousYear: pr_.number(static_cast<int>(previousYear_)); break;
+        case LabelItem::Text: put(i.text); break;
+        case LabelItem::Key: put(e.key); break;
+        case LabelItem::Name: put(e.name.substr(0, i.width)); break;
+        case LabelItem::PreviousYear: put(core::printedNumber(static_cast<int>(previousYear_))); break;
         }
     }
 }
 
+const std::string& HistoryPrintout::formatted(float v, const std::string& mask) {
+    // Quantities repeat from item to item: each is formatted once a printout.
+    auto& seen = mask == frame_.valueMask ? values_ : differences_;
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    auto it = seen.find(bits);
+    if (it != seen.end()) return it->second;
+    if (seen.size() >= kFormattedKept) {
+        scratch_ = core::formatNumber(v, mask);
+        return scratch_;
+    }
+    return seen.emplace(bits, core::formatNumber(v, mask)).first->second;
+}
+
 void HistoryPrintout::months(const MonthColumns& columns, const std::array<float, 12>& values, const std::string& mask) {
-    for (std::size_t m = 0; m < 12; ++m)
-        pr_.tab(columns[m].bar).text("|").tab(columns[m].value).text(core::formatNumber(values[m], mask));
+    for (std::size_t m = 0; m < 12; ++m) {
+        tab(columns[m].bar);
+        put("|");
+        tab(columns[m].value);
+        put(formatted(values[m], mask));
+    }
 }
 
 bool HistoryPrintout::block(const HistoryEntity& e) {
@@ -195,13 +241,17 @@ bool HistoryPrintout::block(const HistoryEntity& e) {
     months(frame_.thisYearColumns, e.thisYear, frame_.valueMask);
     label(frame_.lastYearLabel, e);
     months(frame_.columns, e.lastYear, frame_.valueMask);
-    pr_.tab(1).text(hyphens()).endLine();
+    tab(1);
+    put(hyphens());
+    endLine();
     std::array<float, 12> differences;
     for (std::size_t m = 0; m < 12; ++m) differences[m] = e.thisYear[m] - e.lastYear[m];
     label(frame_.differenceLabel, e);
     months(frame_.columns, differences, frame_.differenceMask);
     static const std::string equals(kBlockRule, '=');
-    pr_.tab(1).text(equals).endLine();
+    tab(1);
+    put(equals);
+    endLine();
     return true;
 }
 

@@ -7,8 +7,9 @@
 // rule of equals signs. No totals, page breaks of its own or repeated
 // headings (the report that wants the heading again prints it again).
 //
-// The lines are built by the printer's tab rule: a tab to a column the
-// line has already passed continues on the next line at that column. The
+// The lines are built by the printer's tab rule (plat::Printer): a tab to
+// a column the line has already passed continues on the next line at that
+// column; each line goes to the printer whole, cut at the page edge. The
 // last-year and difference rows begin on a new line because their first
 // tab lies left of where the row before ended, the rules because theirs is
 // column 1, and a value too wide for its slot carries the rest of its row
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/records.h"
@@ -123,13 +125,25 @@ public:
     void end();
 
 private:
+    // Each line is composed whole, by the printer's tab rule, and printed
+    // as one text: a long printout stays a few texts a block.
+    void tab(int column);
+    void put(std::string_view text);
+    void endLine();
     void label(const std::vector<LabelItem>& items, const HistoryEntity& e);
     void months(const MonthColumns& columns, const std::array<float, 12>& values, const std::string& mask);
+    // A value through a mask (core::formatNumber), each value's text kept
+    // for the printout, up to kFormattedKept of each mask.
+    const std::string& formatted(float v, const std::string& mask);
+    static constexpr std::size_t kFormattedKept = 4096;
 
     plat::Printer& pr_;
     const HistoryFrame& frame_;
     std::string title_;
     int16_t previousYear_;
+    std::string line_;
+    std::unordered_map<std::uint32_t, std::string> values_, differences_;
+    std::string scratch_;
 };
 
 } // namespace reports

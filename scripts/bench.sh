@@ -101,6 +101,10 @@ benches=(
   "invoice_recall|INVOICE.DAT|-|invoice recall list and one reprint (Form28)"
   "saved_invoices|INVPRINT.DAT|-|saved invoices list (Form53)"
   "invoice_transactions|INVOICE.DAT|-|invoice transactions list (Form30)"
+  "sales_close_monthly|Item.dat|writes|monthly sales close (Form63)"
+  "sales_close_yearly|Item.dat Customer.dat custhist/* VENDOR.dat|writes|yearly sales close, every file (Form63)"
+  "company_item_history|SYSRUN.DAT Item.dat|-|company item history printed, all (Form29)"
+  "vendor_purchase_history|VENDOR.dat|-|vendor purchase history printed, all (Form33)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.

@@ -138,7 +138,9 @@ TEST(TypedRange, EachBoxReadAsANumberToTheEvenNeighbour) {
         SCOPED_TRACE(std::string(c.from) + " / " + c.to);
         std::optional<reports::TypedRange> r = reports::typedRange(c.from, c.to);
         ASSERT_EQ(r.has_value(), c.range.has_value());
-        if (r) EXPECT_EQ(std::pair(static_cast<int>(r->from), static_cast<int>(r->to)), *c.range);
+        if (r) {
+            EXPECT_EQ(std::pair(static_cast<int>(r->from), static_cast<int>(r->to)), *c.range);
+        }
     }
 }
 

@@ -13,6 +13,7 @@ const std::vector<Area>& areas() {
         ledgerArea(),
         invoicingArea(),
         receivablesArea(),
+        reportsArea(),
     };
     return table;
 }

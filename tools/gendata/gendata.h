@@ -88,6 +88,7 @@ Area pricesArea();   // gen_prices.cpp: the customers' price exceptions
 Area ledgerArea();   // gen_ledger.cpp: accounts, a year of transactions, the expense log
 Area invoicingArea();    // gen_invoicing.cpp: processed and saved invoices, images, item history
 Area receivablesArea();  // gen_receivables.cpp: the payment log
+Area reportsArea();      // gen_reports.cpp: no files; the facts of the closes and histories
 
 // What other areas need of the masters: customer n as written, and its open
 // items (none for a free slot), the same whatever the count.
