@@ -6,6 +6,7 @@ show Form63
 mousedown Form63.MonthlyProc
 expect messages
 end
-expect count records Item.dat "@ITEMS@"
 expect grep "BeginInventory=" record Item.dat 1 "@MONTHLY_CLOSE_BEGIN@"
 expect grep "Receipts=" record Item.dat 1 "@MONTHLY_CLOSE_RECEIPTS@"
+expect grep "SoldMonth=" record Item.dat @ITEMS@ "SoldMonth=[0]"
+expect grep "Receipts=" record Item.dat @ITEMS@ "Receipts=[0]"

@@ -213,7 +213,13 @@ void HistoryPrintout::label(const std::vector<LabelItem>& items, const HistoryEn
 }
 
 const std::string& HistoryPrintout::formatted(float v, const std::string& mask) {
-    // Quantities repeat from item to item: each is formatted once a printout.
+    // Quantities (a whole-number mask) repeat from item to item: each is
+    // formatted once a printout. Money seldom repeats and is formatted as
+    // it comes.
+    if (mask.find('.') != std::string::npos) {
+        scratch_ = core::formatNumber(v, mask);
+        return scratch_;
+    }
     auto& seen = mask == frame_.valueMask ? values_ : differences_;
     std::uint32_t bits;
     std::memcpy(&bits, &v, sizeof bits);

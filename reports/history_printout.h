@@ -132,8 +132,9 @@ private:
     void endLine();
     void label(const std::vector<LabelItem>& items, const HistoryEntity& e);
     void months(const MonthColumns& columns, const std::array<float, 12>& values, const std::string& mask);
-    // A value through a mask (core::formatNumber), each value's text kept
-    // for the printout, up to kFormattedKept of each mask.
+    // A value through a mask (core::formatNumber); under a whole-number
+    // mask each value's text is kept for the printout, up to kFormattedKept
+    // of each mask.
     const std::string& formatted(float v, const std::string& mask);
     static constexpr std::size_t kFormattedKept = 4096;
 

@@ -37,12 +37,17 @@ void printCompanyItemHistory(plat::Printer& pr, const core::Session& s, HistoryM
 }
 
 void printVendorPurchases(plat::Printer& pr, const core::Session& s, HistoryMember member, int from, int to) {
-    const core::RecordImage vendors(masters::vendorFilePath(s), core::VendorRecord::length);
+    // Vendors in number order: the file read front to back, as far as the
+    // range goes (opened, and so named when it cannot be read, before the
+    // heading).
+    core::RecordStream vendors(masters::vendorFilePath(s), core::VendorRecord::length);
     HistoryPrintout out(pr, member, s);
     out.heading();
     core::VendorRecord r;
-    for (int n = std::max(from, 1); n <= std::min(to, vendors.count()); ++n) {
-        core::decodeRecordInto(r, vendors.bytes(n));
+    for (std::string_view b; vendors.number() < to && vendors.next(b);) {
+        const int n = vendors.number();
+        if (n < from) continue;
+        core::decodeRecordInto(r, b);
         const std::string number = core::printedNumber(n);
         out.block({number, r.Name.str(), r.PurchasesThisYear, r.PurchasesLastYear});
     }
