@@ -64,8 +64,10 @@ TEST_F(Printouts, ItemsPrintCategoryByCategoryInRecordOrderWithinEach) {
             core::encodeRecord(item(".5", "HALF", 1)) + core::encodeRecord(item(" 1", "C-ONE", 1)) +
             core::encodeRecord(item("ab", "LETTERS", 1)) + core::encodeRecord(item("1 ", "ZERO", 0)) +
             core::encodeRecord(item("3 ", "D-THREE", 1)) + "tail");
+    const auto before = testsupport::snapshot(folder.path());
     reports::printCompanyItemHistory(printer, session, HistoryMember::CompanyItems, 1, 2);
     EXPECT_EQ(blockLabels(), (std::vector<std::string>{"01   |A-ONE ", " 1   |C-ONE ", "2    |B-TWO "}));
+    EXPECT_EQ(testsupport::snapshot(folder.path()), before);  // a printout writes nothing
 
     jobs.clear();
     reports::printCompanyItemHistory(printer, session, HistoryMember::CompanyItemRange, -5, 0);
@@ -99,6 +101,7 @@ TEST_F(Printouts, VendorsOutsideTheFileAreNotRead) {
 TEST_F(Printouts, AMissingFilePrintsTheHeadingAloneAnUnreadableOneNothing) {
     reports::printVendorPurchases(printer, session, HistoryMember::Vendors, 1, 10);
     reports::printCompanyItemHistory(printer, session, HistoryMember::CompanyItems, 1, 10);
+    EXPECT_TRUE(testsupport::names(folder.path()).empty());  // no file made
     ASSERT_EQ(jobs.size(), 2u);
     for (const plat::PrintJob& j : jobs) {
         const std::string text = j.text();

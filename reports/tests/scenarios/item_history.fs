@@ -150,3 +150,22 @@ click Form3.Command4
 expect forms
 Form1
 end
+
+# From the keyboard: Enter on the box with the focus prints as a press does.
+menu Form1 "&Reports" "Item sales and info" "24 month sales history"
+key Form29.PrintAllItems Enter
+expect jobs "5"
+expect count grep "VARIENCE =" job "2"
+# Without the run options nothing is printed and the file is named.
+remove SYSRUN.DAT
+mousedown Form29.PrintAllItems
+expect messages
+File Status Query: SYSRUN.DAT: file not found
+end
+expect jobs "5"
+# Its Exit closes it alone.
+click Form29.Command4
+expect forms
+Form1
+end
+expect folder "."

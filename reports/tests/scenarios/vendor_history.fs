@@ -117,3 +117,12 @@ expect forms
 Form1
 end
 expect folder "."
+# Space on a box with the focus presses it; Exit closes the screen.
+menu Form1 "&Reports" "Vendor sales and info" "Item purchase cost"
+key Form33.PrintAllVendors Space
+expect jobs "4"
+expect count grep "VARIENCE =" job "2"
+click Form33.Command4
+expect forms
+Form1
+end
