@@ -16,6 +16,7 @@
 #include "purchasing/register.h"
 #include "payroll/register.h"
 #include "receivables/register.h"
+#include "reports/register.h"
 
 namespace apps {
 
@@ -39,6 +40,7 @@ void registerForms(plat::Program& p) {
     receivables::registerForms(p);
     payables::registerForms(p);
     purchasing::registerForms(p);
+    reports::registerForms(p);
 }
 
 std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,

@@ -27,7 +27,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         // Reports
         {"Form74", "Item Price Lists", "", E::WorldOnly},
         {"Form12", "Sales & Inventory Report", "", E::Both},
-        {"Form29", "Company 24 Month Item History", "", E::Both},
         {"Form41", "Inventory Adjustment Report", "", E::Both},
         {"Form40", "Item Sales Ranking", "", E::Both},
         {"Form85", "Customer Lists ", "", E::WorldOnly},
@@ -37,7 +36,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form81", "Customer Item Sales Count", "", E::Both},
         {"Form47", "Customer Item Count and Sales Ranking", "", E::Both},
         {"Form48", "Report of Customers Who Have Not Bought In Selected Months", "", E::Both},
-        {"Form33", "Printer 24 Month Purchases", "", E::Both},
         {"Form50", "Display / Print item cost exceptions ", "", E::Both},
         {"Form30", "Invoice Transactions", "", E::WorldOnly},
         {"Form39", "Salesman Report", "", E::Both},
@@ -51,7 +49,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form44", "Vendor Balances", "", E::Both},
         {"Form16", "A/P Ledger", "", E::Both},
         // Processing
-        {"Form63", "Zero Company, Customer and Vendor Sales History", "", E::Both},
         {"Form37", "Zero Invoice Transaction File", "", E::WorldOnly},
         // System options: the World edition's run options screen
         {"Form34", "System Run Options", "", E::WorldOnly},

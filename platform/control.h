@@ -105,6 +105,10 @@ public:
     int fillStyle = 1;
     int borderColour = -1;
     int caret = -1;                 // insertion point in text; -1 = end of text (stays at the end as text grows)
+    // A 3-D check box whose press runs a step: Space or Enter with the
+    // focus on it presses it as the mouse does (MouseDown, the change,
+    // Click). Without it the space bar changes the box with no MouseDown.
+    bool pressedByKeys = false;
 
     // Events.
     std::function<void()> Click, MouseDown, MouseEnter, MouseExit, Change, Timer;

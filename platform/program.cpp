@@ -501,6 +501,11 @@ void Program::defaultKeyAction(Control& c, int keyCode, int shift) {
     }
     case Kind::CheckBox:
     case Kind::Check3D:
+        if (c.kind() == Kind::Check3D && c.pressedByKeys && (keyCode == key::Space || keyCode == key::Enter) &&
+            !(shift & key::AltMask)) {
+            pressAsMouse(c);
+            return;
+        }
         if (keyCode != key::Space) return;
         c.value = c.value != 0 ? 0 : 1;
         raiseEvent(c.Click);
@@ -657,32 +662,38 @@ void Program::mouseDown(Control& c) {
 
 void Program::click(Control& c) {
     if (!usable(c)) return;
+    run([&] {
+        if (c.canTakeFocus()) c.form().setFocus(&c);
+        pressAsMouse(c);
+    });
+}
+
+// MouseDown, then the change a click makes, then Click (none when the
+// MouseDown handler unloaded the form or disabled the control).
+void Program::pressAsMouse(Control& c) {
     Form& f = c.form();
     int gen = f.generation_;
-    run([&] {
-        if (c.canTakeFocus()) f.setFocus(&c);
-        raiseEvent(c.MouseDown);
-        if (!f.loaded_ || f.generation_ != gen || !c.enabled) return;
-        switch (c.kind()) {
-        case Kind::CheckBox:
-        case Kind::Check3D:
-            c.value = c.value != 0 ? 0 : 1;
-            break;
-        case Kind::Ribbon:
-            c.value = c.value != 0 ? 0 : -1;
-            break;
-        case Kind::OptionButton:
-            for (auto& o : f.controls)
-                if (o->kind() == Kind::OptionButton && o->container == c.container) o->value = 0;
-            c.value = -1;
-            break;
-        case Kind::TabStrip:
-            return;  // a page is chosen by its tab (chooseTab)
-        default:
-            break;
-        }
-        raiseEvent(c.Click);
-    });
+    raiseEvent(c.MouseDown);
+    if (!f.loaded_ || f.generation_ != gen || !c.enabled) return;
+    switch (c.kind()) {
+    case Kind::CheckBox:
+    case Kind::Check3D:
+        c.value = c.value != 0 ? 0 : 1;
+        break;
+    case Kind::Ribbon:
+        c.value = c.value != 0 ? 0 : -1;
+        break;
+    case Kind::OptionButton:
+        for (auto& o : f.controls)
+            if (o->kind() == Kind::OptionButton && o->container == c.container) o->value = 0;
+        c.value = -1;
+        break;
+    case Kind::TabStrip:
+        return;  // a page is chosen by its tab (chooseTab)
+    default:
+        break;
+    }
+    raiseEvent(c.Click);
 }
 
 void Program::hover(Control& c) {

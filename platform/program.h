@@ -13,8 +13,10 @@
 // in a multi-line box and nothing in a single-line one. A click raises
 // MouseDown, then changes the control (a check box: nonzero -> 0, 0 -> 1; an
 // option button: chosen, the others of its container cleared), then Click.
-// The space bar changes a focused check box without a MouseDown; Alt with a
-// caption's access key acts as the keyboard does on that control. A list
+// The space bar changes a focused check box without a MouseDown (a 3-D
+// check box marked pressedByKeys takes Space or Enter as a click: MouseDown,
+// the change, Click); Alt with a caption's access key acts as the keyboard
+// does on that control. A list
 // raises Click also when the keyboard moves its selection (an arrow into a
 // list with nothing selected chooses row 0); picking a row with the mouse
 // selects it, then MouseDown, then Click. A tab change raises Click after the
@@ -168,6 +170,7 @@ private:
     void keystroke(Control& c, int keyCode, int shift, int ascii);
     void landKey(Control& c, int ascii);
     void defaultKeyAction(Control& c, int keyCode, int shift);
+    void pressAsMouse(Control& c);
     void accessKey(Form& f, int keyCode);
     void moveFocus(Control& c, int step);
     Control* typingTarget(Form& origin, const Form* frontBefore) const;

@@ -110,6 +110,10 @@ benches=(
   "employees_open|Payroll.dat|-|payroll Employees screen opened (Form79)"
   "employee_add|Payroll.dat FPAYTAX.DAT PAYTAX.DAT|writes|payroll Employees: one added (Form79)"
   "employee_change|Payroll.dat FPAYTAX.DAT|writes|payroll Employees: Change pick and save"
+  "sales_close_monthly|Item.dat|writes|monthly sales close (Form63)"
+  "sales_close_yearly|Item.dat Customer.dat custhist/* VENDOR.dat|writes|yearly sales close, every file (Form63)"
+  "company_item_history|SYSRUN.DAT Item.dat|-|company item history printed, all (Form29)"
+  "vendor_purchase_history|VENDOR.dat|-|vendor purchase history printed, all (Form33)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.

@@ -16,6 +16,7 @@ const std::vector<Area>& areas() {
         payablesArea(),
         purchasingArea(),
         payrollArea(),
+        reportsArea(),
     };
     return table;
 }

@@ -93,6 +93,7 @@ Area receivablesArea();  // gen_receivables.cpp: the payment log
 Area payablesArea();     // gen_payables.cpp: the facts of the payables screens
 Area purchasingArea();   // gen_purchasing.cpp: saved purchase orders, the pending list, cost exceptions
 Area payrollArea();      // gen_payroll.cpp: employees, tax tables, payroll settings
+Area reportsArea();      // gen_reports.cpp: no files; the facts of the closes and histories
 
 // What other areas need of the masters: customer n as written, and its open
 // items (none for a free slot), the same whatever the count.

@@ -1,0 +1,23 @@
+#include "reports/register.h"
+
+#include <memory>
+
+#include "platform/program.h"
+#include "reports/form29_company_item_history.h"
+#include "reports/form33_vendor_purchases.h"
+#include "reports/form35_vendor_purchase_range.h"
+#include "reports/form3_item_history_range.h"
+#include "reports/form63_sales_history_close.h"
+
+namespace reports {
+void registerForms(plat::Program& p) {
+    // Both editions: the World program closes and prints its own item,
+    // customer, history and vendor files through its session's names.
+    if (p.id() == plat::ProgramId::Payroll) return;
+    p.registerForm("Form63", [](plat::Program& pr) { return std::make_unique<Form63SalesHistoryClose>(pr); });
+    p.registerForm("Form29", [](plat::Program& pr) { return std::make_unique<Form29CompanyItemHistory>(pr); });
+    p.registerForm("Form3", [](plat::Program& pr) { return std::make_unique<Form3ItemHistoryRange>(pr); });
+    p.registerForm("Form33", [](plat::Program& pr) { return std::make_unique<Form33VendorPurchases>(pr); });
+    p.registerForm("Form35", [](plat::Program& pr) { return std::make_unique<Form35VendorPurchaseRange>(pr); });
+}
+} // namespace reports
