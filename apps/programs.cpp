@@ -15,6 +15,7 @@
 #include "payables/register.h"
 #include "purchasing/register.h"
 #include "receivables/register.h"
+#include "world/register.h"
 
 namespace apps {
 
@@ -33,6 +34,8 @@ void registerForms(plat::Program& p) {
     receivables::registerForms(p);
     payables::registerForms(p);
     purchasing::registerForms(p);
+    // The World program's own screens take their names last.
+    world::registerForms(p);
 }
 
 std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,

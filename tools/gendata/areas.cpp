@@ -15,6 +15,7 @@ const std::vector<Area>& areas() {
         receivablesArea(),
         payablesArea(),
         purchasingArea(),
+        worldArea(),
     };
     return table;
 }
