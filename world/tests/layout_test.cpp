@@ -62,6 +62,11 @@ TEST(WorldCustomerLayout, EveryBoxShowsAMemberOfTheWorldRecordAndEachPageShowsEa
             EXPECT_EQ(shown.size(), members.size()) << "Add and Change show every member";
         }
     }
+    // The required-field marks: none at Address3 and Address4.
+    std::set<std::string> marked;
+    for (const masters::BoxSpec& b : l.addBoxes)
+        if (b.required) marked.insert(b.box);
+    EXPECT_EQ(marked, (std::set<std::string>{"Text1", "Text14", "Text2", "Text9", "Text6"}));
     EXPECT_EQ(l.addLeftColumn, 13);
     EXPECT_EQ(l.changeLeftColumn, 13);
     // Enter in an empty ship-to box copies the bill-to box of its line.
