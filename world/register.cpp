@@ -28,7 +28,9 @@ void registerForms(plat::Program& p) {
         return std::make_unique<WorldDesign<launcher::Form34RunOptions>>(pr, worldRunOptionsLayout());
     });
     // USA screens with World captions, limits and help pages.
-    p.registerForm("Form77", [](plat::Program& pr) { return std::make_unique<WorldDesign<masters::Form77Vendors>>(pr); });
+    p.registerForm("Form77", [](plat::Program& pr) {
+        return std::make_unique<WorldDesign<masters::Form77Vendors>>(pr);
+    });
     p.registerForm("Form10", [](plat::Program& pr) {
         return std::make_unique<WorldDesign<purchasing::Form10PurchaseOrders>>(pr);
     });

@@ -225,7 +225,8 @@ TEST_F(CustomerFiles, TheRecordTypeFollowsTheEdition) {
     EXPECT_EQ(recordLength(world), 501u);
     EXPECT_EQ(recordLength(*session), 425u);
     auto count = [](const core::Session& s) {
-        return masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) { return masters::customerCount<R>(s); });
+        return masters::withCustomerRecord(
+            s, [&]<class R>(std::type_identity<R>) { return masters::customerCount<R>(s); });
     };
     EXPECT_EQ(count(world), 1);
     EXPECT_EQ(count(*session), 2);
