@@ -83,6 +83,32 @@ TEST_F(WorldCustomerScreen, AnAddIsOneStepOfTheRecordAndItsFourWorldFiles) {
     for (const char* f : {"Customer.dat", "actsrec/3.mon", "custtxt/3.txt"}) EXPECT_FALSE(exists(f)) << f;
 }
 
+TEST_F(WorldCustomerScreen, ARefusedAddWritesNothingAndKeepsTheBoxes) {
+    program->chooseTab(ctl("Form75", "SSTab1"), 1);
+    const auto before = testsupport::snapshot(root);
+    newLog("message");
+    // Each press: the boxes typed so far, the message it gives.
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* message;
+    } presses[] = {
+        {"Text1", "", "Customer Name Query: No Customer Name"},
+        {"Text1", "HILL", "Customer Use Query: Customer already in use"},  // begins a stored name
+        {"Text1", "NORDKAP FISK AS", "Alpha Code Query: No Alpha Code"},
+        {"Text14", "n", "Price Level Query: No Price Level (1-9)"},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.message);
+        if (p.typed[0] != '\0') retype("Form75", p.box, p.typed);
+        program->click(ctl("Form75", "SaveButton1"));
+        EXPECT_EQ(newLog("message"), std::vector<std::string>{p.message});
+        EXPECT_EQ(testsupport::snapshot(root), before);
+        EXPECT_EQ(ctl("Form75", p.box).text, p.box == std::string("Text14") ? "N" : p.typed);
+        EXPECT_EQ(ctl("Form75", "Text79").text, "3");
+    }
+}
+
 TEST_F(WorldCustomerScreen, AChangeWritesTheRecordShownAndNothingElse) {
     program->chooseTab(ctl("Form75", "SSTab1"), 2);
     program->typeText(ctl("Form75", "Text46"), "2\r");
