@@ -17,6 +17,7 @@
 #include "payroll/register.h"
 #include "receivables/register.h"
 #include "reports/register.h"
+#include "world/register.h"
 
 namespace apps {
 
@@ -41,6 +42,8 @@ void registerForms(plat::Program& p) {
     payables::registerForms(p);
     purchasing::registerForms(p);
     reports::registerForms(p);
+    // The World program's own screens take their names last.
+    world::registerForms(p);
 }
 
 std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,

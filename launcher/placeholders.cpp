@@ -39,8 +39,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form50", "Display / Print item cost exceptions ", "", E::Both},
         {"Form30", "Invoice Transactions", "", E::WorldOnly},
         {"Form39", "Salesman Report", "", E::Both},
-        // Databases
-        {"Form75", "Customers", "", E::WorldOnly},
         // Accounting
         {"Form45", "Print A/R Statements", "", E::WorldOnly},
         {"Form43", "Customer Balances", "", E::WorldOnly},
@@ -50,8 +48,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form16", "A/P Ledger", "", E::Both},
         // Processing
         {"Form37", "Zero Invoice Transaction File", "", E::WorldOnly},
-        // System options: the World edition's run options screen
-        {"Form34", "System Run Options", "", E::WorldOnly},
         // The Main Gate (the World edition's is not built yet)
         {"Form99", "Moonport-USA-Main Gate", "Moonport-World-Main Gate", E::WorldOnly},
         // The payroll program: calculation, processing, checks and reports

@@ -11,9 +11,11 @@
 # prints one table: the median of each screen's milliseconds less those of
 # the baseline run before it, at N/10 and at N; the median time to read
 # its files once at N; the ratio of the two at N; and the growth from N/10
-# to N (times under 1 ms count as 1 ms there). The last row is the start
-# of Corvex8 on the offscreen platform to its first window, whole (from the
-# process start, no baseline taken off).
+# to N (times under 1 ms count as 1 ms there). The last rows are the starts
+# of Corvex8 and Corvex8I01 on the offscreen platform to their first
+# windows, whole (from the process start, no baseline taken off). A script
+# of the World program (a line "program world") follows a run of the World
+# baseline (bench/baseline_world.fs) instead.
 #
 # Each script checks its result (row counts, first and last rows, the
 # files it writes, against the facts gendata works out from the files it
@@ -43,13 +45,14 @@ fi
 targets=(gendata formscript_headless)
 withQt=no
 if grep -q '^CORVEX_WITH_QT:BOOL=ON' "$build/CMakeCache.txt"; then
-  targets+=(Corvex8)
+  targets+=(Corvex8 Corvex8I01)
   withQt=yes
 fi
 cmake --build "$build" -j"${BENCH_JOBS:-4}" --target "${targets[@]}" >/dev/null
 gendata=$build/tools/gendata/gendata
 formscript=$build/tools/formscript/formscript_headless  # the driver without Qt: its start carries no Qt
 corvex8=$build/apps/Corvex8
+corvex8i01=$build/apps/Corvex8I01
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/corvex-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -114,6 +117,8 @@ benches=(
   "sales_close_yearly|Item.dat Customer.dat custhist/* VENDOR.dat|writes|yearly sales close, every file (Form63)"
   "company_item_history|SYSRUN.DAT Item.dat|-|company item history printed, all (Form29)"
   "vendor_purchase_history|VENDOR.dat|-|vendor purchase history printed, all (Form33)"
+  "world_add_name_query|CustomerI01.dat|-|World Add page name query (Form75)"
+  "world_add_customer|CustomerI01.dat|writes|World Add page: one customer added (Form75)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.
@@ -139,12 +144,13 @@ for size in "$small" "$N"; do
     --exceptions 20 --accounts 300 --transactions $(( 2 * size )) --expenses "$expenses" \
     --invoice-files 10 --saved-invoices $(( size < 100 ? 1 : size / 100 )) \
     --purchase-orders $(( size < 100 ? 10 : size / 10 )) --cost-exceptions 20 --employees "$size" \
-    --seed 1 --facts "$work/facts$size"
+    --world-customers "$size" --world-vendors "$size" --seed 1 --facts "$work/facts$size"
   mkdir "$work/scripts$size"
   for f in "$here"/bench/*.fs "$here"/bench/*.fsi; do fill "$work/facts$size" "$f" > "$work/scripts$size/$(basename "$f")"; done
   # The program's first start, not timed, lays down what an installation
   # would that the folder lacks; from here on the folder stays as it is.
   "$formscript" --data "$work/data$size" "$work/scripts$size/baseline.fs" > /dev/null
+  "$formscript" --data "$work/data$size" "$work/scripts$size/baseline_world.fs" > /dev/null
   cp -a "$work/data$size" "$work/pristine$size"
   touch "$work/stamp$size"
 done
@@ -187,6 +193,9 @@ catAll() { printf '%s\0' "$@" | xargs -0 cat; }
 startCorvex8() {
   env CORVEX8_DATA="$1" QT_QPA_PLATFORM=offscreen CORVEX8_FIRST_WINDOW=1 "$corvex8"
 }
+startCorvex8I01() {
+  env CORVEX8_DATA="$1" QT_QPA_PLATFORM=offscreen CORVEX8_FIRST_WINDOW=1 "$corvex8i01"
+}
 
 # BENCH_ONLY="name ..." times only those scripts (and the start).
 if [ -n "${BENCH_ONLY:-}" ]; then
@@ -210,8 +219,10 @@ for (( run = 1; run <= RUNS; run++ )); do
     timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/baseline.fs"
     for b in "${benches[@]}"; do
       IFS='|' read -r name files writes _ <<< "$b"
+      baseline=baseline.fs
+      if grep -qx 'program world' "$here/bench/$name.fs"; then baseline=baseline_world.fs; fi
       for (( pair = 1; pair <= pairs; pair++ )); do
-        timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/baseline.fs"
+        timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/$baseline"
         base=$elapsed
         [ "$writes" = writes ] && touch "$work/runstamp"
         timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/$name.fs"
@@ -231,6 +242,13 @@ for (( run = 1; run <= RUNS; run++ )); do
         exit 1
       fi
       record "run.$size.corvex8" "$elapsed"
+      timed "$work/out" startCorvex8I01 "$data"
+      if ! grep -qx 'Form1: Corvex8-World-MAIN MENU' "$work/out"; then
+        echo "bench: Corvex8I01 did not open its main menu first:" >&2
+        cat "$work/out" >&2
+        exit 1
+      fi
+      record "run.$size.corvex8i01" "$elapsed"
     fi
   done
 done
@@ -266,4 +284,7 @@ if [ "$withQt" = yes ]; then
   lo=$(median "run.$small.corvex8")
   hi=$(median "run.$N.corvex8")
   row "Corvex8 start to its first window (whole)" "$lo" "$hi" "-" "-" "$(awk -v lo="$lo" -v hi="$hi" 'BEGIN { printf "%.1f", hi / lo }')"
+  lo=$(median "run.$small.corvex8i01")
+  hi=$(median "run.$N.corvex8i01")
+  row "Corvex8I01 start to its first window (whole)" "$lo" "$hi" "-" "-" "$(awk -v lo="$lo" -v hi="$hi" 'BEGIN { printf "%.1f", hi / lo }')"
 fi

@@ -163,8 +163,8 @@ TEST_F(MainMenu, WorldMenuHasNoPayrollAndItsOwnHelpPage) {
     plat::Program& p = start(plat::ProgramId::World);
     EXPECT_EQ(p.form("Form1").caption, "Corvex8-World-MAIN MENU");
     checkMenu(*this, p, world);
-    // The World run options screen is not built yet: a stand-in.
-    EXPECT_EQ(p.form("Form34").controls.size(), 1u);
+    // The World run options screen: five item tax rate boxes.
+    EXPECT_NE(p.form("Form34").find("Text16"), nullptr);
 }
 
 TEST_F(MainMenu, PurchaseOrdersSetsTheNewOrderFlagAndRecallLeavesIt) {
@@ -238,9 +238,9 @@ TEST(Placeholders, RowsThatRemain) {
         "Form25", "Form17", "Form49", "Form51", "Form54", "Form74", "Form12",
         "Form41", "Form40", "Form85",
         "Form15", "Form31", "Form58", "Form81", "Form47", "Form48", "Form50", "Form30",
-        "Form39", "Form75", "Form45",
+        "Form39", "Form45",
         "Form43", "Form5",  "Form36", "Form44", "Form16",
-        "Form37", "Form34", "Form99",
+        "Form37", "Form99",
         // The payroll program's
         "Form53", "Form55", "Form56", "Form59", "Form54", "Form51", "Form62",
     };
@@ -270,9 +270,6 @@ TEST_F(PlaceholderWindows, SayOnlyThatTheScreenIsNotAvailableYet) {
     plat::Program& w = start(plat::ProgramId::World);
     w.show("Form99");
     EXPECT_EQ(w.form("Form99").caption, "Moonport-World-Main Gate");
-    w.show("Form34");
-    EXPECT_EQ(w.form("Form34").caption, "System Run Options");
-    EXPECT_EQ(w.form("Form34").controls.size(), 1u);
 }
 
 TEST_F(PlaceholderWindows, PayrollProgramGetsItsOwnStandInsAndNoneOfTheEditions) {

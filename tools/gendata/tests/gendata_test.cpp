@@ -340,6 +340,55 @@ TEST(Gendata, EveryAreaOpensThroughItsOwnReaders) {
     EXPECT_GT(paid, 0u);
 }
 
+TEST(Gendata, TheWorldDataSetOpensThroughTheWorldScreensFunctions) {
+    TempFolder t("gendata");
+    const fs::path root = t.path() / "data";
+    gendata::generate(gendata::makeRequest(root, 5,
+                                           {{"customers", 20},
+                                            {"vendors", 5},
+                                            {"open-items", 2},
+                                            {"world-customers", 600},
+                                            {"world-vendors", 30}}));
+    using W = core::WorldCustomerRecord;
+    const core::Session world(root, core::Edition::World);
+    const auto customers = masters::readAllCustomers<W>(world);
+    ASSERT_EQ(customers.size(), 600u);
+    EXPECT_EQ(masters::customerCount(core::Session(root, core::Edition::Usa)), 20) << "the USA file is its own";
+    int open = 0;
+    std::set<std::string> alphas;
+    for (std::size_t i = 0; i < customers.size(); ++i) {
+        const W& c = customers[i];
+        const int n = static_cast<int>(i + 1);
+        const fs::path block = masters::customerFolder<W>(world, "custtxt") / core::accountFileName(n, ".txt");
+        if (masters::isOpenSlot(c)) {
+            ++open;
+            EXPECT_EQ(c, masters::openCustomerSlot<W>());
+            continue;
+        }
+        alphas.insert(c.AlphaCode.str());
+        EXPECT_EQ(c.AlphaCode.str(), c.Name.str().substr(0, 1));
+        EXPECT_FALSE(c.Address5.trimmed().empty());
+        EXPECT_EQ(bytesOf(block), masters::customerAddressBlock(c)) << n;
+        for (const fs::path& f : masters::customerFiles<W>(world, n)) EXPECT_TRUE(fs::exists(f)) << f;
+        EXPECT_GE(masters::customerBalance<W>(world, n), 0.0);
+    }
+    EXPECT_LE(open, 12);
+    EXPECT_EQ(alphas.size(), 26u);
+    EXPECT_EQ(masters::readAllVendors(world).size(), 30u);
+    EXPECT_TRUE(fs::exists(masters::vendorFolder(world, "vendors") / "30.ven"));
+    // The World settings files, the rates set, the headings a company's.
+    EXPECT_EQ(core::readItemTaxRates(world), (core::ItemTaxRates{0, 5, 10, 15, 20}));
+    EXPECT_EQ(core::readHeadingsFile(world, 1).CompanyName, "LIFFEY IMPORTS LTD");
+    EXPECT_EQ(core::readRunOptionsFile(world).CategoriesInUse, 1);
+    EXPECT_EQ(core::readNextInvoiceNumber(world), "1");
+    EXPECT_EQ(core::readNextPoNumber(world), 1.0f);
+    EXPECT_EQ(ledger::readAllAccounts(world).size(), 17u);
+    // Without World customers or vendors, no World file.
+    gendata::generate(request(t.path() / "usa", 5, 5, 1));
+    EXPECT_FALSE(fs::exists(t.path() / "usa" / "CustomerI01.dat"));
+    EXPECT_FALSE(fs::exists(t.path() / "usa" / "STATETAX2I01.DAT"));
+}
+
 TEST(Gendata, BadRequestsAreRefusedBeforeAnythingIsWritten) {
     TempFolder t("gendata");
     EXPECT_THROW(request(t.path() / "x", 32768, 0, 0), std::invalid_argument);
