@@ -47,9 +47,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form45", "Print A/R Statements", "", E::WorldOnly},
         {"Form43", "Customer Balances", "", E::WorldOnly},
         {"Form5", "A/R Ledger", "", E::WorldOnly},
-        {"Form36", "A/P Screen statements / Due dates", "", E::Both},
-        {"Form44", "Vendor Balances", "", E::Both},
-        {"Form16", "A/P Ledger", "", E::Both},
         // Processing
         {"Form63", "Zero Company, Customer and Vendor Sales History", "", E::Both},
         {"Form37", "Zero Invoice Transaction File", "", E::WorldOnly},
