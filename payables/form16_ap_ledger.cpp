@@ -149,7 +149,7 @@ void Form16ApLedger::buildChoices() {
 void Form16ApLedger::buildResults() {
     plat::Control& frame = button(plat::Kind::Frame, "Frame2", "  Screen Balance Results", {360, 5400, 8880, 1260});
     frame.fontBold = true;
-    frame.foreColour = kBlue;
+    frame.foreColour = kWhite;
     struct Result {
         const char* label;
         const char* caption;

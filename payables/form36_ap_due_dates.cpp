@@ -73,19 +73,24 @@ void Form36ApDueDates::build() {
     // The column labels over the rows, at their characters.
     receivables::addListHeads(*this,
                               {{"Label10", "INV Date", 1},
-                               {"Label11", "  Invoice #", 12},
-                               {"Label12", "    Charges", 23},
-                               {"Label13", "Payments or Vendor", 39},
+                               {"Label11", "  Invoice #", 13},
+                               {"Label12", "    Charges", 24},
+                               {"Label13", "Payments or Vendor", 41},
                                {"Label14", "Balance", 67},
                                {"Label15", "Due Date", 82}},
                               {kListLeft, 2580, 1900, 255}, kCharTwips);
+    for (const char* head : {"Label10", "Label11", "Label12", "Label13", "Label14", "Label15"})
+        get(head).foreColour = kWhite;
     plat::Control& rows = listBox("List1", {kListLeft, 2880, 10560, 4140});
     rows.fontName = "Courier New";
     rows.fontSize = 8.25;
 
-    // Below the visible part of the form: never filled.
-    label("Label16", "   Present Balance", {4200, height + 240, 1500, 255});
-    textBox("Text5", {5820, height + 180, 1500, 315}).tabStop = false;
+    // Out of sight below the form's visible part: never filled.
+    for (plat::Control* c : {&label("Label16", "   Present Balance", {4200, height + 240, 1500, 255}),
+                             &textBox("Text5", {5820, height + 180, 1500, 315})}) {
+        c->visible = false;
+        c->tabStop = false;
+    }
 
     addMenu("vendorlist", "&Vendor list").Click = [this] { program().show("Form11"); };
     addMenu("help", "&Help").Click = [this] { openHelpPage("apscreenstate-1011.htm"); };

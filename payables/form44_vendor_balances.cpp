@@ -30,8 +30,8 @@ void Form44VendorBalances::build() {
     ledger::addColumnHeads(*this, {
                                       {"Label5", "Vendor #", 0, kWhite},
                                       {"Label1", "Name", 11, kWhite},
-                                      {"Label7", "     Address", 33, kWhite},
-                                      {"Label8", "  Balance", 67, kWhite},
+                                      {"Label7", "     Address", 36, kWhite},
+                                      {"Label8", "  Balance", 68, kWhite},
                                   });
 
     plat::Control& readingLabel = label("Label3", "  Reading #", {360, kBottom + 45, 1200, 255});
