@@ -1,7 +1,5 @@
 #include "payables/ap_items.h"
 
-#include <limits>
-
 #include "core/errors.h"
 #include "core/numbers.h"
 

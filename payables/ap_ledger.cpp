@@ -1,6 +1,7 @@
 #include "payables/ap_ledger.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 #include "core/numbers.h"

@@ -319,6 +319,28 @@ TEST_F(ApReports, RunsFromTheScreenLeaveTheSharedValuesAsThePartsDo) {
     EXPECT_EQ(f.messages(), std::vector<std::string>{});
 }
 
+TEST_F(ApReports, OnlyVendorsOfALetterOfTheFileAreListed) {
+    // A lower-case, a blank and an unknown alpha code: never read, never
+    // listed, whatever they owe.
+    for (const char* alpha : {"h", " ", "#"}) {
+        masters::VendorTexts t;
+        t.Name = std::string("CODE ") + alpha;
+        t.AlphaCode = alpha;
+        const int n = masters::appendVendor(s, t);
+        core::rewriteVendorOpenItems(s, n, {item("06-01-2025", 500, 500, "", 0)});
+    }
+    // Exactly .01 is not listed, .02 is.
+    core::rewriteVendorOpenItems(s, 3, {item("06-09-2025", .02, 45, "", 0)});
+    const VendorBalances b = vendorBalances(s, direct);
+    std::vector<int> listed;
+    for (const VendorBalanceLine& l : b.lines) listed.push_back(l.number);
+    EXPECT_EQ(listed, (std::vector<int>{1, 4, 3}));
+    EXPECT_EQ(b.totalDue, 190.02);
+    EXPECT_EQ(b.lastRead, 3);
+    EXPECT_EQ(vendorBalanceRow(b.lines[2]).substr(0, 80),
+              "0003       KESTREL PRINTING           LIMA OH 45801                  000000.02  ");
+}
+
 TEST_F(ApReports, ThePastDueListHasNoLimit) {
     core::rewriteVendorOpenItems(s, 3, std::vector<core::VendorOpenItem>(700, item("01-15-2025", 1.25, 1.25, "", 0)));
     const ChosenMonth june{6, 2025};

@@ -278,3 +278,17 @@ expect grep ":" job
                  TOTAL AMOUNT DUE: 190.01
 end
 expect tail 1 job "                                   PAST DUE TOTAL =   65.00"
+
+# HAZEL FARMS's file missing: passed over as an empty one. "POPRINT.DAT"
+# missing: no deposit lines.
+remove vendors/4.ven
+remove POPRINT.DAT
+mousedown Form16.AllVendors
+expect messages
+end
+expect grep "VENDOR # " job
+         HARTWELL SUPPLY                         VENDOR #  1
+         KESTREL PRINTING                        VENDOR #  3
+end
+expect count grep "(DEPOSIT)" job "0"
+expect grep "TOTAL AMOUNT DUE" job "                 TOTAL AMOUNT DUE: 155.01"
