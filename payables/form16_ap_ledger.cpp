@@ -110,8 +110,15 @@ void Form16ApLedger::buildChoices() {
              {"ByCompany", "Print by company", kRight, 2520,
               [this] { printLedger(LedgerVendors::Kind::Company, "ByCompany"); }},
              {"ScreenByCo", "Screen by company", kRight, 4080, [this] { showTotals(true); }}}) {
-        receivables::addPressBox(*this, c.name, c.caption, {c.left, c.top, 3300, 435}, 8, 10, std::move(c.press));
-        get(c.name).value = kTrue;
+        receivables::addPressBox(*this, c.name, c.caption, {c.left, c.top, 3300, 435}, 8, 10, c.press);
+        plat::Control& box = get(c.name);
+        box.value = kTrue;
+        // From the keyboard: Space or Enter on the box presses it.
+        box.KeyPress = [press = std::move(c.press)](int& k) {
+            if (k != plat::key::Space && k != plat::key::Enter) return;
+            k = 0;
+            press();
+        };
     }
 
     // The boxes under the check boxes: a vendor range From and To, or a

@@ -88,6 +88,14 @@ File Status Query: 3.ven: ends inside an open item (16 values each)
 end
 expect text Form16.Text5 "220.01"
 
+# From the keyboard: Enter on the box presses it.
+include ../fixtures/ap_reports_folder.fsi
+key Form16.ScreenTotAP Enter
+expect messages
+end
+expect text Form16.Text5 "175.01"
+expect text Form16.Text10 "45.00"
+
 # Refresh: twelve boxes empty, six boxes set, the focus in the month.
 type Form16.Text1 "6\r2025"
 type Form16.Text4 "1"
