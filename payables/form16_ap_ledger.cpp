@@ -1,5 +1,6 @@
 #include "payables/form16_ap_ledger.h"
 
+#include <iterator>
 #include <limits>
 
 #include "core/numbers.h"
@@ -61,6 +62,7 @@ void Form16ApLedger::build() {
 
     buildChoices();
     buildResults();
+    setTabOrder();
 
     addMenu("vendorlist", "&Vendor list").Click = [this] { program().show("Form11"); };
     addMenu("help", "&Help").Click = [this] { openHelpPage("apledger-1002.htm"); };
@@ -176,6 +178,17 @@ void Form16ApLedger::buildResults() {
         t.foreColour = r.colour;
         left += 2100;
     }
+}
+
+// Tab order: the month and year, then each run with the boxes it reads,
+// then the rest as made.
+void Form16ApLedger::setTabOrder() {
+    static const char* const order[] = {"Text1",     "Text2",  "AllVendors", "ByRange", "Text7",
+                                        "Text8",     "PastDueRange", "Text13", "Text14", "ScreenTotAP",
+                                        "ByCompany", "Text4",  "ScreenByCo", "Text11"};
+    const int first = static_cast<int>(std::size(order));
+    for (auto& c : controls) c->tabIndex += first;
+    for (int i = 0; i < first; ++i) get(order[i]).tabIndex = i;
 }
 
 // --- The runs -------------------------------------------------------------------

@@ -21,6 +21,7 @@ private:
     void buildMonthFrame();
     void buildChoices();
     void buildResults();
+    void setTabOrder();
 
     // Sets the five check boxes other than `own` to true.
     void pressBox(const char* own);

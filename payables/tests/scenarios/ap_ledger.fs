@@ -293,15 +293,19 @@ end
 expect count grep "(DEPOSIT)" job "0"
 expect grep "TOTAL AMOUNT DUE" job "                 TOTAL AMOUNT DUE: 155.01"
 
-# From the keyboard: Tab from the year past Exit to the first box, Space
-# presses it as the mouse does.
+# From the keyboard: Tab from the year to the first box, Space presses it
+# as the mouse does; each run's boxes follow it in the tab order.
 include ../fixtures/ap_reports_folder.fsi
 click Form16.RefreshRibbon
 type Form16.Text1 "6\r2025"
-key Form16.Text2 Tab Tab
+key Form16.Text2 Tab
 expect focus "Form16.AllVendors"
 key Form16.AllVendors Space
 expect messages
 end
 expect grep "TOTAL AMOUNT DUE" job "                 TOTAL AMOUNT DUE: 190.01"
 expect tail 1 job "                                   PAST DUE TOTAL =   65.00"
+key Form16.AllVendors Tab Tab
+expect focus "Form16.Text7"
+key Form16.Text7 Tab Tab Tab Tab Tab Tab Tab
+expect focus "Form16.Text4"
