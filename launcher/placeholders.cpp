@@ -43,9 +43,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form45", "Print A/R Statements", "", E::WorldOnly},
         {"Form43", "Customer Balances", "", E::WorldOnly},
         {"Form5", "A/R Ledger", "", E::WorldOnly},
-        {"Form36", "A/P Screen statements / Due dates", "", E::Both},
-        {"Form44", "Vendor Balances", "", E::Both},
-        {"Form16", "A/P Ledger", "", E::Both},
         // Processing
         {"Form37", "Zero Invoice Transaction File", "", E::WorldOnly},
         // The Main Gate (the World edition's is not built yet)

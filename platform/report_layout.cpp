@@ -36,7 +36,7 @@ void printReportHeading(plat::Printer& pr, const ReportHeading& h) {
     if (h.bold == HeadingBold::FromTitle) pr.fontBold = true;
     printReportLine(pr, {{h.titleColumn, h.title}});
     if (h.bold == HeadingBold::AfterTitle) pr.fontBold = true;
-    blankLines(pr, 1);
+    blankLines(pr, h.blankLinesAfterTitle);
     printReportLine(pr, h.headings);
     if (h.ruleLength > 0) printReportRule(pr, h.ruleLength);
     if (h.bold != HeadingBold::None) pr.fontBold = false;

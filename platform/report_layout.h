@@ -44,6 +44,7 @@ struct ReportHeading {
     int ruleLength = 181;           // the rule runs past the page edge, which cuts it;
                                     // 0: no rule under the headings
     int blankLinesAfterHeadings = 0;  // lines of one blank after the headings (and rule)
+    int blankLinesAfterTitle = 1;     // lines of one blank between the title and the headings
 };
 
 // Prints the heading block: everything down to the rule under the headings

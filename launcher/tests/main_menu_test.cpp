@@ -239,7 +239,7 @@ TEST(Placeholders, RowsThatRemain) {
         "Form41", "Form40", "Form85",
         "Form15", "Form31", "Form58", "Form81", "Form47", "Form48", "Form50", "Form30",
         "Form39", "Form45",
-        "Form43", "Form5",  "Form36", "Form44", "Form16",
+        "Form43", "Form5",
         "Form37", "Form99",
         // The payroll program's
         "Form53", "Form55", "Form56", "Form59", "Form54", "Form51", "Form62",

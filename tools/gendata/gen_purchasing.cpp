@@ -2,23 +2,28 @@
 // numbered from 1001, each for a vendor in use, one in eight saved without
 // lines and the others with 24 rows of which the first one to 24 hold items
 // at their cost; "POPRINT.DAT" lists every one as print and save appends
-// them, and "POSEQ.DAT" gives the number after the last. Every tenth vendor
+// them, each order's vendor holds its open item (core/vendor_open_items.h,
+// appended after the vendor's own items, as print and save appends it),
+// and "POSEQ.DAT" gives the number after the last. Every tenth vendor
 // in use holds C cost exceptions (--cost-exceptions C) in "vendwks/<n>.txt",
 // items of the file with the vendor's cost (0, no exception, in one entry of
 // five). Lines and exceptions need items: without them the orders have no
 // lines and the vendors no exceptions.
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/files.h"
 #include "core/fixedtext.h"
 #include "core/numbers.h"
 #include "core/recordscan.h"
 #include "core/records.h"
 #include "core/seqfile.h"
 #include "core/session.h"
+#include "core/vendor_open_items.h"
 #include "gendata.h"
 #include "masters/item_files.h"
 #include "masters/master_files.h"
@@ -124,6 +129,7 @@ void writePurchasing(const Request& req, core::Session& s) {
     if (orders == 0) return;
     masters::ensureFolder(purchasing::savedOrderFolder(s));
     std::string pending;
+    std::map<int, std::string> openItems;  // each vendor's items of its orders
     for (long number = kFirstOrder; number < kFirstOrder + orders; ++number) {
         int vendor = 0;
         float deposit = 0;
@@ -131,8 +137,15 @@ void writePurchasing(const Request& req, core::Session& s) {
         writeNewFile(purchasing::savedOrderPath(s, static_cast<double>(number)), purchasing::encodeSavedOrder(po));
         pending += purchasing::encodePendingOrder(
             {po.PoNumber, po.PoDate, po.VendorName, deposit, core::val(po.BalanceDue)});
+        if (vendor)
+            openItems[vendor] += core::encodeVendorOpenItem(core::purchaseOrderItem(
+                po.PoDate, static_cast<float>(number), core::val(po.SubTotal) + core::val(po.Shipping), deposit));
     }
     writeNewFile(purchasing::pendingOrdersPath(s), pending);
+    for (const auto& [vendor, bytes] : openItems) {
+        const fs::path file = core::vendorOpenItemPath(s, vendor);
+        writeNewFile(file, core::readFile(file) + bytes);
+    }
     writeNewFile(s.dataPath("POSEQ.DAT"), core::SeqWriter().number(static_cast<float>(kFirstOrder + orders)).bytes());
 }
 
