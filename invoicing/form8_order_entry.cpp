@@ -76,6 +76,7 @@ void Form8OrderEntry::build() {
     height = 7860;
     backColour = kBackground;
     discountChoice_ = DiscountChoice::Percent;
+    discountState_ = InvoiceDiscount::State::Out;  // new boxes hold no discount
     taxChoice_ = TaxChoice::Percent;
     buildHeader();
     buildTotals();
@@ -624,6 +625,8 @@ void Form8OrderEntry::chooseTax(TaxChoice c) {
 void Form8OrderEntry::chooseDiscount(DiscountChoice c) {
     discountChoice_ = c;
     showPair("CheckDicountPercent", "CheckDiscountDollars", c == DiscountChoice::Percent, c == DiscountChoice::Money);
+    // A discount in the balance follows its choice at once.
+    if (discountState_ == InvoiceDiscount::State::FromBox) showTotals();
 }
 
 void Form8OrderEntry::chooseCopies(const char* copies, const char* chosen, const char* other) {

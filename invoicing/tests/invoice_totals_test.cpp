@@ -198,6 +198,15 @@ const KeyCase kKeyCases[] = {
          f.set("Text1", "7.25");
      },
      "95.00", 92.75, 7.25, 100},
+    {"the choice changed after Apply Discount",
+     [](TotalsAgree& f) {
+         f.entered("Text8", "20");
+         f.click("CheckDiscountDollars");
+         f.set("Text1", "6");
+         f.click("ApplyDiscount");
+         f.click("CheckDicountPercent");
+     },
+     "112.80", 112.8, 7.2, 100},
     {"a tax-exempt amount with tax and shipping",
      [](TotalsAgree& f) {
          f.click("ApplySalesTax");
@@ -318,6 +327,26 @@ TEST_F(TotalsAgree, TheDiscountStandsUntilRefreshAndTheSavedOneUntilApplyDiscoun
     click("RefreshButton");
     EXPECT_EQ(form().discountState(), State::Out);
     EXPECT_EQ(ctl("Text70").text, "100.00");
+}
+
+// Saving a saved invoice again, or processing it, ends its road: a later
+// invoice's Exit goes back to no saved-invoice list.
+TEST_F(TotalsAgree, TheSavedInvoicesRoadEndsWhenItsInvoiceIsSavedOrProcessed) {
+    openInvoice();
+    saveAndReopen();
+    ASSERT_EQ(s().FromSavedInvoices, "Y");
+    press("SaveInvoice");
+    ASSERT_FALSE(program->isLoaded("Form8"));
+    EXPECT_EQ(s().FromSavedInvoices, "");
+    s().SavedInvoiceFileName = "1050.inv";
+    s().SavedInvoiceOpened = "Y";
+    s().CompletingSavedInvoice = "Y";
+    s().FromSavedInvoices = "Y";
+    program->show("Form8");
+    press("PrintandProcess");
+    ASSERT_EQ(messages(), std::vector<std::string>{});
+    ASSERT_FALSE(program->isLoaded("Form8"));
+    EXPECT_EQ(s().FromSavedInvoices, "");
 }
 
 } // namespace
