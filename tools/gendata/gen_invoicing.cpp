@@ -139,12 +139,11 @@ invoicing::InvoicePage imagePage(const core::Session& s, const core::CustomerRec
         p.Lines.push_back(std::move(line));
     }
     p.Weight = core::toSingle(core::val(inv.Weight));
-    p.SubTotal = inv.SubTotal;
-    p.SalesTax = inv.SalesTax;
-    p.TaxExempt = inv.TaxExempt;
-    p.Shipping = inv.Shipping;
-    p.BalanceDue = inv.BalanceDue;
-    p.DiscountAmount = core::toSingle(core::val(inv.Discount));
+    // The totals as order entry works them out for the saved invoice.
+    p.Totals = invoicing::invoiceTotals(
+        {inv.SubTotal, inv.SalesTax, inv.TaxExempt, inv.Shipping, inv.Discount, inv.AmountTendered},
+        invoicing::InvoiceDiscount::fixed(invoicing::savedInvoiceDiscount(
+            inv.SubTotal, inv.SalesTax, inv.TaxExempt, inv.Shipping, inv.AmountTendered, inv.BalanceDue)));
     return p;
 }
 
