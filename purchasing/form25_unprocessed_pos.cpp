@@ -33,10 +33,10 @@ void Form25UnprocessedPos::build() {
     numberCaption.foreColour = kDarkBlue;
     textBox("Text2", {240, 510, 1200, 285});
 
-    actionBox("ReviewPO", "Review purchase order", {1680, 420, 2640, 450}).MouseDown = [this] { review(); };
-    actionBox("DeletePO", "Delete this PO", {4440, 420, 1920, 450}).MouseDown = [this] { remove(); };
-    printButton("cmdPrint", "Print This List..", {6600, 240, 1200, 735}).MouseDown = [this] { printList(); };
-    printButton("PrintDeposits", "Print PO Deposits..", {7920, 240, 1200, 735}).MouseDown = [this] {
+    actionBox("ReviewPO", "Review purchase order", {1680, 420, 2400, 450}).MouseDown = [this] { review(); };
+    actionBox("DeletePO", "Delete this PO", {4080, 420, 1680, 450}).MouseDown = [this] { remove(); };
+    printButton("cmdPrint", "Print This List..", {5880, 240, 1560, 735}).MouseDown = [this] { printList(); };
+    printButton("PrintDeposits", "Print PO Deposits..", {7560, 240, 1560, 735}).MouseDown = [this] {
         printDeposits();
     };
 
@@ -44,9 +44,10 @@ void Form25UnprocessedPos::build() {
         const char *name, *text;
         int left;
     };
-    for (const Caption& c : {Caption{"Label2", "Vendor", 240}, Caption{"Label3", "Date", 2520},
-                             Caption{"Label4", "PO Total", 3840}, Caption{"Label5", "  Deposit", 5040},
-                             Caption{"Label6", "PO Number", 6360}}) {
+    // Over the list's columns (Courier New 8.25, about 107 twips a character).
+    for (const Caption& c : {Caption{"Label2", "Vendor", 240}, Caption{"Label3", "Date", 3120},
+                             Caption{"Label4", "PO Total", 4800}, Caption{"Label5", "  Deposit", 6240},
+                             Caption{"Label6", "PO Number", 7560}}) {
         plat::Control& l = label(c.name, c.text, {c.left, 1200, 1200, 255});
         l.fontBold = true;
         l.foreColour = kDarkBlue;

@@ -373,6 +373,36 @@ TEST_F(PoSteps, ARewriteStoppedBeforeItsRenameLeavesTheListAndEveryOpenItemFileW
     EXPECT_EQ(readPendingOrders(s()).size(), 2u);
 }
 
+TEST_F(PoSteps, ThePrintedOrderChangesStyleWithinItsLines) {
+    newOrderReady();
+    program().printer().fontSize = 12;  // left by an earlier job
+    program().mouseDown(ctl("Form10", "PrintandSave"));
+    ASSERT_EQ(jobs(), 1u);
+    const plat::PrintJob& job = program().printJobs().back();
+    ASSERT_EQ(job.pages.size(), 1u);
+    auto run = [&](const std::string& text) -> const plat::PrintRun& {
+        for (const plat::PrintRun& r : job.pages[0].runs)
+            if (r.text.rfind(text, 0) == 0) return r;
+        ADD_FAILURE() << "no run " << text;
+        return job.pages[0].runs.front();
+    };
+    // The first two lines in the size the printer had.
+    EXPECT_EQ(job.pages[0].runs[0].size, 12);
+    EXPECT_EQ(run("     *****").size, 14);
+    EXPECT_TRUE(run("     *****").bold);
+    EXPECT_EQ(run("Powered by").size, 8);
+    EXPECT_TRUE(run("Powered by").italic);
+    EXPECT_TRUE(run("Support:").italic);
+    EXPECT_TRUE(run("HALVERSON SUPPLY CO").bold);
+    EXPECT_EQ(run("HALVERSON SUPPLY CO").line, run("DATE: ").line);
+    EXPECT_FALSE(run("DATE: ").bold);
+    EXPECT_FALSE(run("DATE: ").italic);
+    EXPECT_EQ(run("DATE: ").column(), 62);
+    EXPECT_EQ(run("=====").size, 10);
+    EXPECT_FALSE(run("=====").bold);
+    EXPECT_EQ(run("=====").font, "courier new");
+}
+
 TEST_F(PoSteps, RefusedPressesPrintNothingAndWriteNothing) {
     plat::Program& p = program();
     // Print and save without a number.
