@@ -107,6 +107,11 @@ benches=(
   "po_alpha_list|VENDOR.dat|-|PO vendors of a letter, one clicked (Form10)"
   "po_item_lookup|Item.dat VENDOR.dat|-|PO item page, one look-up (Form24)"
   "po_saved_order|Item.dat VENDOR.dat|writes|saved PO of 24 rows opened (Form10)"
+  "po_unprocessed|POPRINT.DAT|-|unprocessed POs, on screen (Form25)"
+  "po_unprocessed_printed|POPRINT.DAT|-|unprocessed POs printed (Form25)"
+  "po_deposits_printed|POPRINT.DAT|-|PO deposits printed (Form25)"
+  "po_print_save|VENDOR.dat Item.dat POPRINT.DAT Gl.dat GLTRANS.DAT|writes|PO of one line printed and saved (Form10)"
+  "po_receive|POPRINT.DAT VENDOR.dat vendors/*.ven Item.dat Gl.dat GLTRANS.DAT|writes|PO received, every vendor purged (Form10)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.

@@ -1,0 +1,7 @@
+# The list of unprocessed purchase orders printed ("Print This List..").
+today 12-17-2026
+start
+show Form25
+mousedown Form25.cmdPrint
+expect count unpaged grep "-----" job "2"
+expect tail 1 job "@PO_LIST_TOTALS@"
