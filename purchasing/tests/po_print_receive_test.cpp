@@ -501,4 +501,120 @@ TEST_F(PoSteps, AReceiptRefusedOnTheScreenOrByTheFilesWritesNothing) {
     EXPECT_EQ(openForms(), (std::vector<std::string>{"Form25", "Form10"}));
 }
 
+// --- Files that cannot be read ---------------------------------------------------------
+
+struct UnreadableCase {
+    const char* name;
+    const char* file;                       // a folder is made in its place
+    std::function<void(PoSteps&)> arrange;  // before the folder stands there
+    std::function<void(PoSteps&)> act;
+};
+
+class PoUnreadable : public ::testing::TestWithParam<UnreadableCase> {};
+
+const UnreadableCase kUnreadable[] = {
+    {"ListLoad", "POPRINT.DAT", [](PoSteps&) {}, [](PoSteps& t) { t.program().show("Form25"); }},
+    {"ListPrinted", "POPRINT.DAT", [](PoSteps& t) { t.program().show("Form25"); },
+     [](PoSteps& t) { t.program().mouseDown(t.ctl("Form25", "cmdPrint")); }},
+    {"DepositsPrinted", "POPRINT.DAT", [](PoSteps& t) { t.program().show("Form25"); },
+     [](PoSteps& t) { t.program().mouseDown(t.ctl("Form25", "PrintDeposits")); }},
+    {"Delete", "POPRINT.DAT",
+     [](PoSteps& t) {
+         t.program().show("Form25");
+         t.ctl("Form25", "Text2").text = "288";
+     },
+     [](PoSteps& t) { t.program().mouseDown(t.ctl("Form25", "DeletePO")); }},
+    {"Review", "porders/288.po",
+     [](PoSteps& t) {
+         t.program().show("Form25");
+         t.ctl("Form25", "Text2").text = "288";
+     },
+     [](PoSteps& t) { t.program().mouseDown(t.ctl("Form25", "ReviewPO")); }},
+    {"PrintAndSaveList", "POPRINT.DAT", [](PoSteps& t) { t.newOrderReady(); },
+     [](PoSteps& t) { t.program().mouseDown(t.ctl("Form10", "PrintandSave")); }},
+    {"PrintAndSaveLedger", "Gl.dat", [](PoSteps& t) { t.newOrderReady(); },
+     [](PoSteps& t) { t.program().mouseDown(t.ctl("Form10", "PrintandSave")); }},
+    {"ReceiptItems", "Item.dat", [](PoSteps& t) { t.receiptReady(); },
+     [](PoSteps& t) { t.program().mouseDown(t.ctl("Form10", "ProcessPO")); }},
+    {"ReceiptVendors", "VENDOR.dat", [](PoSteps& t) { t.receiptReady(); },
+     [](PoSteps& t) { t.program().mouseDown(t.ctl("Form10", "ProcessPO")); }},
+    {"ReceiptLedger", "Gl.dat", [](PoSteps& t) { t.receiptReady(); },
+     [](PoSteps& t) { t.program().mouseDown(t.ctl("Form10", "ProcessPO")); }},
+    {"ReceiptList", "POPRINT.DAT", [](PoSteps& t) { t.receiptReady(); },
+     [](PoSteps& t) { t.program().mouseDown(t.ctl("Form10", "ProcessPO")); }},
+    {"ReceiptPurge", "vendors/3.ven", [](PoSteps& t) { t.receiptReady(); },
+     [](PoSteps& t) { t.program().mouseDown(t.ctl("Form10", "ProcessPO")); }},
+};
+
+TEST_P(PoUnreadable, IsNamedAndNothingIsPrintedOrWritten) {
+    const UnreadableCase& c = GetParam();
+    StepWorld w;
+    c.arrange(w);
+    const fs::path p = w.root / c.file;
+    fs::remove(p);
+    fs::create_directories(p);
+    const auto before = snapshot(w.root);
+    const std::size_t jobs = w.jobs();
+    c.act(w);
+    EXPECT_EQ(w.messages().back(), "File Status Query: " + p.filename().string() + ": cannot be read");
+    EXPECT_EQ(w.jobs(), jobs);
+    EXPECT_EQ(snapshot(w.root), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchasing, PoUnreadable, ::testing::ValuesIn(kUnreadable),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// --- The roads of a receipt ----------------------------------------------------------------
+
+TEST_F(PoSteps, AReceiptFromTheSearchGoesBackToTheSearch) {
+    plat::Program& p = program();
+    s().SavedPoFileName = "288.po";
+    s().ReviewSavedPoFlag = "Y";
+    s().SavedPoShownFlag = "Y";
+    s().FromOpenItemSearchFlag = "Y";
+    p.show("Form49");
+    p.show("Form10");
+    p.mouseDown(ctl("Form10", "ReviewItems"));
+    p.click(ctl("Form24", "vaBtn2"));
+    p.click(ctl("Form27", "vaBtn2"));
+    p.click(ctl("Form24", "vaBtn2"));
+    p.typeText(ctl("Form10", "Text4"), "K-5521\r07-18-2025");
+    p.mouseDown(ctl("Form10", "ProcessPO"));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(openForms(), std::vector<std::string>{"Form49"});
+    EXPECT_EQ(s().FromOpenItemSearchFlag.str(), " ");
+    EXPECT_EQ(readPendingOrders(s()).size(), 2u);
+}
+
+TEST_F(PoSteps, AnOrderFromTheMainGateIsReceivedWithoutPrintAndSave) {
+    // The Main Gate sets no NewPoFlag: the order is received as it stands,
+    // its deposit credited to 109 without a debit before it.
+    plat::Program& p = program();
+    p.show("Form10");
+    p.typeText(ctl("Form10", "Text14"), "N");
+    p.selectRow(ctl("Form10", "List3"), 0);
+    p.selectRow(ctl("Form10", "List2"), 0);
+    p.mouseDown(ctl("Form10", "EnterItems2"));
+    p.typeText(ctl("Form24", "Text20"), "PL9\r2\r");
+    p.click(ctl("Form24", "vaBtn2"));
+    p.typeText(ctl("Form10", "Text69"), "\b5\r");
+    p.mouseDown(ctl("Form10", "ReviewItems"));
+    p.click(ctl("Form24", "vaBtn2"));
+    p.typeText(ctl("Form10", "Text4"), "N-90\r07-01-2025");
+    p.mouseDown(ctl("Form10", "ProcessPO"));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(openForms().empty());
+    EXPECT_EQ(masters::readItem(s(), 3).OnHand.trimmed(), " 2");
+    const std::vector<core::VendorOpenItem> items = core::readVendorOpenItems(s(), 1);
+    ASSERT_EQ(items.size(), 2u);  // N-77 and the new invoice; 301's order item dropped
+    EXPECT_EQ(items[0].InvoiceNumber, "N-77");
+    EXPECT_EQ(items[1].InvoiceNumber, "N-90");
+    EXPECT_EQ(items[1].BalanceDue, 18.5);
+    EXPECT_EQ(items[1].PaymentsToDate, 5);
+    const std::vector<core::GlAccountRecord> accounts = ledger::readAllAccounts(s());
+    EXPECT_EQ(accounts[1].MonthBalance, 20);  // 109: 25 less the deposit
+    EXPECT_EQ(accounts[2].MonthBalance, 18.5f);
+    EXPECT_EQ(readPendingOrders(s()).size(), 3u);
+}
+
 } // namespace
