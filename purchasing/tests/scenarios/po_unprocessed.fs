@@ -194,7 +194,19 @@ expect forms
 Form1
 end
 
-# Help.
+# The boxes grow under the mouse, the print buttons turn bold; Help.
 show Form25
+expect font Form25.ReviewPO "8 bold"
+hover Form25.ReviewPO
+expect font Form25.ReviewPO "10 bold"
+leave Form25.ReviewPO
+expect font Form25.DeletePO "8 bold"
+hover Form25.DeletePO
+expect font Form25.DeletePO "10 bold"
+expect font Form25.PrintDeposits "8.25"
+hover Form25.PrintDeposits
+expect font Form25.PrintDeposits "8.25 bold"
+leave Form25.PrintDeposits
+expect font Form25.PrintDeposits "8.25"
 menu Form25 "&Help"
 expect tail 1 log "help unprocessedpos-1109.htm in Corvex8Help"
