@@ -4,4 +4,5 @@ start
 show Form25
 mousedown Form25.cmdPrint
 expect count unpaged grep "-----" job "2"
+expect count grep "@PO_LIST_BALANCE_SUM@" job "1"
 expect tail 1 job "@PO_LIST_TOTALS@"

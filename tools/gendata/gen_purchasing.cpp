@@ -243,10 +243,14 @@ void purchasingFacts(const Request& req, const core::Session& s, Facts& facts) {
         deposits += e.Deposit;
         if (e.Deposit != 0) ++withDeposit;
     }
-    f.put("PO_LIST_TOTALS", atColumns({{34, "PO TOT.="},
-                                       {42, core::formatNumber(balances, "#####.00")},
-                                       {52, "DEP. TOT.="},
-                                       {62, core::formatNumber(deposits, "######.00")}}));
+    // The sums' line: a sum of the balances that passes column 52 sends
+    // "DEP. TOT.=" to the next line, as a tab to a column already passed
+    // does.
+    const std::string balanceSum = "PO TOT.=" + core::formatNumber(balances, "#####.00");
+    const std::string depositSum = atColumns({{52, "DEP. TOT.="}, {62, core::formatNumber(deposits, "######.00")}});
+    const std::string sumsLine = atColumns({{34, balanceSum}});
+    f.put("PO_LIST_BALANCE_SUM", balanceSum);
+    f.put("PO_LIST_TOTALS", sumsLine.size() > 51 ? depositSum : sumsLine + depositSum.substr(sumsLine.size()));
     f.put("PO_DEPOSIT_LINES", withDeposit);
     f.put("PO_DEPOSITS_TOTAL", atColumns({{62, "TOTAL ="}, {70, core::formatNumber(deposits, "######.00")}}));
 
