@@ -18,7 +18,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form72", "SKU, SSP, and Price exception report", "", E::WorldOnly},
         // Buy inventory
         {"Form55", "Vendor cash purchases  ", "", E::Both},
-        {"Form25", "Unprocessed Purchase Orders", "", E::Both},
         {"Form17", "Vendor Cost Exceptions", "", E::Both},
         {"Form49", "A/P Search for items on order", "", E::Both},
         {"Form51", "PO Worksheet Page 1", "", E::Both},

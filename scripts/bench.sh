@@ -126,6 +126,11 @@ benches=(
   "vendor_purchase_history|VENDOR.dat|-|vendor purchase history printed, all (Form33)"
   "world_add_name_query|CustomerI01.dat|-|World Add page name query (Form75)"
   "world_add_customer|CustomerI01.dat|writes|World Add page: one customer added (Form75)"
+  "po_unprocessed|POPRINT.DAT|-|unprocessed POs, on screen (Form25)"
+  "po_unprocessed_printed|POPRINT.DAT|-|unprocessed POs printed (Form25)"
+  "po_deposits_printed|POPRINT.DAT|-|PO deposits printed (Form25)"
+  "po_print_save|VENDOR.dat Item.dat POPRINT.DAT Gl.dat GLTRANS.DAT|writes|PO of one line printed and saved (Form10)"
+  "po_receive|POPRINT.DAT VENDOR.dat vendors/*.ven Item.dat Gl.dat GLTRANS.DAT|writes|PO received, every vendor purged (Form10)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.
