@@ -110,6 +110,10 @@ benches=(
   "employees_open|Payroll.dat|-|payroll Employees screen opened (Form79)"
   "employee_add|Payroll.dat FPAYTAX.DAT PAYTAX.DAT|writes|payroll Employees: one added (Form79)"
   "employee_change|Payroll.dat FPAYTAX.DAT|writes|payroll Employees: Change pick and save"
+  "employee_lists_screen|Payroll.dat|-|payroll employee list, on screen (Form51)"
+  "employee_lists_printed|Payroll.dat|-|payroll employee list printed (Form51)"
+  "employee_data_printed|Payroll.dat|-|payroll employee data printed (Form62)"
+  "pay_history_save|Payroll.dat|writes|payroll pay history: pick and save (Form54)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.
