@@ -7,7 +7,7 @@ namespace payroll {
 
 namespace {
 constexpr int kListLeft = 120, kListTop = 840;
-constexpr int kCharWidth = 99;  // twips of a character of the list's 8.25-point Courier New
+constexpr int kCharWidth = 105;  // twips of a character of the list's 8.25-point Courier New
 
 // A large 3-D picture button whose caption turns bold under the mouse.
 plat::Control& listButton(plat::Form& f, const std::string& name, const std::string& caption, const char* picture,
@@ -35,7 +35,7 @@ void Form51EmployeeLists::build() {
     const Heading headings[] = {{"Label1", "    Name", 0},
                                 {"Label2", "     Address", 20},
                                 {"Label3", "     City, State, Zip", 43},
-                                {"Label4", "  Emp #", 70}};
+                                {"Label4", "  Emp #", 71}};
     for (const Heading& h : headings) {
         plat::Control& l = label(h.name, h.caption, {kListLeft + h.column * kCharWidth, kListTop - 300, 2400, 255});
         l.fontBold = true;
