@@ -1,5 +1,6 @@
 # The payroll employee data printout: one line for every record between
-# two rules.
+# two rules (a stored number of five digits puts the rest of its record on
+# the next line: the last line checked is the last record's last).
 today 12-17-2026
 program payroll
 start

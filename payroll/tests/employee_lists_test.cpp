@@ -177,6 +177,13 @@ TEST(EmployeeLists, TheDataLineShowsTheStoredNumberAndCutsTheNameTo17) {
     const std::string line = printed(payroll::employeeDataItems(r), 7);
     EXPECT_EQ(line.substr(0, 4), "-12 ");
     EXPECT_EQ(line.substr(109, 5), "-.5  ");
+    // A number of five digits runs past column 7: the name and the rest
+    // go to the next line, at their columns.
+    r = hanna();
+    r.EmployeeNumber = 10000;
+    EXPECT_EQ(printed(payroll::employeeDataItems(r), 7),
+              " 10000\n      HANNA VOGEL        7 BIRCH LANE         AUSTIN TX 78702        412-55-0193   S       Y     "
+              "    1        18        27\n");
 }
 
 } // namespace

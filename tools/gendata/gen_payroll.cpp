@@ -17,6 +17,8 @@
 #include "payroll/pay_history_grid.h"
 #include "payroll/payroll_options.h"
 #include "payroll/tax_tables.h"
+#include "platform/printer.h"
+#include "platform/report_layout.h"
 
 namespace gendata {
 
@@ -184,7 +186,21 @@ void payrollFacts(const Request&, const core::Session& s, Facts& facts) {
     f.ends("EMPLOYEE_SCREEN", numbers, [&](int n) { return payroll::employeeScreenRow(employee(n), n); });
     f.put("EMPLOYEE_LIST_RULES", count + 1);  // the rule under the heading and one under each row
     f.ends("EMPLOYEE_PRINT", numbers, [&](int n) { return printed(payroll::employeeListItems(employee(n), n)); });
-    f.ends("EMPLOYEE_DATA", numbers, [&](int n) { return printed(payroll::employeeDataItems(employee(n))); });
+    // The data printout's line as the printer lays it out in 7 points: a
+    // stored number of five digits runs past column 7, which puts the name
+    // and the rest on the next line; the fact is the record's last line.
+    auto lastPrintedLine = [](const std::vector<plat::ReportItem>& items) {
+        plat::Printer pr;
+        std::string text;
+        pr.onJob = [&text](plat::PrintJob&& j) { text = j.text(); };
+        pr.fontSize = 7;
+        plat::printReportLine(pr, items);
+        pr.endDoc();
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        const std::size_t at = text.rfind('\n');
+        return at == std::string::npos ? text : text.substr(at + 1);
+    };
+    f.ends("EMPLOYEE_DATA", numbers, [&](int n) { return lastPrintedLine(payroll::employeeDataItems(employee(n))); });
     f.ends("PAY_HISTORY_LIST", numbers, [&](int n) { return payroll::historyListRow(employee(n)); });
     f.put("PAY_HISTORY_ROW", count ? count - 1 : 0);
     f.put("PAY_HISTORY_NET_YEAR",
