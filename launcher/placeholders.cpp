@@ -51,10 +51,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form55", "Payroll Processing", "", E::PayrollOnly},
         {"Form56", "Print Payroll Checks", "", E::PayrollOnly},
         {"Form59", "Payroll Reports", "", E::PayrollOnly},
-        // The payroll program: pay history and employee lists
-        {"Form54", "Employee Pay History Change Screen", "", E::PayrollOnly},
-        {"Form51", "Employee Lists ", "", E::PayrollOnly},
-        {"Form62", "Payroll Employee Data", "", E::PayrollOnly},
     };
     return rows;
 }

@@ -4,9 +4,12 @@
 
 #include "payroll/form1_payroll_menu.h"
 #include "payroll/form34_payroll_options.h"
+#include "payroll/form51_employee_lists.h"
+#include "payroll/form54_pay_history.h"
 #include "payroll/form58_flat_state_table.h"
 #include "payroll/form60_federal_tables.h"
 #include "payroll/form61_graduated_state_tables.h"
+#include "payroll/form62_employee_data.h"
 #include "payroll/form79_employees.h"
 #include "payroll/form99_payroll_gate.h"
 #include "platform/program.h"
@@ -21,5 +24,8 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form60", [](plat::Program& pr) { return std::make_unique<Form60FederalTables>(pr); });
     p.registerForm("Form58", [](plat::Program& pr) { return std::make_unique<Form58FlatStateTable>(pr); });
     p.registerForm("Form61", [](plat::Program& pr) { return std::make_unique<Form61GraduatedStateTables>(pr); });
+    p.registerForm("Form54", [](plat::Program& pr) { return std::make_unique<Form54PayHistory>(pr); });
+    p.registerForm("Form51", [](plat::Program& pr) { return std::make_unique<Form51EmployeeLists>(pr); });
+    p.registerForm("Form62", [](plat::Program& pr) { return std::make_unique<Form62EmployeeData>(pr); });
 }
 } // namespace payroll

@@ -5,6 +5,7 @@
 namespace plat { class Program; }
 
 namespace payroll {
-// Start-up form and menu, gate, employees, run options, the tax tables.
+// Start-up form and menu, gate, employees, run options, the tax tables,
+// the pay history change and the employee lists.
 void registerForms(plat::Program& p);
 } // namespace payroll

@@ -29,6 +29,7 @@ enum class HeadingBold {
     None,        // the heading block is printed in the weight the font was set to
     FromTitle,   // bold from the title line on
     AfterTitle,  // the title in regular weight, bold from the line after it
+    TitleOnly,   // the title line alone in bold
 };
 
 struct ReportHeading {

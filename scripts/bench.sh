@@ -131,6 +131,10 @@ benches=(
   "po_deposits_printed|POPRINT.DAT|-|PO deposits printed (Form25)"
   "po_print_save|VENDOR.dat Item.dat POPRINT.DAT Gl.dat GLTRANS.DAT|writes|PO of one line printed and saved (Form10)"
   "po_receive|POPRINT.DAT VENDOR.dat vendors/*.ven Item.dat Gl.dat GLTRANS.DAT|writes|PO received, every vendor purged (Form10)"
+  "employee_lists_screen|Payroll.dat|-|payroll employee list, on screen (Form51)"
+  "employee_lists_printed|Payroll.dat|-|payroll employee list printed (Form51)"
+  "employee_data_printed|Payroll.dat|-|payroll employee data printed (Form62)"
+  "pay_history_save|Payroll.dat|writes|payroll pay history: pick and save (Form54)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.

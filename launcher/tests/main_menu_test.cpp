@@ -242,7 +242,7 @@ TEST(Placeholders, RowsThatRemain) {
         "Form43", "Form5",
         "Form37", "Form99",
         // The payroll program's
-        "Form53", "Form55", "Form56", "Form59", "Form54", "Form51", "Form62",
+        "Form53", "Form55", "Form56", "Form59",
     };
     std::vector<std::string> got;
     for (const auto& r : launcher::placeholderRows()) got.push_back(r.form);

@@ -13,8 +13,12 @@
 #include "core/session.h"
 #include "gendata.h"
 #include "payroll/employee_file.h"
+#include "payroll/employee_lists.h"
+#include "payroll/pay_history_grid.h"
 #include "payroll/payroll_options.h"
 #include "payroll/tax_tables.h"
+#include "platform/printer.h"
+#include "platform/report_layout.h"
 
 namespace gendata {
 
@@ -168,6 +172,39 @@ void payrollFacts(const Request&, const core::Session& s, Facts& facts) {
         if (!payroll::isOpenSlot(all[static_cast<std::size_t>(n - 1)])) last = n;
     f.put("EMPLOYEE_CHANGE_ROW", last ? last - 1 : 0);
     f.put("EMPLOYEE_CHANGE_NAME", last ? all[static_cast<std::size_t>(last - 1)].Name.str() : std::string());
+
+    // The employee lists and the data printout: every record, by record
+    // number; the pay history screen's list, and its last record picked.
+    std::vector<int> numbers(all.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] = static_cast<int>(i + 1);
+    auto employee = [&](int n) -> const core::EmployeeRecord& { return all[static_cast<std::size_t>(n - 1)]; };
+    auto printed = [](const std::vector<plat::ReportItem>& items) {
+        std::vector<std::pair<int, std::string>> at;
+        for (const plat::ReportItem& i : items) at.emplace_back(i.column, i.text);
+        return atColumns(at);
+    };
+    f.ends("EMPLOYEE_SCREEN", numbers, [&](int n) { return payroll::employeeScreenRow(employee(n), n); });
+    f.put("EMPLOYEE_LIST_RULES", count + 1);  // the rule under the heading and one under each row
+    f.ends("EMPLOYEE_PRINT", numbers, [&](int n) { return printed(payroll::employeeListItems(employee(n), n)); });
+    // The data printout's line as the printer lays it out in 7 points: a
+    // stored number of five digits runs past column 7, which puts the name
+    // and the rest on the next line; the fact is the record's last line.
+    auto lastPrintedLine = [](const std::vector<plat::ReportItem>& items) {
+        plat::Printer pr;
+        std::string text;
+        pr.onJob = [&text](plat::PrintJob&& j) { text = j.text(); };
+        pr.fontSize = 7;
+        plat::printReportLine(pr, items);
+        pr.endDoc();
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        const std::size_t at = text.rfind('\n');
+        return at == std::string::npos ? text : text.substr(at + 1);
+    };
+    f.ends("EMPLOYEE_DATA", numbers, [&](int n) { return lastPrintedLine(payroll::employeeDataItems(employee(n))); });
+    f.ends("PAY_HISTORY_LIST", numbers, [&](int n) { return payroll::historyListRow(employee(n)); });
+    f.put("PAY_HISTORY_ROW", count ? count - 1 : 0);
+    f.put("PAY_HISTORY_NET_YEAR",
+          count ? payroll::historyBoxText(employee(count).history(core::EmployeeRecord::NetPayRow, 3)) : std::string());
 }
 
 } // namespace
