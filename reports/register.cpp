@@ -4,6 +4,8 @@
 
 #include "platform/program.h"
 #include "reports/form29_company_item_history.h"
+#include "reports/form31_customer_sales_money.h"
+#include "reports/form32_customer_item_money_range.h"
 #include "reports/form33_vendor_purchases.h"
 #include "reports/form35_vendor_purchase_range.h"
 #include "reports/form3_item_history_range.h"
@@ -19,5 +21,7 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form3", [](plat::Program& pr) { return std::make_unique<Form3ItemHistoryRange>(pr); });
     p.registerForm("Form33", [](plat::Program& pr) { return std::make_unique<Form33VendorPurchases>(pr); });
     p.registerForm("Form35", [](plat::Program& pr) { return std::make_unique<Form35VendorPurchaseRange>(pr); });
+    p.registerForm("Form31", [](plat::Program& pr) { return std::make_unique<Form31CustomerSalesMoney>(pr); });
+    p.registerForm("Form32", [](plat::Program& pr) { return std::make_unique<Form32CustomerItemMoneyRange>(pr); });
 }
 } // namespace reports
