@@ -165,6 +165,7 @@ MonthlyMoney monthlyCustomerMoney(const core::Session& s, int month) {
     const std::size_t m = static_cast<std::size_t>(month - 1);
     forEachCustomerName(s, [&](int n, std::string_view name) {
         if (isSkippedName(name)) return;
+        ++out.historiesRead;
         float money = 0;
         for (const core::CustomerItemHistoryRecord& r : readCustomerHistory(s, n)) money += r.SalesMoney[m];
         if (money == 0) return;
@@ -180,8 +181,8 @@ std::string monthlyMoneyRow(int number, std::string_view name, float money) {
                            160);
 }
 
-void printMonthlyCustomerMoney(plat::Printer& pr, const core::Session& s, int month, std::string_view monthText) {
-    const MonthlyMoney money = monthlyCustomerMoney(s, month);
+void printMonthlyCustomerMoney(plat::Printer& pr, const core::Session& s, const MonthlyMoney& money,
+                               std::string_view monthText) {
     pr.text(" ").endLine();
     pr.text(" ").endLine();
     pr.fontName = "courier new";

@@ -103,14 +103,16 @@ struct MonthlyCustomer {
 struct MonthlyMoney {
     std::vector<MonthlyCustomer> customers;
     float total = 0;
+    int historiesRead = 0;  // customers not passed over
 };
 MonthlyMoney monthlyCustomerMoney(const core::Session& s, int month);
 // The list row of one customer: number "00000", 12 blanks, name (25), 22
 // blanks, money "000000.00", filled with blanks to 160.
 std::string monthlyMoneyRow(int number, std::string_view name, float money);
-// The printed report of one month (`monthText` as typed): title, heads, a
-// line for each customer, the total line; one job.
-void printMonthlyCustomerMoney(plat::Printer& pr, const core::Session& s, int month, std::string_view monthText);
+// The printed report of one month's money (`monthText` as typed): title,
+// heads, a line for each customer, the total line; one job.
+void printMonthlyCustomerMoney(plat::Printer& pr, const core::Session& s, const MonthlyMoney& money,
+                               std::string_view monthText);
 
 // --- The count section ------------------------------------------------------
 inline constexpr const char* kCountTitleAll =

@@ -7,6 +7,7 @@
 #include "reports/form31_customer_sales_money.h"
 #include "reports/form32_customer_item_money_range.h"
 #include "reports/form33_vendor_purchases.h"
+#include "reports/form58_monthly_customer_money.h"
 #include "reports/form35_vendor_purchase_range.h"
 #include "reports/form3_item_history_range.h"
 #include "reports/form63_sales_history_close.h"
@@ -22,6 +23,7 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form33", [](plat::Program& pr) { return std::make_unique<Form33VendorPurchases>(pr); });
     p.registerForm("Form35", [](plat::Program& pr) { return std::make_unique<Form35VendorPurchaseRange>(pr); });
     p.registerForm("Form31", [](plat::Program& pr) { return std::make_unique<Form31CustomerSalesMoney>(pr); });
+    p.registerForm("Form58", [](plat::Program& pr) { return std::make_unique<Form58MonthlyCustomerMoney>(pr); });
     p.registerForm("Form32", [](plat::Program& pr) { return std::make_unique<Form32CustomerItemMoneyRange>(pr); });
 }
 } // namespace reports
