@@ -31,7 +31,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form40", "Item Sales Ranking", "", E::Both},
         {"Form85", "Customer Lists ", "", E::WorldOnly},
         {"Form15", "Customer Sorts ", "", E::WorldOnly},
-        {"Form81", "Customer Item Sales Count", "", E::Both},
         {"Form47", "Customer Item Count and Sales Ranking", "", E::Both},
         {"Form48", "Report of Customers Who Have Not Bought In Selected Months", "", E::Both},
         {"Form50", "Display / Print item cost exceptions ", "", E::Both},

@@ -11,6 +11,8 @@
 #include "reports/form35_vendor_purchase_range.h"
 #include "reports/form3_item_history_range.h"
 #include "reports/form63_sales_history_close.h"
+#include "reports/form81_customer_item_count.h"
+#include "reports/form83_customer_item_count_range.h"
 
 namespace reports {
 void registerForms(plat::Program& p) {
@@ -24,6 +26,8 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form35", [](plat::Program& pr) { return std::make_unique<Form35VendorPurchaseRange>(pr); });
     p.registerForm("Form31", [](plat::Program& pr) { return std::make_unique<Form31CustomerSalesMoney>(pr); });
     p.registerForm("Form58", [](plat::Program& pr) { return std::make_unique<Form58MonthlyCustomerMoney>(pr); });
+    p.registerForm("Form81", [](plat::Program& pr) { return std::make_unique<Form81CustomerItemCount>(pr); });
+    p.registerForm("Form83", [](plat::Program& pr) { return std::make_unique<Form83CustomerItemCountRange>(pr); });
     p.registerForm("Form32", [](plat::Program& pr) { return std::make_unique<Form32CustomerItemMoneyRange>(pr); });
 }
 } // namespace reports
