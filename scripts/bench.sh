@@ -114,6 +114,10 @@ benches=(
   "sales_close_yearly|Item.dat Customer.dat custhist/* VENDOR.dat|writes|yearly sales close, every file (Form63)"
   "company_item_history|SYSRUN.DAT Item.dat|-|company item history printed, all (Form29)"
   "vendor_purchase_history|VENDOR.dat|-|vendor purchase history printed, all (Form33)"
+  "customer_sales_totals|SYSRUN.DAT Customer.dat custhist/*|-|customer sales money by category, all (Form31)"
+  "monthly_money_screen|Customer.dat custhist/*|-|monthly customer sales money, on screen (Form58)"
+  "monthly_money_printed|Customer.dat custhist/*|-|monthly customer sales money, printed (Form58)"
+  "customer_item_counts|SYSRUN.DAT Customer.dat custhist/*|-|customer item sales counts, all (Form81)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.
