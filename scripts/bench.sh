@@ -135,6 +135,10 @@ benches=(
   "employee_lists_printed|Payroll.dat|-|payroll employee list printed (Form51)"
   "employee_data_printed|Payroll.dat|-|payroll employee data printed (Form62)"
   "pay_history_save|Payroll.dat|writes|payroll pay history: pick and save (Form54)"
+  "customer_sales_totals|SYSRUN.DAT Customer.dat custhist/*|-|customer sales money by category, all (Form31)"
+  "monthly_money_screen|Customer.dat custhist/*|-|monthly customer sales money, on screen (Form58)"
+  "monthly_money_printed|Customer.dat custhist/*|-|monthly customer sales money, printed (Form58)"
+  "customer_item_counts|SYSRUN.DAT Customer.dat custhist/*|-|customer item sales counts, all (Form81)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.

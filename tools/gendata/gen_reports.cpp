@@ -17,6 +17,7 @@
 #include "masters/vendor_files.h"
 #include "platform/printer.h"
 #include "reports/history_close.h"
+#include "reports/customer_sales.h"
 #include "reports/history_printout.h"
 
 namespace gendata {
@@ -52,6 +53,49 @@ std::string blockLine(reports::HistoryMember member, const core::Session& s, con
         at = end + 1;
     }
     return {};
+}
+
+// The customer sales reports: every customer's money by category, one
+// month's money (March) of every customer, every customer's item counts.
+void customerSalesFacts(const core::Session& s, FactList& f) {
+    const int categories = core::readRunOptionsFile(s).CategoriesInUse;
+    const std::vector<core::CustomerRecord> customers = masters::readAllCustomers(s);
+    long headings = 0, blocks = 0, sections = 0, countLines = 0, monthRows = 0;
+    float monthTotal = 0;
+    std::string firstRow, lastRow;
+    for (int n = 1; n <= static_cast<int>(customers.size()); ++n) {
+        const std::string name = customers[static_cast<std::size_t>(n - 1)].Name.str();
+        const std::vector<core::CustomerItemHistoryRecord> h =
+            core::readAllRecords<core::CustomerItemHistoryRecord>(core::resolveName(
+                masters::customerFolder(s, "custhist"), core::accountFileName(n, ".txt")));
+        if (!reports::isOpenName(name)) {
+            ++sections;
+            for (int c = 1; c <= categories; ++c)
+                for (const auto& r : h) countLines += reports::isOfCategory(r, c) && reports::yearCount(r) != 0;
+        }
+        if (reports::isSkippedName(name)) continue;
+        ++headings;
+        for (int c = 1; c <= categories; ++c) {
+            const reports::CategoryMoney m = reports::categoryMoney(h, c);
+            blocks += reports::historyTotal(m.thisYear, m.lastYear) != 0;
+        }
+        float march = 0;
+        for (const auto& r : h) march += r.SalesMoney[2];
+        if (march == 0) continue;
+        ++monthRows;
+        monthTotal += march;
+        lastRow = reports::monthlyMoneyRow(n, name, march);
+        if (firstRow.empty()) firstRow = lastRow;
+    }
+    f.put("CUSTOMER_TOTALS_HEADINGS", headings);
+    f.put("CUSTOMER_TOTALS_BLOCKS", blocks);
+    f.put("MONTHLY_MONEY_ROWS", monthRows);
+    f.put("MONTHLY_MONEY_TOTAL", core::formatNumber(monthTotal, "######.00"));
+    f.put("MONTHLY_MONEY_PRINTED_TOTAL", core::formatNumber(monthTotal, "000000.00"));
+    f.put("MONTHLY_MONEY_FIRST", firstRow);
+    f.put("MONTHLY_MONEY_LAST", lastRow);
+    f.put("COUNT_SECTIONS", sections);
+    f.put("COUNT_BAR_LINES", sections + countLines);  // each section's heads and item lines
 }
 
 void reportsFacts(const Request&, const core::Session& s, Facts& facts) {
@@ -128,6 +172,7 @@ void reportsFacts(const Request&, const core::Session& s, Facts& facts) {
         return blockLine(reports::HistoryMember::Vendors, s,
                          {number, v.Name.str(), v.PurchasesThisYear, v.PurchasesLastYear});
     });
+    customerSalesFacts(s, f);
 }
 
 void writeNothing(const Request&, core::Session&) {}
