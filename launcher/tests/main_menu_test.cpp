@@ -243,7 +243,7 @@ TEST(Placeholders, RowsThatRemain) {
         "Form63",
         "Form37", "Form34", "Form99",
         // The payroll program's
-        "Form53", "Form55", "Form56", "Form59", "Form54", "Form51", "Form62",
+        "Form54", "Form51", "Form62",
     };
     std::vector<std::string> got;
     for (const auto& r : launcher::placeholderRows()) got.push_back(r.form);
