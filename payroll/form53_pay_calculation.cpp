@@ -82,7 +82,7 @@ void Form53PayCalculation::build() {
         const char* caption;
         plat::Rect r;
     };
-    const Step steps[] = {{"ribTravelVia1", 0, "1", {4260, 1380, 420, 380}},
+    const Step steps[] = {{"ribTravelVia1", 0, "1", {4260, 690, 420, 380}},
                           {"ribTravelVia2", 1, "2", {600, 4560, 420, 380}},
                           {"ribTravelVia3", 0, "3", {2640, 4560, 420, 380}},
                           {"ribTravelVia4", 1, "4", {4680, 4560, 420, 380}}};

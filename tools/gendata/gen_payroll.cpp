@@ -12,6 +12,9 @@
 #include "core/records.h"
 #include "core/session.h"
 #include "gendata.h"
+#include "core/files.h"
+#include "ledger/gl_transactions.h"
+#include "payroll/check_page.h"
 #include "payroll/employee_file.h"
 #include "payroll/payroll_options.h"
 #include "payroll/tax_tables.h"
@@ -168,6 +171,30 @@ void payrollFacts(const Request&, const core::Session& s, Facts& facts) {
         if (!payroll::isOpenSlot(all[static_cast<std::size_t>(n - 1)])) last = n;
     f.put("EMPLOYEE_CHANGE_ROW", last ? last - 1 : 0);
     f.put("EMPLOYEE_CHANGE_NAME", last ? all[static_cast<std::size_t>(last - 1)].Name.str() : std::string());
+
+    // The pay calculation walks the employees the processing takes: the
+    // first two shown; the check run prints a page for each with pay; the
+    // summaries list each, between six lines of heading and two of totals;
+    // the current payroll appends its 21 lines to the journal.
+    std::vector<std::string> walked;
+    int pages = 0, listed = 0;
+    for (const core::EmployeeRecord& r : all) {
+        if (payroll::printsCheck(r)) ++pages;
+        if (payroll::skipsEmployee(r, {true, true, true})) continue;
+        ++listed;
+        if (walked.size() < 2) walked.push_back(r.Name.str());
+    }
+    walked.resize(2);
+    f.put("PAY_FIRST_NAME", walked[0]);
+    f.put("PAY_NEXT_NAME", walked[1]);
+    f.put("CHECK_PAGES", pages);
+    f.put("CHECK_JOBS", pages > 0 ? 1 : 0);
+    f.put("PAY_SUMMARY_LINES", listed + 7);
+    const std::optional<core::Bytes> journal = core::readFileIfPresent(ledger::transactionFilePath(s));
+    int lines = 0;
+    if (journal && journal->size() > 5)
+        for (std::size_t at = journal->find("\r\n"); at != std::string::npos; at = journal->find("\r\n", at + 2)) ++lines;
+    f.put("JOURNAL_LINES_AFTER_PAYROLL", lines + 21);
 }
 
 } // namespace

@@ -507,3 +507,23 @@ Payroll Query: Run options PAYROLLSYSRUN.DAT is missing or incomplete - pay not 
 end
 expect text Form53.Text1 "HANNA VOGEL        "
 expect grep "CurrentStateWithholding" record Payroll.dat 1 "CurrentStateWithholding=[24.75]"
+
+# --- An employee deleted on the Employees screen while shown here ----------------
+file PAYROLLSYSRUN.DAT
+ 
+ 
+N
+Y
+end
+menu Form1 "&Employee Database"
+tab Form79.SSTab1 3
+select Form79.List2 0
+click Form79.DeleteEntry
+expect grep "Name=" record Payroll.dat 1 "Name=[OPEN               ]"
+expect count grep "=[0]" tail 14 record Payroll.dat 1 "14"
+click Form53.SaveButton
+expect messages
+Payroll Query: Employee Record Deleted - Nothing Saved
+end
+expect count grep "=[0]" tail 14 record Payroll.dat 1 "14"
+expect text Form53.Text1 "MARCO DIAZ         "
