@@ -110,9 +110,9 @@ benches=(
   "employees_open|Payroll.dat|-|payroll Employees screen opened (Form79)"
   "employee_add|Payroll.dat FPAYTAX.DAT PAYTAX.DAT|writes|payroll Employees: one added (Form79)"
   "employee_change|Payroll.dat FPAYTAX.DAT|writes|payroll Employees: Change pick and save"
-  "pay_calculation|Payroll.dat PAYTAX.DAT FPAYTAX.DAT STATEGRADPAYTAX.DAT PAYROLLSYSRUN.DAT|writes|payroll: a week calculated and saved (Form53)"
+  "pay_calculation|Payroll.dat PAYTAX.DAT FPAYTAX.DAT STATEGRADPAYTAX.DAT PAYROLLSYSRUN.DAT|writes|payroll: week calculated, saved (Form53)"
   "pay_checks|Payroll.dat|-|payroll: all pay checks printed (Form56)"
-  "pay_summary|Payroll.dat|-|payroll: pay summary and year to date (Form59)"
+  "pay_summary|Payroll.dat|-|payroll: pay summary and YTD (Form59)"
   "current_payroll|Payroll.dat Gl.dat GLTRANS.DAT|writes|payroll: current payroll posted (Form55)"
 )
 

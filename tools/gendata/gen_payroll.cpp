@@ -174,14 +174,12 @@ void payrollFacts(const Request&, const core::Session& s, Facts& facts) {
 
     // The pay calculation walks the employees the processing takes: the
     // first two shown; the check run prints a page for each with pay; the
-    // summaries list each, between six lines of heading and two of totals;
-    // the current payroll appends its 21 lines to the journal.
+    // current payroll appends its 21 lines to the journal.
     std::vector<std::string> walked;
-    int pages = 0, listed = 0;
+    int pages = 0;
     for (const core::EmployeeRecord& r : all) {
         if (payroll::printsCheck(r)) ++pages;
         if (payroll::skipsEmployee(r, {true, true, true})) continue;
-        ++listed;
         if (walked.size() < 2) walked.push_back(r.Name.str());
     }
     walked.resize(2);
@@ -189,7 +187,6 @@ void payrollFacts(const Request&, const core::Session& s, Facts& facts) {
     f.put("PAY_NEXT_NAME", walked[1]);
     f.put("CHECK_PAGES", pages);
     f.put("CHECK_JOBS", pages > 0 ? 1 : 0);
-    f.put("PAY_SUMMARY_LINES", listed + 7);
     const std::optional<core::Bytes> journal = core::readFileIfPresent(ledger::transactionFilePath(s));
     int lines = 0;
     if (journal && journal->size() > 5)
