@@ -43,11 +43,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form37", "Zero Invoice Transaction File", "", E::WorldOnly},
         // The Main Gate (the World edition's is not built yet)
         {"Form99", "Moonport-USA-Main Gate", "Moonport-World-Main Gate", E::WorldOnly},
-        // The payroll program: calculation, processing, checks and reports
-        {"Form53", "Calculate Current Payroll", "", E::PayrollOnly},
-        {"Form55", "Payroll Processing", "", E::PayrollOnly},
-        {"Form56", "Print Payroll Checks", "", E::PayrollOnly},
-        {"Form59", "Payroll Reports", "", E::PayrollOnly},
     };
     return rows;
 }

@@ -6,7 +6,12 @@
 #include "payroll/form34_payroll_options.h"
 #include "payroll/form51_employee_lists.h"
 #include "payroll/form54_pay_history.h"
+#include "payroll/form53_pay_calculation.h"
+#include "payroll/form55_payroll_processing.h"
+#include "payroll/form56_print_checks.h"
+#include "payroll/form57_checks_by_range.h"
 #include "payroll/form58_flat_state_table.h"
+#include "payroll/form59_payroll_reports.h"
 #include "payroll/form60_federal_tables.h"
 #include "payroll/form61_graduated_state_tables.h"
 #include "payroll/form62_employee_data.h"
@@ -27,5 +32,10 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form54", [](plat::Program& pr) { return std::make_unique<Form54PayHistory>(pr); });
     p.registerForm("Form51", [](plat::Program& pr) { return std::make_unique<Form51EmployeeLists>(pr); });
     p.registerForm("Form62", [](plat::Program& pr) { return std::make_unique<Form62EmployeeData>(pr); });
+    p.registerForm("Form53", [](plat::Program& pr) { return std::make_unique<Form53PayCalculation>(pr); });
+    p.registerForm("Form55", [](plat::Program& pr) { return std::make_unique<Form55PayrollProcessing>(pr); });
+    p.registerForm("Form56", [](plat::Program& pr) { return std::make_unique<Form56PrintChecks>(pr); });
+    p.registerForm("Form57", [](plat::Program& pr) { return std::make_unique<Form57ChecksByRange>(pr); });
+    p.registerForm("Form59", [](plat::Program& pr) { return std::make_unique<Form59PayrollReports>(pr); });
 }
 } // namespace payroll

@@ -139,6 +139,10 @@ benches=(
   "monthly_money_screen|Customer.dat custhist/*|-|monthly customer sales money, on screen (Form58)"
   "monthly_money_printed|Customer.dat custhist/*|-|monthly customer sales money, printed (Form58)"
   "customer_item_counts|SYSRUN.DAT Customer.dat custhist/*|-|customer item sales counts, all (Form81)"
+  "pay_calculation|Payroll.dat PAYTAX.DAT FPAYTAX.DAT STATEGRADPAYTAX.DAT PAYROLLSYSRUN.DAT|writes|payroll: week calculated, saved (Form53)"
+  "pay_checks|Payroll.dat|-|payroll: all pay checks printed (Form56)"
+  "pay_summary|Payroll.dat|-|payroll: pay summary and YTD (Form59)"
+  "current_payroll|Payroll.dat Gl.dat GLTRANS.DAT|writes|payroll: current payroll posted (Form55)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.

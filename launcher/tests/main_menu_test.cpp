@@ -241,8 +241,6 @@ TEST(Placeholders, RowsThatRemain) {
         "Form39", "Form45",
         "Form43", "Form5",
         "Form37", "Form99",
-        // The payroll program's
-        "Form53", "Form55", "Form56", "Form59",
     };
     std::vector<std::string> got;
     for (const auto& r : launcher::placeholderRows()) got.push_back(r.form);

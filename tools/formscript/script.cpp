@@ -270,6 +270,11 @@ std::string Runner::query(const std::vector<Token>& a) {
         o << (prog().ended() ? "yes" : "no") << "\n";
     } else if (q == "selected") {
         o << ctrlRef(arg(1)).listIndex << "\n";
+    } else if (q == "lamp") {
+        auto& c = ctrlRef(arg(1));
+        std::ostringstream colour;
+        colour << std::uppercase << std::hex << c.lampColour;
+        o << (c.lampOn ? "on &H" + colour.str() : std::string("off")) << "\n";
     } else if (q == "control") {
         auto& c = ctrlRef(arg(1));
         o << plat::kindName(c.kind()) << " " << c.id() << " text=\"" << escape(c.text) << "\" caption=\""

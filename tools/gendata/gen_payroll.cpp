@@ -12,6 +12,9 @@
 #include "core/records.h"
 #include "core/session.h"
 #include "gendata.h"
+#include "core/files.h"
+#include "ledger/gl_transactions.h"
+#include "payroll/check_page.h"
 #include "payroll/employee_file.h"
 #include "payroll/employee_lists.h"
 #include "payroll/pay_history_grid.h"
@@ -205,6 +208,26 @@ void payrollFacts(const Request&, const core::Session& s, Facts& facts) {
     f.put("PAY_HISTORY_ROW", count ? count - 1 : 0);
     f.put("PAY_HISTORY_NET_YEAR",
           count ? payroll::historyBoxText(employee(count).history(core::EmployeeRecord::NetPayRow, 3)) : std::string());
+    // The pay calculation walks the employees the processing takes: the
+    // first two shown; the check run prints a page for each with pay; the
+    // current payroll appends its 21 lines to the journal.
+    std::vector<std::string> walked;
+    int pages = 0;
+    for (const core::EmployeeRecord& r : all) {
+        if (payroll::printsCheck(r)) ++pages;
+        if (payroll::skipsEmployee(r, {true, true, true})) continue;
+        if (walked.size() < 2) walked.push_back(r.Name.str());
+    }
+    walked.resize(2);
+    f.put("PAY_FIRST_NAME", walked[0]);
+    f.put("PAY_NEXT_NAME", walked[1]);
+    f.put("CHECK_PAGES", pages);
+    f.put("CHECK_JOBS", pages > 0 ? 1 : 0);
+    const std::optional<core::Bytes> journal = core::readFileIfPresent(ledger::transactionFilePath(s));
+    int lines = 0;
+    if (journal && journal->size() > 5)
+        for (std::size_t at = journal->find("\r\n"); at != std::string::npos; at = journal->find("\r\n", at + 2)) ++lines;
+    f.put("JOURNAL_LINES_AFTER_PAYROLL", lines + 21);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ expect log
 end
 click Form99.SSRibbon5
 expect formcaption Form53 "Calculate Current Payroll"
-expect caption Form53.Label1 "This screen is not available yet."
+expect caption Form53.Label1 "  Payroll For:"
 unload Form53
 click Form99.SSRibbon2
 expect count list Form99.List1 "3"
@@ -79,6 +79,7 @@ click Form99.SSRibbon4
 expect formcaption Form34 "System Run Options"
 unload Form34
 expect log
+beep
 sound SBSNPWDG.WAV
 sound SBSNPWDG.WAV
 sound COMPLETE.WAV
@@ -171,6 +172,7 @@ end
 # Every menu item opens its screen or stand-in.
 menu Form1 "&Run Payroll" "Calculate payroll"
 expect formcaption Form53 "Calculate Current Payroll"
+expect log "beep"
 menu Form1 "&Run Payroll" "Print checks"
 expect formcaption Form56 "Print Payroll Checks"
 menu Form1 "&Run Payroll" "Change employee pay history"
