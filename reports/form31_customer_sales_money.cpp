@@ -12,17 +12,6 @@ namespace reports {
 
 namespace {
 constexpr int kTrue = -1;  // a 3-D check box set to true
-
-// Runs `print`, then `after` whether it printed, refused or failed.
-template <class F, class G> void thenAlways(F&& print, G&& after) {
-    try {
-        print();
-    } catch (...) {
-        after();
-        throw;
-    }
-    after();
-}
 } // namespace
 
 void Form31CustomerSalesMoney::build() {

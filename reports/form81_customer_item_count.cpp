@@ -13,16 +13,6 @@ namespace reports {
 
 namespace {
 constexpr int kChecked = 1;
-
-template <class F, class G> void thenAlways(F&& print, G&& after) {
-    try {
-        print();
-    } catch (...) {
-        after();
-        throw;
-    }
-    after();
-}
 } // namespace
 
 void Form81CustomerItemCount::build() {

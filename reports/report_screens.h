@@ -24,4 +24,16 @@ void buildRangeScreen(plat::Form& f, const RangeScreenText& t);
 // After every click of `Check1`: a single blank in both boxes.
 void blankRangeBoxes(plat::Form& f);
 
+// Runs `print`, then `after` whether it printed, refused or failed (a
+// failure goes on to the caller once `after` has run).
+template <class F, class G> void thenAlways(F&& print, G&& after) {
+    try {
+        print();
+    } catch (...) {
+        after();
+        throw;
+    }
+    after();
+}
+
 } // namespace reports
