@@ -145,3 +145,19 @@ TEST_F(CostExceptionEntry, AFailedSaveLeavesTheFolderAsItWas) {
 }
 
 } // namespace
+
+namespace {
+
+class CostExceptionEntryWorld : public CostExceptionEntry {
+protected:
+    core::Edition edition() const override { return core::Edition::World; }
+};
+
+TEST_F(CostExceptionEntryWorld, TheWorldProgramWorksOnItsOwnFiles) {
+    EXPECT_EQ(list(2)[1], "0002  GS15             GASKET SET                            00007.00      0006.40");
+    EXPECT_TRUE(pickAndSave({1}, "3"));
+    EXPECT_EQ(lines("vendwksI01/2.txt").size(), 10u);
+    EXPECT_FALSE(fs::exists(root / "vendwks"));
+}
+
+} // namespace
