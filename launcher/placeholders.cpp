@@ -18,8 +18,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form72", "SKU, SSP, and Price exception report", "", E::WorldOnly},
         // Buy inventory
         {"Form55", "Vendor cash purchases  ", "", E::Both},
-        {"Form17", "Vendor Cost Exceptions", "", E::Both},
-        {"Form49", "A/P Search for items on order", "", E::Both},
         {"Form51", "PO Worksheet Page 1", "", E::Both},
         // Fax functions
         {"Form54", "Fax Past Invoice", "", E::WorldOnly},
@@ -32,7 +30,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form15", "Customer Sorts ", "", E::WorldOnly},
         {"Form47", "Customer Item Count and Sales Ranking", "", E::Both},
         {"Form48", "Report of Customers Who Have Not Bought In Selected Months", "", E::Both},
-        {"Form50", "Display / Print item cost exceptions ", "", E::Both},
         {"Form30", "Invoice Transactions", "", E::WorldOnly},
         {"Form39", "Salesman Report", "", E::Both},
         // Accounting
