@@ -21,7 +21,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form25", "Unprocessed Purchase Orders", "", E::Both},
         {"Form17", "Vendor Cost Exceptions", "", E::Both},
         {"Form49", "A/P Search for items on order", "", E::Both},
-        {"Form51", "PO Worksheet Page 1", "", E::Both},
         // Fax functions
         {"Form54", "Fax Past Invoice", "", E::WorldOnly},
         // Reports

@@ -6,6 +6,8 @@
 #include "purchasing/form10_purchase_orders.h"
 #include "purchasing/form24_po_items_page1.h"
 #include "purchasing/form27_po_items_page2.h"
+#include "purchasing/form51_po_worksheet.h"
+#include "purchasing/form52_po_worksheet_page2.h"
 
 namespace purchasing {
 void registerForms(plat::Program& p) {
@@ -13,5 +15,7 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form10", [](plat::Program& pr) { return std::make_unique<Form10PurchaseOrders>(pr); });
     p.registerForm("Form24", [](plat::Program& pr) { return std::make_unique<Form24PoItemsPage1>(pr); });
     p.registerForm("Form27", [](plat::Program& pr) { return std::make_unique<Form27PoItemsPage2>(pr); });
+    p.registerForm("Form51", [](plat::Program& pr) { return std::make_unique<Form51PoWorksheet>(pr); });
+    p.registerForm("Form52", [](plat::Program& pr) { return std::make_unique<Form52PoWorksheetPage2>(pr); });
 }
 } // namespace purchasing

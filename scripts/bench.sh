@@ -114,6 +114,9 @@ benches=(
   "sales_close_yearly|Item.dat Customer.dat custhist/* VENDOR.dat|writes|yearly sales close, every file (Form63)"
   "company_item_history|SYSRUN.DAT Item.dat|-|company item history printed, all (Form29)"
   "vendor_purchase_history|VENDOR.dat|-|vendor purchase history printed, all (Form33)"
+  "worksheet_lookup|Item.dat|-|PO worksheet, look-up of the last item (Form51)"
+  "worksheet_lookup_miss|Item.dat|-|PO worksheet, look-up of no item (Form51)"
+  "worksheet_printed|Item.dat|-|PO worksheet of 24 rows printed (Form51)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.
