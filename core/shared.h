@@ -98,6 +98,15 @@ struct SharedVariables {
     std::vector<FixedText<10>> SavedLinePrice = std::vector<FixedText<10>>(1001);
     std::vector<FixedText<10>> SavedLineExtension = std::vector<FixedText<10>>(1001);
     std::vector<float> LineSsp = std::vector<float>(1001);  // suggested selling price of each line
+    // The purchase worksheet's rows (1 to 24 used): what each row's look-up
+    // found and the order entered, kept while the pages close and open.
+    std::vector<std::string> WorksheetItemNumber = std::vector<std::string>(1001);
+    std::vector<std::string> WorksheetDescription = std::vector<std::string>(1001);
+    std::vector<std::string> WorksheetOnHand = std::vector<std::string>(1001);
+    std::vector<std::string> WorksheetSoldMonth1 = std::vector<std::string>(1001);
+    std::vector<std::string> WorksheetSoldMonth2 = std::vector<std::string>(1001);
+    std::vector<std::string> WorksheetSoldMonth3 = std::vector<std::string>(1001);
+    std::vector<std::string> WorksheetOrderQuantity = std::vector<std::string>(1001);
     float SavedInvoiceWeight = 0;   // the weight read from a saved-invoice file
     double PageTwoExtensionSum = 0; // extensions of lines 13 to 24 of the saved invoices loaded
     double DocumentTotal = 0;

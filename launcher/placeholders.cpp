@@ -18,7 +18,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form72", "SKU, SSP, and Price exception report", "", E::WorldOnly},
         // Buy inventory
         {"Form55", "Vendor cash purchases  ", "", E::Both},
-        {"Form51", "PO Worksheet Page 1", "", E::Both},
         // Fax functions
         {"Form54", "Fax Past Invoice", "", E::WorldOnly},
         // Reports

@@ -10,6 +10,8 @@
 #include "purchasing/form27_po_items_page2.h"
 #include "purchasing/form49_items_on_order.h"
 #include "purchasing/form50_cost_exception_display.h"
+#include "purchasing/form51_po_worksheet.h"
+#include "purchasing/form52_po_worksheet_page2.h"
 
 namespace purchasing {
 void registerForms(plat::Program& p) {
@@ -21,5 +23,7 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form27", [](plat::Program& pr) { return std::make_unique<Form27PoItemsPage2>(pr); });
     p.registerForm("Form49", [](plat::Program& pr) { return std::make_unique<Form49ItemsOnOrder>(pr); });
     p.registerForm("Form50", [](plat::Program& pr) { return std::make_unique<Form50CostExceptionDisplay>(pr); });
+    p.registerForm("Form51", [](plat::Program& pr) { return std::make_unique<Form51PoWorksheet>(pr); });
+    p.registerForm("Form52", [](plat::Program& pr) { return std::make_unique<Form52PoWorksheetPage2>(pr); });
 }
 } // namespace purchasing

@@ -148,6 +148,9 @@ benches=(
   "pay_checks|Payroll.dat|-|payroll: all pay checks printed (Form56)"
   "pay_summary|Payroll.dat|-|payroll: pay summary and YTD (Form59)"
   "current_payroll|Payroll.dat Gl.dat GLTRANS.DAT|writes|payroll: current payroll posted (Form55)"
+  "worksheet_lookup|Item.dat|-|PO worksheet, look-up of the last item (Form51)"
+  "worksheet_lookup_miss|Item.dat|-|PO worksheet, look-up of no item (Form51)"
+  "worksheet_printed|Item.dat|-|PO worksheet of 24 rows printed (Form51)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.
