@@ -14,8 +14,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form53", "Saved Invoices", "", E::WorldOnly},
         // Opened by order entry
         {"Form46", "Customer A/R", "", E::WorldOnly},
-        {"Form6", "Enter SKU, SSP,  and price exceptions", "", E::WorldOnly},
-        {"Form72", "SKU, SSP, and Price exception report", "", E::WorldOnly},
         // Buy inventory
         {"Form55", "Vendor cash purchases  ", "", E::Both},
         {"Form25", "Unprocessed Purchase Orders", "", E::Both},
@@ -25,12 +23,9 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         // Fax functions
         {"Form54", "Fax Past Invoice", "", E::WorldOnly},
         // Reports
-        {"Form74", "Item Price Lists", "", E::WorldOnly},
         {"Form12", "Sales & Inventory Report", "", E::Both},
         {"Form41", "Inventory Adjustment Report", "", E::Both},
         {"Form40", "Item Sales Ranking", "", E::Both},
-        {"Form85", "Customer Lists ", "", E::WorldOnly},
-        {"Form15", "Customer Sorts ", "", E::WorldOnly},
         {"Form31", "Printer 24 Month Customer Item Sales Money", "", E::Both},
         {"Form58", "Monthly Customer Sales Money", "", E::Both},
         {"Form81", "Customer Item Sales Count", "", E::Both},
@@ -48,8 +43,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form16", "A/P Ledger", "", E::Both},
         // Processing
         {"Form37", "Zero Invoice Transaction File", "", E::WorldOnly},
-        // The Main Gate (the World edition's is not built yet)
-        {"Form99", "Moonport-USA-Main Gate", "Moonport-World-Main Gate", E::WorldOnly},
         // The payroll program: calculation, processing, checks and reports
         {"Form53", "Calculate Current Payroll", "", E::PayrollOnly},
         {"Form55", "Payroll Processing", "", E::PayrollOnly},

@@ -234,13 +234,13 @@ TEST(Placeholders, RowsThatRemain) {
     // Rows marked for the World program alone stand in for World screens
     // whose USA twins are built.
     std::vector<std::string> want = {
-        "Form20", "Form28", "Form53", "Form46", "Form6",  "Form72", "Form55",
-        "Form25", "Form17", "Form49", "Form51", "Form54", "Form74", "Form12",
-        "Form41", "Form40", "Form85",
-        "Form15", "Form31", "Form58", "Form81", "Form47", "Form48", "Form50", "Form30",
+        "Form20", "Form28", "Form53", "Form46", "Form55",
+        "Form25", "Form17", "Form49", "Form51", "Form54", "Form12",
+        "Form41", "Form40",
+        "Form31", "Form58", "Form81", "Form47", "Form48", "Form50", "Form30",
         "Form39", "Form45",
         "Form43", "Form5",  "Form36", "Form44", "Form16",
-        "Form37", "Form99",
+        "Form37",
         // The payroll program's
         "Form53", "Form55", "Form56", "Form59", "Form54", "Form51", "Form62",
     };
