@@ -35,9 +35,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form30", "Invoice Transactions", "", E::WorldOnly},
         {"Form39", "Salesman Report", "", E::Both},
         // Accounting
-        {"Form45", "Print A/R Statements", "", E::WorldOnly},
-        {"Form43", "Customer Balances", "", E::WorldOnly},
-        {"Form5", "A/R Ledger", "", E::WorldOnly},
         {"Form36", "A/P Screen statements / Due dates", "", E::Both},
         {"Form44", "Vendor Balances", "", E::Both},
         {"Form16", "A/P Ledger", "", E::Both},

@@ -14,6 +14,7 @@
 #include "masters/form77_vendors.h"
 #include "platform/program.h"
 #include "purchasing/form10_purchase_orders.h"
+#include "receivables/form43_customer_balances.h"
 #include "world/customer_layout.h"
 #include "world/design_values.h"
 #include "world/list_tables.h"
@@ -43,6 +44,9 @@ void registerForms(plat::Program& p) {
         return std::make_unique<WorldDesign<masters::Form15CustomerSorts>>(pr, worldSortSettings());
     });
     // USA screens with World captions, limits and help pages.
+    p.registerForm("Form43", [](plat::Program& pr) {
+        return std::make_unique<WorldDesign<receivables::Form43CustomerBalances>>(pr);
+    });
     p.registerForm("Form77", [](plat::Program& pr) {
         return std::make_unique<WorldDesign<masters::Form77Vendors>>(pr);
     });

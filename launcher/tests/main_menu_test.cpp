@@ -238,8 +238,8 @@ TEST(Placeholders, RowsThatRemain) {
         "Form25", "Form17", "Form49", "Form51", "Form54", "Form12",
         "Form41", "Form40",
         "Form31", "Form58", "Form81", "Form47", "Form48", "Form50", "Form30",
-        "Form39", "Form45",
-        "Form43", "Form5",  "Form36", "Form44", "Form16",
+        "Form39",
+        "Form36", "Form44", "Form16",
         "Form37",
         // The payroll program's
         "Form53", "Form55", "Form56", "Form59", "Form54", "Form51", "Form62",
