@@ -9,11 +9,10 @@ const std::vector<PlaceholderRow>& placeholderRows() {
     using E = PlaceholderEditions;
     static const std::vector<PlaceholderRow> rows = {
         // Sell items (the World edition's invoice screens are not built yet)
-        {"Form20", "Select Customers", "", E::WorldOnly},
         {"Form28", "Recall Invoices", "", E::WorldOnly},
         {"Form53", "Saved Invoices", "", E::WorldOnly},
         // Opened by order entry
-        {"Form46", "Customer A/R", "", E::WorldOnly},
+        {"Form8", "Order Entry", "", E::WorldOnly},
         // Buy inventory
         {"Form55", "Vendor cash purchases  ", "", E::Both},
         {"Form25", "Unprocessed Purchase Orders", "", E::Both},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/recordcodec.h"
+#include "invoicing/invoice_files.h"
 #include "masters/lists_sorts.h"
 #include "world/list_tables.h"
 #include "world/tests/world_fixture.h"
@@ -112,8 +113,37 @@ TEST_F(WorldListScreens, NoneOpensTheUsaCustomerFile) {
     program->click(prices.get("CustNoRnd"));
     program->typeText(prices.get("Text5"), "1\r");
     EXPECT_EQ(prices.get("List1").rows.size(), 3u);
+
+    plat::Form& balances = show("Form43");
+    program->click(balances.get("cmdScreen"));
+    program->click(balances.get("cmdPrint"));
+    plat::Form& ledger = show("Form5");
+    program->typeText(ledger.get("Text1"), "10\r2026");
+    program->click(ledger.get("AllCustomers"));
+    plat::Form& statements = show("Form45");
+    EXPECT_EQ(statements.get("List1").rows.size(), 1u);
+
+    plat::Form& pick = show("Form20");
+    program->typeText(pick.get("Text25"), "h");
+    ASSERT_EQ(pick.get("List1").rows.size(), 1u);
+    program->selectRow(pick.get("List1"), 0);
+    EXPECT_EQ(program->form("Form46").get("Text1").text, "HARBOUR LINE TRADING     ");
+
     EXPECT_EQ(newLog("message"), std::vector<std::string>{});
     EXPECT_FALSE(newLog("print").empty());
+}
+
+// The open items' load takes value 4 of the header into the World shared
+// customer's third address line and value 6 into the invoice number.
+TEST_F(WorldListScreens, OpenItemsLoadTakesTheHeaderIntoTheWorldCustomer) {
+    start();
+    invoicing::InvoiceCustomerHeader h{"NOBODY", "LINE 1", "LINE 2", "LINE 3", "N", "2040", "1", "", "", "1", "", "", ""};
+    put("inptcust.dat", invoicing::encodeCustomerHeader(h));
+    show("Form46");
+    EXPECT_EQ(session().WorldCurrentCustomer.Address3.str(), "LINE 3" + std::string(19, ' '));
+    EXPECT_EQ(session().WorldCurrentCustomer.Address1.str(), "LINE 1" + std::string(19, ' '));
+    EXPECT_EQ(session().InvoiceNumberText, "2040");
+    EXPECT_EQ(session().CurrentCustomer.City.str(), std::string(25, ' '));
 }
 
 } // namespace
