@@ -119,6 +119,10 @@ benches=(
   "vendor_purchase_history|VENDOR.dat|-|vendor purchase history printed, all (Form33)"
   "world_add_name_query|CustomerI01.dat|-|World Add page name query (Form75)"
   "world_add_customer|CustomerI01.dat|writes|World Add page: one customer added (Form75)"
+  "world_customer_list|CustomerI01.dat|-|World customer list, alpha order, screen and printed (Form85)"
+  "world_sorts_address2|CustomerI01.dat|-|World customer sort by Address2, screen and printed (Form15)"
+  "world_balances|SortAlphaDat.Dat CustomerI01.dat actsrecI01/*.mon|-|World customer balances, on screen (Form43)"
+  "world_pick_alpha|CustomerI01.dat|-|World invoice customer pick's look-up by letter (Form20)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.

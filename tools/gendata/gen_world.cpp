@@ -172,6 +172,23 @@ void worldFacts(const Request& req, const core::Session&, Facts& facts) {
     f.put("WORLD_ADD_FILE", customers + 1);
     f.put("WORLD_ADD_MADE", full ? "no" : "yes");
     f.put("WORLD_ADD_MESSAGES", full ? 1 : 0);
+
+    // The lists, sorts, balances and pick of the World customers.
+    const std::string unit3 = core::padCut("UNIT 3", 25);
+    int address2 = 0, letterH = 0, balances = 0;
+    for (int n = 1; n <= customers; ++n) {
+        const W r = makeWorldCustomer(req, n);
+        if (masters::isOpenSlot(r)) continue;
+        if (r.Address2.str() == unit3) ++address2;
+        if (r.AlphaCode.str() == "H") ++letterH;
+        if (core::balanceOf(customerOpenItems(req, n)) != 0) ++balances;
+    }
+    f.put("WORLD_SORT_ADDRESS2", "UNIT 3");
+    f.put("WORLD_SORT_ADDRESS2_COUNT", address2);
+    f.put("WORLD_PICK_ALPHA", "h");
+    f.put("WORLD_PICK_COUNT", letterH);
+    f.put("WORLD_CUSTOMER_RULES", customers + 1);
+    f.put("WORLD_BALANCES", balances);
 }
 
 } // namespace
