@@ -151,6 +151,11 @@ benches=(
   "worksheet_lookup|Item.dat|-|PO worksheet, look-up of the last item (Form51)"
   "worksheet_lookup_miss|Item.dat|-|PO worksheet, look-up of no item (Form51)"
   "worksheet_printed|Item.dat|-|PO worksheet of 24 rows printed (Form51)"
+  "world_customer_list|CustomerI01.dat|-|World customer list, alpha order, screen and printed (Form85)"
+  "world_sorts_address2|CustomerI01.dat|-|World customer sort by Address2, screen and printed (Form15)"
+  "world_balances|SortAlphaDat.Dat CustomerI01.dat actsrecI01/*.mon|-|World customer balances, on screen (Form43)"
+  "world_pick_alpha|CustomerI01.dat|-|World invoice customer pick's look-up by letter (Form20)"
+  "world_price_exceptions|CustomerI01.dat ItemI01.dat|-|World price exceptions, a customer with exceptions picked (Form6)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.
