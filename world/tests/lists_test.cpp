@@ -79,6 +79,7 @@ TEST_F(WorldListScreens, NoneOpensTheUsaCustomerFile) {
     c.AlphaCode = "H";
     c.PriceLevel = "1";
     put("CustomerI01.dat", core::encodeRecord(c));
+    put("actsrecI01/1.mon", "");  // every customer has its open-item file
     world_test::fs::create_directories(root / "Customer.dat");
     std::string letters;
     for (char l = 'A'; l <= 'Z'; ++l) letters += std::string(1, l) + "\r\n";

@@ -14,10 +14,9 @@ menu Form1 "&Help" "Learn Bookkeeping ( eBook )"
 expect log "help VendrixAccountingHelp.htm in ."
 expect folder "."
 
-# A screen not built yet: its stand-in, captioned as the screen. The
-# recall screen, on two menus, opens once.
+# The recall screen, on two menus, opens once.
 menu Form1 "&Buy inventory" "Search for open items"
-expect caption Form49.Label1 "This screen is not available yet."
+expect formcaption Form49 "A/P Search for items on order"
 menu Form1 "&Sell items" "Recall invoices in invoicer"
 expect formcaption Form28 "Recall Invoices"
 menu Form1 "&Reports" "Item sales and info" "Recall invoices in invoicer"
