@@ -17,7 +17,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form6", "Enter SKU, SSP,  and price exceptions", "", E::WorldOnly},
         {"Form72", "SKU, SSP, and Price exception report", "", E::WorldOnly},
         // Buy inventory
-        {"Form55", "Vendor cash purchases  ", "", E::Both},
         {"Form17", "Vendor Cost Exceptions", "", E::Both},
         {"Form49", "A/P Search for items on order", "", E::Both},
         {"Form51", "PO Worksheet Page 1", "", E::Both},

@@ -5,6 +5,7 @@
 #include "platform/program.h"
 #include "purchasing/form10_purchase_orders.h"
 #include "purchasing/form24_po_items_page1.h"
+#include "purchasing/form55_cash_purchases.h"
 #include "purchasing/form25_unprocessed_pos.h"
 #include "purchasing/form27_po_items_page2.h"
 
@@ -15,5 +16,6 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form24", [](plat::Program& pr) { return std::make_unique<Form24PoItemsPage1>(pr); });
     p.registerForm("Form25", [](plat::Program& pr) { return std::make_unique<Form25UnprocessedPos>(pr); });
     p.registerForm("Form27", [](plat::Program& pr) { return std::make_unique<Form27PoItemsPage2>(pr); });
+    p.registerForm("Form55", [](plat::Program& pr) { return std::make_unique<Form55CashPurchases>(pr); });
 }
 } // namespace purchasing
