@@ -6,6 +6,8 @@
 #include "purchasing/form10_purchase_orders.h"
 #include "purchasing/form24_po_items_page1.h"
 #include "purchasing/form55_cash_purchases.h"
+#include "purchasing/form56_cash_items_page1.h"
+#include "purchasing/form57_cash_items_page2.h"
 #include "purchasing/form25_unprocessed_pos.h"
 #include "purchasing/form27_po_items_page2.h"
 
@@ -17,5 +19,7 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form25", [](plat::Program& pr) { return std::make_unique<Form25UnprocessedPos>(pr); });
     p.registerForm("Form27", [](plat::Program& pr) { return std::make_unique<Form27PoItemsPage2>(pr); });
     p.registerForm("Form55", [](plat::Program& pr) { return std::make_unique<Form55CashPurchases>(pr); });
+    p.registerForm("Form56", [](plat::Program& pr) { return std::make_unique<Form56CashItemsPage1>(pr); });
+    p.registerForm("Form57", [](plat::Program& pr) { return std::make_unique<Form57CashItemsPage2>(pr); });
 }
 } // namespace purchasing

@@ -283,9 +283,6 @@ TEST_F(PlaceholderWindows, PayrollProgramGetsItsOwnStandInsAndNoneOfTheEditions)
         EXPECT_EQ(p.form(row.form).caption, row.caption);
         EXPECT_EQ(p.form(row.form).controls[0]->caption, launcher::kPlaceholderText);
     }
-    // The editions register none of the payroll program's stand-ins.
-    plat::Program& usa = make(plat::ProgramId::Usa);
-    EXPECT_FALSE(usa.hasForm("Form56"));
 }
 
 } // namespace

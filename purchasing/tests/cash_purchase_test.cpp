@@ -1,7 +1,8 @@
 // Vendor cash purchases: the hand-over file, the posting amounts, Add Entry
 // over the log, the items, the vendor and the ledger (the lines posted only
 // while the purchase owns them), its refusals leaving the folder as it was,
-// the purchase ended by Refresh and Exit, and the log maintenance.
+// the purchase ended by Refresh and Exit, the log maintenance, and the two
+// item pages on the cash road of the shared grid.
 #include <gtest/gtest.h>
 
 #include "core/clock.h"
@@ -381,6 +382,198 @@ class WorldCashPurchases : public CashPurchases {
 protected:
     core::Edition edition() const override { return core::Edition::World; }
 };
+
+// --- The item pages ---------------------------------------------------------------
+
+class CashItemPages : public CashPurchases {
+protected:
+    // LAKESHORE GRAIN, 250 paid, sent to page 1.
+    void itemise() {
+        program().show("Form55");
+        purchase(0, "LG-322", "250");
+        program().click(box("ItemizeInventory"));
+    }
+    plat::Control& page(const std::string& form, const std::string& name) { return ctl(form, name); }
+    void type(const std::string& form, const std::string& name, const std::string& text) {
+        program().typeText(page(form, name), text);
+    }
+    int beeps() {
+        int n = 0;
+        for (const plat::LogEntry& e : program().log()) n += e.kind == "beep";
+        return n;
+    }
+};
+
+TEST_F(CashItemPages, TheCashRoadOnTheGrid) {
+    itemise();
+    plat::Program& p = program();
+    ASSERT_TRUE(p.isLoaded("Form56"));
+    EXPECT_FALSE(p.isLoaded("Form55"));
+    plat::Form& f = p.form("Form56");
+    EXPECT_EQ(f.get("Text14").text, core::padCut("LAKESHORE GRAIN", 25));
+    EXPECT_TRUE(f.menus.empty());
+    EXPECT_EQ(f.find("Text74"), nullptr);
+    EXPECT_EQ(f.get("Label7").caption, " Stock");
+
+    // A find: the vendor's cost, the item's stock, SKU and unit weight.
+    type("Form56", "Text1", "rf50\r");
+    EXPECT_EQ(page("Form56", "Text3").text, "17.25");
+    EXPECT_EQ(page("Form56", "Text63").text, " 12   ");
+    EXPECT_EQ(s().LineSku[2].str(), core::padCut("SKU-RF50", 15));
+    EXPECT_EQ(s().CurrentItem.OnHand.str(), " 12   ");
+    EXPECT_EQ(s().RowCounter, 2);
+
+    // Extensions of strict numbers; the quantity kept with its leading blanks.
+    struct Case {
+        const char* qty;
+        const char* cost;
+        const char* extension;
+        const char* stored;
+    } cases[] = {{"4", "2.50", "10.00", "4"},      {"2", ".25", ".50", "2"},      {"-3", "4.00", "-12.00", "-3"},
+                 {"1", ".125", ".13", "1"},        {"3", ".333", "1.00", "3"},   {"  7  ", "1", "7.00", "  7"},
+                 {"2000000", "1.00", "2000000.00", "2000000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.qty + std::string(" x ") + c.cost);
+        page("Form56", "Text3").text = c.cost;
+        page("Form56", "Text5").text = c.qty;
+        p.pressKey(page("Form56", "Text5"), plat::key::Enter);
+        EXPECT_EQ(page("Form56", "Text4").text, c.extension);
+        EXPECT_EQ(s().LineExtension[2], c.extension);
+        EXPECT_EQ(s().LineQuantity[2], c.stored);
+        EXPECT_EQ(s().LineFoundItem[2], core::padCut("RF50", 15));
+        EXPECT_EQ(s().LineStock[2], " 12   ");
+    }
+
+    // Refused quantities: nothing stored, the Enter never in the box; a
+    // quantity or cost that is not wholly a number beeps.
+    struct Refused {
+        const char* qty;
+        const char* cost;
+        int beeps;
+    } refused[] = {{"0", "2", 0}, {"", "2", 0}, {"abc", "2", 0}, {"3x", "2", 1}, {"3", "", 1}, {"3", "2x", 1}};
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.qty + std::string(" x ") + r.cost);
+        const int before = beeps();
+        page("Form56", "Text3").text = r.cost;
+        page("Form56", "Text5").text = r.qty;
+        p.pressKey(page("Form56", "Text5"), plat::key::Enter);
+        EXPECT_EQ(page("Form56", "Text5").text, r.qty);
+        EXPECT_EQ(page("Form56", "Text4").text, "2000000.00");
+        EXPECT_EQ(s().LineQuantity[2], "2000000");
+        EXPECT_EQ(beeps() - before, r.beeps);
+        EXPECT_EQ(p.form("Form56").focus(), &page("Form56", "Text5"));
+    }
+
+    // A row typed by hand, never found: stored with no found item.
+    type("Form56", "Text6", "XX1");
+    page("Form56", "Text8").text = "2.5";
+    type("Form56", "Text15", "4\r");
+    EXPECT_EQ(s().LineItemNumber[3].str(), core::padCut("XX1", 15));
+    EXPECT_EQ(s().LineExtension[3], "10.00");
+    EXPECT_EQ(s().LineFoundItem[3], "");
+    EXPECT_EQ(s().LineDescription[3], "");
+
+    // Enter in an emptied item box on any row: the row and line emptied but
+    // the line's stock and weight; the Enter consumed.
+    s().LineWeight[3] = 7;
+    s().LineStock[3] = " 5";
+    page("Form56", "Text6").text.clear();
+    p.pressKey(page("Form56", "Text6"), plat::key::Enter);
+    EXPECT_EQ(page("Form56", "Text6").text, "");
+    EXPECT_EQ(page("Form56", "Text9").text, "");
+    EXPECT_EQ(s().LineItemNumber[3].str(), std::string(15, ' '));
+    EXPECT_EQ(s().LineQuantity[3], "");
+    EXPECT_EQ(s().LineStock[3], " 5");
+    EXPECT_EQ(s().LineWeight[3], 7);
+
+    // The check box: row and line emptied, its mark kept, no totals.
+    p.click(page("Form56", "Check2"));
+    EXPECT_NE(page("Form56", "Check2").value, 0);
+    EXPECT_EQ(page("Form56", "Text1").text, "");
+    EXPECT_EQ(page("Form56", "Text63").text, "");
+    EXPECT_EQ(s().LineStock[2], "");
+    EXPECT_EQ(s().LineSku[2].str(), std::string(15, ' '));
+    EXPECT_EQ(p.form("Form56").focus(), &page("Form56", "Text1"));
+    EXPECT_EQ(bytes("importit.dat"), "");
+}
+
+TEST_F(CashItemPages, ANameBoxNamingNoVendorChangesNothing) {
+    itemise();
+    const auto key = s().VendorKey;
+    page("Form56", "Text14").text = "NOBODY";
+    type("Form56", "Text20", "wb25\r");
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(page("Form56", "Text10").text, "");
+    EXPECT_EQ(s().VendorKey, key);
+    EXPECT_EQ(s().LineSku[1].str(), std::string(15, ' '));
+    // Another vendor that exists is the one posted to.
+    page("Form56", "Text14").text = "MERIDIAN OILS AND FATS CO";
+    program().pressKey(page("Form56", "Text20"), plat::key::Enter);
+    EXPECT_EQ(page("Form56", "Text12").text, "9.50");
+    EXPECT_EQ(s().VendorKey.str(), "MERIDIAN OILS AND FATS CO");
+}
+
+TEST_F(CashItemPages, ThePageButtonsAndTheFlags) {
+    itemise();
+    plat::Program& p = program();
+    type("Form56", "Text20", "wb25\r6\r");
+    // More writes page 1 and opens page 2 empty: the flag is the row-12 Enter's.
+    p.click(page("Form56", "vaBtn1"));
+    EXPECT_EQ(s().SecondPageFlag.str(), "   ");
+    EXPECT_EQ(page("Form57", "Text20").text, "");
+    type("Form57", "Text20", "cn10\r8\r");
+    // Page 2 left without Back: Done takes its rows and subtotal all the same.
+    p.show("Form56");
+    p.click(page("Form56", "vaBtn2"));
+    EXPECT_EQ(lines("importit.dat").size(), 222u);
+    EXPECT_EQ(lines("importit.dat")[2], " 34 ");
+    EXPECT_EQ(s().LineQuantity[13], "8");
+    EXPECT_TRUE(p.isLoaded("Form55"));
+    EXPECT_TRUE(p.isLoaded("Form56"));
+    EXPECT_TRUE(p.isLoaded("Form57"));
+    EXPECT_EQ(box("Text9").text, "91");
+
+    // Itemize again: page 1 as it was left.
+    p.click(box("ItemizeInventory"));
+    EXPECT_EQ(page("Form56", "Text11").text, "6");
+    // Back sets page 1's reload flag; the row-12 Enter sets page 2's.
+    p.show("Form57");
+    p.click(page("Form57", "vaBtn2"));
+    EXPECT_EQ(s().ReloadItemsFlag.str(), "YES");
+    type("Form56", "Text57", "rf50\r1\r");
+    EXPECT_EQ(s().SecondPageFlag.str(), "YES");
+    p.show("Form56");
+    p.click(page("Form56", "vaBtn2"));
+    // Add Entry ends the purchase: its flags go with the rest of it.
+    p.click(box("AddEntry"));
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+    EXPECT_EQ(s().SecondPageFlag.str(), "   ");
+    EXPECT_EQ(s().ReloadItemsFlag.str(), "   ");
+    EXPECT_EQ(s().ItemsEnteredFlag.str(), "   ");
+    EXPECT_FALSE(p.isLoaded("Form56"));
+    EXPECT_FALSE(p.isLoaded("Form57"));
+    EXPECT_EQ(masters::readAllItems(s())[1].Receipts, 1);
+    EXPECT_EQ(balances(410), (std::vector<float>{108.25f, 108.25f}));  // 57 + 17.25 on page 1, 34 on page 2
+}
+
+TEST_F(CashItemPages, APageWhoseLinesCannotBeWrittenStays) {
+    itemise();
+    plat::Program& p = program();
+    type("Form56", "Text20", "wb25\r6\r");
+    for (const char* button : {"vaBtn1", "vaBtn2"}) {
+        SCOPED_TRACE(button);
+        auto before = snapshot(root);
+        core::setBeforeWriteHook([](const core::fs::path& f) {
+            throw core::RuntimeError(core::ErrorKind::FileIo, f.filename().string(), "cannot be written");
+        });
+        p.click(page("Form56", button));
+        core::setBeforeWriteHook(nullptr);
+        EXPECT_EQ(snapshot(root), before);
+        EXPECT_EQ(openForms().back(), "Form56");
+        EXPECT_EQ(s().ItemsEnteredFlag.str(), "   ");
+    }
+    EXPECT_EQ(messages(), (std::vector<std::string>(2, "File Status Query: importit.dat: cannot be written")));
+}
 
 TEST_F(WorldCashPurchases, TheWorldScreenKeepsItsOwnLog) {
     plat::Program& p = program();
