@@ -119,7 +119,7 @@ void Form55CashPurchases::buildAddSide() {
     heading("Label13", "    Original           Amt.", {8160, 2520, 1080, 480});
     heading("Label14", "  Current           Amt.", {9360, 2520, 1080, 480});
     heading("Label15", "  Payment $", {10440, 2520, 1200});
-    plat::Control& vendor = textBox("Text20", {1200, 3000, 2640, kBoxHeight});
+    plat::Control& vendor = textBox("Text20", {1080, 3000, 2760, kBoxHeight});
     vendor.locked = true;
     vendor.fontName = "Courier New";
     vendor.fontSize = 9;

@@ -15,11 +15,11 @@ Form56CashItemsPage1::Form56CashItemsPage1(plat::Program& p)
 void Form56CashItemsPage1::build() {
     caption = "Enter Vendor Cash Purchase Items Page 1";
     width = 10665;
-    height = 7695;
+    height = 7395;
     buildGrid({"Delete ", "Item Number", "Description", " Order", "   Unit Cost", "   Extension", " Stock", ""});
-    // Two ribbons mark the columns to type in.
-    button(plat::Kind::Ribbon, "SSRibbon1", "", {600, 540, 255, 255});
-    button(plat::Kind::Ribbon, "SSRibbon2", "", {6030, 540, 255, 255});
+    // Two ribbons mark the columns to type in, in turn.
+    button(plat::Kind::Ribbon, "SSRibbon1", "1", {855, 480, 300, 315}).fontBold = true;
+    button(plat::Kind::Ribbon, "SSRibbon2", "2", {6285, 480, 300, 315}).fontBold = true;
     button(plat::Kind::PageButton, "vaBtn1", "More", {9780, 1080, 720, 480}).Click = [this] { more(); };
     button(plat::Kind::PageButton, "vaBtn2", "Done", {9780, 1680, 720, 480}).Click = [this] { done(); };
 }
