@@ -585,4 +585,21 @@ TEST_F(WorldCashPurchases, TheWorldScreenKeepsItsOwnLog) {
     EXPECT_FALSE(core::fileExists(root / "VendorCashPurch.Dat"));
 }
 
+TEST_F(WorldCashPurchases, TheWorldPagesPriceAndPostOnItsOwnFiles) {
+    plat::Program& p = program();
+    p.show("Form55");
+    purchase(0, "LG-2", "100");
+    p.click(box("ItemizeInventory"));
+    p.typeText(ctl("Form56", "Text1"), "rf50\r2\r");
+    EXPECT_EQ(ctl("Form56", "Text3").text, "17.25");  // vendwksI01/1.txt
+    p.click(ctl("Form56", "vaBtn2"));
+    EXPECT_EQ(box("Text9").text, "34.5");
+    p.click(box("AddEntry"));
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+    EXPECT_EQ(masters::readAllItems(s())[1].Receipts, 2);
+    EXPECT_EQ(masters::readVendor(s(), 1).PurchasesThisYear[6], 100);
+    EXPECT_FALSE(core::fileExists(root / "Item.dat"));
+    EXPECT_EQ(bytes("importit.dat"), "");
+}
+
 } // namespace
