@@ -296,6 +296,51 @@ TEST_F(CashPurchases, AnOnHandThatWillNotFitRefusesTheWholePurchase) {
     EXPECT_EQ(masters::readAllItems(s())[1].OnHand.str(), "100002");  // 99998 + 4
 }
 
+TEST_F(CashPurchases, ANewOnHandIsStoredWholeOrRefused) {
+    struct Case {
+        const char* onHand;
+        const char* quantity;
+        const char* stored;  // nullptr: refused
+    } cases[] = {
+        {" 40", "6", " 46   "},      {"-3", "8", " 5    "},     {" 1.5", "1", " 2.5  "},
+        {"", "3", " 3    "},         {" 99998", "5", "100003"}, {"-12345", "-1", "-12346"},
+        {"999998", "5", nullptr},    {"-99999", "-1", nullptr},
+        // A sum whose digits run past the field is refused, never cut.
+        {" 0.25", "0.001", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.onHand) + " + " + c.quantity);
+        putRecords<core::ItemRecord>(s().fileName("Item.dat"), {item("RF50", "RYE FLOUR 50LB", "18.5", c.onHand)});
+        put("InputVend.Dat", seq({core::padCut("LAKESHORE GRAIN", 25), "LG-9", "07-08-2025", "07-08-2025", "10", "0", "10"}));
+        std::string lines = seq({"YES", " 10 ", " 0 ", " 24 ", " 0 ", " 0 "});
+        lines += line("RF50", c.quantity, "1", "10.00", "RYE FLOUR 50LB", c.onHand);
+        for (int i = 2; i <= 24; ++i) lines += emptyLine();
+        put("importit.dat", lines);
+        s().VendorKey = "LAKESHORE GRAIN";
+        CashPurchase p;
+        p.vendor = 1;
+        p.payment = p.credit101 = "10";
+        p.debit410 = "10";
+        p.debit512 = "0";
+        const auto before = snapshot(root);
+        CashPosting posted;
+        {
+            core::WriteStep step(root, "Add Entry");
+            posted = planCashPurchase(step, s(), p);
+            if (!posted.refusal) step.commit();
+        }
+        if (!c.stored) {
+            ASSERT_TRUE(posted.refusal);
+            EXPECT_EQ(posted.refusal->message, "The new quantity on hand of item RF50 will not fit in 6 characters");
+            EXPECT_EQ(posted.refusal->title, "Quantity Query");
+            EXPECT_EQ(snapshot(root), before);
+            continue;
+        }
+        ASSERT_FALSE(posted.refusal);
+        EXPECT_EQ(masters::readAllItems(s())[0].OnHand.str(), c.stored);
+    }
+}
+
 TEST_F(CashPurchases, RefreshAndExitEndTheCashPurchaseOnly) {
     itemisedPurchaseOnFile("250");
     plat::Program& p = program();
