@@ -346,6 +346,8 @@ void ItemPageGrid::quantityEnter(int row) {
     } else if (s.LineItemNumber[L] == key) {
         foundItem = s.LineFoundItem[L];
         description = s.LineDescription[L];
+    } else if (road_ && road_->storesRowsNotLookedUp()) {
+        // Stored as typed: no item was found for it.
     } else {
         program().beep();
         get(r.item).SetFocus();

@@ -85,6 +85,10 @@ public:
     virtual void emptyLine(core::Session& s, int line) = 0;
     // The extension of a row's quantity at its unit price.
     virtual LineFigures extend(std::string_view quantity, std::string_view unitPrice) const = 0;
+    // Whether a quantity entered on a row that no look-up of the row found
+    // (its unit price typed by hand) is stored, with an empty found item
+    // and description; otherwise it is refused with the beep.
+    virtual bool storesRowsNotLookedUp() const { return false; }
 };
 
 class ItemPageGrid : public plat::Form {

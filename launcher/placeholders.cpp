@@ -14,7 +14,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         // Opened by order entry
         {"Form8", "Order Entry", "", E::WorldOnly},
         // Buy inventory
-        {"Form55", "Vendor cash purchases  ", "", E::Both},
         // Fax functions
         {"Form54", "Fax Past Invoice", "", E::WorldOnly},
         // Reports

@@ -117,6 +117,10 @@ benches=(
   "po_alpha_list|VENDOR.dat|-|PO vendors of a letter, one clicked (Form10)"
   "po_item_lookup|Item.dat VENDOR.dat|-|PO item page, one look-up (Form24)"
   "po_saved_order|Item.dat VENDOR.dat|writes|saved PO of 24 rows opened (Form10)"
+  "cash_purchases_open|VENDOR.dat VendorCashPurch.Dat|-|vendor cash purchases opened (Form55)"
+  "cash_purchase_itemised|VENDOR.dat VendorCashPurch.Dat Item.dat Gl.dat GLTRANS.DAT|writes|cash purchase of 24 lines posted (Form55)"
+  "cash_log_delete|VENDOR.dat VendorCashPurch.Dat|writes|cash purchase log, one entry deleted (Form55)"
+  "cash_log_printed|VENDOR.dat VendorCashPurch.Dat|-|cash purchase log printed (Form55)"
   "employees_open|Payroll.dat|-|payroll Employees screen opened (Form79)"
   "employee_add|Payroll.dat FPAYTAX.DAT PAYTAX.DAT|writes|payroll Employees: one added (Form79)"
   "employee_change|Payroll.dat FPAYTAX.DAT|writes|payroll Employees: Change pick and save"
@@ -180,7 +184,7 @@ for size in "$small" "$N"; do
   "$gendata" "$work/data$size" --customers "$size" --vendors "$size" --open-items 3 --big-vendor-items 1000 --items "$size" \
     --exceptions 20 --accounts 300 --transactions $(( 2 * size )) --expenses "$expenses" \
     --invoice-files 10 --saved-invoices $(( size < 100 ? 1 : size / 100 )) \
-    --purchase-orders $(( size < 100 ? 10 : size / 10 )) --cost-exceptions 20 --employees "$size" \
+    --purchase-orders $(( size < 100 ? 10 : size / 10 )) --cost-exceptions 20 --cash-purchases "$size" --employees "$size" \
     --world-customers "$size" --world-vendors "$size" --seed 1 --facts "$work/facts$size"
   mkdir "$work/scripts$size"
   for f in "$here"/bench/*.fs "$here"/bench/*.fsi; do fill "$work/facts$size" "$f" > "$work/scripts$size/$(basename "$f")"; done

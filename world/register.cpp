@@ -14,6 +14,7 @@
 #include "masters/form77_vendors.h"
 #include "platform/program.h"
 #include "purchasing/form10_purchase_orders.h"
+#include "purchasing/form55_cash_purchases.h"
 #include "receivables/form43_customer_balances.h"
 #include "world/customer_layout.h"
 #include "world/design_values.h"
@@ -52,6 +53,9 @@ void registerForms(plat::Program& p) {
     });
     p.registerForm("Form10", [](plat::Program& pr) {
         return std::make_unique<WorldDesign<purchasing::Form10PurchaseOrders>>(pr);
+    });
+    p.registerForm("Form55", [](plat::Program& pr) {
+        return std::make_unique<WorldDesign<purchasing::Form55CashPurchases>>(pr);
     });
     p.registerForm("Form62", [](plat::Program& pr) {
         return std::make_unique<WorldDesign<ledger::Form62ExpenseTracker>>(pr);

@@ -234,7 +234,7 @@ TEST(Placeholders, RowsThatRemain) {
     // Rows marked for the World program alone stand in for World screens
     // whose USA twins are built.
     std::vector<std::string> want = {
-        "Form28", "Form53", "Form8", "Form55",
+        "Form28", "Form53", "Form8",
         "Form54", "Form12",
         "Form41", "Form40",
         "Form47", "Form48", "Form30",
@@ -280,9 +280,6 @@ TEST_F(PlaceholderWindows, PayrollProgramGetsItsOwnStandInsAndNoneOfTheEditions)
         EXPECT_EQ(p.form(row.form).caption, row.caption);
         EXPECT_EQ(p.form(row.form).controls[0]->caption, launcher::kPlaceholderText);
     }
-    // The editions register none of the payroll program's stand-ins.
-    plat::Program& usa = make(plat::ProgramId::Usa);
-    EXPECT_FALSE(usa.hasForm("Form56"));
 }
 
 } // namespace
