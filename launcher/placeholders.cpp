@@ -28,7 +28,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form74", "Item Price Lists", "", E::WorldOnly},
         {"Form12", "Sales & Inventory Report", "", E::Both},
         {"Form41", "Inventory Adjustment Report", "", E::Both},
-        {"Form40", "Item Sales Ranking", "", E::Both},
         {"Form85", "Customer Lists ", "", E::WorldOnly},
         {"Form15", "Customer Sorts ", "", E::WorldOnly},
         {"Form31", "Printer 24 Month Customer Item Sales Money", "", E::Both},

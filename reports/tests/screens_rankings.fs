@@ -1,0 +1,15 @@
+# Pictures of the item sales ranking, the customer no-buy report with a
+# listing and the customer ranking screen, and rendered pages of the no-buy
+# printout and of a customer ranking, under the Qt front-end (not a
+# scenario: it checks little and writes docs/screens).
+# Run from the repository root:
+#   QT_QPA_PLATFORM=offscreen <build>/tools/formscript/formscript --qt reports/tests/screens_rankings.fs
+include fixtures/rankings.fsi
+start bare
+show Form40
+type Form40.Text1 "1\r"
+type Form40.Text2 "3"
+screenshot Form40 docs/screens/form40_item_sales_ranking.png
+click Form40.Check1
+render /tmp/item_sales_ranking_print.pdf docs/screens/item_sales_ranking_print.png
+close Form40
