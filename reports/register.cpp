@@ -8,6 +8,7 @@
 #include "reports/form35_vendor_purchase_range.h"
 #include "reports/form3_item_history_range.h"
 #include "reports/form40_item_sales_ranking.h"
+#include "reports/form47_customer_ranking.h"
 #include "reports/form63_sales_history_close.h"
 
 namespace reports {
@@ -21,5 +22,6 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form33", [](plat::Program& pr) { return std::make_unique<Form33VendorPurchases>(pr); });
     p.registerForm("Form35", [](plat::Program& pr) { return std::make_unique<Form35VendorPurchaseRange>(pr); });
     p.registerForm("Form40", [](plat::Program& pr) { return std::make_unique<Form40ItemSalesRanking>(pr); });
+    p.registerForm("Form47", [](plat::Program& pr) { return std::make_unique<Form47CustomerRanking>(pr); });
 }
 } // namespace reports

@@ -13,3 +13,14 @@ screenshot Form40 docs/screens/form40_item_sales_ranking.png
 click Form40.Check1
 render /tmp/item_sales_ranking_print.pdf docs/screens/item_sales_ranking_print.png
 close Form40
+include fixtures/customer_rankings.fsi
+show Form47
+type Form47.Text1 "LAMP-3"
+type Form47.Text2 "4"
+type Form47.Text3 "4"
+click Form47.ItemRank
+screenshot Form47 docs/screens/form47_customer_ranking.png
+click Form47.SalesRank
+mousedown Form47.cmdPrint
+render /tmp/customer_ranking_print.pdf docs/screens/customer_ranking_print.png
+close Form47
