@@ -33,7 +33,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form31", "Printer 24 Month Customer Item Sales Money", "", E::Both},
         {"Form58", "Monthly Customer Sales Money", "", E::Both},
         {"Form81", "Customer Item Sales Count", "", E::Both},
-        {"Form48", "Report of Customers Who Have Not Bought In Selected Months", "", E::Both},
         {"Form50", "Display / Print item cost exceptions ", "", E::Both},
         {"Form30", "Invoice Transactions", "", E::WorldOnly},
         {"Form39", "Salesman Report", "", E::Both},

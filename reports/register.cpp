@@ -9,6 +9,7 @@
 #include "reports/form3_item_history_range.h"
 #include "reports/form40_item_sales_ranking.h"
 #include "reports/form47_customer_ranking.h"
+#include "reports/form48_no_buy_customers.h"
 #include "reports/form63_sales_history_close.h"
 
 namespace reports {
@@ -23,5 +24,6 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form35", [](plat::Program& pr) { return std::make_unique<Form35VendorPurchaseRange>(pr); });
     p.registerForm("Form40", [](plat::Program& pr) { return std::make_unique<Form40ItemSalesRanking>(pr); });
     p.registerForm("Form47", [](plat::Program& pr) { return std::make_unique<Form47CustomerRanking>(pr); });
+    p.registerForm("Form48", [](plat::Program& pr) { return std::make_unique<Form48NoBuyCustomers>(pr); });
 }
 } // namespace reports

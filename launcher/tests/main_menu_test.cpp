@@ -236,8 +236,8 @@ TEST(Placeholders, RowsThatRemain) {
     std::vector<std::string> want = {
         "Form20", "Form28", "Form53", "Form46", "Form6",  "Form72", "Form55",
         "Form25", "Form17", "Form49", "Form51", "Form54", "Form74", "Form12",
-        "Form41", "Form40", "Form85",
-        "Form15", "Form31", "Form58", "Form81", "Form47", "Form48", "Form50", "Form30",
+        "Form41", "Form85",
+        "Form15", "Form31", "Form58", "Form81", "Form50", "Form30",
         "Form39", "Form75", "Form45",
         "Form43", "Form5",  "Form36", "Form44", "Form16",
         "Form37", "Form34", "Form99",

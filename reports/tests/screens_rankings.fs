@@ -4,8 +4,19 @@
 # scenario: it checks little and writes docs/screens).
 # Run from the repository root:
 #   QT_QPA_PLATFORM=offscreen <build>/tools/formscript/formscript --qt reports/tests/screens_rankings.fs
-include fixtures/rankings.fsi
+include fixtures/no_buy.fsi
 start bare
+show Form48
+type Form48.Text1 "MAR"
+type Form48.Text2 "APR"
+click Form48.BuyCodeSort2
+type Form48.Text62 "B"
+menu Form48 "&Screen"
+menu Form48 "&Printer"
+screenshot Form48 docs/screens/form48_no_buy_customers.png
+render /tmp/no_buy_customers_print.pdf docs/screens/no_buy_customers_print.png
+close Form48
+include fixtures/rankings.fsi
 show Form40
 type Form40.Text1 "1\r"
 type Form40.Text2 "3"
