@@ -114,6 +114,11 @@ benches=(
   "sales_close_yearly|Item.dat Customer.dat custhist/* VENDOR.dat|writes|yearly sales close, every file (Form63)"
   "company_item_history|SYSRUN.DAT Item.dat|-|company item history printed, all (Form29)"
   "vendor_purchase_history|VENDOR.dat|-|vendor purchase history printed, all (Form33)"
+  "no_buy_screen|Customer.dat custhist/*|-|no-buy customers, March and April, on screen (Form48)"
+  "no_buy_printed|Customer.dat custhist/*|-|no-buy customers, March and April, printed (Form48)"
+  "item_sales_ranking|Item.dat|-|item sales ranking, every category (Form40)"
+  "customer_ranking_item|Item.dat Customer.dat custhist/*|-|customer money ranking, one item (Form47)"
+  "customer_ranking_range|Customer.dat custhist/*|-|customer count ranking, categories 1 to 5 (Form47)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.

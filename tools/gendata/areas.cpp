@@ -17,6 +17,7 @@ const std::vector<Area>& areas() {
         purchasingArea(),
         payrollArea(),
         reportsArea(),
+        rankingsArea(),
     };
     return table;
 }

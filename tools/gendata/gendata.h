@@ -94,6 +94,7 @@ Area payablesArea();     // gen_payables.cpp: the facts of the payables screens
 Area purchasingArea();   // gen_purchasing.cpp: saved purchase orders, the pending list, cost exceptions
 Area payrollArea();      // gen_payroll.cpp: employees, tax tables, payroll settings
 Area reportsArea();      // gen_reports.cpp: no files; the facts of the closes and histories
+Area rankingsArea();     // gen_rankings.cpp: no files; the facts of the rankings and the no-buy report
 
 // What other areas need of the masters: customer n as written, and its open
 // items (none for a free slot), the same whatever the count.
