@@ -10,6 +10,7 @@
 #include "masters/item_files.h"
 #include "platform/printer.h"
 #include "reports/history_files.h"
+#include "reports/printed_line.h"
 
 namespace reports {
 
@@ -93,11 +94,18 @@ void printCustomerRanking(plat::Printer& pr, const core::Session& s, const Ranki
     pr.text(" ").endLine();
     pr.tab(7).text("CUST#").tab(13).text("| NAME").tab(38).text("| TOTAL      | RANK").endLine();
     pr.tab(7).text(std::string(53, '-')).endLine();
+    std::string line;
     int place = 0;
     for (const RankingEntry& e : entries) {
-        pr.tab(7).number(e.customer).tab(13).text(names[static_cast<std::size_t>(e.customer) - 1]);
-        pr.tab(38).text("|").tab(40).text(core::formatNumber(e.total, mask(r.measure)));
-        pr.tab(51).text("|").tab(53).number(++place).endLine();
+        const std::string customer = core::printedNumber(e.customer), rank = core::printedNumber(++place);
+        const std::string total = core::formatNumber(e.total, mask(r.measure));
+        printLine(pr, line,
+                  {{7, customer},
+                   {13, names[static_cast<std::size_t>(e.customer) - 1]},
+                   {38, "|"},
+                   {40, total},
+                   {51, "|"},
+                   {53, rank}});
     }
     pr.tab(7).text(std::string(53, '=')).endLine();
     pr.endDoc();

@@ -8,6 +8,7 @@
 #include "core/session.h"
 #include "masters/item_files.h"
 #include "platform/printer.h"
+#include "reports/printed_line.h"
 
 namespace reports {
 
@@ -66,13 +67,21 @@ void printItemSalesRanking(plat::Printer& pr, const core::Session& s, int from, 
     pr.tab(7).text("REC #").tab(12).text("| RANK").tab(19).text("| DESCRIPTION").tab(40).text("ITEM #");
     pr.tab(54).text("| TOTAL").endLine();
     pr.tab(7).text(std::string(59, '-')).endLine();
-    core::ItemRecord r;
+    static const core::PackedField description = core::packedField(&core::ItemRecord::Description);
+    static const core::PackedField number = core::packedField(&core::ItemRecord::ItemNumber);
+    std::string line;
     int rank = 0;
     for (const RankedItem& it : ranked) {
-        core::decodeRecordInto(r, items.bytes(it.record));
-        pr.tab(7).number(it.record).tab(13).number(++rank);
-        pr.tab(21).text(r.Description.str().substr(0, 15)).tab(38).text(r.ItemNumber.str().substr(0, 15));
-        pr.tab(54).text("|").tab(56).text(core::formatNumber(it.money, "######.00")).endLine();
+        const std::string_view b = items.bytes(it.record);
+        const std::string record = core::printedNumber(it.record), place = core::printedNumber(++rank);
+        const std::string money = core::formatNumber(it.money, "######.00");
+        printLine(pr, line,
+                  {{7, record},
+                   {13, place},
+                   {21, core::fieldOf(b, description).substr(0, 15)},
+                   {38, core::fieldOf(b, number).substr(0, 15)},
+                   {54, "|"},
+                   {56, money}});
     }
     pr.tab(7).text(std::string(59, '=')).endLine();
     pr.endDoc();

@@ -6,6 +6,7 @@
 #include "platform/printer.h"
 #include "platform/report_layout.h"
 #include "reports/history_files.h"
+#include "reports/printed_line.h"
 
 namespace reports {
 
@@ -147,10 +148,21 @@ void printNoBuyCustomers(plat::Printer& pr, const core::Session& s, const NoBuyQ
                                {50, "|  PHONE #"},
                                {65, "|   FAX #"}});
     plat::printReportRule(pr, 181);
+    std::string line;
+    const std::string rule(181, '-');
     for (const NonBuyer& c : rows) {
-        pr.tab(1).number(c.number).tab(8).text("|").tab(9).text(c.name).tab(45).text("|").tab(46).text(c.priceLevel);
-        pr.tab(50).text("|").tab(51).text(c.phone).tab(65).text("|").tab(66).text(c.fax).endLine();
-        plat::printReportRule(pr, 181);
+        const std::string number = core::printedNumber(c.number);
+        printLine(pr, line,
+                  {{1, number},
+                   {8, "|"},
+                   {9, c.name},
+                   {45, "|"},
+                   {46, c.priceLevel},
+                   {50, "|"},
+                   {51, c.phone},
+                   {65, "|"},
+                   {66, c.fax}});
+        pr.text(rule).endLine();
     }
     pr.endDoc();
     createMissingHistories(s, missing);

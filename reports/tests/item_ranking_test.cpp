@@ -2,12 +2,16 @@
 // which order.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/recordcodec.h"
 #include "core/records.h"
 #include "core/recordscan.h"
+#include "core/clock.h"
+#include "core/session.h"
+#include "platform/printer.h"
 #include "core/tests/test_support.h"
 #include "reports/item_ranking.h"
 
@@ -66,6 +70,26 @@ TEST(ItemRanking, EqualMoneyKeepsCategoryThenRecordOrder) {
     EXPECT_EQ(ranks(2, 2), (std::vector<int>{1, 4}));
     EXPECT_EQ(ranks(0, 0), (std::vector<int>{8}));
     EXPECT_EQ(ranks(2, 1), std::vector<int>{});
+}
+
+TEST(ItemRanking, AFiveDigitRecordNumberCarriesTheRestOfItsLineOn) {
+    testsupport::TempFolder folder{"item-ranking-wide"};
+    const core::Session s(folder.path(), core::Edition::Usa,
+                          std::make_shared<core::FixedClock>(core::Date{2026, 3, 10}));
+    std::string bytes;
+    for (int n = 1; n <= 10000; ++n) {
+        const bool sold = n == 12 || n == 10000;
+        bytes += core::encodeRecord(item(n == 12 ? "KB-12" : "KB-10000", "3", sold ? 2 : 0, n == 12 ? 5 : 1));
+    }
+    testsupport::put(folder.path() / "Item.dat", bytes);
+    plat::Printer pr;
+    std::string text;
+    pr.onJob = [&text](plat::PrintJob&& j) { text = j.text(); };
+    reports::printItemSalesRanking(pr, s, 3, 3);
+    EXPECT_NE(text.find("\n       12    1      KB-12            KB-12           | 10.00\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n       10000\n             2      KB-10000         KB-10000        | 2.00\n"),
+              std::string::npos)
+        << text;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-# The World program's customer ranking on its own files ("ItemI01.dat",
+# The World program's rankings and no-buy report on its own files ("ItemI01.dat",
 # "CustomerI01.dat" of 501-byte records, "custhistI01"), its print button
 # pressed from the keyboard; an empty item box refused twice.
 program world
@@ -35,3 +35,27 @@ expect unpaged tail 3 job
 end
 expect messages
 end
+
+# The rank boxes from the keyboard: Space presses as the mouse does.
+focus Form47.ItemRank
+key Form47.ItemRank Space
+expect value Form47.SalesRank "-1"
+expect value Form47.ItemRank "0"
+expect value Form47.Option2SalesRK "-1"
+
+# The no-buy report and the item ranking on the World files.
+show Form48
+type Form48.Text1 "APR"
+type Form48.Text2 "MAY"
+menu Form48 "&Screen"
+expect count list Form48.List1 "0"
+type Form48.Text1 "\b\b\bJUN"
+menu Form48 "&Screen"
+expect count list Form48.List1 "2"
+expect head 1 list Form48.List1 "ALDER & SONS               0001                                                                                                   "
+show Form40
+type Form40.Text1 "4"
+type Form40.Text2 "4"
+click Form40.Check1
+expect jobs "2"
+expect count job "7"
