@@ -93,7 +93,7 @@ TEST(NoBuy, NonBuyerWhenTheTwoMonthsSumToZero) {
                           std::make_shared<core::FixedClock>(core::Date{2026, 3, 10}));
     fs::create_directories(folder.path() / "custhist");
     std::string customers;
-    for (const char* name : {"CANCELS", "CENT", "TWICE", "OPENING", "TWO RECORDS"}) {
+    for (const char* name : {"CANCELS", "CENT", "TWICE", "OPENING", "TWO RECORDS", "NO HISTORY"}) {
         core::CustomerRecord c;
         c.Name = name;
         customers += core::encodeRecord(c);
@@ -118,15 +118,23 @@ TEST(NoBuy, NonBuyerWhenTheTwoMonthsSumToZero) {
         for (const reports::NonBuyer& c : reports::noBuyCustomers(s, {m1, m2, {}, NoBuyOption::None})) out.push_back(c.number);
         return out;
     };
-    EXPECT_EQ(listed("JAN", "FEBLAST"), (std::vector<int>{1, 5}));
-    EXPECT_EQ(listed("FEBLAST", "FEBLAST"), (std::vector<int>{2, 5}));  // -50 twice is not 0
-    EXPECT_EQ(listed("XX", "jan"), (std::vector<int>{1, 2, 3, 5}));  // no month named: every customer
+    EXPECT_EQ(listed("JAN", "FEBLAST"), (std::vector<int>{1, 5, 6}));
+    EXPECT_EQ(listed("FEBLAST", "FEBLAST"), (std::vector<int>{2, 5, 6}));  // -50 twice is not 0
+    EXPECT_EQ(listed("XX", "jan"), (std::vector<int>{1, 2, 3, 5, 6}));  // no month named: every customer
     EXPECT_FALSE(fs::exists(folder.path() / "custhist" / "4.txt"));  // an OPEN name is not read
+    EXPECT_FALSE(fs::exists(folder.path() / "custhist" / "6.txt"));  // the scan alone writes nothing
 
+    // The listing makes the missing history files, empty, and writes nothing else.
+    const auto before = testsupport::snapshot(folder.path());
     const std::vector<std::string> rows = reports::listNoBuyCustomers(s, {"JAN", "", {}, NoBuyOption::None});
-    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FALSE(fs::exists(folder.path() / "custhist" / "4.txt"));
+    EXPECT_EQ(fs::file_size(folder.path() / "custhist" / "6.txt"), 0u);
+    fs::remove(folder.path() / "custhist" / "6.txt");
+    EXPECT_EQ(testsupport::snapshot(folder.path()), before);
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].size(), 130u);
     EXPECT_EQ(rows[1].substr(0, 31), "TWO RECORDS                0005");
+    EXPECT_EQ(rows[2].substr(0, 31), "NO HISTORY                 0006");
 }
 
 } // namespace
