@@ -6,10 +6,9 @@
 #include "core/numbers.h"
 #include "core/recordscan.h"
 #include "core/session.h"
-#include "masters/customer_files.h"
 #include "masters/item_files.h"
 #include "platform/printer.h"
-#include "reports/history_files.h"
+#include "reports/customer_sales.h"
 #include "reports/printed_line.h"
 
 namespace reports {
@@ -25,28 +24,20 @@ const char* mask(RankingMeasure m) { return m == RankingMeasure::Money ? "######
 // The customers' names in record order, for the edition's customer file.
 std::vector<std::string> customerNames(const core::Session& s) {
     std::vector<std::string> names;
-    auto take = [&names](const auto& customers) {
-        names.reserve(customers.size());
-        for (const auto& c : customers) names.push_back(c.Name.str());
-    };
-    if (s.isWorld()) take(masters::readAllCustomers<core::WorldCustomerRecord>(s));
-    else take(masters::readAllCustomers<core::CustomerRecord>(s));
+    forEachCustomerName(s, [&names](int, std::string_view name) { names.emplace_back(name); });
     return names;
 }
 
-std::vector<RankingEntry> rank(const core::Session& s, const RankingReport& r, const std::vector<std::string>& names,
-                               std::vector<int>* missing) {
+std::vector<RankingEntry> rank(const core::Session& s, const RankingReport& r, const std::vector<std::string>& names) {
     std::vector<RankingEntry> entries;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i].compare(0, 4, "OPEN") == 0) continue;
+        if (isOpenName(names[i])) continue;
         const int c = static_cast<int>(i) + 1;
-        bool absent = false;
         double total = 0;
-        for (const core::CustomerItemHistoryRecord& h : readHistory(s, c, &absent)) {
+        for (const core::CustomerItemHistoryRecord& h : readCustomerHistory(s, c)) {
             if (!r.counts(h)) continue;
             for (float month : measured(h, r.measure)) total += month;
         }
-        if (absent && missing) missing->push_back(c);
         if (total != 0) entries.push_back({total, c});
     }
     std::stable_sort(entries.begin(), entries.end(),
@@ -77,14 +68,13 @@ RankingReport categoryRanking(RankingMeasure m, int from, int to) {
             }};
 }
 
-std::vector<RankingEntry> rankCustomers(const core::Session& s, const RankingReport& r, std::vector<int>* missing) {
-    return rank(s, r, customerNames(s), missing);
+std::vector<RankingEntry> rankCustomers(const core::Session& s, const RankingReport& r) {
+    return rank(s, r, customerNames(s));
 }
 
 void printCustomerRanking(plat::Printer& pr, const core::Session& s, const RankingReport& r) {
     const std::vector<std::string> names = customerNames(s);
-    std::vector<int> missing;
-    const std::vector<RankingEntry> entries = rank(s, r, names, &missing);
+    const std::vector<RankingEntry> entries = rank(s, r, names);
 
     pr.fontName = "courier new";
     pr.fontSize = 10;
@@ -109,7 +99,6 @@ void printCustomerRanking(plat::Printer& pr, const core::Session& s, const Ranki
     }
     pr.tab(7).text(std::string(53, '=')).endLine();
     pr.endDoc();
-    createMissingHistories(s, missing);
 }
 
 std::optional<core::ItemRecord> rankedItem(const core::Session& s, std::string_view typed) {

@@ -11,9 +11,9 @@
 // counts; customers whose name begins "OPEN" are passed over (their
 // history is not read); a total not exactly 0, negatives included, is
 // ranked. Equal totals keep ascending customer number. The customer file
-// and each history file are read once, whole, before anything prints; a
-// customer without a history file has no records, and its empty file is
-// made afterwards.
+// and each history file are read once, whole, before anything prints
+// (reports/customer_sales.h: a customer without a history file has no
+// records, and its empty file is made).
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,13 +49,10 @@ RankingReport categoryRanking(RankingMeasure m, int from, int to);
 // A history record's category read as a number ("1A" reads 1, "A1" 0).
 double historyCategory(const core::CustomerItemHistoryRecord& r);
 
-// The ranked entries, largest total first. `missing` (when given)
-// receives the numbers of the customers read without a history file.
-std::vector<RankingEntry> rankCustomers(const core::Session& s, const RankingReport& r,
-                                        std::vector<int>* missing = nullptr);
+// The ranked entries, largest total first.
+std::vector<RankingEntry> rankCustomers(const core::Session& s, const RankingReport& r);
 
-// Ranks, prints the report and ends the document, then makes the missing
-// history files.
+// Ranks, prints the report and ends the document.
 void printCustomerRanking(plat::Printer& pr, const core::Session& s, const RankingReport& r);
 
 // The item of the exact 15-character number `typed` (letter case and

@@ -5,7 +5,7 @@
 #include "masters/customer_files.h"
 #include "platform/printer.h"
 #include "platform/report_layout.h"
-#include "reports/history_files.h"
+#include "reports/customer_sales.h"
 #include "reports/printed_line.h"
 
 namespace reports {
@@ -36,7 +36,7 @@ float chosenMoney(const core::CustomerItemHistoryRecord& h, const std::optional<
 }
 
 template <class R>
-std::vector<NonBuyer> scan(const core::Session& s, const NoBuyQuery& q, std::vector<int>* missing) {
+std::vector<NonBuyer> scan(const core::Session& s, const NoBuyQuery& q) {
     const std::optional<MonthChoice> m1 = monthChoice(readMonth1(q.month1));
     const std::optional<MonthChoice> m2 = monthChoice(readMonth2(q.month2));
     std::vector<NonBuyer> out;
@@ -45,14 +45,12 @@ std::vector<NonBuyer> scan(const core::Session& s, const NoBuyQuery& q, std::vec
         const R& c = customers[i];
         const int n = static_cast<int>(i) + 1;
         if (!passesBuyCodes(q, c.BuyCode1.str(), c.BuyCode2.str(), c.BuyCode3.str())) continue;
-        if (c.Name.str().compare(0, 4, "OPEN") == 0) continue;
-        bool absent = false;
+        if (isOpenName(c.Name.str())) continue;
         float total1 = 0, total2 = 0;
-        for (const core::CustomerItemHistoryRecord& h : readHistory(s, n, &absent)) {
+        for (const core::CustomerItemHistoryRecord& h : readCustomerHistory(s, n)) {
             total1 = core::toSingle(static_cast<double>(total1) + chosenMoney(h, m1));
             total2 = core::toSingle(static_cast<double>(total2) + chosenMoney(h, m2));
         }
-        if (absent && missing) missing->push_back(n);
         if (core::toSingle(static_cast<double>(total1) + total2) != 0) continue;
         out.push_back({n, c.Name.str(), c.PriceLevel.str(), c.Phone.str(), c.Fax.str()});
     }
@@ -107,8 +105,8 @@ bool passesBuyCodes(const NoBuyQuery& q, std::string_view code1, std::string_vie
     return !anyTyped;
 }
 
-std::vector<NonBuyer> noBuyCustomers(const core::Session& s, const NoBuyQuery& q, std::vector<int>* missing) {
-    return s.isWorld() ? scan<core::WorldCustomerRecord>(s, q, missing) : scan<core::CustomerRecord>(s, q, missing);
+std::vector<NonBuyer> noBuyCustomers(const core::Session& s, const NoBuyQuery& q) {
+    return s.isWorld() ? scan<core::WorldCustomerRecord>(s, q) : scan<core::CustomerRecord>(s, q);
 }
 
 std::string noBuyScreenRow(const NonBuyer& c) {
@@ -117,16 +115,13 @@ std::string noBuyScreenRow(const NonBuyer& c) {
 }
 
 std::vector<std::string> listNoBuyCustomers(const core::Session& s, const NoBuyQuery& q) {
-    std::vector<int> missing;
     std::vector<std::string> rows;
-    for (const NonBuyer& c : noBuyCustomers(s, q, &missing)) rows.push_back(noBuyScreenRow(c));
-    createMissingHistories(s, missing);
+    for (const NonBuyer& c : noBuyCustomers(s, q)) rows.push_back(noBuyScreenRow(c));
     return rows;
 }
 
 void printNoBuyCustomers(plat::Printer& pr, const core::Session& s, const NoBuyQuery& q) {
-    std::vector<int> missing;
-    const std::vector<NonBuyer> rows = noBuyCustomers(s, q, &missing);
+    const std::vector<NonBuyer> rows = noBuyCustomers(s, q);
 
     pr.text(" ").endLine();
     pr.fontName = "courier new";
@@ -165,7 +160,6 @@ void printNoBuyCustomers(plat::Printer& pr, const core::Session& s, const NoBuyQ
         pr.text(rule).endLine();
     }
     pr.endDoc();
-    createMissingHistories(s, missing);
 }
 
 } // namespace reports

@@ -67,18 +67,17 @@ struct NonBuyer {
 
 // The customers, in number order, who pass the buy-code filter, whose
 // name does not begin "OPEN" and who have not bought. The customer file
-// and each history read once; `missing` (when given) receives the numbers
-// of the customers read without a history file.
-std::vector<NonBuyer> noBuyCustomers(const core::Session& s, const NoBuyQuery& q, std::vector<int>* missing = nullptr);
+// and each history read once (reports/customer_sales.h: a missing history
+// reads as empty and is made empty).
+std::vector<NonBuyer> noBuyCustomers(const core::Session& s, const NoBuyQuery& q);
 
 // The screen row: name, number as "0000", level, phone and fax, 130 wide.
 std::string noBuyScreenRow(const NonBuyer& c);
 
-// The screen run's rows; the missing history files made empty.
+// The screen run's rows.
 std::vector<std::string> listNoBuyCustomers(const core::Session& s, const NoBuyQuery& q);
 // The printed run: every customer read first, then the heading, a line
-// and a rule for each; ends the document; the missing history files made
-// empty.
+// and a rule for each; ends the document.
 void printNoBuyCustomers(plat::Printer& pr, const core::Session& s, const NoBuyQuery& q);
 
 } // namespace reports

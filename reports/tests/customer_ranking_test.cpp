@@ -97,7 +97,7 @@ TEST_F(Ranking, EqualTotalsKeepCustomerOrderZeroTotalsAndOpenSlotsLeftOut) {
     EXPECT_EQ(order(reports::itemRanking(RankingMeasure::Money, lamp)), (V{{1, 15}, {2, 15}, {4, -3}}));
     EXPECT_EQ(order(reports::itemRanking(RankingMeasure::Count, lamp)), (V{{1, 2}, {2, 2}, {4, -1}}));
     EXPECT_EQ(order(reports::categoryRanking(RankingMeasure::Money, 2, 2)), (V{{4, 497}, {2, 15}, {1, 10}}));
-    EXPECT_FALSE(fs::exists(folder.path() / "custhist" / "6.txt"));  // ranking alone reads
+    EXPECT_EQ(fs::file_size(folder.path() / "custhist" / "6.txt"), 0u);  // a missing history is made empty
 }
 
 TEST_F(Ranking, PrintedRankingMakesMissingHistoriesAndWritesNothingElse) {
