@@ -19,9 +19,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         // Reports
         {"Form12", "Sales & Inventory Report", "", E::Both},
         {"Form41", "Inventory Adjustment Report", "", E::Both},
-        {"Form40", "Item Sales Ranking", "", E::Both},
-        {"Form47", "Customer Item Count and Sales Ranking", "", E::Both},
-        {"Form48", "Report of Customers Who Have Not Bought In Selected Months", "", E::Both},
         {"Form30", "Invoice Transactions", "", E::WorldOnly},
         {"Form39", "Salesman Report", "", E::Both},
         // Processing

@@ -10,6 +10,9 @@
 #include "reports/form58_monthly_customer_money.h"
 #include "reports/form35_vendor_purchase_range.h"
 #include "reports/form3_item_history_range.h"
+#include "reports/form40_item_sales_ranking.h"
+#include "reports/form47_customer_ranking.h"
+#include "reports/form48_no_buy_customers.h"
 #include "reports/form63_sales_history_close.h"
 #include "reports/form81_customer_item_count.h"
 #include "reports/form83_customer_item_count_range.h"
@@ -29,5 +32,8 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form81", [](plat::Program& pr) { return std::make_unique<Form81CustomerItemCount>(pr); });
     p.registerForm("Form83", [](plat::Program& pr) { return std::make_unique<Form83CustomerItemCountRange>(pr); });
     p.registerForm("Form32", [](plat::Program& pr) { return std::make_unique<Form32CustomerItemMoneyRange>(pr); });
+    p.registerForm("Form40", [](plat::Program& pr) { return std::make_unique<Form40ItemSalesRanking>(pr); });
+    p.registerForm("Form47", [](plat::Program& pr) { return std::make_unique<Form47CustomerRanking>(pr); });
+    p.registerForm("Form48", [](plat::Program& pr) { return std::make_unique<Form48NoBuyCustomers>(pr); });
 }
 } // namespace reports

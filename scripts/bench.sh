@@ -160,6 +160,11 @@ benches=(
   "world_balances|SortAlphaDat.Dat CustomerI01.dat actsrecI01/*.mon|-|World customer balances, on screen (Form43)"
   "world_pick_alpha|CustomerI01.dat|-|World invoice customer pick's look-up by letter (Form20)"
   "world_price_exceptions|CustomerI01.dat ItemI01.dat|-|World price exceptions, a customer with exceptions picked (Form6)"
+  "no_buy_screen|Customer.dat custhist/*|-|no-buy customers, March and April, on screen (Form48)"
+  "no_buy_printed|Customer.dat custhist/*|-|no-buy customers, March and April, printed (Form48)"
+  "item_sales_ranking|Item.dat|-|item sales ranking, every category (Form40)"
+  "customer_ranking_item|Item.dat Customer.dat custhist/*|-|customer money ranking, one item (Form47)"
+  "customer_ranking_range|Customer.dat custhist/*|-|customer count ranking, categories 1 to 5 (Form47)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.

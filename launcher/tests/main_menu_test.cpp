@@ -236,8 +236,8 @@ TEST(Placeholders, RowsThatRemain) {
     std::vector<std::string> want = {
         "Form28", "Form53", "Form8",
         "Form54", "Form12",
-        "Form41", "Form40",
-        "Form47", "Form48", "Form30",
+        "Form41",
+        "Form30",
         "Form39",
         "Form37",
     };
