@@ -25,8 +25,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form54", "Fax Past Invoice", "", E::WorldOnly},
         // Reports
         {"Form74", "Item Price Lists", "", E::WorldOnly},
-        {"Form12", "Sales & Inventory Report", "", E::Both},
-        {"Form41", "Inventory Adjustment Report", "", E::Both},
         {"Form40", "Item Sales Ranking", "", E::Both},
         {"Form85", "Customer Lists ", "", E::WorldOnly},
         {"Form15", "Customer Sorts ", "", E::WorldOnly},
@@ -34,7 +32,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form48", "Report of Customers Who Have Not Bought In Selected Months", "", E::Both},
         {"Form50", "Display / Print item cost exceptions ", "", E::Both},
         {"Form30", "Invoice Transactions", "", E::WorldOnly},
-        {"Form39", "Salesman Report", "", E::Both},
         // Accounting
         {"Form45", "Print A/R Statements", "", E::WorldOnly},
         {"Form43", "Customer Balances", "", E::WorldOnly},

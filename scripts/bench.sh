@@ -139,6 +139,12 @@ benches=(
   "monthly_money_screen|Customer.dat custhist/*|-|monthly customer sales money, on screen (Form58)"
   "monthly_money_printed|Customer.dat custhist/*|-|monthly customer sales money, printed (Form58)"
   "customer_item_counts|SYSRUN.DAT Customer.dat custhist/*|-|customer item sales counts, all (Form81)"
+  "salesman_screen|INVOICE.DAT Customer.dat|-|salesman report, one code, on screen (Form39)"
+  "salesman_printed|INVOICE.DAT Customer.dat|-|salesman report, one code, printed (Form39)"
+  "inventory_adjustments_screen|SYSRUN.DAT Item.dat|-|inventory adjustments, on screen (Form41)"
+  "inventory_adjustments_printed|SYSRUN.DAT Item.dat|-|inventory adjustments, printed (Form41)"
+  "sales_and_inventory_screen|SYSRUN.DAT Item.dat|-|sales and inventory, on screen (Form12)"
+  "sales_and_inventory_printed|SYSRUN.DAT Item.dat|-|sales and inventory, printed (Form12)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.

@@ -235,10 +235,10 @@ TEST(Placeholders, RowsThatRemain) {
     // whose USA twins are built.
     std::vector<std::string> want = {
         "Form20", "Form28", "Form53", "Form46", "Form6",  "Form72", "Form55",
-        "Form17", "Form49", "Form51", "Form54", "Form74", "Form12",
-        "Form41", "Form40", "Form85",
+        "Form17", "Form49", "Form51", "Form54", "Form74",
+        "Form40", "Form85",
         "Form15", "Form47", "Form48", "Form50", "Form30",
-        "Form39", "Form45",
+        "Form45",
         "Form43", "Form5",
         "Form37", "Form99",
         // The payroll program's
