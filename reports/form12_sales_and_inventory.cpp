@@ -12,6 +12,8 @@ void Form12SalesAndInventory::build() {
     caption = "Sales & Inventory Report";
     width = 11400;
     height = 7200;
+    borderStyle = plat::BorderStyle::None;
+    showInTaskbar = false;
     buildStockReportScreen(*this,
                            {{"Label1", "   Item#", 0},
                             {"Label2", "  Sold Day", 16},

@@ -13,6 +13,8 @@
 #include "core/session.h"
 #include "core/tests/test_support.h"
 #include "platform/printer.h"
+#include "platform/program.h"
+#include "reports/register.h"
 #include "reports/stock_reports.h"
 
 namespace {
@@ -185,6 +187,20 @@ TEST_F(StockReports, SalesAndInventoryRowsAndPrintoutWithTotals) {
                                   rule + "\n" +
                                   "                                                |0002  |00009 |123460|1234877\n" + closing);
     EXPECT_EQ(jobs[1].text(), head + "                                                |0000  |00000 |00000 |000000\n" + closing);
+}
+
+TEST(StockReportWindows, SalesAndInventoryIsBorderlessWithoutATaskbarButton) {
+    testsupport::TempFolder folder{"stock-windows"};
+    plat::Program program(plat::ProgramId::Usa, std::make_shared<core::Session>(folder.path(), core::Edition::Usa));
+    reports::registerForms(program);
+    program.show("Form12");
+    program.show("Form41");
+    const plat::Form& sales = program.form("Form12");
+    EXPECT_EQ(sales.borderStyle, plat::BorderStyle::None);
+    EXPECT_FALSE(sales.showInTaskbar);
+    const plat::Form& adjustments = program.form("Form41");
+    EXPECT_EQ(adjustments.borderStyle, plat::BorderStyle::Sizable);
+    EXPECT_TRUE(adjustments.showInTaskbar);
 }
 
 } // namespace
