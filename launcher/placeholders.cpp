@@ -13,14 +13,10 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form53", "Saved Invoices", "", E::WorldOnly},
         // Opened by order entry
         {"Form8", "Order Entry", "", E::WorldOnly},
-        // Buy inventory
         // Fax functions
         {"Form54", "Fax Past Invoice", "", E::WorldOnly},
         // Reports
-        {"Form12", "Sales & Inventory Report", "", E::Both},
-        {"Form41", "Inventory Adjustment Report", "", E::Both},
         {"Form30", "Invoice Transactions", "", E::WorldOnly},
-        {"Form39", "Salesman Report", "", E::Both},
         // Processing
         {"Form37", "Zero Invoice Transaction File", "", E::WorldOnly},
     };

@@ -165,6 +165,12 @@ benches=(
   "item_sales_ranking|Item.dat|-|item sales ranking, every category (Form40)"
   "customer_ranking_item|Item.dat Customer.dat custhist/*|-|customer money ranking, one item (Form47)"
   "customer_ranking_range|Customer.dat custhist/*|-|customer count ranking, categories 1 to 5 (Form47)"
+  "salesman_screen|INVOICE.DAT Customer.dat|-|salesman report, one code, on screen (Form39)"
+  "salesman_printed|INVOICE.DAT Customer.dat|-|salesman report, one code, printed (Form39)"
+  "inventory_adjustments_screen|SYSRUN.DAT Item.dat|-|inventory adjustments, on screen (Form41)"
+  "inventory_adjustments_printed|SYSRUN.DAT Item.dat|-|inventory adjustments, printed (Form41)"
+  "sales_and_inventory_screen|SYSRUN.DAT Item.dat|-|sales and inventory, on screen (Form12)"
+  "sales_and_inventory_printed|SYSRUN.DAT Item.dat|-|sales and inventory, printed (Form12)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.

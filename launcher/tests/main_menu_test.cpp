@@ -235,10 +235,8 @@ TEST(Placeholders, RowsThatRemain) {
     // whose USA twins are built.
     std::vector<std::string> want = {
         "Form28", "Form53", "Form8",
-        "Form54", "Form12",
-        "Form41",
+        "Form54",
         "Form30",
-        "Form39",
         "Form37",
     };
     std::vector<std::string> got;

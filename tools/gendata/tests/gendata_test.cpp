@@ -320,6 +320,10 @@ TEST(Gendata, EveryAreaOpensThroughItsOwnReaders) {
     EXPECT_EQ(kept, static_cast<int>(std::count_if(invoices.begin(), invoices.end(), [](const auto& inv) {
                   return std::stol(inv.InvoiceNumber) % 10 == 0;
               })));
+    // Credits among them (one in ten).
+    for (const auto& inv : invoices)
+        if (inv.BalanceDue < 0) EXPECT_EQ(std::stol(inv.InvoiceNumber) % 10, 7) << inv.InvoiceNumber;
+    EXPECT_GT(std::count_if(invoices.begin(), invoices.end(), [](const auto& inv) { return inv.BalanceDue < 0; }), 0);
     EXPECT_EQ(invoicing::readPendingInvoices(s).size(), 7u);
     EXPECT_EQ(core::readNextInvoiceNumber(s), std::to_string(10000 + 300 * 3 + 7 + 1));
     // The item histories: records of items in the file.
