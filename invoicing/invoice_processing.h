@@ -145,11 +145,14 @@ int copiesToPrint(const InvoiceScreen& inv);
 //   - without an exception SKU (its first three characters blank): the
 //     SKU of the item file's first record of the typed item number; with
 //     none the line keeps the SKU it had.
-// The customer is the one named by CustomerKey: its ship-to block, state,
-// zip, SSP settings and rounding mark are refreshed into CurrentCustomer
-// (address 2, city and terms stay as order entry left them), and its
-// number goes to CustomerKeyRecord. Sets LineSku and LineSsp of the
-// printed slots. The headings are the session's heading lines.
+// The customer is the one of the edition's customer file named by
+// CustomerKey: its ship-to block, SSP settings, rounding mark and last
+// bill-to lines (USA state and zip, World address lines 4 and 5) are
+// refreshed into the edition's current customer (CurrentCustomer,
+// WorldCurrentCustomer; the lines above them and the terms stay as order
+// entry left them), and its number goes to CustomerKeyRecord. Sets LineSku
+// and LineSsp of the printed slots. The headings are the session's heading
+// lines.
 InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const core::RecordImage& items,
                               int lineCount, std::string& roundResultText);
 
@@ -181,8 +184,7 @@ InvoicePosting invoicePosting(const InvoiceScreen& inv);
 // the weight Page1Sum "####.###"). Processing's rows take their product,
 // quantity, price and extension from the working copies SavedLine*, the
 // save step's from the line slots (the product being the typed number).
-SavedInvoice savedInvoiceOf(const core::SharedVariables& v, const InvoiceScreen& inv, int lineCount,
-                            bool processing);
+SavedInvoice savedInvoiceOf(const core::Session& s, const InvoiceScreen& inv, int lineCount, bool processing);
 
 // --- The steps --------------------------------------------------------------------
 // Plans the processing of the checked invoice into `step`: every write, in

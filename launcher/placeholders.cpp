@@ -8,9 +8,6 @@ namespace launcher {
 const std::vector<PlaceholderRow>& placeholderRows() {
     using E = PlaceholderEditions;
     static const std::vector<PlaceholderRow> rows = {
-        // Sell items (the World edition's invoice screens are not built yet)
-        {"Form28", "Recall Invoices", "", E::WorldOnly},
-        {"Form53", "Saved Invoices", "", E::WorldOnly},
         // Opened by order entry
         {"Form8", "Order Entry", "", E::WorldOnly},
         // Buy inventory
@@ -19,8 +16,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form17", "Vendor Cost Exceptions", "", E::Both},
         {"Form49", "A/P Search for items on order", "", E::Both},
         {"Form51", "PO Worksheet Page 1", "", E::Both},
-        // Fax functions
-        {"Form54", "Fax Past Invoice", "", E::WorldOnly},
         // Reports
         {"Form12", "Sales & Inventory Report", "", E::Both},
         {"Form41", "Inventory Adjustment Report", "", E::Both},
@@ -31,14 +26,12 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form47", "Customer Item Count and Sales Ranking", "", E::Both},
         {"Form48", "Report of Customers Who Have Not Bought In Selected Months", "", E::Both},
         {"Form50", "Display / Print item cost exceptions ", "", E::Both},
-        {"Form30", "Invoice Transactions", "", E::WorldOnly},
         {"Form39", "Salesman Report", "", E::Both},
         // Accounting
         {"Form36", "A/P Screen statements / Due dates", "", E::Both},
         {"Form44", "Vendor Balances", "", E::Both},
         {"Form16", "A/P Ledger", "", E::Both},
         // Processing
-        {"Form37", "Zero Invoice Transaction File", "", E::WorldOnly},
         // The payroll program: calculation, processing, checks and reports
         {"Form53", "Calculate Current Payroll", "", E::PayrollOnly},
         {"Form55", "Payroll Processing", "", E::PayrollOnly},

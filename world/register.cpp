@@ -3,6 +3,11 @@
 #include <memory>
 
 #include "core/edition.h"
+#include "invoicing/form28_invoice_recall.h"
+#include "invoicing/form30_invoice_transactions.h"
+#include "invoicing/form37_zero_invoice_transactions.h"
+#include "invoicing/form53_saved_invoices.h"
+#include "invoicing/form54_fax_invoice.h"
 #include "launcher/form34_run_options.h"
 #include "ledger/form62_expense_tracker.h"
 #include "ledger/form64_cash_receipts.h"
@@ -21,6 +26,12 @@
 #include "world/run_options_layout.h"
 
 namespace world {
+namespace {
+// The World recall screen reprints the total rows at 77, the column the
+// image holds them at.
+constexpr int kRecallReprintTotalColumn = 77;
+} // namespace
+
 void registerForms(plat::Program& p) {
     if (p.id() != plat::ProgramId::World) return;
     // The customer screen on "CustomerI01.dat" and the World folders.
@@ -62,5 +73,15 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form78", [](plat::Program& pr) {
         return std::make_unique<WorldDesign<ledger::Form78LedgerAccounts>>(pr);
     });
+    // The invoice screens around processing, on the World invoice files.
+    p.registerForm("Form28", [](plat::Program& pr) {
+        return std::make_unique<invoicing::Form28InvoiceRecall>(pr, kRecallReprintTotalColumn);
+    });
+    p.registerForm("Form53", [](plat::Program& pr) { return std::make_unique<invoicing::Form53SavedInvoices>(pr); });
+    p.registerForm("Form30",
+                   [](plat::Program& pr) { return std::make_unique<invoicing::Form30InvoiceTransactions>(pr); });
+    p.registerForm("Form37",
+                   [](plat::Program& pr) { return std::make_unique<invoicing::Form37ZeroInvoiceTransactions>(pr); });
+    p.registerForm("Form54", [](plat::Program& pr) { return std::make_unique<invoicing::Form54FaxInvoice>(pr); });
 }
 } // namespace world

@@ -234,13 +234,12 @@ TEST(Placeholders, RowsThatRemain) {
     // Rows marked for the World program alone stand in for World screens
     // whose USA twins are built.
     std::vector<std::string> want = {
-        "Form28", "Form53", "Form8", "Form55",
-        "Form25", "Form17", "Form49", "Form51", "Form54", "Form12",
+        "Form8", "Form55",
+        "Form25", "Form17", "Form49", "Form51", "Form12",
         "Form41", "Form40",
-        "Form31", "Form58", "Form81", "Form47", "Form48", "Form50", "Form30",
+        "Form31", "Form58", "Form81", "Form47", "Form48", "Form50",
         "Form39",
         "Form36", "Form44", "Form16",
-        "Form37",
         // The payroll program's
         "Form53", "Form55", "Form56", "Form59", "Form54", "Form51", "Form62",
     };
