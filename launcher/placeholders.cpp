@@ -11,8 +11,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         // Sell items (the World edition's invoice screens are not built yet)
         {"Form28", "Recall Invoices", "", E::WorldOnly},
         {"Form53", "Saved Invoices", "", E::WorldOnly},
-        // Opened by order entry
-        {"Form8", "Order Entry", "", E::WorldOnly},
         // Buy inventory
         {"Form55", "Vendor cash purchases  ", "", E::Both},
         {"Form25", "Unprocessed Purchase Orders", "", E::Both},

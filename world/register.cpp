@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "core/edition.h"
+#include "invoicing/form22_item_page1.h"
+#include "invoicing/form23_item_page2.h"
+#include "invoicing/form8_order_entry.h"
 #include "launcher/form34_run_options.h"
 #include "ledger/form62_expense_tracker.h"
 #include "ledger/form64_cash_receipts.h"
@@ -17,6 +20,7 @@
 #include "receivables/form43_customer_balances.h"
 #include "world/customer_layout.h"
 #include "world/design_values.h"
+#include "world/line_tax_column.h"
 #include "world/list_tables.h"
 #include "world/run_options_layout.h"
 
@@ -61,6 +65,17 @@ void registerForms(plat::Program& p) {
     });
     p.registerForm("Form78", [](plat::Program& pr) {
         return std::make_unique<WorldDesign<ledger::Form78LedgerAccounts>>(pr);
+    });
+    // Order entry and the item pages with the line taxes: a rate list on
+    // every line, net subtotals and the summed line taxes.
+    p.registerForm("Form8", [](plat::Program& pr) {
+        return std::make_unique<invoicing::Form8OrderEntry>(pr, worldLineTaxes());
+    });
+    p.registerForm("Form22", [](plat::Program& pr) {
+        return std::make_unique<invoicing::Form22ItemPage1>(pr, worldLineTaxes());
+    });
+    p.registerForm("Form23", [](plat::Program& pr) {
+        return std::make_unique<invoicing::Form23ItemPage2>(pr, worldLineTaxes());
     });
 }
 } // namespace world
