@@ -496,10 +496,17 @@ void endInvoiceProcessing(core::Session& s, const InvoicePage& page) {
 void planInvoiceSave(core::WriteStep& step, core::Session& s, const InvoiceScreen& inv) {
     s.GoToDataFolder();
     const int lineCount = invoiceLineCount(s);
-    writeSavedInvoice(step, s, savedInvoiceFileName(inv.InvoiceNumber), savedInvoiceOf(s, inv, lineCount, false));
+    SavedInvoice saved = savedInvoiceOf(s, inv, lineCount, false);
+    // The World program keeps its customer's terms in the World record and
+    // writes the next number as a printed number (" 2042 ").
+    if (s.isWorld()) saved.Terms = s.WorldCurrentCustomer.Terms.str();
+    writeSavedInvoice(step, s, savedInvoiceFileName(inv.InvoiceNumber), saved);
     appendPendingInvoice(step, s,
                          {inv.InvoiceNumber, inv.InvoiceDate, inv.CustomerName, inv.AmountTendered, inv.BalanceDue});
-    if (!completing(s)) core::writeNextInvoiceNumber(step, s, nextNumberText(inv.InvoiceNumber));
+    if (!completing(s))
+        core::writeNextInvoiceNumber(step, s,
+                                     s.isWorld() ? core::printedNumber(core::val(inv.InvoiceNumber) + 1)
+                                                 : nextNumberText(inv.InvoiceNumber));
 }
 
 void planProcessedInvoiceClosing(core::WriteStep& step, core::Session& s, const InvoiceScreen& inv) {

@@ -206,7 +206,8 @@ void endInvoiceProcessing(core::Session& s, const InvoicePage& page);
 // Plans the save of the checked invoice into `step`: its saved-invoice
 // file, its entry in "INVPRINT.DAT", and, unless a saved invoice is being
 // completed, "INVSEQEN.DAT" set to its number + 1 whatever the numbering
-// option.
+// option (the World program writes it as a printed number, " 2042 ", and
+// the terms of the World customer record).
 void planInvoiceSave(core::WriteStep& step, core::Session& s, const InvoiceScreen& inv);
 
 // The closing writes of Print / Process on every road, planned into

@@ -8,8 +8,6 @@ namespace launcher {
 const std::vector<PlaceholderRow>& placeholderRows() {
     using E = PlaceholderEditions;
     static const std::vector<PlaceholderRow> rows = {
-        // Opened by order entry
-        {"Form8", "Order Entry", "", E::WorldOnly},
         // Buy inventory
         {"Form55", "Vendor cash purchases  ", "", E::Both},
         {"Form25", "Unprocessed Purchase Orders", "", E::Both},

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "core/edition.h"
+#include "invoicing/form22_item_page1.h"
+#include "invoicing/form23_item_page2.h"
+#include "invoicing/form8_order_entry.h"
 #include "invoicing/form28_invoice_recall.h"
 #include "invoicing/form30_invoice_transactions.h"
 #include "invoicing/form37_zero_invoice_transactions.h"
@@ -22,6 +25,7 @@
 #include "receivables/form43_customer_balances.h"
 #include "world/customer_layout.h"
 #include "world/design_values.h"
+#include "world/line_tax_column.h"
 #include "world/list_tables.h"
 #include "world/run_options_layout.h"
 
@@ -83,5 +87,16 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form37",
                    [](plat::Program& pr) { return std::make_unique<invoicing::Form37ZeroInvoiceTransactions>(pr); });
     p.registerForm("Form54", [](plat::Program& pr) { return std::make_unique<invoicing::Form54FaxInvoice>(pr); });
+    // Order entry and the item pages with the line taxes: a rate list on
+    // every line, net subtotals and the summed line taxes.
+    p.registerForm("Form8", [](plat::Program& pr) {
+        return std::make_unique<invoicing::Form8OrderEntry>(pr, worldLineTaxes());
+    });
+    p.registerForm("Form22", [](plat::Program& pr) {
+        return std::make_unique<invoicing::Form22ItemPage1>(pr, worldLineTaxes());
+    });
+    p.registerForm("Form23", [](plat::Program& pr) {
+        return std::make_unique<invoicing::Form23ItemPage2>(pr, worldLineTaxes());
+    });
 }
 } // namespace world

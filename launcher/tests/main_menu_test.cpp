@@ -234,7 +234,7 @@ TEST(Placeholders, RowsThatRemain) {
     // Rows marked for the World program alone stand in for World screens
     // whose USA twins are built.
     std::vector<std::string> want = {
-        "Form8", "Form55",
+        "Form55",
         "Form25", "Form17", "Form49", "Form51", "Form12",
         "Form41", "Form40",
         "Form31", "Form58", "Form81", "Form47", "Form48", "Form50",
