@@ -104,6 +104,7 @@ PRODUCT WEIGHT= 3.    POUNDS
                                                              SUBTOTAL:      50.00
                                                              SHIPPING:      4.00
 RECEIVED IN GOOD ORDER BY: ----------------------X                          TOTAL NET DUE: 54.00
+
 end
 expect bytes importit.dat ""
 expect bytes inptcust.dat ""
