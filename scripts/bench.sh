@@ -124,6 +124,7 @@ benches=(
   "world_balances|SortAlphaDat.Dat CustomerI01.dat actsrecI01/*.mon|-|World customer balances, on screen (Form43)"
   "world_pick_alpha|CustomerI01.dat|-|World invoice customer pick's look-up by letter (Form20)"
   "world_price_exceptions|CustomerI01.dat ItemI01.dat|-|World price exceptions, a customer with exceptions picked (Form6)"
+  "world_invoice_process|CustomerI01.dat ItemI01.dat GlI01.dat GLTRANSI01.dat INVOICEI01.DAT|writes|World invoice of 24 lines processed (Form8)"
   "world_invoice_recall|INVOICEI01.DAT|-|World invoice recall list and one reprint (Form28)"
 )
 

@@ -8,13 +8,16 @@
 // invoice's "SALES INVOICE" transaction is in "GLTRANSI01.dat"; and
 // "INVSEQENI01.DAT" gives the number after the last one. Written only when
 // World customers are asked for, after gen_world.cpp.
+#include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/fixedtext.h"
 #include "core/numbers.h"
 #include "core/open_items.h"
+#include "core/recordscan.h"
 #include "core/records.h"
 #include "core/settings.h"
 #include "gendata.h"
@@ -27,6 +30,7 @@
 #include "ledger/gl_transactions.h"
 #include "masters/customer_files.h"
 #include "masters/item_files.h"
+#include "masters/price_exceptions.h"
 
 namespace gendata {
 
@@ -242,6 +246,59 @@ void worldInvoicingFacts(const Request& req, const core::Session&, Facts& facts)
            [&](int i) { return invoicing::invoiceListRow(invoices[static_cast<std::size_t>(i)]); });
     f.put("WORLD_INVOICE_ROW_TOTAL", invoicing::invoiceListTotalText(invoicing::invoiceListTotal(invoices)));
     f.put("WORLD_RECALL_NUMBER", recalled);
+
+    // The World invoice of 24 lines: the last World customer that the
+    // look-up by name finds and who has no price exceptions, one of each of
+    // the 24 items of the USA invoice (INVOICE_ITEM_n) at its price level,
+    // no rate chosen: its header as the World pick hands it over, its
+    // balance and its entry appended to "INVOICEI01.DAT".
+    const std::vector<W> cs = masters::readAllCustomers<W>(s);
+    std::set<std::string> seen;
+    int n = 0;
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        const int m = static_cast<int>(i + 1);
+        if (seen.insert(cs[i].Name.str()).second && !masters::isOpenSlot(cs[i]) &&
+            masters::readPriceExceptions(s, m).entries.empty())
+            n = m;
+    }
+    const W c = n ? cs[static_cast<std::size_t>(n - 1)] : W{};
+    const char l = c.PriceLevel.str()[0];
+    const int level = l >= '1' && l <= '9' ? l - '0' : 1;
+    f.put("WORLD_INVOICE_CUSTOMER", c.Name.trimmed());
+    f.put("WORLD_INVOICE_NAME", c.Name.str());
+    f.put("WORLD_INVOICE_ADDRESS", c.Address1.str());
+    f.put("WORLD_INVOICE_ADDRESS2", c.Address2.str());
+    f.put("WORLD_INVOICE_ADDRESS3", c.Address3.str());
+    f.put("WORLD_INVOICE_ALPHA", c.AlphaCode.str());
+    f.put("WORLD_INVOICE_LEVEL", c.PriceLevel.str());
+    f.put("WORLD_INVOICE_NOTES", c.Notes.str());
+    f.put("WORLD_INVOICE_TERMS", c.Terms.str());
+    f.put("WORLD_INVOICE_COMPANY", c.CompanyNumber.str());
+    f.put("WORLD_INVOICE_DELIVERY", c.DeliveryMethod.trimmed());
+    f.put("WORLD_INVOICE_SALES", c.SalesCode.str());
+    f.put("WORLD_INVOICE_HISTORY",
+          static_cast<long>(core::fileLength(masters::customerFolder<W>(s, "custhist") /
+                                             core::accountFileName(std::max(n, 1), ".txt")) /
+                            core::CustomerItemHistoryRecord::length));
+    const std::vector<core::ItemRecord> items = core::readAllRecords<core::ItemRecord>(masters::itemFilePath(s));
+    std::vector<int> inUse;
+    for (int m = 1; m <= static_cast<int>(items.size()); ++m)
+        if (!masters::isOpenItemSlot(items[static_cast<std::size_t>(m - 1)])) inUse.push_back(m);
+    double subtotal = 0;
+    if (!inUse.empty()) {
+        const std::size_t from = inUse.size() > 24 ? inUse.size() - 24 : 0;
+        for (std::size_t k = 0; k < 24; ++k)
+            subtotal += core::val(amountText(
+                items[static_cast<std::size_t>(inUse[from + k % (inUse.size() - from)] - 1)].price(level)));
+    }
+    const std::string number = " " + core::readNextInvoiceNumber(s);
+    f.put("WORLD_INVOICE_NUMBER", number);
+    f.put("WORLD_INVOICE_BALANCE", amountText(subtotal));
+    const std::string entry = invoicing::encodeInvoiceTransaction(
+        {number, "12-17-2026", c.Name.str(), amountText(subtotal), c.SalesCode.str()});
+    f.put("WORLD_INVOICE_DAT_BYTES", static_cast<long>(core::fileLength(invoicing::invoiceTransactionsPath(s))));
+    f.put("WORLD_INVOICE_ENTRY_LENGTH", static_cast<long>(entry.size()));
+    f.put("WORLD_INVOICE_ENTRY", entry);
 }
 
 } // namespace
