@@ -32,6 +32,11 @@
 //   amount, which no credit holds: such an invoice posts debits that
 //   exceed its credits by that amount.
 //
+// The World program processes on its own files (the same names with I01:
+// "CustomerI01.dat", "INVSEQENI01.DAT", "INVOICEI01.DAT", "ItemI01.dat",
+// actsrecI01, custhistI01, invoicesI01, invimgsI01, "GLTRANSI01.dat",
+// "GlI01.dat", "INVPRINTI01.DAT"), its customer in WorldCurrentCustomer.
+//
 // Print / Process on each road, with its closing steps, is one write step
 // (core/write_step.h), and so is Save Only with its closing steps: the
 // lock is taken before the checks read anything, every write is planned
