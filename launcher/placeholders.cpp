@@ -6,20 +6,8 @@
 namespace launcher {
 
 const std::vector<PlaceholderRow>& placeholderRows() {
-    using E = PlaceholderEditions;
-    static const std::vector<PlaceholderRow> rows = {
-        // Sell items (the World edition's invoice screens are not built yet)
-        {"Form28", "Recall Invoices", "", E::WorldOnly},
-        {"Form53", "Saved Invoices", "", E::WorldOnly},
-        // Opened by order entry
-        {"Form8", "Order Entry", "", E::WorldOnly},
-        // Fax functions
-        {"Form54", "Fax Past Invoice", "", E::WorldOnly},
-        // Reports
-        {"Form30", "Invoice Transactions", "", E::WorldOnly},
-        // Processing
-        {"Form37", "Zero Invoice Transaction File", "", E::WorldOnly},
-    };
+    // Every screen of the three programs is built: no stand-in is left.
+    static const std::vector<PlaceholderRow> rows = {};
     return rows;
 }
 

@@ -171,6 +171,8 @@ benches=(
   "inventory_adjustments_printed|SYSRUN.DAT Item.dat|-|inventory adjustments, printed (Form41)"
   "sales_and_inventory_screen|SYSRUN.DAT Item.dat|-|sales and inventory, on screen (Form12)"
   "sales_and_inventory_printed|SYSRUN.DAT Item.dat|-|sales and inventory, printed (Form12)"
+  "world_invoice_process|CustomerI01.dat ItemI01.dat GlI01.dat GLTRANSI01.dat INVOICEI01.DAT|writes|World invoice of 24 lines processed (Form8)"
+  "world_invoice_recall|INVOICEI01.DAT|-|World invoice recall list and one reprint (Form28)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.

@@ -233,12 +233,7 @@ TEST(Placeholders, RowsThatRemain) {
     // Each screen built later takes its row out of the table and this list.
     // Rows marked for the World program alone stand in for World screens
     // whose USA twins are built.
-    std::vector<std::string> want = {
-        "Form28", "Form53", "Form8",
-        "Form54",
-        "Form30",
-        "Form37",
-    };
+    std::vector<std::string> want = {};
     std::vector<std::string> got;
     for (const auto& r : launcher::placeholderRows()) got.push_back(r.form);
     EXPECT_EQ(got, want);

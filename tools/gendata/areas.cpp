@@ -19,6 +19,7 @@ const std::vector<Area>& areas() {
         reportsArea(),
         worldArea(),
         rankingsArea(),
+        worldInvoicingArea(),
     };
     return table;
 }
