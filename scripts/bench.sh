@@ -124,6 +124,10 @@ benches=(
   "world_balances|SortAlphaDat.Dat CustomerI01.dat actsrecI01/*.mon|-|World customer balances, on screen (Form43)"
   "world_pick_alpha|CustomerI01.dat|-|World invoice customer pick's look-up by letter (Form20)"
   "world_price_exceptions|CustomerI01.dat ItemI01.dat|-|World price exceptions, a customer with exceptions picked (Form6)"
+  "world_invoice_line|CustomerI01.dat ItemI01.dat STATETAX2I01.DAT|writes|World item page: look-up, quantity, rate chosen (Form22)"
+  "world_invoice_done|CustomerI01.dat ItemI01.dat STATETAX2I01.DAT|writes|World invoice of 24 lines taxed, Done (Form22)"
+  "world_invoice_save|CustomerI01.dat ItemI01.dat STATETAX2I01.DAT INVPRINTI01.DAT|writes|World invoice of 24 lines saved (Form8)"
+  "world_invoice_recall|CustomerI01.dat|writes|World saved invoice recalled (Form8)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.
@@ -149,7 +153,8 @@ for size in "$small" "$N"; do
     --exceptions 20 --accounts 300 --transactions $(( 2 * size )) --expenses "$expenses" \
     --invoice-files 10 --saved-invoices $(( size < 100 ? 1 : size / 100 )) \
     --purchase-orders $(( size < 100 ? 10 : size / 10 )) --cost-exceptions 20 --employees "$size" \
-    --world-customers "$size" --world-vendors "$size" --seed 1 --facts "$work/facts$size"
+    --world-customers "$size" --world-vendors "$size" --world-saved-invoices $(( size < 100 ? 1 : size / 100 )) \
+    --seed 1 --facts "$work/facts$size"
   mkdir "$work/scripts$size"
   for f in "$here"/bench/*.fs "$here"/bench/*.fsi; do fill "$work/facts$size" "$f" > "$work/scripts$size/$(basename "$f")"; done
   # The program's first start, not timed, lays down what an installation

@@ -18,6 +18,7 @@ const std::vector<Area>& areas() {
         payrollArea(),
         reportsArea(),
         worldArea(),
+        worldInvoicingArea(),
     };
     return table;
 }

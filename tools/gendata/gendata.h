@@ -96,6 +96,7 @@ Area purchasingArea();   // gen_purchasing.cpp: saved purchase orders, the pendi
 Area payrollArea();      // gen_payroll.cpp: employees, tax tables, payroll settings
 Area reportsArea();      // gen_reports.cpp: no files; the facts of the closes and histories
 Area worldArea();        // gen_world.cpp: the World edition's customers, vendors and settings files
+Area worldInvoicingArea();  // gen_world_invoicing.cpp: the World edition's saved invoices
 
 // What other areas need of the masters: customer n as written, and its open
 // items (none for a free slot), the same whatever the count.
