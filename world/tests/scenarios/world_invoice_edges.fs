@@ -75,3 +75,15 @@ click Form22.vaBtn2
 expect text Form8.Text68 "34.00"
 expect text Form8.Text5 ".00"
 expect text Form8.Text70 "34.00"
+# Page 1 looks its customer up by the exact name: one that differs in
+# letter case is not found, and the page opens with its lines all the same.
+unload Form22
+unload Form23
+set CustomerKey "Harbour Line Trading"
+show Form22
+expect messages
+Customer Query: Customer not found
+end
+expect text Form22.Text20 "B200           "
+expect text Form22.Text13 "8.40"
+expect count list Form22.List1 "0"
