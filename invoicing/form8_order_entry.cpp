@@ -967,7 +967,10 @@ void Form8OrderEntry::saveOnly() {
         return;
     }
     finishSavedInvoice(s);
-    if (taxes_) taxes_->clearInvoice(s);
+    if (taxes_) {
+        taxes_->clearInvoice(s);
+        s.InvoiceHandOverFlag = "";
+    }
     if (s.isWorld()) clearWorldCustomer(s, true);
     clearInvoiceVariables();
     closeInvoiceScreens();

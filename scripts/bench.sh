@@ -173,6 +173,10 @@ benches=(
   "sales_and_inventory_printed|SYSRUN.DAT Item.dat|-|sales and inventory, printed (Form12)"
   "world_invoice_process|CustomerI01.dat ItemI01.dat GlI01.dat GLTRANSI01.dat INVOICEI01.DAT|writes|World invoice of 24 lines processed (Form8)"
   "world_invoice_recall|INVOICEI01.DAT|-|World invoice recall list and one reprint (Form28)"
+  "world_invoice_line|CustomerI01.dat ItemI01.dat STATETAX2I01.DAT|writes|World item page: look-up, quantity, rate chosen (Form22)"
+  "world_invoice_done|CustomerI01.dat ItemI01.dat STATETAX2I01.DAT|writes|World invoice of 24 lines taxed, Done (Form22)"
+  "world_invoice_save|CustomerI01.dat ItemI01.dat STATETAX2I01.DAT INVPRINTI01.DAT|writes|World invoice of 24 lines saved (Form8)"
+  "world_saved_invoice_recall|CustomerI01.dat|writes|World saved invoice recalled (Form8)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.
@@ -198,7 +202,8 @@ for size in "$small" "$N"; do
     --exceptions 20 --accounts 300 --transactions $(( 2 * size )) --expenses "$expenses" \
     --invoice-files 10 --saved-invoices $(( size < 100 ? 1 : size / 100 )) \
     --purchase-orders $(( size < 100 ? 10 : size / 10 )) --cost-exceptions 20 --cash-purchases "$size" --employees "$size" \
-    --world-customers "$size" --world-vendors "$size" --seed 1 --facts "$work/facts$size"
+    --world-customers "$size" --world-vendors "$size" --world-saved-invoices $(( size < 100 ? 1 : size / 100 )) \
+    --seed 1 --facts "$work/facts$size"
   mkdir "$work/scripts$size"
   for f in "$here"/bench/*.fs "$here"/bench/*.fsi; do fill "$work/facts$size" "$f" > "$work/scripts$size/$(basename "$f")"; done
   # The program's first start, not timed, lays down what an installation

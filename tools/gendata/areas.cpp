@@ -20,6 +20,7 @@ const std::vector<Area>& areas() {
         worldArea(),
         rankingsArea(),
         worldInvoicingArea(),
+        worldSavedInvoicesArea(),  // numbered after the processed invoices
     };
     return table;
 }

@@ -129,7 +129,8 @@ TEST(WorldLineTaxes, AnOverrideTakesThePlaceOfTheTaxShown) {
 
 // --- Order entry's Exit and Save clear the tax state ------------------------------
 
-class WorldOrderEntryClearing : public WorldTest {
+// Order entry of the World program on a new invoice for its one customer.
+class WorldInvoice : public WorldTest {
 protected:
     void SetUp() override {
         start();
@@ -141,9 +142,40 @@ protected:
         c.Terms = "NET 30";
         put("CustomerI01.dat", core::encodeRecord(c));
         put("inptcust.dat", "HARBOUR LINE TRADING\r\n14 QUAY STREET\r\n\r\nCORK\r\nH\r\n\r\n2\r\n\r\nNET 30\r\n1\r\n\r\n\r\n\r\n");
-        core::Session& s = session();
-        s.NewInvoiceFlag = "Y";
+        session().NewInvoiceFlag = "Y";
+        session().CustomerKey = "HARBOUR LINE TRADING";
         show("Form8");
+    }
+};
+
+TEST_F(WorldInvoice, CartonsCountAUnitWeightOf25InOnceAndMakeCartonsOfFifteenOtherwise) {
+    core::ItemRecord box{};
+    box.ItemNumber = "BOX";
+    box.Description = "CARTON OF 25";
+    box.Weight = "25";
+    box.OnHand = "100";
+    box.Price2 = 2;
+    put("ItemI01.dat", core::encodeRecord(box));
+    program->click(ctl("Form8", "EnterItems"));
+    core::Session& s = session();
+    s.LineCartons[1] = 2;
+    program->typeText(ctl("Form22", "Text20"), "box\r");
+    program->typeText(ctl("Form22", "Text11"), "3\r");
+    EXPECT_EQ(s.LineCartons[1], 5);
+    EXPECT_EQ(ctl("Form22", "List1").ListCount(), 5);
+    // Entered again without a look-up: the unit weight was used up.
+    retype("Form22", "Text11", "3\r");
+    EXPECT_EQ(s.LineCartons[1], core::toSingle(3.0 / 15));
+    // The quantity Enter leaves the line's net and tax to the rate choice.
+    EXPECT_EQ(s.LineNetAmount[1], 0);
+    EXPECT_EQ(s.LineTax[1], 0);
+}
+
+class WorldOrderEntryClearing : public WorldInvoice {
+protected:
+    void SetUp() override {
+        WorldInvoice::SetUp();
+        core::Session& s = session();
         // An invoice with line taxes in progress.
         for (int L = 1; L <= 24; ++L) {
             s.LineNetAmount[L] = L;

@@ -293,6 +293,17 @@ expect text Form8.Text19 ""
 expect focus Form8 "Form8.Text19"
 type Form8.Text8 "15.45\r"
 expect text Form8.Text70 "220.00"
+# A save whose pending list cannot be written changes no file and keeps
+# the invoice on the screen, to be saved again.
+failwrite INVPRINTI01.DAT
+mousedown Form8.SaveInvoice
+expect messages
+File Status Query: INVPRINTI01.DAT: cannot be written
+end
+expect exists invoicesI01/2041.inv "no"
+expect bytes INVSEQENI01.DAT "2041\r\n"
+expect text Form8.Text70 "220.00"
+failwrite none
 mousedown Form8.SaveInvoice
 expect messages
 end
