@@ -199,7 +199,7 @@ public:
         inv.SalesTax = "26.95";
         inv.AmountTendered = "50";
         inv.BalanceDue = "148.00";
-        inv.DiscountAmount = 22;
+        inv.DiscountState = invoicing::InvoiceDiscount::fromBox(invoicing::DiscountChoice::Percent);  // 10 % of 220.00
         inv.CompanyNumber = "1";
         return inv;
     }
@@ -376,6 +376,28 @@ TEST_F(WorldProcessing, TheInvoiceIsPrintedAndProcessedOnTheWorldFiles) {
     EXPECT_EQ(s().WorldCurrentCustomer.Address3.str(), core::padCut("", 25));
 }
 
+// A tax-exempt amount is a sale: 401 takes it with the net subtotal, and
+// the journal's debits equal its credits.
+TEST_F(WorldProcessing, ATaxExemptInvoicePostsBalanced) {
+    InvoiceScreen inv = harbourInvoice();
+    inv.TaxExempt = "30.00";
+    inv.BalanceDue = "175.00";
+    ASSERT_EQ(process(inv), std::nullopt);
+    const std::vector<ledger::GlTransaction> journal = ledger::readTransactions(s());
+    ASSERT_EQ(journal.size(), 1u);
+    double debits = 0, credits = 0;
+    for (int n = 1; n <= ledger::kSlots; ++n)
+        (ledger::isDebit(journal[0], n) ? debits : credits) += static_cast<double>(journal[0].Amount[n]);
+    EXPECT_NEAR(debits, credits, 1e-3);
+    std::map<int, float> balances;
+    for (const core::GlAccountRecord& a : ledger::readAllAccounts(s()))
+        balances[static_cast<int>(core::val(a.AccountNumber.str()))] = a.YearBalance;
+    EXPECT_FLOAT_EQ(balances[401], 207.6f);  // 177.60 + 30.00
+    EXPECT_FLOAT_EQ(balances[213], 26.95f);
+    EXPECT_FLOAT_EQ(balances[110], 175);     // 177.60 + 26.95 + 30.00 + 15.45 - 25.00 - 50.00
+    EXPECT_FLOAT_EQ(balances[511], 25);      // 10 % of 250.00
+}
+
 TEST_F(WorldProcessing, ARefusedInvoicePrintsNothingAndLeavesEveryFileAsItWas) {
     struct Case {
         const char* name;
@@ -389,7 +411,9 @@ TEST_F(WorldProcessing, ARefusedInvoicePrintsNothingAndLeavesEveryFileAsItWas) {
          {"No Invoice Number", "Invoice Query", "Text7"}},
         {"no totals",
          [](WorldProcessing&, InvoiceScreen& inv) {
+             // The balance is worked out from the boxes: every amount empty.
              inv.SubTotal = "0";
+             inv.SalesTax = inv.Shipping = inv.Discount = inv.AmountTendered = inv.TaxExempt = "";
              inv.BalanceDue = "";
          },
          {"INCOMPLETE ENTRIES", "FIELD ENTRIES QUERY", "Text4"}},
@@ -490,7 +514,6 @@ TEST_F(WorldProcessing, ACompletedSavedInvoiceKeepsItsNumberProductAndLeavesTheL
     inv.SalesTax = "2.25";
     inv.BalanceDue = "27.25";
     inv.Shipping = inv.Discount = inv.AmountTendered = "";
-    inv.DiscountAmount = 0;
     inv.CompletedFileName = "2042.inv";
     put("invoicesI01/2042.inv", "");
     ASSERT_EQ(process(inv), std::nullopt);

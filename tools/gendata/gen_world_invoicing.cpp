@@ -108,8 +108,9 @@ Invoice worldInvoice(const W& c, long number, const core::CustomerOpenItem& item
     inv.SubTotal = amountText(net);
     inv.SalesTax = amountText(tax);
     inv.Shipping = amountText(balance > before ? balance - before : 0);
-    inv.DiscountAmount = core::toSingle(balance < before ? before - balance : 0);
-    inv.Discount = amountText(inv.DiscountAmount);
+    const double discount = balance < before ? before - balance : 0;
+    inv.Discount = amountText(discount);
+    inv.DiscountState = invoicing::InvoiceDiscount::fixed(discount);
     inv.AmountTendered = "0.00";
     inv.BalanceDue = amountText(balance);
     inv.TaxExempt = "0.00";
@@ -162,12 +163,8 @@ invoicing::InvoicePage worldImagePage(const core::CompanyHeadings& h, const W& c
         p.Lines.push_back(std::move(line));
     }
     p.Weight = core::toSingle(core::val(s.Weight));
-    p.SubTotal = s.SubTotal;
-    p.SalesTax = s.SalesTax;
-    p.TaxExempt = s.TaxExempt;
-    p.Shipping = s.Shipping;
-    p.BalanceDue = s.BalanceDue;
-    p.DiscountAmount = inv.screen.DiscountAmount;
+    // The totals as order entry works them out for the saved invoice.
+    p.Totals = inv.screen.totals();
     return p;
 }
 
@@ -195,7 +192,8 @@ void writeWorldInvoicing(const Request& req, core::Session&) {
             transactions += invoicing::encodeInvoiceTransaction(
                 {item.InvoiceNumber, item.InvoiceDate, inv.screen.CustomerName, inv.screen.BalanceDue,
                  c.SalesCode.str()});
-            journal += ledger::transactionBytes(invoicing::invoicePosting(inv.screen).transaction);
+            journal += ledger::transactionBytes(
+                invoicing::invoicePosting(inv.screen.InvoiceDate, inv.screen.totals()).transaction);
             const int month = invoicing::invoiceMonth(item.InvoiceDate);
             for (const Line& l : lines) {
                 auto [it, added] = at.emplace(l.record.ItemNumber.str(), records.size());
