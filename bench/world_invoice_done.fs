@@ -6,6 +6,6 @@ include world_entry_header.fsi
 start
 show Form8
 include world_invoice_lines.fsi
-expect text Form8.Text68 "@WORLD_INVOICE_SUBTOTAL@"
-expect text Form8.Text5 "@WORLD_INVOICE_TAX@"
-expect text Form8.Text70 "@WORLD_INVOICE_BALANCE@"
+expect text Form8.Text68 "@WORLD_ENTRY_SUBTOTAL@"
+expect text Form8.Text5 "@WORLD_ENTRY_TAX@"
+expect text Form8.Text70 "@WORLD_ENTRY_BALANCE@"

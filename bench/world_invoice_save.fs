@@ -5,10 +5,10 @@ include world_entry_header.fsi
 start
 show Form8
 include world_invoice_lines.fsi
-expect text Form8.Text7 "@WORLD_INVOICE_NUMBER@"
+expect text Form8.Text7 "@WORLD_ENTRY_NUMBER@"
 mousedown Form8.SaveInvoice
 expect messages
 end
 expect forms "Form1"
-expect exists invoicesI01/@WORLD_INVOICE_FILE@ "yes"
-expect bytes INVSEQENI01.DAT "@WORLD_INVOICE_NEXT@\r\n"
+expect exists invoicesI01/@WORLD_ENTRY_FILE@ "yes"
+expect bytes INVSEQENI01.DAT "@WORLD_ENTRY_NEXT@\r\n"

@@ -130,17 +130,17 @@ void worldInvoiceFacts(const Request& req, const core::Session&, Facts& facts) {
             c = r;
         }
     }
-    f.put("WORLD_INVOICE_CUSTOMER", c.Name.trimmed());
-    f.put("WORLD_INVOICE_NAME", c.Name.str());
-    f.put("WORLD_INVOICE_ADDRESS1", c.Address1.str());
-    f.put("WORLD_INVOICE_ADDRESS2", c.Address2.str());
-    f.put("WORLD_INVOICE_ADDRESS3", c.Address3.str());
-    f.put("WORLD_INVOICE_ALPHA", c.AlphaCode.str());
-    f.put("WORLD_INVOICE_LEVEL", c.PriceLevel.str());
-    f.put("WORLD_INVOICE_TERMS", c.Terms.str());
-    f.put("WORLD_INVOICE_COMPANY", c.CompanyNumber.str());
-    f.put("WORLD_INVOICE_DELIVERY", c.DeliveryMethod.trimmed());
-    f.put("WORLD_INVOICE_SALES", c.SalesCode.str());
+    f.put("WORLD_ENTRY_CUSTOMER", c.Name.trimmed());
+    f.put("WORLD_ENTRY_NAME", c.Name.str());
+    f.put("WORLD_ENTRY_ADDRESS1", c.Address1.str());
+    f.put("WORLD_ENTRY_ADDRESS2", c.Address2.str());
+    f.put("WORLD_ENTRY_ADDRESS3", c.Address3.str());
+    f.put("WORLD_ENTRY_ALPHA", c.AlphaCode.str());
+    f.put("WORLD_ENTRY_LEVEL", c.PriceLevel.str());
+    f.put("WORLD_ENTRY_TERMS", c.Terms.str());
+    f.put("WORLD_ENTRY_COMPANY", c.CompanyNumber.str());
+    f.put("WORLD_ENTRY_DELIVERY", c.DeliveryMethod.trimmed());
+    f.put("WORLD_ENTRY_SALES", c.SalesCode.str());
 
     // The last 24 items in use, one of each, each taxed at 10 % (the third
     // rate): the first line alone, then the totals of all 24.
@@ -160,13 +160,13 @@ void worldInvoiceFacts(const Request& req, const core::Session&, Facts& facts) {
         net += l.choice.net;
         tax += world::lineTax(l.choice.extension, l.choice.net);
     }
-    f.put("WORLD_INVOICE_SUBTOTAL", money(net));
-    f.put("WORLD_INVOICE_TAX", core::formatNumber(core::toSingle(tax), "#####.00"));
-    f.put("WORLD_INVOICE_BALANCE", money(net + core::toSingle(tax)));
+    f.put("WORLD_ENTRY_SUBTOTAL", money(net));
+    f.put("WORLD_ENTRY_TAX", core::formatNumber(core::toSingle(tax), "#####.00"));
+    f.put("WORLD_ENTRY_BALANCE", money(net + core::toSingle(tax)));
     const std::string next = core::readNextInvoiceNumber(s);
-    f.put("WORLD_INVOICE_NUMBER", core::signText(core::val(next)));
-    f.put("WORLD_INVOICE_FILE", invoicing::savedInvoiceFileName(next));
-    f.put("WORLD_INVOICE_NEXT", core::printedNumber(core::val(next) + 1));
+    f.put("WORLD_ENTRY_NUMBER", core::signText(core::val(next)));
+    f.put("WORLD_ENTRY_FILE", invoicing::savedInvoiceFileName(next));
+    f.put("WORLD_ENTRY_NEXT", core::printedNumber(core::val(next) + 1));
 
     // The last saved invoice, recalled to be completed.
     const std::vector<invoicing::PendingInvoice> pending = invoicing::readPendingInvoices(s);
