@@ -132,8 +132,8 @@ expect value Form24.Check2 "0"
 type Form24.Text6 "br200\r"
 expect text Form24.Text64 " 40   "
 key Form24.Text6 Home
-key Form24.Text6 End
 type Form24.Text6 "\b\b\b\b\b"
+key Form24.Text6 End
 type Form24.Text6 "\b\b\b\b\b\r"
 expect text Form24.Text7 ""
 expect text Form24.Text8 ""
