@@ -14,13 +14,21 @@
 #include "masters/register.h"
 #include "payables/register.h"
 #include "purchasing/register.h"
+#include "payroll/register.h"
 #include "receivables/register.h"
+#include "reports/register.h"
+#include "world/register.h"
 
 namespace apps {
 
 void registerForms(plat::Program& p) {
     // Stand-ins first: a built screen registered after them takes its name.
     launcher::registerPlaceholders(p);
+    // The payroll program has forms of its own only.
+    if (p.id() == plat::ProgramId::Payroll) {
+        payroll::registerForms(p);
+        return;
+    }
     launcher::registerForms(p);
     launcher::registerGateForms(p);
     masters::registerCustomerForms(p);
@@ -33,12 +41,17 @@ void registerForms(plat::Program& p) {
     receivables::registerForms(p);
     payables::registerForms(p);
     purchasing::registerForms(p);
+    reports::registerForms(p);
+    // The World program's own screens take their names last.
+    world::registerForms(p);
 }
 
 std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesystem::path& root,
                                            std::shared_ptr<core::Clock> clock, plat::Backend* backend) {
     auto edition = id == plat::ProgramId::World ? core::Edition::World : core::Edition::Usa;
     auto session = std::make_shared<core::Session>(root, edition, std::move(clock));
+    // The payroll program's screens open their help pages from its own folder.
+    if (id == plat::ProgramId::Payroll) session->setHelpFolderName("PayHelp");
     auto program = std::make_unique<plat::Program>(id, session, backend);
     registerForms(*program);
     program->startup = startUp;

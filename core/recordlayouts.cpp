@@ -1,7 +1,13 @@
 #include "core/recordlayouts.h"
 
 #include <algorithm>
+#include <cmath>
+#include <deque>
+#include <limits>
+#include <map>
+#include <stdexcept>
 
+#include "core/numbers.h"
 #include "core/recordcodec.h"
 #include "core/records.h"
 
@@ -78,6 +84,72 @@ std::optional<std::vector<std::string>> describeOne(std::string_view bytes, int 
     return lines;
 }
 
+// Sets the members named in `values` from their texts; the others keep
+// the blank or 0 of a new record.
+class FieldSetter {
+public:
+    explicit FieldSetter(const std::vector<std::pair<std::string, std::string>>& values) {
+        for (const auto& [name, value] : values)
+            if (!values_.emplace(name, value).second) throw std::invalid_argument("member " + name + " is named twice");
+    }
+    template <std::size_t N> void operator()(const char* name, FixedText<N>& t) {
+        const std::string* v = take(name);
+        if (!v) return;
+        if (v->size() > N)
+            throw std::invalid_argument(std::string(name) + " holds " + std::to_string(N) + " characters, not " +
+                                        std::to_string(v->size()));
+        t = *v;
+    }
+    void operator()(const char* name, int16_t& v) {
+        if (const std::string* t = take(name)) {
+            const double d = number(name, *t);
+            if (d != std::nearbyint(d) || d < -32768 || d > 32767)
+                throw std::invalid_argument(std::string(name) + " takes a whole number from -32768 to 32767: " + *t);
+            v = static_cast<int16_t>(d);
+        }
+    }
+    void operator()(const char* name, float& v) {
+        if (const std::string* t = take(name)) {
+            const double d = number(name, *t);
+            if (std::fabs(d) > std::numeric_limits<float>::max())
+                throw std::invalid_argument(std::string(name) + " does not fit a Single: " + *t);
+            v = static_cast<float>(d);
+        }
+    }
+    void operator()(const char* name, double& v) {
+        if (const std::string* t = take(name)) v = number(name, *t);
+    }
+    // Throws for a name the layout does not have.
+    void checkAllUsed() const {
+        if (!values_.empty()) throw std::invalid_argument("no member named " + values_.begin()->first);
+    }
+
+private:
+    const std::string* take(const char* name) {
+        auto it = values_.find(name);
+        if (it == values_.end()) return nullptr;
+        taken_.push_back(std::move(it->second));
+        values_.erase(it);
+        return &taken_.back();
+    }
+    static double number(const char* name, const std::string& text) {
+        std::optional<double> d = wholeNumber(text);
+        if (!d) throw std::invalid_argument(std::string(name) + " takes a number, not \"" + text + "\"");
+        return *d;
+    }
+    std::map<std::string, std::string> values_;
+    std::deque<std::string> taken_;
+};
+
+template <class R>
+std::string encodeFields(const std::vector<std::pair<std::string, std::string>>& values) {
+    R r{};
+    FieldSetter set(values);
+    r.visit(set);
+    set.checkAllUsed();
+    return encodeRecord(r);
+}
+
 // The record type of a layout, handed to f as Layout<R>{}.
 template <class R> struct Layout {};
 template <class F> auto withLayout(RecordLayout layout, F&& f) {
@@ -87,6 +159,7 @@ template <class F> auto withLayout(RecordLayout layout, F&& f) {
     case RecordLayout::Vendor: return f(Layout<VendorRecord>{});
     case RecordLayout::Item: return f(Layout<ItemRecord>{});
     case RecordLayout::GlAccount: return f(Layout<GlAccountRecord>{});
+    case RecordLayout::Employee: return f(Layout<EmployeeRecord>{});
     case RecordLayout::CustomerItemHistory: break;
     }
     return f(Layout<CustomerItemHistoryRecord>{});
@@ -111,6 +184,7 @@ std::optional<RecordLayout> recordLayoutOf(std::string_view fileName) {
         {ItemRecord::worldFileName, RecordLayout::Item},
         {GlAccountRecord::fileName, RecordLayout::GlAccount},
         {GlAccountRecord::worldFileName, RecordLayout::GlAccount},
+        {EmployeeRecord::fileName, RecordLayout::Employee},
     };
     for (const Named& m : masters)
         if (sameLetters(name, m.name)) return m.layout;
@@ -141,6 +215,13 @@ std::optional<std::vector<std::string>> describeRecordFields(std::string_view fi
     std::optional<RecordLayout> layout = recordLayoutOf(fileName);
     if (!layout) return std::nullopt;
     return withLayout(*layout, [&]<class R>(Layout<R>) { return describeOne<R>(bytes, n); });
+}
+
+std::optional<std::string> encodeRecordFields(std::string_view fileName,
+                                              const std::vector<std::pair<std::string, std::string>>& values) {
+    std::optional<RecordLayout> layout = recordLayoutOf(fileName);
+    if (!layout) return std::nullopt;
+    return withLayout(*layout, [&]<class R>(Layout<R>) { return encodeFields<R>(values); });
 }
 
 } // namespace core

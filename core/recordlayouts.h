@@ -11,7 +11,7 @@ namespace core {
 
 // The record files this knows, by the file's name (letter case ignored):
 // "Customer.dat", "CustomerI01.dat", "VENDOR.dat", "VENDORI01.dat",
-// "Item.dat", "ItemI01.dat", "Gl.dat", "GlI01.dat", and "<digits>.txt" in a
+// "Item.dat", "ItemI01.dat", "Gl.dat", "GlI01.dat", "Payroll.dat", and "<digits>.txt" in a
 // folder "custhist" or "custhistI01" (a customer's item history). The name may
 // be a path with '/' or '\' separators; only the last two parts count.
 enum class RecordLayout {
@@ -21,6 +21,7 @@ enum class RecordLayout {
     Item,
     GlAccount,
     CustomerItemHistory,
+    Employee,
 };
 
 std::optional<RecordLayout> recordLayoutOf(std::string_view fileName);
@@ -42,5 +43,16 @@ std::optional<std::vector<std::string>> describeRecordFile(std::string_view file
 // record of it.
 std::optional<std::vector<std::string>> describeRecordFields(std::string_view fileName,
                                                              std::string_view bytes, int n);
+
+// The reverse: the bytes of one record of such a file from its members by
+// name, as describeRecordFields names them ("ItemNumber", "MonthSales(2)"),
+// each with its value as text: a text member is padded with blanks (a text
+// longer than the member is refused), a number member takes the text read
+// whole as a number ("12", "-3.5", "1E3"; refused when it is no number or
+// does not fit the member). Every member not named is blank or 0. nullopt
+// when the name is no record file; throws std::invalid_argument naming a
+// member the layout does not have, one named twice, or a refused value.
+std::optional<std::string> encodeRecordFields(std::string_view fileName,
+                                              const std::vector<std::pair<std::string, std::string>>& values);
 
 } // namespace core

@@ -1,8 +1,9 @@
 #pragma once
 // The master records of the data folder: customers (both editions), vendors,
-// items, ledger accounts and the customers' item history. Each lists its
-// members in file order through visit(), so core/recordcodec.h packs,
-// unpacks and describes it; `length` is the record length on disk.
+// items, ledger accounts, the customers' item history and the payroll
+// program's employees. Each lists its members in file order through
+// visit(), so core/recordcodec.h packs, unpacks and describes it; `length`
+// is the record length on disk.
 //
 // Blocks of twelve monthly Singles are std::array<float, 12>, element 0 for
 // January; they are visited element by element under the names
@@ -358,6 +359,131 @@ struct CustomerItemHistoryRecord {
         detail::visitMonths(v, lastYear, SalesMoneyLastYear);
     }
     bool operator==(const CustomerItemHistoryRecord&) const = default;
+};
+
+// Employee of the payroll program: "Payroll.dat", 340 bytes a record. The
+// record number is the employee number; a deleted employee is an OPEN slot
+// (EmployeeNumber 0, Name "OPEN", the other texts blank, every number 0,
+// Reserved as it was). Reserved is 11 zero bytes when the employee is
+// added and is never touched after. The Single at 324 follows the Integer
+// at 322 with no gap.
+//
+// PayHistory holds twelve rows of three Singles (month, quarter and year to
+// date); row r (from 1) begins at offset 142 + 12 (r - 1). Element
+// [r - 1][c - 1] is row r, column c, visited as "PayHistory(r,c)".
+struct EmployeeRecord {
+    static constexpr std::size_t length = 340;
+    static constexpr const char* fileName = "Payroll.dat";
+
+    // The rows of PayHistory, from 1, each filled from the current pay block.
+    enum HistoryRow {
+        RegularPayRow = 1,
+        InsuranceRow = 2,
+        OvertimePayRow = 3,
+        AdditionalIncomeRow = 4,
+        WagesRow = 5,
+        FicaRow = 6,
+        MedicareRow = 7,
+        NonTaxDeductionRow = 8,
+        FedWithholdingRow = 9,
+        StateWithholdingRow = 10,
+        OtherDeductionsRow = 11,
+        NetPayRow = 12,
+    };
+    // Its columns, from 1.
+    enum HistoryColumn { MonthToDate = 1, QuarterToDate = 2, YearToDate = 3 };
+    using History = std::array<std::array<float, 3>, 12>;
+
+    int16_t EmployeeNumber = 0;
+    FixedText<19> Name;
+    FixedText<30> Address;
+    FixedText<30> CityStateZip;
+    FixedText<11> SocialSecurityNumber;
+    FixedText<11> Reserved{std::string(11, '\0')};
+    FixedText<1> MaritalStatus;   // "S" single, "M" married, "E" exempt, as typed
+    FixedText<1> Active;          // "N" or "n": inactive
+    FixedText<1> DeductionKind;   // "%", "$" or blank
+    int16_t FedExemptions = 0;
+    int16_t StateExemptions = 0;
+    float NonTaxDeduction = 0;
+    float Insurance = 0;
+    float FedAllowanceAmount = 0;
+    float AllowanceFactor = 0;    // set when added; nothing reads it
+    float HourlyRate = 0;
+    float OvertimeRate = 0;
+    float AddFedWithholding = 0;
+    float AddStateWithholding = 0;
+    History PayHistory{};
+    // The current pay period.
+    float CurrentHours = 0;
+    float CurrentRegularPay = 0;
+    float CurrentOvertimeHours = 0;
+    float CurrentOvertimePay = 0;
+    float CurrentAdditionalIncome = 0;
+    float CurrentWages = 0;
+    float CurrentFica = 0;
+    float CurrentMedicare = 0;
+    float CurrentNonTaxDeduction = 0;
+    int16_t CurrentFedWithholding = 0;  // whole dollars
+    float CurrentStateWithholding = 0;  // at the odd offset 324
+    float CurrentOtherDeductions = 0;
+    float CurrentNetPay = 0;
+    float CurrentInsurance = 0;
+
+    float& history(int row, int column) {
+        return PayHistory[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+    }
+    float history(int row, int column) const {
+        return PayHistory[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+    }
+
+    template <class V> void visit(V& v) {
+        static constexpr std::array<const char*, 36> historyNames = {
+            "PayHistory(1,1)",  "PayHistory(1,2)",  "PayHistory(1,3)",  "PayHistory(2,1)",  "PayHistory(2,2)",
+            "PayHistory(2,3)",  "PayHistory(3,1)",  "PayHistory(3,2)",  "PayHistory(3,3)",  "PayHistory(4,1)",
+            "PayHistory(4,2)",  "PayHistory(4,3)",  "PayHistory(5,1)",  "PayHistory(5,2)",  "PayHistory(5,3)",
+            "PayHistory(6,1)",  "PayHistory(6,2)",  "PayHistory(6,3)",  "PayHistory(7,1)",  "PayHistory(7,2)",
+            "PayHistory(7,3)",  "PayHistory(8,1)",  "PayHistory(8,2)",  "PayHistory(8,3)",  "PayHistory(9,1)",
+            "PayHistory(9,2)",  "PayHistory(9,3)",  "PayHistory(10,1)", "PayHistory(10,2)", "PayHistory(10,3)",
+            "PayHistory(11,1)", "PayHistory(11,2)", "PayHistory(11,3)", "PayHistory(12,1)", "PayHistory(12,2)",
+            "PayHistory(12,3)"};
+        v("EmployeeNumber", EmployeeNumber);
+        v("Name", Name);
+        v("Address", Address);
+        v("CityStateZip", CityStateZip);
+        v("SocialSecurityNumber", SocialSecurityNumber);
+        v("Reserved", Reserved);
+        v("MaritalStatus", MaritalStatus);
+        v("Active", Active);
+        v("DeductionKind", DeductionKind);
+        v("FedExemptions", FedExemptions);
+        v("StateExemptions", StateExemptions);
+        v("NonTaxDeduction", NonTaxDeduction);
+        v("Insurance", Insurance);
+        v("FedAllowanceAmount", FedAllowanceAmount);
+        v("AllowanceFactor", AllowanceFactor);
+        v("HourlyRate", HourlyRate);
+        v("OvertimeRate", OvertimeRate);
+        v("AddFedWithholding", AddFedWithholding);
+        v("AddStateWithholding", AddStateWithholding);
+        for (std::size_t r = 0; r < 12; ++r)
+            for (std::size_t c = 0; c < 3; ++c) v(historyNames[r * 3 + c], PayHistory[r][c]);
+        v("CurrentHours", CurrentHours);
+        v("CurrentRegularPay", CurrentRegularPay);
+        v("CurrentOvertimeHours", CurrentOvertimeHours);
+        v("CurrentOvertimePay", CurrentOvertimePay);
+        v("CurrentAdditionalIncome", CurrentAdditionalIncome);
+        v("CurrentWages", CurrentWages);
+        v("CurrentFica", CurrentFica);
+        v("CurrentMedicare", CurrentMedicare);
+        v("CurrentNonTaxDeduction", CurrentNonTaxDeduction);
+        v("CurrentFedWithholding", CurrentFedWithholding);
+        v("CurrentStateWithholding", CurrentStateWithholding);
+        v("CurrentOtherDeductions", CurrentOtherDeductions);
+        v("CurrentNetPay", CurrentNetPay);
+        v("CurrentInsurance", CurrentInsurance);
+    }
+    bool operator==(const EmployeeRecord&) const = default;
 };
 
 #undef CORE_TWELVE_NAMES

@@ -53,7 +53,7 @@ fs::path Session::accountFolder(std::string_view usaFolder) const {
     return resolveName(root_, folderName(usaFolder));
 }
 
-fs::path Session::helpFolder() const { return resolveName(root_, "Corvex8Help"); }
+fs::path Session::helpFolder() const { return resolveName(root_, helpFolderName_); }
 
 std::size_t Session::customerRecordLength() const {
     return isWorld() ? WorldCustomerRecord::length : CustomerRecord::length;

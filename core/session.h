@@ -60,7 +60,10 @@ public:
     fs::path dataPath(std::string_view usaName) const;
     // An account folder (by its USA name) of this edition.
     fs::path accountFolder(std::string_view usaFolder) const;
+    // The folder of the program's help pages under the root: "Corvex8Help",
+    // or the one the program chose ("PayHelp" for the payroll program).
     fs::path helpFolder() const;
+    void setHelpFolderName(std::string name) { helpFolderName_ = std::move(name); }
 
     // The current folder.
     const fs::path& currentFolder() const { return cwd_; }
@@ -111,6 +114,7 @@ private:
     Edition edition_;
     std::shared_ptr<Clock> clock_;
     fs::path cwd_;
+    std::string helpFolderName_ = "Corvex8Help";
 };
 
 } // namespace core

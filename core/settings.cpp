@@ -25,21 +25,29 @@ template <class F> void ownStep(const Session& s, F&& write) {
 void rewrite(const Session& s, std::string_view usaName, const SeqWriter& w) {
     ownStep(s, [&](WriteStep& step) { rewrite(step, s, usaName, w); });
 }
-void layDownIfMissing(const Session& s, std::string_view usaName, const SeqWriter& w) {
-    if (!fileExists(s.dataPath(usaName))) rewrite(s, usaName, w);
+void layDownIfMissing(const Session& s, const fs::path& p, const SeqWriter& w) {
+    if (!fileExists(p)) ownStep(s, [&](WriteStep& step) { step.rewrite(p, w.bytes()); });
 }
 // Lays one default down; a file that cannot be laid down is noted and the
 // others go on.
 struct Installer {
     std::vector<std::string>& failures;
-    void operator()(const Session& s, std::string_view usaName, const SeqWriter& w) {
+    void atPath(const Session& s, const fs::path& p, const SeqWriter& w) {
         try {
-            layDownIfMissing(s, usaName, w);
+            layDownIfMissing(s, p, w);
         } catch (const RuntimeError& e) {
             failures.push_back(e.message());
         }
     }
+    void operator()(const Session& s, std::string_view usaName, const SeqWriter& w) {
+        atPath(s, s.dataPath(usaName), w);
+    }
 };
+SeqWriter itemTaxRatesText(const ItemTaxRates& rates) {
+    SeqWriter w;
+    for (float r : rates) w.number(r);
+    return w;
+}
 bool beginsWithY(const std::string& value) { return !value.empty() && value[0] == 'Y'; }
 // A switch file of one value: set when the value begins with a capital Y;
 // an empty file is not set.
@@ -119,6 +127,23 @@ void writeStateTaxText(WriteStep& step, const Session& s, const std::string& typ
 }
 void writeStateTaxText(const Session& s, const std::string& typed) {
     writeStateTaxPercent(s, toSingle(val(typed)));
+}
+
+fs::path itemTaxRatesPath(const Session& s) { return resolveName(s.root(), kItemTaxRatesFile); }
+
+ItemTaxRates readItemTaxRates(const Session& s) {
+    const fs::path p = itemTaxRatesPath(s);
+    SeqReader r(readFile(p), p.filename().string());
+    ItemTaxRates rates{};
+    for (float& rate : rates) rate = r.readSingle();
+    return rates;
+}
+
+void writeItemTaxRates(WriteStep& step, const Session& s, const ItemTaxRates& rates) {
+    step.rewrite(itemTaxRatesPath(s), itemTaxRatesText(rates).bytes());
+}
+void writeItemTaxRates(const Session& s, const ItemTaxRates& rates) {
+    ownStep(s, [&](WriteStep& step) { writeItemTaxRates(step, s, rates); });
 }
 
 std::string readNextInvoiceNumber(const Session& s) { return open(s, "INVSEQEN.DAT").readText(); }
@@ -208,6 +233,8 @@ void layDownDefaults(const Session& s, std::vector<std::string>& failures) {
     installIfMissing(s, "INVSEQEN.DAT", SeqWriter().text("1"));
     installIfMissing(s, "POSEQ.DAT", SeqWriter().number(1));
     installIfMissing(s, "WhichVersion.DAT", SeqWriter().text("N"));
+    // A new World data set taxes nothing until its rates are set.
+    if (s.isWorld()) installIfMissing.atPath(s, itemTaxRatesPath(s), itemTaxRatesText(ItemTaxRates{}));
 }
 } // namespace
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/files.h"
+
 namespace core {
 
 class Session;
@@ -49,6 +51,23 @@ void writeStateTaxPercent(const Session& s, float percent);
 void writeStateTaxPercent(WriteStep& step, const Session& s, float percent);
 void writeStateTaxText(const Session& s, const std::string& typed);
 void writeStateTaxText(WriteStep& step, const Session& s, const std::string& typed);
+// The World edition's five item tax rates, "STATETAX2I01.DAT" in the data
+// folder: five numbers, one a line, in percent, rate 1 first. The one file
+// outside the naming rule: it is named here only, never made from
+// "STATETAX.DAT" (the USA rate, which both editions share and the World
+// program only reads). The USA program never opens it.
+inline constexpr const char* kItemTaxRatesFile = "STATETAX2I01.DAT";
+inline constexpr int kItemTaxRateCount = 5;
+using ItemTaxRates = std::array<float, kItemTaxRateCount>;
+fs::path itemTaxRatesPath(const Session& s);
+// Each rate is the leading number of its line ("7.5", " 13.5 ", ".5"). A
+// missing file, or one that ends before its fifth rate, throws
+// RuntimeError naming the file; so does one that stands and cannot be read.
+ItemTaxRates readItemTaxRates(const Session& s);
+// Writes the five rates whole, each in the printed form (" 7.5 ", " 0 ").
+void writeItemTaxRates(const Session& s, const ItemTaxRates& rates);
+void writeItemTaxRates(WriteStep& step, const Session& s, const ItemTaxRates& rates);
+
 std::string readNextInvoiceNumber(const Session& s);
 void writeNextInvoiceNumber(const Session& s, const std::string& digits);
 void writeNextInvoiceNumber(WriteStep& step, const Session& s, const std::string& digits);
@@ -80,7 +99,8 @@ inline constexpr std::array<const char*, 18> kFirstRunFolders = {
 bool holdsEarlierData(const Session& s);
 
 // Lays down every settings file the program reads and that is missing: the
-// installation defaults. An existing file is never touched. A missing
+// installation defaults (in the World edition its own files, "STATETAX2I01.DAT"
+// with five rates of 0 among them). An existing file is never touched. A missing
 // "NewDirs.Dat" is laid down "Y" (first run due) only on a root that holds
 // no earlier data, else "N". Returns what could not be laid down, one
 // message each naming the file ("STATETAX.DAT: cannot be written"); the

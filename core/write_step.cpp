@@ -473,6 +473,7 @@ WriteStep::FileState& WriteStep::state(const fs::path& p) const {
 
 void WriteStep::plan(Planned p) {
     if (committed_) throw std::logic_error("a write step commits once");
+    opsOf_[keyOf(p.path)].push_back(ops_.size());
     ops_.push_back(std::move(p));
 }
 
@@ -528,8 +529,9 @@ void WriteStep::remove(const fs::path& p) {
 void WriteStep::makeFolder(const fs::path& p) {
     // A folder's state: known once planned; what stands there is checked at
     // check().
-    for (const Planned& o : ops_)
-        if (o.op == Op::MakeFolder && keyOf(o.path) == keyOf(p)) return;
+    if (auto at = opsOf_.find(keyOf(p)); at != opsOf_.end())
+        for (std::size_t i : at->second)
+            if (ops_[i].op == Op::MakeFolder) return;
     if (isFolder(p)) return;
     plan({Op::MakeFolder, p, {}});
 }
@@ -537,11 +539,13 @@ void WriteStep::makeFolder(const fs::path& p) {
 void WriteStep::requireWritable(const fs::path& p) { plan({Op::Check, p, {}}); }
 
 std::optional<Bytes> WriteStep::planned(const fs::path& p) const {
-    const fs::path key = keyOf(p);
     std::optional<Bytes> content;
     bool touched = false;
-    for (const Planned& o : ops_) {
-        if (o.op == Op::MakeFolder || o.op == Op::Check || keyOf(o.path) != key) continue;
+    const auto at = opsOf_.find(keyOf(p));
+    if (at == opsOf_.end()) return readFileIfPresent(p);
+    for (std::size_t i : at->second) {
+        const Planned& o = ops_[i];
+        if (o.op == Op::MakeFolder || o.op == Op::Check) continue;
         if (!touched) {
             touched = true;
             content = readFileIfPresent(p);

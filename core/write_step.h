@@ -142,6 +142,7 @@ private:
     std::string name_;
     DataFolderLock lock_;
     std::vector<Planned> ops_;
+    std::map<fs::path, std::vector<std::size_t>> opsOf_;  // the ops of each path, by its key
     mutable std::map<fs::path, FileState> states_;
     bool committed_ = false;
 };

@@ -206,6 +206,9 @@ void Form20CustomerPick::pick(int n, const core::CustomerRecord& c, bool byNumbe
     cur.DeliveryMethod = c.DeliveryMethod;
     cur.SalesCode = c.SalesCode;
     s.NewInvoiceFlag = "Y";
+    // The open items of the customer just picked: a pop-up still open for
+    // the last pick is loaded again.
+    program().unload("Form46");
     program().show("Form46");
 }
 

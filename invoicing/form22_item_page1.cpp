@@ -29,6 +29,7 @@ void Form22ItemPage1::Load() { startPage(true); }
 
 void Form22ItemPage1::more() {
     core::Session& s = session();
+    if (!extendRowsAgain()) return;
     const double total = subtotal();
     const float sum = weight();
     copyRowsToLines(true);
@@ -40,12 +41,16 @@ void Form22ItemPage1::more() {
 
 void Form22ItemPage1::done() {
     core::Session& s = session();
+    if (!extendRowsAgain()) return;
     const double total = subtotal();
     const float sum = weight();
     // Page 2 is taken as it stands: from its boxes when it is loaded, else
     // from the lines it left.
     if (program().isLoaded("Form23")) {
-        program().formAs<Form23ItemPage2>("Form23").takePage();
+        if (!program().formAs<Form23ItemPage2>("Form23").takePage()) {
+            program().show("Form23");  // the refused row's page, its box focused
+            return;
+        }
     } else {
         std::vector<std::string> extensions;
         double weights = 0;

@@ -20,17 +20,19 @@ void Form23ItemPage2::Load() {
     startPage(fromFile);
 }
 
-void Form23ItemPage2::takePage() {
+bool Form23ItemPage2::takePage() {
     core::Session& s = session();
+    if (!extendRowsAgain()) return false;
     const double total = subtotal();
     const float sum = weight();
     copyRowsToLines(true);
     s.Page2Subtotal = total;
     s.Page2Sum = sum;
+    return true;
 }
 
 void Form23ItemPage2::back() {
-    takePage();
+    if (!takePage()) return;
     session().PageTwoVisitedFlag = "YES";
     program().show("Form22");
 }

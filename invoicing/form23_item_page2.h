@@ -15,9 +15,11 @@ public:
     void build() override;
     void Load() override;
 
-    // The page taken into the invoice: Page2Subtotal and Page2Sum from the
-    // boxes, then rows 1 to 12 into lines 13 to 24, stock boxes included.
-    void takePage();
+    // The page taken into the invoice: its rows extended again where they
+    // need it (extendRowsAgain; false, taking nothing, when a row is
+    // refused), Page2Subtotal and Page2Sum from the boxes, then rows 1 to 12
+    // into lines 13 to 24, stock boxes included.
+    bool takePage();
 
 private:
     void back();

@@ -76,6 +76,7 @@ void Form8OrderEntry::build() {
     height = 7860;
     backColour = kBackground;
     discountChoice_ = DiscountChoice::Percent;
+    discountState_ = InvoiceDiscount::State::Out;  // new boxes hold no discount
     taxChoice_ = TaxChoice::Percent;
     buildHeader();
     buildTotals();
@@ -265,8 +266,8 @@ void Form8OrderEntry::buildTotals() {
     onEnter("Text11", &Form8OrderEntry::exemptEnter);
     onEnter("Text8", &Form8OrderEntry::shippingEnter);
     onEnter("Text69", &Form8OrderEntry::tenderedEnter);
-    onEnter("Text1", nullptr);
-    onEnter("Text70", nullptr);
+    onEnter("Text1", &Form8OrderEntry::totalsEnter);
+    onEnter("Text70", &Form8OrderEntry::totalsEnter);
 }
 
 void Form8OrderEntry::buildActions() {
@@ -307,6 +308,9 @@ void Form8OrderEntry::setTabOrder() {
 void Form8OrderEntry::Load() {
     core::Session& s = session();
     s.LineIndex = 1;
+    // The boxes start afresh, and the discount with them.
+    discountState_ = InvoiceDiscount::State::Out;
+    fixedDiscount_ = 0;
     if (!isYes(s.CompletingSavedInvoice)) completedFile_.clear();
     s.ReadRunOptions();
     const float rate = readRate(s);
@@ -449,6 +453,13 @@ bool Form8OrderEntry::loadSavedFile() {
     TaxExempt = core::toSingle(core::val(inv.TaxExempt));
     s.SavedInvoiceWeight = core::toSingle(core::val(inv.Weight));
     s.CurrentCustomer.Terms = inv.Terms;
+    // The file keeps the discount as typed, not whether it was a percent or
+    // money: the discount is what the saved balance took off, until Apply
+    // Discount or Refresh.
+    fixedDiscount_ = savedInvoiceDiscount(inv.SubTotal, inv.SalesTax, inv.TaxExempt, inv.Shipping,
+                                          inv.AmountTendered, inv.BalanceDue);
+    discountState_ = InvoiceDiscount::State::Fixed;
+    discounttotal = core::toSingle(fixedDiscount_);
 
     s.Page1Subtotal = subtotal;
     s.Page1Sum = s.SavedInvoiceWeight;
@@ -515,42 +526,65 @@ void Form8OrderEntry::closeInvoiceScreens() {
 
 double Form8OrderEntry::boxValue(const std::string& name) const { return core::val(get(name).text); }
 
-void Form8OrderEntry::showBalance(double balance) {
-    TEXT70TOTAL = balance;
-    get("Text70").text = core::formatNumber(balance, kMoney);
+InvoiceTotalsBoxes Form8OrderEntry::totalsBoxes() const {
+    return {get("Text68").text, get("Text5").text, get("Text11").text,
+            get("Text8").text,  get("Text1").text, get("Text69").text};
+}
+
+InvoiceDiscount Form8OrderEntry::discount() const {
+    switch (discountState_) {
+    case InvoiceDiscount::State::FromBox: return InvoiceDiscount::fromBox(discountChoice_);
+    case InvoiceDiscount::State::Fixed: return InvoiceDiscount::fixed(fixedDiscount_);
+    case InvoiceDiscount::State::Out: break;
+    }
+    return InvoiceDiscount::out();
+}
+
+InvoiceTotals Form8OrderEntry::showTotals(bool plain) {
+    const InvoiceTotals t = invoiceTotals(totalsBoxes(), discount());
+    discounttotal = core::toSingle(t.discount);
+    if (plain) {
+        get("Text70").text = t.plainBalanceText();
+    } else {
+        TEXT70TOTAL = t.balance;
+        get("Text70").text = t.balanceText();
+    }
+    return t;
 }
 
 void Form8OrderEntry::rateEnter() {
     core::Session& s = session();
     s.SalesTaxAmount = core::toSingle(boxValue("Text68") * boxValue("Text19") / 100);
     get("Text5").text = core::formatNumber(s.SalesTaxAmount, kMoney);
-    const double balance = boxValue("Text70");
-    s.DocumentTotal = balance;
-    // Plain, without the mask; TEXT70TOTAL stays as it was.
-    get("Text70").text = core::generalText(boxValue("Text5") + balance);
+    // The balance in its plain form, without the mask; TEXT70TOTAL stays as
+    // it was. DocumentTotal is the balance before the tax.
+    const InvoiceTotals t = showTotals(true);
+    s.DocumentTotal = t.balance - t.salesTax;
     get("Text11").SetFocus();
 }
 
 void Form8OrderEntry::taxEnter() {
-    showBalance(boxValue("Text70") + boxValue("Text5"));
+    showTotals();
     get("Text11").SetFocus();
 }
 
 void Form8OrderEntry::exemptEnter() {
-    showBalance(boxValue("Text70") + boxValue("Text11"));
+    showTotals();
     TaxExempt = core::toSingle(boxValue("Text11"));
     get("Text8").SetFocus();
 }
 
 void Form8OrderEntry::shippingEnter() {
     get("Text69").SetFocus();
-    showBalance(boxValue("Text70") + boxValue("Text8"));
+    showTotals();
 }
 
 void Form8OrderEntry::tenderedEnter() {
     get("Text70").SetFocus();
-    showBalance(boxValue("Text70") - boxValue("Text69"));
+    showTotals();
 }
+
+void Form8OrderEntry::totalsEnter() { showTotals(); }
 
 void Form8OrderEntry::applyTax() {
     core::Session& s = session();
@@ -559,35 +593,27 @@ void Form8OrderEntry::applyTax() {
     s.SalesTaxAmount = taxChoice_ == TaxChoice::Money ? rateOrAmount
                                                       : core::toSingle(boxValue("Text68") * boxValue("Text19") / 100);
     get("Text5").text = core::formatNumber(s.SalesTaxAmount, kMoney);
-    // The balance starts again from the subtotal: a discount taken before
-    // is no longer in it and is not kept.
     s.DocumentTotal = boxValue("Text68") + s.SalesTaxAmount;
-    showBalance(s.DocumentTotal);
-    discounttotal = 0;
+    // The other amounts stay in the balance with their boxes.
+    showTotals();
     get("Text11").SetFocus();
 }
 
 void Form8OrderEntry::applyDiscount() {
-    const double typed = boxValue("Text1");
-    if (typed == 0 || discountChoice_ == DiscountChoice::None) return;
-    const double balance = boxValue("Text70");
-    if (discountChoice_ == DiscountChoice::Percent) {
-        discounttotal = core::toSingle(static_cast<double>(core::toSingle(balance)) * typed / 100);
-        showBalance(balance - discounttotal);
-    } else {
-        discounttotal = core::toSingle(typed);
-        showBalance(balance - typed);
-    }
+    // A press takes the discount when there is one to take; from then on it
+    // follows its box and choice (a second press takes nothing more).
+    if (boxValue("Text1") != 0 && discountChoice_ != DiscountChoice::None)
+        discountState_ = InvoiceDiscount::State::FromBox;
+    showTotals();
 }
 
 void Form8OrderEntry::refresh() {
     discountChoice_ = DiscountChoice::None;
+    discountState_ = InvoiceDiscount::State::Out;
     for (const char* c : {"ApplySalesTax", "ApplyDiscount", "CheckDicountPercent", "CheckDiscountDollars"})
         get(c).value = kNotChosen;
     for (const char* b : {"Text5", "Text11", "Text8", "Text69", "Text1"}) get(b).text.clear();
-    showBalance(boxValue("Text68"));
-    // The discount left the balance with the boxes.
-    discounttotal = 0;
+    showTotals();
     get("Text19").SetFocus();
 }
 
@@ -599,6 +625,8 @@ void Form8OrderEntry::chooseTax(TaxChoice c) {
 void Form8OrderEntry::chooseDiscount(DiscountChoice c) {
     discountChoice_ = c;
     showPair("CheckDicountPercent", "CheckDiscountDollars", c == DiscountChoice::Percent, c == DiscountChoice::Money);
+    // A discount in the balance follows its choice at once.
+    if (discountState_ == InvoiceDiscount::State::FromBox) showTotals();
 }
 
 void Form8OrderEntry::chooseCopies(const char* copies, const char* chosen, const char* other) {
@@ -744,6 +772,7 @@ void Form8OrderEntry::exitInvoice() {
     s.OpenItem.PaymentsToDate = 0;
     TaxExempt = 0;
     discounttotal = 0;
+    discountState_ = InvoiceDiscount::State::Out;
     completedFile_.clear();
     returnToRoad(false);
 }
@@ -770,7 +799,7 @@ InvoiceScreen Form8OrderEntry::screenInvoice() const {
     inv.AmountTendered = get("Text69").text;
     inv.BalanceDue = get("Text70").text;
     inv.TaxExempt = get("Text11").text;
-    inv.DiscountAmount = discounttotal;
+    inv.DiscountState = discount();
     inv.CompanyNumber = CompanyNumber;
     inv.CompletedFileName = completedFile_;
     return inv;
@@ -784,14 +813,18 @@ void Form8OrderEntry::clearInvoiceVariables() {
     DeliveryMethod.clear();
     PoNumber.clear();
     discounttotal = 0;
+    discountState_ = InvoiceDiscount::State::Out;
     TaxExempt = 0;
     completedFile_.clear();
 }
 
 void Form8OrderEntry::printAndProcess() {
     core::Session& s = session();
-    // The boxes are read once: a reprint from the recall screen closes
-    // this screen before the invoice in progress is cleared.
+    // The balance afresh from the boxes as they stand (an amount typed
+    // without Enter counts), before the checks. The boxes are then read
+    // once: a reprint from the recall screen closes this screen before the
+    // invoice in progress is cleared.
+    showTotals();
     const InvoiceScreen inv = screenInvoice();
     if (isYes(s.CompletingSavedInvoice)) s.CustomerKey = inv.CustomerName;
     const ProcessRoad road = processRoad(s);
@@ -848,6 +881,7 @@ void Form8OrderEntry::printAndProcess() {
 
 void Form8OrderEntry::saveOnly() {
     core::Session& s = session();
+    showTotals();
     const InvoiceScreen inv = screenInvoice();
     std::optional<Refusal> refusal;
     {

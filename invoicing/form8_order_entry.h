@@ -29,6 +29,7 @@
 
 #include "invoicing/invoice_files.h"
 #include "invoicing/invoice_processing.h"
+#include "invoicing/invoice_totals.h"
 #include "platform/form.h"
 
 namespace invoicing {
@@ -45,8 +46,8 @@ public:
     void RoundSSPToNine();
 
     // Form variables.
-    double TEXT70TOTAL = 0;      // the running balance due behind Text70
-    float discounttotal = 0;     // the discount the last Apply Discount worked out
+    double TEXT70TOTAL = 0;      // the balance due last shown in Text70 with its mask
+    float discounttotal = 0;     // the discount amount of the last working-out of the totals
     float TaxExempt = 0;         // Text11 at its last Enter, or from the saved file
     float SalesTax = 0;          // the sales tax read from a saved file
     std::string Alpha, CompanyNumber, DeliveryMethod, PoNumber, Salesperson;  // of the invoice's header
@@ -54,9 +55,11 @@ public:
     std::string CameFromRecallINV2;  // "Y": a recall reprint closed the screen
     float MarkupPer = 0, MarkupSubTotal = 0, TotalSSP = 0;  // of the last SSP worked out
 
-    enum class DiscountChoice { Percent, Money, None };
+    using DiscountChoice = invoicing::DiscountChoice;
     enum class TaxChoice { Percent, Money };
     DiscountChoice discountChoice() const { return discountChoice_; }
+    // Whether and how the discount stands in the balance (invoicing/invoice_totals.h).
+    InvoiceDiscount::State discountState() const { return discountState_; }
     TaxChoice taxChoice() const { return taxChoice_; }
 
 private:
@@ -92,14 +95,20 @@ private:
     void returnToRoad(bool clearAll);
     void closeInvoiceScreens();
 
-    // Totals.
+    // Totals. Every key and button of the totals works the balance out
+    // afresh from the boxes as they stand (invoicing/invoice_totals.h) and
+    // shows it: in its plain form after the rate box's Enter, else through
+    // "######.00".
     double boxValue(const std::string& name) const;
-    void showBalance(double balance);
+    InvoiceTotalsBoxes totalsBoxes() const;
+    InvoiceDiscount discount() const;
+    InvoiceTotals showTotals(bool plain = false);
     void rateEnter();
     void taxEnter();
     void exemptEnter();
     void shippingEnter();
     void tenderedEnter();
+    void totalsEnter();  // the discount and balance boxes: the balance afresh
     void applyTax();
     void applyDiscount();
     void refresh();
@@ -126,6 +135,8 @@ private:
 
     DiscountChoice discountChoice_ = DiscountChoice::Percent;
     TaxChoice taxChoice_ = TaxChoice::Percent;
+    InvoiceDiscount::State discountState_ = InvoiceDiscount::State::Out;
+    double fixedDiscount_ = 0;  // the discount of a loaded saved invoice (State::Fixed)
     std::string sspResultText_;  // the round-to-nine result text, kept between calls
     std::string completedFile_;  // the saved-invoice file of the saved invoice being completed
 };

@@ -251,14 +251,89 @@ std::vector<PendingInvoice> readPendingInvoices(const core::Session& s) {
     return decodePendingInvoices(r);
 }
 
+namespace {
+
+// A decimal number, blanks around it aside: an optional sign, digits with
+// an optional point and decimals (or a point and decimals), and an
+// optional exponent as the file's writer writes large numbers (" 1E+07 ").
+bool isDecimalNumber(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    auto digits = [&] {
+        const std::size_t from = i;
+        while (i < n && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - from;
+    };
+    while (i < n && text[i] == ' ') ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t mantissa = digits();
+    if (i < n && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    while (i < n && text[i] == ' ') ++i;
+    return i == n;
+}
+
+// The entries of the file as a rewrite takes them: every entry whole, its
+// number, amount tendered and balance due each empty or a number. A file
+// that ends inside an entry, or an entry with another value there (an old
+// name holding an unquoted comma puts the rest of the name in value 4),
+// throws core::RuntimeError naming the file and the entry; nothing may
+// then be written from it.
+std::vector<PendingInvoice> entriesToRewrite(const core::Bytes& bytes, const std::string& fileName) {
+    constexpr int kValues = 5;
+    core::SeqReader r(bytes, fileName);
+    std::vector<PendingInvoice> out;
+    for (int entry = 1; !r.atEnd(); ++entry) {
+        std::string values[kValues];
+        for (int v = 1; v <= kValues; ++v) {
+            std::string& value = values[v - 1];
+            try {
+                value = r.readText();
+            } catch (const core::RuntimeError& e) {
+                if (e.kind() != core::ErrorKind::ReadPastEnd) throw;
+                throw core::RuntimeError(core::ErrorKind::BadRecord, fileName,
+                                         "entry " + std::to_string(entry) + " ends before its " +
+                                             std::to_string(kValues) + " values");
+            }
+            const bool number = v == 1 || v == 4 || v == 5;
+            if (number && !value.empty() && !isDecimalNumber(value))
+                throw core::RuntimeError(core::ErrorKind::BadRecord, fileName,
+                                         "entry " + std::to_string(entry) + ", value " + std::to_string(v) +
+                                             " is not a number");
+        }
+        PendingInvoice e;
+        try {
+            e.InvoiceNumber = core::toSingle(core::val(values[0]));
+            e.AmountTendered = core::toSingle(core::val(values[3]));
+            e.BalanceDue = core::val(values[4]);
+        } catch (const core::RuntimeError& failure) {
+            // A number beyond the range of its type.
+            throw core::RuntimeError(failure.kind(), fileName, failure.what());
+        }
+        e.InvoiceDate = values[1];
+        e.CustomerName = core::padCut(values[2], 25);
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+} // namespace
+
 int removePendingInvoices(core::WriteStep& step, const core::Session& s, float number) {
     const core::fs::path p = pendingInvoicesPath(s);
     const std::optional<core::Bytes> held = step.planned(p);
     if (!held || held->size() <= 1) return 0;
-    Values r(*held, p.filename().string());
     core::SeqWriter w;
     int dropped = 0;
-    for (const PendingInvoice& e : decodePendingInvoices(r)) {
+    for (const PendingInvoice& e : entriesToRewrite(*held, p.filename().string())) {
         if (e.InvoiceNumber == number || e.InvoiceNumber == 0) {
             ++dropped;
             continue;

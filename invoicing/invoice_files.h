@@ -143,7 +143,13 @@ std::vector<PendingInvoice> readPendingInvoices(const core::Session& s);
 // file of 0 or 1 byte is left as it is. Processing a completed saved
 // invoice and the saved-invoice screen's Delete both use it. Returns the
 // number of entries left out. Given a step, the file is read as the step
-// leaves it so far.
+// leaves it so far. A file out of step is never rewritten: one that ends
+// inside an entry, or an entry whose value 1, 4 or 5 is neither empty nor a
+// decimal number (blanks around it aside; an old name holding an unquoted
+// comma spills into value 4), throws core::RuntimeError naming the file
+// and the entry by its number in the file ("INVPRINT.DAT: entry 3, value 4
+// is not a number", "INVPRINT.DAT: entry 5 ends before its 5 values"), and
+// nothing is planned.
 int removePendingInvoices(const core::Session& s, float number);
 int removePendingInvoices(core::WriteStep& step, const core::Session& s, float number);
 

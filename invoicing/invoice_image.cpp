@@ -84,7 +84,7 @@ void writeFooter(TabText& t, const InvoicePage& p) {
     for (const TotalRow& r : totalRows(p)) line(t, {{77, r.label}, {92, r.amount}});
     line(t, {{1, "RECEIVED IN GOOD ORDER BY: " + dashes(22) + "X"},
              {77, "TOTAL NET DUE:"},
-             {92, core::formatText(p.BalanceDue, kAmount)}});
+             {92, core::formatNumber(p.Totals.balance, kAmount)}});
     line(t, {{4, " "}});
 }
 

@@ -109,7 +109,7 @@ void printFooter(plat::Printer& pr, const InvoicePage& p) {
     if (!rows.empty()) plat::printReportLine(pr, {{82, "========="}});
     pr.tab(1).text("RECEIVED IN GOOD ORDER BY: " + dashes(28) + "X");
     pr.fontBold = true;
-    plat::printReportLine(pr, {{67, "TOTAL NET DUE:"}, {82, core::formatText(p.BalanceDue, "######.00")}});
+    plat::printReportLine(pr, {{67, "TOTAL NET DUE:"}, {82, core::formatNumber(p.Totals.balance, "######.00")}});
     pr.fontBold = false;
 }
 
@@ -135,14 +135,14 @@ float InvoicePage::retailTotal() const {
 }
 
 std::vector<TotalRow> totalRows(const InvoicePage& p) {
-    const double salesTax = core::val(p.SalesTax), shipping = core::val(p.Shipping);
-    if (!(shipping > 0 || p.DiscountAmount > 0 || salesTax > 0 || p.AmountTendered != 0)) return {};
-    std::vector<TotalRow> rows{{"SUBTOTAL:", core::formatText(p.SubTotal, kAmount)}};
-    if (salesTax > 0) rows.push_back({"SALES TAX:", core::formatText(p.SalesTax, kAmount)});
-    if (p.TaxExemptAmount > 0) rows.push_back({"TAX EXEMPT:", core::formatText(p.TaxExempt, kAmount)});
-    if (shipping > 0) rows.push_back({"SHIPPING:", core::formatText(p.Shipping, kAmount)});
-    if (p.DiscountAmount > 0) rows.push_back({"DISCOUNT:", core::formatNumber(p.DiscountAmount, kAmount)});
-    if (p.AmountTendered != 0) rows.push_back({"AMT. TEND:", core::formatNumber(p.AmountTendered, kAmount)});
+    const InvoiceTotals& t = p.Totals;
+    if (!(t.shipping > 0 || t.discount != 0 || t.salesTax > 0 || t.tendered != 0)) return {};
+    std::vector<TotalRow> rows{{"SUBTOTAL:", core::formatNumber(t.subtotal, kAmount)}};
+    if (t.salesTax > 0) rows.push_back({"SALES TAX:", core::formatNumber(t.salesTax, kAmount)});
+    if (t.taxExempt > 0) rows.push_back({"TAX EXEMPT:", core::formatNumber(t.taxExempt, kAmount)});
+    if (t.shipping > 0) rows.push_back({"SHIPPING:", core::formatNumber(t.shipping, kAmount)});
+    if (t.discount != 0) rows.push_back({"DISCOUNT:", core::formatNumber(t.discount, kAmount)});
+    if (t.tendered != 0) rows.push_back({"AMT. TEND:", core::formatNumber(t.tendered, kAmount)});
     return rows;
 }
 

@@ -33,17 +33,20 @@
 //   when it is above 0; a blank row; the totals block (labels at 67,
 //   amounts "#####.00" at 82, then "=========" at 82); the received line
 //   with "TOTAL NET DUE:" (bold) at 67 and the balance "######.00" at 82.
-// The totals block shows when the shipping, the discount amount or the
-// sales tax is above 0 or an amount was tendered; a tax-exempt amount
-// alone does not bring it. Its rows: SUBTOTAL always, SALES TAX, TAX
-// EXEMPT, SHIPPING and DISCOUNT when above 0, AMT. TEND when not 0. The
-// DISCOUNT row shows the discount amount worked out on order entry (the
-// amount posted), whether the discount was typed as a percent or money.
+// The totals block shows when the shipping or the sales tax is above 0,
+// or a discount or an amount tendered is not 0; a tax-exempt amount alone
+// does not bring it. Its rows: SUBTOTAL always, SALES TAX, TAX EXEMPT and
+// SHIPPING when above 0, DISCOUNT and AMT. TEND when not 0. Every amount of
+// the block and the TOTAL NET DUE are the invoice's totals
+// (invoicing/invoice_totals.h), the amounts order entry shows and the
+// posting posts: the DISCOUNT row is the discount amount, whether it was
+// typed as a percent or money, and the rows add up to the total net due.
 // The product weight is the first item page's weight.
 #include <string>
 #include <vector>
 
 #include "core/records.h"
+#include "invoicing/invoice_totals.h"
 
 namespace plat {
 class Printer;
@@ -75,8 +78,7 @@ struct InvoicePage {
     bool SkuCustomer = false;         // the customer uses SSPs
     std::vector<InvoicePageLine> Lines;
     float Weight = 0;
-    std::string SubTotal, SalesTax, TaxExempt, Shipping, BalanceDue;  // box texts
-    float TaxExemptAmount = 0, DiscountAmount = 0, AmountTendered = 0;
+    InvoiceTotals Totals;  // the amounts of the totals block and the total net due
 
     // The retail total of a customer who uses SSPs: each line's rounded SSP
     // times its quantity, in single precision; 0 for other customers.

@@ -66,7 +66,9 @@ void setWorkingCopies(core::SharedVariables& v) {
 // ProcessedInvoiceShown and keeps the SSP-rounding mark and
 // ItemsReviewedFlag.
 void clearInvoiceInProgress(core::SharedVariables& v, bool saving) {
-    for (core::FixedText<1>* f : {&v.SavedInvoiceOpened, &v.CompletingSavedInvoice, &v.NewInvoiceFlag}) *f = "";
+    for (core::FixedText<1>* f :
+         {&v.SavedInvoiceOpened, &v.CompletingSavedInvoice, &v.NewInvoiceFlag, &v.FromSavedInvoices})
+        *f = "";
     if (saving) v.ProcessedInvoiceShown = "";
     else v.ItemsReviewedFlag = "";
     v.ItemsEnteredFlag = "";
@@ -113,23 +115,62 @@ int copiesToPrint(const InvoiceScreen& inv) {
     return copies <= 0 ? 0 : core::toInteger(copies);
 }
 
+InvoiceTotals InvoiceScreen::totals() const {
+    return invoiceTotals({SubTotal, SalesTax, TaxExempt, Shipping, Discount, AmountTendered}, DiscountState);
+}
+
+std::optional<long> invoiceNumberValue(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    const std::size_t end = text.find_last_not_of(' ') + 1;
+    std::string_view digits = text.substr(first, end - first);
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    const std::size_t significant = digits.find_first_not_of('0');
+    if (significant == std::string_view::npos) return 0L;
+    digits.remove_prefix(significant);
+    if (digits.size() > 7) return std::nullopt;
+    return std::stol(std::string(digits));
+}
+
 bool numberInUse(const core::Session& s, const InvoiceScreen& inv) {
     const std::string name = savedInvoiceFileName(inv.InvoiceNumber);
     std::error_code ec;
     if (core::fs::is_regular_file(core::resolveName(invoiceImageFolder(s), name), ec)) return true;
-    if (!core::fs::is_regular_file(core::resolveName(savedInvoiceFolder(s), name), ec)) return false;
     const bool ownFile = completing(s) && !inv.CompletedFileName.empty() &&
                          savedInvoiceFileName(inv.CompletedFileName) == name;
-    return !ownFile;
+    if (!ownFile && core::fs::is_regular_file(core::resolveName(savedInvoiceFolder(s), name), ec)) return true;
+
+    // A processed invoice whose files are gone still stands in the
+    // transaction list and in its customer's open items.
+    const double number = core::val(inv.InvoiceNumber);
+    bool listed = false;
+    forEachInvoiceTransaction(s, [&](InvoiceTransaction& t) {
+        if (!listed && core::val(t.InvoiceNumber) == number) listed = true;
+    });
+    if (listed) return true;
+    const int customer = masters::findCustomerByName(s, core::FixedText<25>(inv.CustomerName).str());
+    if (customer == 0) return false;
+    std::vector<core::CustomerOpenItem> items;
+    try {
+        items = core::readOpenItems(s, customer);
+    } catch (const core::RuntimeError& e) {
+        // A file that ends inside an item still takes the new item at its
+        // end; its items are not known, so they use no number.
+        if (e.kind() != core::ErrorKind::BadRecord) throw;
+    }
+    for (const core::CustomerOpenItem& item : items)
+        if (core::val(item.InvoiceNumber) == number) return true;
+    return false;
 }
 
 namespace {
 
 std::optional<Refusal> checkNumberAndTotals(const InvoiceScreen& inv, bool copies) {
-    if (core::val(inv.InvoiceNumber) <= 0) return Refusal{"No Invoice Number", "Invoice Query", "Text7"};
+    const std::optional<long> number = invoiceNumberValue(inv.InvoiceNumber);
+    if (!number || *number <= 0) return Refusal{"No Invoice Number", "Invoice Query", "Text7"};
     if (copies && copiesToPrint(inv) < 1) return Refusal{"No Copies Number", "Copies Query", "Text16"};
-    if (core::val(inv.SubTotal) == 0 && core::val(inv.BalanceDue) == 0)
-        return Refusal{"INCOMPLETE ENTRIES", "FIELD ENTRIES QUERY", "Text4"};
+    const InvoiceTotals t = inv.totals();
+    if (t.subtotal == 0 && t.balance == 0) return Refusal{"INCOMPLETE ENTRIES", "FIELD ENTRIES QUERY", "Text4"};
     return std::nullopt;
 }
 
@@ -144,7 +185,8 @@ std::optional<Refusal> checkInvoiceForProcessing(core::Session& s, const Invoice
     if (numberInUse(s, inv)) return kNumberUsed;
 
     const core::FixedText<10> date(inv.InvoiceDate);
-    ItemUpdates updates = invoiceItemUpdates(s, masters::readItemImage(s), invoiceMonth(date.str()));
+    ItemUpdates updates =
+        invoiceItemUpdates(s, masters::readItemImage(s), invoiceMonth(date.str()), invoiceLineCount(s));
     if (!updates.misfit.empty())
         return Refusal{"The new quantity on hand of item " + trimmed(updates.misfit) + " will not fit in 6 characters",
                        "Quantity Query", ""};
@@ -208,14 +250,7 @@ InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const 
     p.InvoiceNotes = inv.InvoiceNotes;
     p.SkuCustomer = sku;
     p.Weight = s.Page1Sum;
-    p.SubTotal = inv.SubTotal;
-    p.SalesTax = inv.SalesTax;
-    p.TaxExempt = inv.TaxExempt;
-    p.Shipping = inv.Shipping;
-    p.BalanceDue = inv.BalanceDue;
-    p.TaxExemptAmount = core::toSingle(core::val(inv.TaxExempt));
-    p.DiscountAmount = inv.DiscountAmount;
-    p.AmountTendered = core::toSingle(core::val(inv.AmountTendered));
+    p.Totals = inv.totals();
 
     for (int i = 1; i <= lineCount; ++i) {
         if (core::val(s.LineQuantity[i]) == 0) continue;
@@ -280,13 +315,14 @@ InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const 
 
 // --- The items ------------------------------------------------------------------
 
-ItemUpdates invoiceItemUpdates(const core::SharedVariables& v, const core::RecordImage& items, int month) {
+ItemUpdates invoiceItemUpdates(const core::SharedVariables& v, const core::RecordImage& items, int month,
+                               int lineCount) {
     struct Sale {
         int slot;
         double quantity;
     };
     std::unordered_map<std::string, std::vector<Sale>> sales;
-    for (int i = 1; i <= kSlots; ++i) {
+    for (int i = 1; i <= std::min(lineCount, kSlots); ++i) {
         const std::string& number = v.LineItemNumber[i].str();
         if (number.compare(0, 5, "     ") == 0) continue;
         sales[number].push_back({i, core::val(core::padCut(v.LineQuantity[i], 6))});
@@ -320,22 +356,23 @@ ItemUpdates invoiceItemUpdates(const core::SharedVariables& v, const core::Recor
 
 // --- Ledger ---------------------------------------------------------------------
 
-InvoicePosting invoicePosting(const InvoiceScreen& inv) {
-    auto amount = [](const std::string& text) { return core::toSingle(core::val(text)); };
+InvoicePosting invoicePosting(const std::string& invoiceDate, const InvoiceTotals& t) {
     struct Slot {
         const char* flag;
         float account;
-        float amount;
+        double amount;
     };
+    // A tax-exempt sale is a sale: its amount is credited with the subtotal.
     const Slot slots[ledger::kSlots] = {
-        {"C", 401, amount(inv.SubTotal)},   {"C", 402, amount(inv.Shipping)}, {"C", 213, amount(inv.SalesTax)},
-        {"D", 110, amount(inv.BalanceDue)}, {"D", 511, inv.DiscountAmount},    {"D", 101, amount(inv.AmountTendered)},
+        {"C", 401, t.subtotal + t.taxExempt}, {"C", 402, t.shipping}, {"C", 213, t.salesTax},
+        {"D", 110, t.balance},                {"D", 511, t.discount}, {"D", 101, t.tendered},
     };
-    InvoicePosting p{ledger::newTransaction("GENJOUR", core::padCut(inv.InvoiceDate, 11), "SALES INVOICE"), {}};
+    InvoicePosting p{ledger::newTransaction("GENJOUR", core::padCut(invoiceDate, 11), "SALES INVOICE"), {}};
     for (int n = 1; n <= ledger::kSlots; ++n) {
         const Slot& slot = slots[n - 1];
-        ledger::setSlot(p.transaction, n, slot.flag, slot.account, slot.amount);
-        p.changes.push_back({slot.account, slot.amount, ledger::PostSign::Add});
+        const float amount = core::toSingle(toCents(slot.amount));
+        ledger::setSlot(p.transaction, n, slot.flag, slot.account, amount);
+        p.changes.push_back({slot.account, amount, ledger::PostSign::Add});
     }
     return p;
 }
@@ -399,15 +436,16 @@ InvoicePage planInvoiceProcessing(core::WriteStep& step, core::Session& s, const
     if (customer == 0) throw core::RuntimeError(core::ErrorKind::Refused, "Customer.dat", "the customer is not on file");
     const core::RecordImage items = masters::readItemImage(s);
     InvoicePage page = settleInvoicePage(s, inv, items, lineCount, roundResultText);
-    const ItemUpdates updates = invoiceItemUpdates(s, items, invoiceMonth(s.OpenItemDate.str()));
+    const ItemUpdates updates = invoiceItemUpdates(s, items, invoiceMonth(s.OpenItemDate.str()), lineCount);
     if (!updates.misfit.empty())
         throw core::RuntimeError(core::ErrorKind::Refused, items.path().filename().string(),
                                  "the quantity on hand of " + trimmed(updates.misfit) + " does not fit");
     const bool numbering = !core::numbersTypedByHand(s.InvoiceNumberingSetting) && !completing(s);
     const std::string fileName = savedInvoiceFileName(inv.InvoiceNumber);
+    const InvoiceTotals totals = inv.totals();
     const core::CustomerOpenItem openItem = core::invoiceOpenItem(
-        s.OpenItemDate.str(), core::val(inv.InvoiceNumber), core::val(inv.BalanceDue), inv.InvoiceNotes);
-    const InvoicePosting posting = invoicePosting(inv);
+        s.OpenItemDate.str(), core::val(inv.InvoiceNumber), totals.balance, inv.InvoiceNotes);
+    const InvoicePosting posting = invoicePosting(inv.InvoiceDate, totals);
 
     if (numbering) core::writeNextInvoiceNumber(step, s, nextNumberText(inv.InvoiceNumber));
     appendInvoiceTransaction(step, s, {inv.InvoiceNumber, inv.InvoiceDate, first(inv.CustomerName, 25),

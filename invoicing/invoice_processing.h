@@ -19,18 +19,19 @@
 //   printed (settleInvoicePage, invoicing/invoice_print.h); under
 //   automatic numbering, unless a saved invoice is being completed,
 //   "INVSEQEN.DAT" becomes the invoice's number + 1; the invoice joins
-//   "INVOICE.DAT"; the item counters of slots 1 to 24 move
+//   "INVOICE.DAT"; the item counters of the billed slots 1 to N move
 //   (invoiceItemUpdates); the customer gets its open item
 //   (core/open_items.h) and its item history for slots 1 to N
 //   (invoicing/customer_history.h); the saved-invoice file is written, then
 //   the image, after which the SSPs of the written lines are 0; last the
 //   journal transaction "GENJOUR" "SALES INVOICE" is posted (credits 401
-//   subtotal, 402 shipping, 213 sales tax; debits 110 balance due, 511 the
-//   discount amount, 101 amount tendered; every slot written, each amount
-//   added to both balances of its account, an account not on file
-//   skipped). N is LineIndex - 1. The balance due holds any tax-exempt
-//   amount, which no credit holds: such an invoice posts debits that
-//   exceed its credits by that amount.
+//   subtotal + tax exempt, 402 shipping, 213 sales tax; debits 110 balance
+//   due, 511 the discount, 101 amount tendered; every slot written, each
+//   amount added to both balances of its account, an account not on file
+//   skipped). N is LineIndex - 1. Every amount printed, kept in the open
+//   item and posted is the invoice's totals (InvoiceScreen::totals,
+//   invoicing/invoice_totals.h), so the debits equal the credits to the
+//   cent.
 //
 // Print / Process on each road, with its closing steps, is one write step
 // (core/write_step.h), and so is Save Only with its closing steps: the
@@ -41,12 +42,14 @@
 // once the cause is mended; its one message names the file.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/recordscan.h"
 #include "core/session.h"
 #include "core/write_step.h"
 #include "invoicing/invoice_files.h"
 #include "invoicing/invoice_print.h"
+#include "invoicing/invoice_totals.h"
 #include "ledger/gl_transactions.h"
 
 namespace plat {
@@ -76,11 +79,15 @@ struct InvoiceScreen {
     std::string AmountTendered;  // Text69
     std::string BalanceDue;      // Text70
     std::string TaxExempt;       // Text11
-    float DiscountAmount = 0;    // the discount amount the last Apply Discount worked out
+    InvoiceDiscount DiscountState;  // whether and how the discount stands in the balance
     std::string CompanyNumber;   // the customer's company, "1" to "5"
     // The saved-invoice file a saved invoice being completed was opened
     // from ("1042.inv"); empty for any other invoice.
     std::string CompletedFileName;
+
+    // The totals of the boxes and the discount (invoicing/invoice_totals.h):
+    // what is checked, printed, put in the open item and posted.
+    InvoiceTotals totals() const;
 };
 
 // A refused step: the message, its title and the box that gets the focus
@@ -97,11 +104,11 @@ ProcessRoad processRoad(const core::SharedVariables& v);
 int invoiceLineCount(const core::SharedVariables& v);
 
 // The checks of Print / Process, in order; the first that fails:
-//   the value of the number is 0 or less: "No Invoice Number" / "Invoice
-//     Query" (focus Text7);
+//   the number is not 1 to 7 digits (invoiceNumberValue), or is 0: "No
+//     Invoice Number" / "Invoice Query" (focus Text7);
 //   the copies round (halves to the even number) to less than 1: "No
 //     Copies Number" / "Copies Query" (Text16);
-//   the subtotal and the balance due are both 0: "INCOMPLETE ENTRIES" /
+//   the totals' subtotal and balance due are both 0: "INCOMPLETE ENTRIES" /
 //     "FIELD ENTRIES QUERY" (Text4);
 //   no customer carries the first 25 characters of the name: "Customer not
 //     found" / "Customer Query" (Text14);
@@ -112,6 +119,10 @@ int invoiceLineCount(const core::SharedVariables& v);
 //     "Quantity Query";
 //   the customer's item history cannot take the records the invoice adds:
 //     "The customer's item history is full" / "History Query".
+// A completed saved invoice's entries in "INVPRINT.DAT" are checked with
+// the planned closing writes, before the first copy prints: a damaged
+// entry refuses the step, naming the file and the entry
+// (removePendingInvoices).
 std::optional<Refusal> checkInvoiceForProcessing(core::Session& s, const InvoiceScreen& inv);
 
 // The checks of Save Only: the number and the totals as above; an invoice
@@ -119,9 +130,17 @@ std::optional<Refusal> checkInvoiceForProcessing(core::Session& s, const Invoice
 // "Invoice Already Processed" / "Invoice Query"; a used number as above.
 std::optional<Refusal> checkInvoiceForSaving(core::Session& s, const InvoiceScreen& inv);
 
-// Whether the invoice's number is used: its image exists, or its
-// saved-invoice file exists and is not the file of the saved invoice being
-// completed.
+// The number of an invoice-number box: 1 to 7 digits, leading zeros
+// aside, with blanks around them (" 0012" is 12); nullopt for anything
+// else ("12.5", "12abc", "1e3", "12345678", an empty box). The open-item
+// files keep invoice numbers as Singles, which hold seven digits exactly.
+std::optional<long> invoiceNumberValue(std::string_view text);
+
+// Whether the invoice's number is used: its image exists; its saved-invoice
+// file exists and is not the file of the saved invoice being completed; an
+// entry of "INVOICE.DAT" carries it (value 1, " 1050", as a number); or an
+// open item of the invoice's customer (when on file) carries it (value 2,
+// as a number).
 bool numberInUse(const core::Session& s, const InvoiceScreen& inv);
 
 // The copies to print: the value of the copies box rounded to a whole
@@ -156,7 +175,8 @@ InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const 
 // --- The items ------------------------------------------------------------------
 // The item records the invoice changes, from one walk of the item file:
 // every record whose 15-character item number equals a slot's (slots 1 to
-// 24; a slot whose item number begins with five blanks is skipped), each
+// `lineCount`, the lines the invoice bills; a slot whose item number
+// begins with five blanks is skipped), each
 // slot in turn: on hand less q (q the leading number of the quantity cut
 // to 6; a blank on hand is 0), stored as its plain text; the day, week,
 // month and year counters and the month `month` (1 to 12, 0 none) of the
@@ -166,15 +186,18 @@ struct ItemUpdates {
     std::vector<std::pair<int, core::ItemRecord>> records;  // in record order
     std::string misfit;
 };
-ItemUpdates invoiceItemUpdates(const core::SharedVariables& v, const core::RecordImage& items, int month);
+ItemUpdates invoiceItemUpdates(const core::SharedVariables& v, const core::RecordImage& items, int month,
+                               int lineCount);
 
 // --- Ledger ---------------------------------------------------------------------
-// The invoice's journal transaction and the six balance changes.
+// The invoice's journal transaction and the six balance changes, from its
+// totals: C 401 subtotal + tax exempt, C 402 shipping, C 213 sales tax,
+// D 110 balance due, D 511 discount, D 101 amount tendered, each a Single.
 struct InvoicePosting {
     ledger::GlTransaction transaction;
     std::vector<ledger::BalanceChange> changes;
 };
-InvoicePosting invoicePosting(const InvoiceScreen& inv);
+InvoicePosting invoicePosting(const std::string& invoiceDate, const InvoiceTotals& totals);
 
 // The saved-invoice file of the invoice: the header from the boxes (the
 // name at 25), N rows and the trailer (the customer notes and terms at 25,
@@ -209,8 +232,9 @@ void planInvoiceSave(core::WriteStep& step, core::Session& s, const InvoiceScree
 
 // The closing writes of Print / Process on every road, planned into
 // `step`: the hand-over files emptied; a completed saved invoice's entries
-// (and those numbered 0) removed from "INVPRINT.DAT"; "Custpick.DAT" set to
-// CustomerKeyRecord.
+// (and those numbered 0) removed from "INVPRINT.DAT" (a damaged entry
+// throws core::RuntimeError naming the file and the entry, before anything
+// is written or printed); "Custpick.DAT" set to CustomerKeyRecord.
 void planProcessedInvoiceClosing(core::WriteStep& step, core::Session& s, const InvoiceScreen& inv);
 // The closing writes of Save Only: the hand-over files emptied,
 // "Custpick.DAT" set to CustomerKeyRecord.
@@ -224,13 +248,14 @@ bool endImageReprint(core::Session& s);
 
 // Once the step of Print / Process is written, on every road: on the
 // customer's open-items road its flag and ProcessedInvoiceShown cleared;
-// the invoice in progress cleared. True on the open-items road (the pick
+// the invoice in progress cleared, FromSavedInvoices with it (a later
+// invoice's Exit does not go back to the saved invoices). True on the open-items road (the pick
 // and open-item screens are then closed too).
 bool finishProcessedInvoice(core::Session& s);
 
 // Once the step of Save Only is written: the invoice in progress cleared
-// (ProcessedInvoiceShown too, the SSP-rounding mark and ItemsReviewedFlag
-// kept).
+// (ProcessedInvoiceShown and FromSavedInvoices too, the SSP-rounding mark
+// and ItemsReviewedFlag kept).
 void finishSavedInvoice(core::Session& s);
 
 } // namespace invoicing

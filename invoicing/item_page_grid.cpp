@@ -170,6 +170,42 @@ void ItemPageGrid::copyRowsToLines(bool withStock) {
     }
 }
 
+bool ItemPageGrid::extendRowsAgain() {
+    if (road_) return true;
+    core::Session& s = session();
+    for (int row = 1; row <= kRows; ++row) {
+        const ItemRowBoxes& r = kItemRows[row - 1];
+        const std::string quantity = boxText(row, &ItemRowBoxes::quantity);
+        const std::string extension = boxText(row, &ItemRowBoxes::extension);
+        const auto blank = [](const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; };
+        if (blank(quantity) && blank(extension)) continue;
+        const char* refused = nullptr;
+        LineFigures f;
+        if (!core::wholeNumber(quantity)) {
+            refused = r.quantity;
+        } else if (!core::wholeNumber(boxText(row, &ItemRowBoxes::price))) {
+            refused = r.price;
+        } else if (core::val(quantity) == 0) {
+            // No quantity: nothing billed.
+            f.outcome = LineFigures::Outcome::Extended;
+            f.extension = core::formatNumber(0.0, "######.00");
+        } else {
+            f = extendLine(quantity, boxText(row, &ItemRowBoxes::price), s.LineUnitWeight[line(row)].str(),
+                           boxText(row, &ItemRowBoxes::stock));
+            if (f.outcome != LineFigures::Outcome::Extended) refused = r.quantity;
+        }
+        if (refused) {
+            program().beep();
+            get(refused).SetFocus();
+            return false;
+        }
+        if (core::formatNumber(core::val(extension), "######.00") == f.extension) continue;
+        get(r.extension).text = f.extension;
+        get(r.weight).text = weightText(f.weight, false);
+    }
+    return true;
+}
+
 // --- Item number ---------------------------------------------------------------
 
 void ItemPageGrid::itemNumberEnter(int row) {

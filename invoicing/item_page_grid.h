@@ -102,6 +102,15 @@ public:
     // 15, description, quantity, price and extension as they stand, the
     // weight as its leading number; the stock box too when `withStock`.
     void copyRowsToLines(bool withStock);
+    // Before an invoice page's rows are stored (More, Back, Done): a row
+    // whose quantity or unit price no longer gives its extension (one
+    // changed without Enter) is extended again as Enter in its quantity box
+    // extends it, its extension and weight boxes set anew. A row with a
+    // quantity or an extension whose quantity, or unit price, is not wholly
+    // a number is refused: a beep, the focus to that box, and false, with
+    // nothing stored. Rows without a quantity and an extension pass; so
+    // does every row of another road.
+    bool extendRowsAgain();
 
 protected:
     // Builds the grid with the column headings of this page (left to right:

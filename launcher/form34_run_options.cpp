@@ -24,54 +24,48 @@ constexpr int kRed = 0x0000FF;         // the frame round Save
 constexpr int kLabelLeft = 240, kLabelWidth = 3240, kBoxLeft = 3600, kRowHeight = 285;
 } // namespace
 
+const RunOptionsLayout& usaRunOptionsLayout() {
+    // Top to bottom, one row every 480 twips. Text12, the tax rate, has no
+    // key handling: Enter there moves nowhere.
+    static const RunOptionsLayout layout{
+        {
+            {"Text1", "Label1", "   Use Automatic Invoice Numbers (Y/N)", 480, 615, true, "Text2"},
+            {"Text2", "Label2", "  Invoice Number Sequence Set At:", 960, 1335, false, "Text3"},
+            {"Text3", "Label3", "  Total Categories in use:", 1440, 1335, false, "Text4"},
+            {"Text4", "Label4", " Company Name:", 1920, 4800, true, "Text5"},
+            {"Text5", "Label5", " Company Address:", 2400, 4800, true, "Text6"},
+            {"Text6", "Label6", "  Company City State and Zip:", 2880, 4800, true, "Text7"},
+            {"Text7", "Label7", " Company Phone:", 3360, 2415, false, "Text9"},
+            {"Text9", "Label8", "   Use Automatic PO Numbers (Y/N)", 3840, 615, true, "Text10"},
+            {"Text10", "Label9", "  PO Number Sequence Set At:", 4320, 1335, false, "Text12"},
+            {"Text12", "Label10", " State tax %  Example 6", 4800, 615, false, ""},
+        },
+        {"Text12"},
+    };
+    return layout;
+}
+
 void Form34RunOptions::build() {
     caption = "System Run Options";
     width = 10380;
     height = 6900;
     backColour = kLightGreen;
 
-    struct Row {
-        const char* box;
-        const char* label;
-        int width;
-        bool capitals;
-    };
-    // Top to bottom, one row every 480 twips.
-    const Row rows[] = {
-        {"Text1", "   Use Automatic Invoice Numbers (Y/N)", 615, true},
-        {"Text2", "  Invoice Number Sequence Set At:", 1335, false},
-        {"Text3", "  Total Categories in use:", 1335, false},
-        {"Text4", " Company Name:", 4800, true},
-        {"Text5", " Company Address:", 4800, true},
-        {"Text6", "  Company City State and Zip:", 4800, true},
-        {"Text7", " Company Phone:", 2415, false},
-        {"Text9", "   Use Automatic PO Numbers (Y/N)", 615, true},
-        {"Text10", "  PO Number Sequence Set At:", 1335, false},
-        {"Text12", " State tax %  Example 6", 615, false},
-    };
-    int top = 480;
-    int n = 0;
-    for (const Row& r : rows) {
-        ++n;
-        label("Label" + std::to_string(n), r.label, {kLabelLeft, top + 30, kLabelWidth, kRowHeight});
-        textBox(r.box, {kBoxLeft, top, r.width, kRowHeight});
-        top += 480;
+    for (const RunOptionsRow& r : layout_.rows) {
+        plat::Control& l = label(r.labelName, r.label, {kLabelLeft, r.top + 30, kLabelWidth, kRowHeight});
+        if (r.labelFont[0] != '\0') l.fontName = r.labelFont;
+        if (r.labelFontSize > 0) l.fontSize = r.labelFontSize;
+        textBox(r.box, {kBoxLeft, r.top, r.width, kRowHeight});
     }
     // The start-in-Main-Gate value, carried from load to save unseen.
     plat::Control& gate = textBox("Text8", {kBoxLeft + 5040, 480, 615, kRowHeight});
     gate.visible = false;
 
     // Key handling: capitals where marked, Enter along the chain.
-    const char* chain[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text9", "Text10"};
-    const char* nextOf[] = {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text9", "Text10", "Text12"};
-    for (std::size_t i = 0; i < std::size(chain); ++i) {
-        bool capitals = false;
-        for (const Row& r : rows)
-            if (std::string(r.box) == chain[i]) capitals = r.capitals;
-        attachRunOptionsKeys(get(chain[i]), capitals, &get(nextOf[i]));
-    }
+    for (const RunOptionsRow& r : layout_.rows)
+        if (r.capitals || r.next[0] != '\0')
+            attachRunOptionsKeys(get(r.box), r.capitals, r.next[0] != '\0' ? &get(r.next) : nullptr);
     attachRunOptionsKeys(gate, true, &get("Text4"));
-    // Text12 has no handler: Enter there moves nowhere.
 
     // The order of work: the boxes (1), then Save (2).
     plat::Control& one = label("Label20", "1", {8760, 2040, 600, 840});
@@ -120,7 +114,8 @@ void Form34RunOptions::Load() {
     get("Text7").text = b.companyPhone;
     get("Text9").text = b.poNumbering;
     get("Text10").text = b.nextPo;
-    get("Text12").text = b.taxPercent;
+    for (std::size_t i = 0; i < layout_.rateBoxes.size(); ++i)
+        get(layout_.rateBoxes[i]).text = i < b.taxRates.size() ? b.taxRates[i] : std::string();
     plat::Control& warning = get("ribTravelVia", 0);
     warning.visible = true;
     warning.marqueeStyle = 3;
@@ -146,7 +141,7 @@ void Form34RunOptions::save() {
     b.gateStart = get("Text8").text;
     b.poNumbering = get("Text9").text;
     b.nextPo = get("Text10").text;
-    b.taxPercent = get("Text12").text;
+    for (const char* box : layout_.rateBoxes) b.taxRates.push_back(get(box).text);
     writeRunOptionsBoxes(session(), b, *categories, unreadable_);
     Unload();
 }

@@ -18,7 +18,6 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         {"Form72", "SKU, SSP, and Price exception report", "", E::WorldOnly},
         // Buy inventory
         {"Form55", "Vendor cash purchases  ", "", E::Both},
-        {"Form25", "Unprocessed Purchase Orders", "", E::Both},
         {"Form17", "Vendor Cost Exceptions", "", E::Both},
         {"Form49", "A/P Search for items on order", "", E::Both},
         {"Form51", "PO Worksheet Page 1", "", E::Both},
@@ -27,34 +26,21 @@ const std::vector<PlaceholderRow>& placeholderRows() {
         // Reports
         {"Form74", "Item Price Lists", "", E::WorldOnly},
         {"Form12", "Sales & Inventory Report", "", E::Both},
-        {"Form29", "Company 24 Month Item History", "", E::Both},
         {"Form41", "Inventory Adjustment Report", "", E::Both},
         {"Form40", "Item Sales Ranking", "", E::Both},
         {"Form85", "Customer Lists ", "", E::WorldOnly},
         {"Form15", "Customer Sorts ", "", E::WorldOnly},
-        {"Form31", "Printer 24 Month Customer Item Sales Money", "", E::Both},
-        {"Form58", "Monthly Customer Sales Money", "", E::Both},
-        {"Form81", "Customer Item Sales Count", "", E::Both},
         {"Form47", "Customer Item Count and Sales Ranking", "", E::Both},
         {"Form48", "Report of Customers Who Have Not Bought In Selected Months", "", E::Both},
-        {"Form33", "Printer 24 Month Purchases", "", E::Both},
         {"Form50", "Display / Print item cost exceptions ", "", E::Both},
         {"Form30", "Invoice Transactions", "", E::WorldOnly},
         {"Form39", "Salesman Report", "", E::Both},
-        // Databases
-        {"Form75", "Customers", "", E::WorldOnly},
         // Accounting
         {"Form45", "Print A/R Statements", "", E::WorldOnly},
         {"Form43", "Customer Balances", "", E::WorldOnly},
         {"Form5", "A/R Ledger", "", E::WorldOnly},
-        {"Form36", "A/P Screen statements / Due dates", "", E::Both},
-        {"Form44", "Vendor Balances", "", E::Both},
-        {"Form16", "A/P Ledger", "", E::Both},
         // Processing
-        {"Form63", "Zero Company, Customer and Vendor Sales History", "", E::Both},
         {"Form37", "Zero Invoice Transaction File", "", E::WorldOnly},
-        // System options: the World edition's run options screen
-        {"Form34", "System Run Options", "", E::WorldOnly},
         // The Main Gate (the World edition's is not built yet)
         {"Form99", "Moonport-USA-Main Gate", "Moonport-World-Main Gate", E::WorldOnly},
     };
@@ -69,9 +55,11 @@ void PlaceholderForm::build() {
 }
 
 void registerPlaceholders(plat::Program& p) {
-    if (p.id() == plat::ProgramId::Payroll) return;  // the payroll program has screens of its own
+    // The payroll program registers its own rows only; the editions skip them.
+    bool payroll = p.id() == plat::ProgramId::Payroll;
     bool world = p.id() == plat::ProgramId::World;
     for (const PlaceholderRow& row : placeholderRows()) {
+        if ((row.editions == PlaceholderEditions::PayrollOnly) != payroll) continue;
         if (row.editions == PlaceholderEditions::WorldOnly && !world) continue;
         std::string caption = world && !row.worldCaption.empty() ? row.worldCaption : row.caption;
         std::string name = row.form;

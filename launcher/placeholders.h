@@ -10,7 +10,9 @@
 
 namespace launcher {
 
-enum class PlaceholderEditions { Both, WorldOnly };
+// Which programs register a row: the USA and World editions, the World
+// edition only, or the payroll program only.
+enum class PlaceholderEditions { Both, WorldOnly, PayrollOnly };
 
 struct PlaceholderRow {
     std::string form;

@@ -16,34 +16,20 @@ namespace launcher {
 
 namespace {
 
-using ValueReader = std::function<void(core::SeqReader&)>;
-
-// Reads one file value by value: each reader takes the next value. A file
-// that cannot be opened, that ends early or whose next value cannot be
-// read stops there; what was read stays read, and `out` says so.
-void readValues(core::Session& s, const std::string& usaName, const std::vector<ValueReader>& values,
+// Reads one file by the reading rule; the message of a file not read
+// whole goes to `out`, and a file of which nothing could be read is noted
+// under `name`, as `out`'s lists name it.
+void readValues(const core::fs::path& p, const std::string& name, const std::vector<SettingsValueReader>& values,
                 RunOptionsRead& out) {
-    std::size_t done = 0;
-    try {
-        core::fs::path p = s.dataPath(usaName);
-        core::SeqReader r(core::readFile(p), p.filename().string());
-        for (const ValueReader& v : values) {
-            v(r);
-            ++done;
-        }
-        return;
-    } catch (const core::RuntimeError& e) {
-        std::string what;
-        if (e.kind() == core::ErrorKind::FileNotFound) {
-            what = "Its boxes stay empty; Save writes the file anew.";
-        } else if (done == 0) {
-            what = "Its boxes stay empty; Save leaves the file as it is unless they are filled.";
-            out.unreadable.push_back(usaName);
-        } else {
-            what = "The values before it are shown; Save writes them back with what is typed.";
-        }
-        out.problems.push_back(e.message() + ". " + what);
-    }
+    SettingsFileRead read = readSettingsValues(p, values);
+    if (read.state == SettingsFileRead::State::Whole) return;
+    if (read.state == SettingsFileRead::State::Unreadable) out.unreadable.push_back(name);
+    out.problems.push_back(settingsProblemText(read));
+}
+
+void readValues(core::Session& s, const std::string& usaName, const std::vector<SettingsValueReader>& values,
+                RunOptionsRead& out) {
+    readValues(s.dataPath(usaName), usaName, values, out);
 }
 
 bool listed(const std::vector<std::string>& names, const std::string& name) {
@@ -55,6 +41,12 @@ bool allEmpty(std::initializer_list<const std::string*> boxes) {
 }
 
 } // namespace
+
+int taxRateCount(core::Edition e) { return e == core::Edition::World ? core::kItemTaxRateCount : 1; }
+
+std::string taxRateFileName(core::Edition e) {
+    return e == core::Edition::World ? core::kItemTaxRatesFile : "STATETAX.DAT";
+}
 
 RunOptionsRead readRunOptionsBoxes(core::Session& s) {
     RunOptionsRead out;
@@ -93,8 +85,14 @@ RunOptionsRead readRunOptionsBoxes(core::Session& s) {
                 [&](core::SeqReader& r) { b.poNumbering = s.PoNumberingSetting = r.readText(); }},
                out);
     s.slots.close(5);
-    readValues(s, "STATETAX.DAT",
-               {[&](core::SeqReader& r) { b.taxPercent = core::generalText(r.readSingle()); }}, out);
+    // The rates: one value each, the boxes of those not read left empty.
+    const int rates = taxRateCount(s.edition());
+    b.taxRates.assign(static_cast<std::size_t>(rates), std::string());
+    std::vector<SettingsValueReader> rateReaders;
+    for (std::size_t i = 0; i < b.taxRates.size(); ++i)
+        rateReaders.push_back([&b, i](core::SeqReader& r) { b.taxRates[i] = core::generalText(r.readSingle()); });
+    const core::fs::path rateFile = s.isWorld() ? core::itemTaxRatesPath(s) : s.dataPath("STATETAX.DAT");
+    readValues(rateFile, taxRateFileName(s.edition()), rateReaders, out);
     return out;
 }
 
@@ -110,7 +108,10 @@ void writeRunOptionsBoxes(core::Session& s, const RunOptionsBoxes& b, int16_t ca
                           const std::vector<std::string>& unreadable) {
     // Every number first: nothing is written when one cannot be held.
     float nextPo = core::toSingle(core::val(b.nextPo));
-    float tax = core::toSingle(core::val(b.taxPercent));
+    core::ItemTaxRates rates{};  // the USA edition's one rate is the first
+    const std::size_t rateCount = static_cast<std::size_t>(taxRateCount(s.edition()));
+    for (std::size_t i = 0; i < rateCount && i < b.taxRates.size(); ++i)
+        rates[i] = core::toSingle(core::val(b.taxRates[i]));
 
     // A file that could not be read at all, and for which nothing was
     // typed, keeps what it holds.
@@ -122,7 +123,10 @@ void writeRunOptionsBoxes(core::Session& s, const RunOptionsBoxes& b, int16_t ca
     const bool headings = !keep(core::headingsFileName(1),
                                 {&b.companyName, &b.companyAddress, &b.companyCityStateZip, &b.companyPhone});
     const bool options = !keep("SYSRUN.DAT", {&b.categories, &b.invoiceNumbering, &b.gateStart, &b.poNumbering});
-    const bool stateTax = !keep("STATETAX.DAT", {&b.taxPercent});
+    bool noRateTyped = true;
+    for (std::size_t i = 0; i < rateCount && i < b.taxRates.size(); ++i)
+        noRateTyped = noRateTyped && b.taxRates[i].empty();
+    const bool taxFile = !(listed(unreadable, taxRateFileName(s.edition())) && noRateTyped);
 
     const core::FixedText<1> gateStart(b.gateStart.substr(0, 1));
     core::RunOptions o;
@@ -139,7 +143,8 @@ void writeRunOptionsBoxes(core::Session& s, const RunOptionsBoxes& b, int16_t ca
         if (po) core::writeNextPoNumber(step, s, nextPo);
         if (headings) core::writeHeadings(step, s, 1, {b.companyName, b.companyAddress, b.companyCityStateZip, b.companyPhone});
         if (options) core::writeRunOptions(step, s, o);
-        if (stateTax) core::writeStateTaxPercent(step, s, tax);
+        if (taxFile && s.isWorld()) core::writeItemTaxRates(step, s, rates);
+        if (taxFile && !s.isWorld()) core::writeStateTaxPercent(step, s, rates[0]);
         step.commit();
     }
 
@@ -160,6 +165,41 @@ void writeRunOptionsBoxes(core::Session& s, const RunOptionsBoxes& b, int16_t ca
         s.GateStartFlag = gateStart;
         s.PoNumberingSetting = o.AutoPoNumbers;
     }
+}
+
+SettingsFileRead readSettingsValues(core::Session& s, const std::string& usaName,
+                                    const std::vector<SettingsValueReader>& values) {
+    return readSettingsValues(s.dataPath(usaName), values);
+}
+
+SettingsFileRead readSettingsValues(const std::filesystem::path& p, const std::vector<SettingsValueReader>& values) {
+    SettingsFileRead out;
+    std::size_t done = 0;
+    try {
+        core::SeqReader r(core::readFile(p), p.filename().string());
+        for (const SettingsValueReader& v : values) {
+            v(r);
+            ++done;
+        }
+        return out;
+    } catch (const core::RuntimeError& e) {
+        out.error = e.message();
+        if (e.kind() == core::ErrorKind::FileNotFound) out.state = SettingsFileRead::State::Missing;
+        else if (done == 0) out.state = SettingsFileRead::State::Unreadable;
+        else out.state = SettingsFileRead::State::Partial;
+    }
+    return out;
+}
+
+std::string settingsProblemText(const SettingsFileRead& read) {
+    switch (read.state) {
+    case SettingsFileRead::State::Whole: return {};
+    case SettingsFileRead::State::Missing: return read.error + ". Its boxes stay empty; Save writes the file anew.";
+    case SettingsFileRead::State::Unreadable:
+        return read.error + ". Its boxes stay empty; Save leaves the file as it is unless they are filled.";
+    case SettingsFileRead::State::Partial: break;
+    }
+    return read.error + ". The values before it are shown; Save writes them back with what is typed.";
 }
 
 } // namespace launcher

@@ -66,6 +66,18 @@ IncomeTotals incomeTotals(const std::vector<GlAccountRecord>& records) {
     return t;
 }
 
+CloseSums closeSums(const std::vector<GlAccountRecord>& records) {
+    CloseSums sums;
+    for (const GlAccountRecord& r : records)
+        if (isIncomeAccount(r)) {
+            const double sign = incomeKind(r) == IncomeKind::Revenue ? 1 : -1;
+            sums.income = core::toSingle(static_cast<double>(sums.income) + sign * r.MonthBalance);
+        }
+    for (const GlAccountRecord& r : records)
+        if (isExpenseAccount(r)) sums.expenses = core::toSingle(static_cast<double>(sums.expenses) + r.MonthBalance);
+    return sums;
+}
+
 std::vector<GlAccountRecord> readAccountsForStatement(core::Session& s) {
     std::vector<GlAccountRecord> records = readAllAccounts(s);
     if (!records.empty()) s.CurrentAccount = records.back();
@@ -82,7 +94,14 @@ std::optional<CloseRefusal> closeAccounts(std::vector<GlAccountRecord>& records,
     if (period == ClosePeriod::Year && retained < 0)
         return CloseRefusal{"No Retained Earnings Account (flag R) in " + fileName, kCloseTitle};
 
-    const double net = incomeTotals(records).monthNet();
+    CloseSums sums;
+    try {
+        sums = closeSums(records);
+    } catch (const core::RuntimeError& e) {
+        if (e.kind() != core::ErrorKind::Overflow) throw;
+        throw core::RuntimeError(core::ErrorKind::Overflow, fileName, "the month's sums would be out of range");
+    }
+    const double net = static_cast<double>(sums.income) - static_cast<double>(sums.expenses);
     changes.written.assign(records.size(), false);
     // The income pass, then the expense pass.
     for (auto isClosed : {isIncomeAccount, isExpenseAccount}) {
@@ -100,7 +119,13 @@ std::optional<CloseRefusal> closeAccounts(std::vector<GlAccountRecord>& records,
         e.YearBalance = addedBalance(e, e.YearBalance, net, fileName);
         return std::nullopt;
     }
-    const double carried = net + e.YearBalance;
+    // The carried earnings are a Single, as the sums are.
+    float carried = 0;
+    try {
+        carried = core::toSingle(static_cast<double>(sums.income) + e.YearBalance - static_cast<double>(sums.expenses));
+    } catch (const core::RuntimeError&) {
+        throw core::RuntimeError(core::ErrorKind::Overflow, fileName, "the year's earnings would be out of range");
+    }
     e.YearBalance = 0;
     GlAccountRecord& r = records[static_cast<std::size_t>(retained)];
     r.YearBalance = addedBalance(r, r.YearBalance, carried, fileName);

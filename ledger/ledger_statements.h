@@ -44,6 +44,17 @@ struct IncomeTotals {
 };
 IncomeTotals incomeTotals(const std::vector<core::GlAccountRecord>& records);
 
+// The close's own sums of the month balances (the income rule above), kept
+// as Singles: each addition, income accounts then expense accounts in file
+// order, is rounded to single precision, so a sum past 2^24 loses what a
+// Single cannot hold, as the close always has; the statement's totals above
+// stay in double precision. Throws core::RuntimeError(Overflow) for a sum
+// beyond a Single.
+struct CloseSums {
+    float income = 0, expenses = 0;
+};
+CloseSums closeSums(const std::vector<core::GlAccountRecord>& records);
+
 // Every account of the file, for a statement: the last record read stays in
 // the session's CurrentAccount, as every ledger listing leaves it.
 std::vector<core::GlAccountRecord> readAccountsForStatement(core::Session& s);
@@ -78,10 +89,11 @@ struct CloseChanges {
 //          month's net income plus the current-earnings year balance is
 //          added to the year balance of the first account flagged "R", and
 //          the current-earnings year balance becomes 0.
-// The month's net income is incomeTotals(...).monthNet() of the records as
-// they were. New balances are rounded to single precision; a sum beyond a
-// Single throws RuntimeError(Overflow) naming `fileName` and the account,
-// the records then being only partly closed (the caller writes nothing).
+// The month's net income is closeSums(...) of the records as they were,
+// income less expenses; the carried earnings of the year close are a Single
+// too. New balances are rounded to single precision; a sum beyond a Single
+// throws RuntimeError(Overflow) naming `fileName` (and the account), the
+// records then being only partly closed (the caller writes nothing).
 // A chart without the account the close carries into is refused: the
 // refusal names `fileName`, and the records are left as they were.
 std::optional<CloseRefusal> closeAccounts(std::vector<core::GlAccountRecord>& records, ClosePeriod period,

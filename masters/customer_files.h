@@ -23,6 +23,8 @@
 // core::RuntimeError naming the file or folder.
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/records.h"
@@ -30,6 +32,23 @@
 #include "masters/master_files.h"
 
 namespace masters {
+
+// --- The record type of an edition -------------------------------------------
+// Calls `f` with the customer record type of the edition as a
+// std::type_identity tag (core::CustomerRecord in the USA edition,
+// core::WorldCustomerRecord in the World edition) and returns what it
+// returns, so that a screen running in either program names the record type
+// once, where it reads or writes customers:
+//     withCustomerRecord(s, [&]<class R>(std::type_identity<R>) { return customerCount<R>(s); });
+// A template of this file called without its record type reads the USA
+// file; every screen the World program registers goes through here instead.
+template <class F> decltype(auto) withCustomerRecord(core::Edition e, F&& f) {
+    if (e == core::Edition::World) return std::forward<F>(f)(std::type_identity<core::WorldCustomerRecord>{});
+    return std::forward<F>(f)(std::type_identity<core::CustomerRecord>{});
+}
+template <class F> decltype(auto) withCustomerRecord(const core::Session& s, F&& f) {
+    return withCustomerRecord(s.edition(), std::forward<F>(f));
+}
 
 // The record a delete leaves: Name and ShipName "OPEN", AlphaCode "O",
 // SspPercent 0, every other text blank.

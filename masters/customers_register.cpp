@@ -9,8 +9,8 @@
 
 namespace masters {
 void registerCustomerForms(plat::Program& p) {
-    // The World edition's customer screen keeps its own record and boxes;
-    // until it is built the World program keeps its stand-in.
+    // The World edition's customer screen is this screen on the World record
+    // and boxes, registered by the World area (world/register.h).
     if (p.id() != plat::ProgramId::World)
         p.registerForm("Form75", [](plat::Program& pr) { return std::make_unique<Form75Customers>(pr); });
     p.registerForm("Form77", [](plat::Program& pr) { return std::make_unique<Form77Vendors>(pr); });

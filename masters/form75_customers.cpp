@@ -122,7 +122,14 @@ const CustomerScreenLayout& usaCustomerLayout() {
     return layout;
 }
 
-Form75Customers::Form75Customers(plat::Program& p) : MasterScreen(p, "Form75"), layout_(usaCustomerLayout()) {}
+Form75Customers::Form75Customers(plat::Program& p) : Form75Customers(p, core::Edition::Usa, usaCustomerLayout()) {}
+
+Form75Customers::Form75Customers(plat::Program& p, core::Edition edition, const CustomerScreenLayout& layout)
+    : MasterScreen(p, "Form75"), edition_(edition), layout_(layout) {}
+
+int Form75Customers::customerCountHere() const {
+    return withRecord([this]<class R>(std::type_identity<R>) { return customerCount<R>(session()); });
+}
 
 // --- Design ----------------------------------------------------------------
 
@@ -273,6 +280,7 @@ void Form75Customers::buildChangePage() {
     plat::Control& number = textBox("Text46", {2200, kTop + 800, 1200, kBoxHeight});
     onPage(number, page);
     number.monospace = true;
+    number.maxLength = layout_.changeNumberMaxLength;
     onEnterKey(number, false, [this] { changeNumberLookUp(); });
     placeLabel("Label28", "  <Hit Enter>", page, {2200, kTop + 1150, 1600, kBoxHeight});
     placeLabel("Label29", "Rec. #", page, {240, kTop + 1600, 800, kBoxHeight});
@@ -382,7 +390,7 @@ void Form75Customers::Load() {
 // The number the next customer gets; a file of 32767 customers can take no
 // more, and the box says so.
 void Form75Customers::showNextNumber() {
-    int count = customerCount(session());
+    int count = customerCountHere();
     get("Text79").text = count >= core::kMaxRecordNumber ? "File full" : std::to_string(count + 1);
 }
 
@@ -427,8 +435,10 @@ void Form75Customers::resetDeletePage() {
 bool Form75Customers::customerQuery(bool showNotFound) {
     core::Session& s = session();
     plat::Control& name = get("Text1");
-    int found = findCustomerByNamePrefix(s, name.text);
-    return nameQuery(kQueryTexts, found, customerCount(s), name, get("Text80"), s.CustomerFoundFlag, showNotFound);
+    int found = withRecord(
+        [&]<class R>(std::type_identity<R>) { return findCustomerByNamePrefix<R>(s, name.text); });
+    return nameQuery(kQueryTexts, found, customerCountHere(), name, get("Text80"), s.CustomerFoundFlag,
+                     showNotFound);
 }
 
 void Form75Customers::nameEnter() {
@@ -440,7 +450,6 @@ void Form75Customers::nameEnter() {
 }
 
 void Form75Customers::saveNewCustomer() {
-    core::Session& s = session();
     if (customerQuery(false)) return;
     const std::string& name = get("Text1").text;
     const std::string& alpha = get("Text14").text;
@@ -451,11 +460,15 @@ void Form75Customers::saveNewCustomer() {
     if (alpha[0] == ' ') return;
     if (level.empty()) return refuse("No Price Level (1-9)", "Price Level Query", &get("Text9"));
     if (level[0] == ' ') return;
+    withRecord([this]<class R>(std::type_identity<R>) { saveNewCustomerAs<R>(); });
+}
 
-    core::CustomerRecord r{};
+template <class R> void Form75Customers::saveNewCustomerAs() {
+    core::Session& s = session();
+    R r{};
     for (const BoxSpec& b : layout_.addBoxes) setMemberText(r, b.member, get(b.box).text);
     if (get("Text6").text.empty()) r.CompanyNumber = "1";
-    int n = appendCustomer(s, r);
+    int n = appendCustomer<R>(s, r);
     s.RecordCounter = static_cast<int16_t>(n);
     s.RecordNumberText = std::to_string(n);
     s.GoToDataFolder();
@@ -471,36 +484,45 @@ void Form75Customers::saveNewCustomer() {
 void Form75Customers::changeAlphaLookUp(int keyCode) {
     char letter = alphaLetterOfKey(keyCode);
     plat::Control& list = get("List1");
-    for (const FoundRecord& c : customersByAlpha(session(), letter, true))
+    const auto found = withRecord(
+        [&]<class R>(std::type_identity<R>) { return customersByAlpha<R>(session(), letter, true); });
+    for (const FoundRecord& c : found)
         changeRows_.add(list, fourDigits(c.number) + " " + c.name, c.number);
     list.SetFocus();
 }
 
 void Form75Customers::showForChange(int n, bool setKey) {
     core::Session& s = session();
-    core::CustomerRecord r = readCustomer(s, n);
+    withRecord([this, n]<class R>(std::type_identity<R>) { showForChangeAs<R>(n); });
     s.CurrentRecordNumber = static_cast<int16_t>(n);
-    for (const BoxSpec& b : layout_.changeBoxes) get(b.box).text = memberText(r, b.member);
     get("Text40").text = std::to_string(n);
     if (setKey) s.CustomerKey = std::to_string(n);
     get("Text16").SetFocus();
 }
 
+template <class R> void Form75Customers::showForChangeAs(int n) {
+    const R r = readCustomer<R>(session(), n);
+    for (const BoxSpec& b : layout_.changeBoxes) get(b.box).text = memberText(r, b.member);
+}
+
 void Form75Customers::changeNumberLookUp() {
-    int n = recordNumberFromText(get("Text46").text, customerCount(session()));
+    int n = recordNumberFromText(get("Text46").text, customerCountHere());
     if (n > 0) showForChange(n, false);
 }
 
 void Form75Customers::saveChange() {
-    core::Session& s = session();
     // Only the customer shown on this page is written; with none shown
     // (after a save, a refresh or a page change) nothing is.
-    int n = recordNumberFromText(get("Text40").text, customerCount(s));
+    int n = recordNumberFromText(get("Text40").text, customerCountHere());
     if (get("Text40").text.empty() || n == 0) return;
-    core::CustomerRecord r{};
-    for (const BoxSpec& b : layout_.changeBoxes) setMemberText(r, b.member, get(b.box).text);
-    writeCustomer(s, n, r);
+    withRecord([this, n]<class R>(std::type_identity<R>) { saveChangeAs<R>(n); });
     emptyChangePage();
+}
+
+template <class R> void Form75Customers::saveChangeAs(int n) {
+    R r{};
+    for (const BoxSpec& b : layout_.changeBoxes) setMemberText(r, b.member, get(b.box).text);
+    writeCustomer<R>(session(), n, r);
 }
 
 // --- Delete page -----------------------------------------------------------
@@ -508,7 +530,9 @@ void Form75Customers::saveChange() {
 void Form75Customers::deleteAlphaLookUp(int keyCode) {
     char letter = alphaLetterOfKey(keyCode);
     plat::Control& list = get("List2");
-    for (const FoundRecord& c : customersByAlpha(session(), letter, false)) deleteRows_.add(list, c.name, c.number);
+    const auto found = withRecord(
+        [&]<class R>(std::type_identity<R>) { return customersByAlpha<R>(session(), letter, false); });
+    for (const FoundRecord& c : found) deleteRows_.add(list, c.name, c.number);
     markStep(2);
     list.SetFocus();
 }
@@ -517,16 +541,20 @@ void Form75Customers::pickForDelete() {
     core::Session& s = session();
     plat::Control& list = get("List2");
     int n = deleteRows_.numberOf(list);
-    if (n < 1 || n > customerCount(s)) return;
+    if (n < 1 || n > customerCountHere()) return;
     s.CustomerKey = list.listText().substr(0, 25);
     s.CurrentRecordNumber = static_cast<int16_t>(n);
     s.RecordNumberText = std::to_string(n);
-    core::CustomerRecord r = readCustomer(s, n);
-    for (const BoxSpec& b : layout_.deleteBoxes) get(b.box).text = memberText(r, b.member);
-    showBalance("Text45", [&] { return customerBalance(s, n); }, "######.00");
+    withRecord([this, n]<class R>(std::type_identity<R>) { showForDeleteAs<R>(n); });
     deletePick_ = n;
     markStep(3);
     get("DeleteEntry").SetFocus();
+}
+
+template <class R> void Form75Customers::showForDeleteAs(int n) {
+    const R r = readCustomer<R>(session(), n);
+    for (const BoxSpec& b : layout_.deleteBoxes) get(b.box).text = memberText(r, b.member);
+    showBalance("Text45", [&] { return customerBalance<R>(session(), n); }, "######.00");
 }
 
 void Form75Customers::deletePicked() {
@@ -535,7 +563,7 @@ void Form75Customers::deletePicked() {
     // fails leaves the page as it is, so it can be done again.
     if (deletePick_ > 0) {
         s.RecordNumberText = std::to_string(deletePick_);
-        deleteCustomer(s, deletePick_);
+        withRecord([&]<class R>(std::type_identity<R>) { deleteCustomer<R>(s, deletePick_); });
         deletePick_ = 0;
     }
     s.GoToDataFolder();

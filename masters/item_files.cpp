@@ -1,6 +1,8 @@
 #include "masters/item_files.h"
 
 #include <cmath>
+#include <map>
+#include <unordered_map>
 
 #include "core/errors.h"
 #include "core/numbers.h"
@@ -213,6 +215,43 @@ std::optional<core::ItemRecord> adjustedItem(const core::ItemRecord& r, StockAdj
     std::optional<std::string> fitted = fittedNumberText(text, decltype(out.OnHand)::width);
     if (!fitted) return std::nullopt;
     out.OnHand = *fitted;
+    return out;
+}
+
+// --- Stock received ---------------------------------------------------------
+
+StockUpdates receivedStockUpdates(const core::RecordImage& items, const std::vector<StockReceipt>& receipts) {
+    // The records of each item number received, from one walk.
+    std::unordered_map<std::string, std::vector<int>> recordsOf;
+    for (const StockReceipt& r : receipts)
+        if (r.quantity != 0) recordsOf.emplace(itemKey(r.itemNumber).str(), std::vector<int>{});
+    StockUpdates out;
+    if (recordsOf.empty()) return out;
+    for (int n = 1; n <= items.count(); ++n) {
+        auto found = recordsOf.find(std::string(items.bytes(n).substr(0, core::FixedText<15>::width)));
+        if (found != recordsOf.end()) found->second.push_back(n);
+    }
+    std::map<int, core::ItemRecord> changed;
+    for (const StockReceipt& receipt : receipts) {
+        if (receipt.quantity == 0) continue;
+        float q = receipt.quantity;
+        for (int n : recordsOf[itemKey(receipt.itemNumber).str()]) {
+            auto at = changed.find(n);
+            if (at == changed.end()) at = changed.emplace(n, items.get<core::ItemRecord>(n)).first;
+            core::ItemRecord& r = at->second;
+            const std::optional<std::string> onHand = fittedNumberText(
+                core::signText(itemNumberValue(r.OnHand.str()) + static_cast<double>(q)), decltype(r.OnHand)::width);
+            if (!onHand) {
+                out.misfit = r.ItemNumber.trimmed();
+                out.records.clear();
+                return out;
+            }
+            r.OnHand = *onHand;
+            r.Receipts = core::toSingle(static_cast<double>(r.Receipts) + q);
+            q = 0;
+        }
+    }
+    out.records.assign(changed.begin(), changed.end());
     return out;
 }
 

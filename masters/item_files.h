@@ -151,6 +151,32 @@ enum class StockAdjustment { Receipts, WriteOffs, TransfersIn, TransfersOut };
 // characters (nothing may then be written).
 std::optional<core::ItemRecord> adjustedItem(const core::ItemRecord& r, StockAdjustment kind, double quantity);
 
+// --- Stock received ---------------------------------------------------------
+// Goods received into stock (a purchase order processed, a vendor cash
+// purchase): each receipt names an item by the number typed for it and
+// the quantity that came.
+struct StockReceipt {
+    std::string itemNumber;  // as typed; compared at 15 characters
+    float quantity = 0;
+};
+// The item records the receipts change, from one walk of the item file:
+// for each receipt in turn whose quantity is not 0, every record whose
+// 15-character item number equals the receipt's (letter case counts,
+// deleted slots are not skipped) is written back; the first of them takes
+// the quantity, on hand becoming the leading number of its text plus the
+// quantity in the signed-blank form of a Double (" 17", "-3") and the
+// month's receipts rising by it, while later records of that number take
+// 0 (their on hand is stored again in that form). Two receipts of one
+// item add both quantities to its first record. `misfit` names the first
+// item (its number without trailing blanks) whose new on-hand text fits
+// its six characters neither as it is nor without its sign blank; nothing
+// may then be written.
+struct StockUpdates {
+    std::vector<std::pair<int, core::ItemRecord>> records;  // in record order
+    std::string misfit;
+};
+StockUpdates receivedStockUpdates(const core::RecordImage& items, const std::vector<StockReceipt>& receipts);
+
 // --- Margins ----------------------------------------------------------------
 // The profit margin of each price level as the Change page shows it
 // ("25", "-50", "100"), "" for a level without one. Cost and prices are

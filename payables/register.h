@@ -3,6 +3,8 @@
 namespace plat { class Program; }
 
 namespace payables {
-// The payments to vendors and the monthly processing of their open items.
+// The payments to vendors, the monthly processing of their open items,
+// and the payables reports: vendor balances, the A/P ledger and its
+// totals, the vendor statements and due dates.
 void registerForms(plat::Program& p);
 } // namespace payables

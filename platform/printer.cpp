@@ -63,10 +63,19 @@ void Printer::addPage() {
     job_.pages.back().runs.reserve(pageRuns_);
 }
 
+double Printer::pageWidth() const {
+    return (open_ ? job_.landscape : landscape) ? kLandscapeWidth : kPageWidth;
+}
+
+double Printer::pageHeight() const {
+    return (open_ ? job_.landscape : landscape) ? kLandscapeHeight : kPageHeight;
+}
+
 void Printer::begin() {
     if (open_) return;
     open_ = true;
     job_ = PrintJob{};
+    job_.landscape = landscape;
     pageRuns_ = 0;
     addPage();
     x_ = y_ = lineMax_ = 0;
@@ -89,7 +98,7 @@ void Printer::breakLine() {
 void Printer::startLine() {
     if (lineStarted_) return;
     lineStarted_ = true;
-    if (line_ > 0 && y_ + lineHeight(fontSize) > kPageHeight + 0.01) {
+    if (line_ > 0 && y_ + lineHeight(fontSize) > pageHeight() + 0.01) {
         double x = x_;
         addPage();
         y_ = lineMax_ = 0;
@@ -118,7 +127,8 @@ Printer& Printer::text(std::string_view s) {
     begin();
     startLine();
     double cw = charWidth(fontSize);
-    std::size_t room = x_ >= kPageWidth ? 0 : static_cast<std::size_t>((kPageWidth - x_) / cw + 1e-9);
+    const double width = pageWidth();
+    std::size_t room = x_ >= width ? 0 : static_cast<std::size_t>((width - x_) / cw + 1e-9);
     std::string_view shown = s.substr(0, std::min(s.size(), room));
     if (!shown.empty()) {
         PrintRun& r = job_.pages.back().runs.emplace_back();
@@ -166,6 +176,7 @@ void Printer::newPage() {
 }
 
 void Printer::endDoc() {
+    landscape = false;
     if (!open_) return;
     open_ = false;
     while (!job_.pages.empty() && job_.pages.back().runs.empty() && job_.pages.back().lines == 0) job_.pages.pop_back();

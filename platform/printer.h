@@ -13,6 +13,9 @@
 // Pages break by themselves when full (about 70 lines of 10-point text on a
 // US Letter page) or on newPage(). endDoc() ends the job, dropping a last
 // page that is still empty; a job that printed nothing sends nothing.
+// A job is printed across a portrait Letter sheet, or across a landscape
+// one when `landscape` is set before its first item (the wide printouts of
+// the payroll program): 126 columns of 10-point text in place of 96.
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -60,6 +63,7 @@ struct PrintPage {
 struct PrintJob {
     std::string title;  // the first line printed, for file names
     std::vector<PrintPage> pages;
+    bool landscape = false;  // printed across a landscape sheet
     // The job as plain text: each page's lines with runs at their columns
     // (trailing blanks removed); pages after the first begin with a line
     // "<<page N>>".
@@ -72,6 +76,10 @@ class Printer {
 public:
     static constexpr double kPageWidth = 576;   // printable points (8.5in less margins)
     static constexpr double kPageHeight = 756;  // printable points (11in less margins)
+    // The printable area of a landscape sheet (11in by 8.5in less the same
+    // margins).
+    static constexpr double kLandscapeWidth = 756;
+    static constexpr double kLandscapeHeight = 576;
     static double charWidth(double size) { return 0.6 * size; }
     static double lineHeight(double size) { return 1.06 * size; }
     static int linesPerPage(double size);  // lines of one size a page holds (71 of 10 points)
@@ -80,6 +88,13 @@ public:
     std::string fontName = "Courier New";
     double fontSize = 10;
     bool fontBold = false, fontItalic = false;
+    // The next job across a landscape sheet: set before its first item;
+    // back to portrait when the job ends.
+    bool landscape = false;
+    // The printable width and height of the page of the open job (of the
+    // next job when none is open).
+    double pageWidth() const;
+    double pageHeight() const;
 
     Printer& tab(int column);
     Printer& nextZone();                 // to the next print zone of 14 columns

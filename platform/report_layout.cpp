@@ -33,10 +33,11 @@ void printReportHeading(plat::Printer& pr, const ReportHeading& h) {
     pr.fontSize = h.fontSize;
     if (h.boldOffWithFont) pr.fontBold = false;
     blankLines(pr, h.blankLinesAfterFont);
-    if (h.bold == HeadingBold::FromTitle) pr.fontBold = true;
+    if (h.bold == HeadingBold::FromTitle || h.bold == HeadingBold::TitleOnly) pr.fontBold = true;
     printReportLine(pr, {{h.titleColumn, h.title}});
     if (h.bold == HeadingBold::AfterTitle) pr.fontBold = true;
-    blankLines(pr, 1);
+    if (h.bold == HeadingBold::TitleOnly) pr.fontBold = false;
+    blankLines(pr, h.blankLinesAfterTitle);
     printReportLine(pr, h.headings);
     if (h.ruleLength > 0) printReportRule(pr, h.ruleLength);
     if (h.bold != HeadingBold::None) pr.fontBold = false;

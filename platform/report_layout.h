@@ -29,6 +29,7 @@ enum class HeadingBold {
     None,        // the heading block is printed in the weight the font was set to
     FromTitle,   // bold from the title line on
     AfterTitle,  // the title in regular weight, bold from the line after it
+    TitleOnly,   // the title line alone in bold
 };
 
 struct ReportHeading {
@@ -44,6 +45,7 @@ struct ReportHeading {
     int ruleLength = 181;           // the rule runs past the page edge, which cuts it;
                                     // 0: no rule under the headings
     int blankLinesAfterHeadings = 0;  // lines of one blank after the headings (and rule)
+    int blankLinesAfterTitle = 1;     // lines of one blank between the title and the headings
 };
 
 // Prints the heading block: everything down to the rule under the headings

@@ -17,6 +17,7 @@
 #include "platform/program.h"
 #include "purchasing/po_files.h"
 #include "purchasing/po_lookup.h"
+#include "purchasing/po_receive.h"
 #include "purchasing/po_totals.h"
 
 namespace purchasing {
@@ -128,12 +129,9 @@ void Form10PurchaseOrders::buildActions() {
     captionLabel("Label10", " Due Date", {120, 4740, 1440});
     box("Text16", {1560, 4710, 1440}).maxLength = 10;
 
-    // Print and save and Process PO, in the middle: shown, not yet at work.
-    for (auto [name, text, top] : {std::tuple{"PrintandSave", "Print and save", 3900},
-                                   std::tuple{"ProcessPO", "Process PO", 4560}}) {
-        plat::Control& c = ribbon(name, text, {4200, top, 2640, 480}, 8, 10);
-        c.tabStop = false;
-    }
+    // Print and save and Process PO, in the middle.
+    ribbon("PrintandSave", "Print and save", {4200, 3900, 2640, 480}, 8, 10).MouseDown = [this] { printAndSave(); };
+    ribbon("ProcessPO", "Process PO", {4200, 4560, 2640, 480}, 8, 10).MouseDown = [this] { processOrder(); };
 }
 
 void Form10PurchaseOrders::buildTotals() {
@@ -508,45 +506,140 @@ void Form10PurchaseOrders::exitOrder() {
         emptyWorkFiles(step, s);
         step.commit();
     }
-    s.DocumentTotal = 0;
-    s.Page1Subtotal = 0;
-    s.Page2Subtotal = 0;
-    s.OpenItem.PoNumber = 0;
-    s.PoDeposit = 0;
+    clearOrderInProgress(s);
+    clearOrderScreen();
+    leaveOrder(false);
+}
+
+void Form10PurchaseOrders::closeOrderScreens() {
+    for (const char* f : {"Form10", "Form24", "Form27"}) program().unload(f);
+}
+
+void Form10PurchaseOrders::clearOrderScreen() {
     discounttotal = 0;
-    for (core::FixedText<3>* f : {&s.ItemsEnteredFlag, &s.SecondPageFlag, &s.ReloadItemsFlag}) *f = "";
-    for (core::FixedText<1>* f : {&s.ReviewSavedPoFlag, &s.SavedPoShownFlag, &s.ItemsReviewedFlag, &s.NewPoFlag})
-        *f = "";
-    s.SavedPoFileName.clear();
     for (std::string* t : {&PoNumber, &Alpha, &Veninvnum, &vendname, &DeliveryMethod, &choice}) t->clear();
-    s.OpenItem.DueDate.clear();
-    s.VendorKey = "";
-    s.CurrentCustomer.Address1 = "";
-    s.CurrentCustomer.City = "";
-    s.CurrentCustomer.Notes = "";
     for (const char* b : {"Text7", "Text2", "Text3", "Text14", "Text4", "Text15"}) get(b).text.clear();
     get("List3").listIndex = -1;
-    invoicing::clearLineSlots(s);
-    for (int i = 1; i <= kLines; ++i) {
-        s.SavedLineItemNumber[i].clear();
-        s.LineReceived[i] = 0;
-    }
+}
 
+void Form10PurchaseOrders::leaveOrder(bool reloadCaller) {
+    core::Session& s = session();
     if (isYes(s.FromUnprocessedPosFlag)) {
         s.FromUnprocessedPosFlag = "";
+        if (reloadCaller) program().unload("Form25");
         closeOrderScreens();
         program().show("Form25");
     } else if (isYes(s.FromOpenItemSearchFlag)) {
         s.FromOpenItemSearchFlag = "";
+        if (reloadCaller) program().unload("Form49");
         closeOrderScreens();
         program().show("Form49");
     } else {
         closeOrderScreens();
     }
+    s.GoToDataFolder();
 }
 
-void Form10PurchaseOrders::closeOrderScreens() {
-    for (const char* f : {"Form10", "Form24", "Form27"}) program().unload(f);
+// --- Print and save, Process PO ---------------------------------------------------
+
+PurchaseOrderScreen Form10PurchaseOrders::screenOrder() const {
+    PurchaseOrderScreen po;
+    po.PoNumber = get("Text7").text;
+    po.PoDate = get("Text6").text;
+    po.Address = get("Text2").text;
+    po.CityStateZip = get("Text3").text;
+    po.VendorInvoiceNumber = get("Text4").text;
+    po.Notes = get("Text15").text;
+    po.DueDate = get("Text16").text;
+    po.SubTotal = get("Text68").text;
+    po.Shipping = get("Text8").text;
+    po.DiscountAmount = get("Text1").text;
+    po.DiscountPercent = get("Text5").text;
+    po.Deposit = get("Text69").text;
+    po.BalanceDue = get("Text70").text;
+    po.discounttotal = discounttotal;
+    po.DeliveryMethod = DeliveryMethod;
+    po.vendorRecord = xxyz;
+    po.Fax = Fax;
+    po.lineCount = std::clamp(static_cast<int>(core::toInteger(indd)) - 1, 0, kLines);
+    return po;
+}
+
+void Form10PurchaseOrders::showTotals(PurchaseOrderScreen& po) {
+    const PoTotals t = purchaseOrderTotals({po.SubTotal, po.Shipping, po.DiscountAmount, po.DiscountPercent, po.Deposit});
+    discounttotal = t.discounttotal;
+    get("Text70").text = t.balanceText;
+    po.discounttotal = t.discounttotal;
+    po.BalanceDue = t.balanceText;
+}
+
+void Form10PurchaseOrders::refuseWith(const PoRefusal& r) {
+    refuse(r.text, r.title, r.focus.empty() ? nullptr : &get(r.focus));
+}
+
+void Form10PurchaseOrders::printAndSave() {
+    core::Session& s = session();
+    PurchaseOrderScreen po = screenOrder();
+    std::optional<PoRefusal> refusal;
+    {
+        // One step: the lock before the checks read, every write checked
+        // before the order prints. The lock goes before a message shows.
+        core::WriteStep step(s.root(), "Print and save");
+        refusal = checkPrintAndSave(s, po);
+        if (!refusal) {
+            showTotals(po);
+            const PurchaseOrderPage page = planPrintAndSave(step, s, po);
+            step.check();
+            printPurchaseOrder(program().printer(), page);
+            step.commit();
+        }
+    }
+    if (refusal) {
+        refuseWith(*refusal);
+        return;
+    }
+    clearOrderInProgress(s);
+    s.FromUnprocessedPosFlag = "";
+    xxyz = 0;
+    clearOrderScreen();
+    closeOrderScreens();
+    s.GoToDataFolder();
+}
+
+void Form10PurchaseOrders::processOrder() {
+    core::Session& s = session();
+    PurchaseOrderScreen po = screenOrder();
+    if (const std::optional<PoRefusal> r = checkReceiptScreen(s, po)) {
+        if (r->emptiesInvoiceBoxes) {
+            get("Text4").text.clear();
+            get("Text16").text.clear();
+        }
+        refuseWith(*r);
+        return;
+    }
+    showTotals(po);
+    ReceiptPlan plan;
+    {
+        core::WriteStep step(s.root(), "Process PO");
+        plan = planReceipt(step, s, po);
+        if (plan.outcome != ReceiptOutcome::Refused) step.commit();
+    }
+    switch (plan.outcome) {
+    case ReceiptOutcome::Refused:
+        refuseWith(*plan.refusal);
+        return;
+    case ReceiptOutcome::VendorNotFound:
+        refuse("Vendor Not Found", "Vendor Query");
+        break;
+    case ReceiptOutcome::AlreadyProcessed:
+        refuse("Purchase Order Already Processed", "PO Process Query");
+        break;
+    case ReceiptOutcome::Received:
+        break;
+    }
+    clearOrderInProgress(s);
+    clearOrderScreen();
+    leaveOrder(true);
 }
 
 } // namespace purchasing

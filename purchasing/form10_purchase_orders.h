@@ -6,8 +6,12 @@
 // for the lines; the pages hand the lines back ("importit.dat") and the
 // screen loads anew with them; the totals keys give the balance due
 // (purchasing/po_totals.h). Review Items revisits the pages; Exit abandons
-// the order in progress. Print and save and Process PO are shown and do
-// nothing yet.
+// the order in progress. Print and save prints the order and saves it
+// (purchasing/po_print_save.h); Process PO receives a reviewed order
+// (purchasing/po_receive.h): each is one write step, after which the order
+// in progress is cleared and the screen closes (the receipt goes back to
+// the list or search that opened the review). A refused or failed press
+// leaves the order on the screen.
 //
 // It opens from the main menu (which sets NewPoFlag "Y"), the Main Gate,
 // and the screens that name a saved order for review (SavedPoFileName with
@@ -29,6 +33,7 @@
 #include <string>
 
 #include "platform/form.h"
+#include "purchasing/po_print_save.h"
 
 namespace purchasing {
 
@@ -79,6 +84,19 @@ private:
     void reviewItems();
     void exitOrder();
     void closeOrderScreens();
+
+    // Print and save, Process PO.
+    PurchaseOrderScreen screenOrder() const;
+    // The totals function's balance shown in Bal. Due, discounttotal set;
+    // `po` takes both.
+    void showTotals(PurchaseOrderScreen& po);
+    void refuseWith(const PoRefusal& r);
+    void printAndSave();
+    void processOrder();
+    // The form variables and boxes of the order emptied (xxyz stays).
+    void clearOrderScreen();
+    // Back to the list or the search a review came from, else closed.
+    void leaveOrder(bool reloadCaller);
 };
 
 } // namespace purchasing

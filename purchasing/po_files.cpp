@@ -131,7 +131,8 @@ std::string encodeSavedOrder(const SavedPurchaseOrder& po, FoundItemWidth width)
     for (const SavedOrderLine& l : po.lines) {
         w.text(core::padCut(l.ItemNumber, kItemWidth)).text(l.Description);
         w.text(core::padCut(l.FoundItemNumber, static_cast<std::size_t>(width)));
-        w.text(core::padCut(l.Quantity, kQuantityWidth)).text(core::padCut(l.UnitCost, kCostWidth));
+        w.text(width == FoundItemWidth::PrintAndSave ? core::padCut(l.Quantity, kQuantityWidth) : l.Quantity);
+        w.text(core::padCut(l.UnitCost, kCostWidth));
         w.text(core::padCut(l.Extension, kExtensionWidth));
     }
     for (const std::string* t : {&po.Notes, &po.DueDate, &po.SubTotal, &po.Shipping, &po.DiscountDollars,

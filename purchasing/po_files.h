@@ -82,8 +82,9 @@ void emptyWorkFiles(core::WriteStep& step, const core::Session& s);
 // --- Saved orders --------------------------------------------------------------
 // One row: item number (written padded to 15), description (as held),
 // found item number (46 as print and save writes it, 30 as receiving
-// does), quantity (6), unit cost (10) and extension (10). A slot without a
-// line is written as empty texts padded to those widths.
+// does), quantity (6 as print and save writes it, as held by receiving),
+// unit cost (10) and extension (10). A slot without a line is written as
+// empty texts padded to those widths.
 struct SavedOrderLine {
     std::string ItemNumber, Description, FoundItemNumber, Quantity, UnitCost, Extension;
     bool operator==(const SavedOrderLine&) const = default;

@@ -20,12 +20,23 @@ double leadingNumber(std::string_view text) {
     }
 }
 
+} // namespace
+
 // The month of a 10-character date: its first two characters; the year:
 // its last four.
-double monthOf(std::string_view date) { return leadingNumber(date.substr(0, 2)); }
-double yearOf(std::string_view date) { return leadingNumber(date.size() > 4 ? date.substr(date.size() - 4) : date); }
+double monthOfDate(std::string_view date) { return leadingNumber(date.substr(0, 2)); }
+double yearOfDate(std::string_view date) {
+    return leadingNumber(date.size() > 4 ? date.substr(date.size() - 4) : date);
+}
 
-} // namespace
+bool isDateOfChosenMonth(std::string_view date, ChosenMonth m) {
+    return monthOfDate(date) == m.month && yearOfDate(date) == m.year;
+}
+
+bool isDateBeforeChosenMonth(std::string_view date, ChosenMonth m) {
+    const double year = yearOfDate(date);
+    return year < m.year || (year == m.year && monthOfDate(date) < m.month);
+}
 
 double typedValue(std::string_view text) { return leadingNumber(text); }
 
@@ -35,17 +46,17 @@ int typedWholeNumber(std::string_view text) {
     return static_cast<int>(v < lo ? lo : v > hi ? hi : v);
 }
 
-double invoiceMonthOf(const core::CustomerOpenItem& item) { return monthOf(item.InvoiceDate); }
-double invoiceYearOf(const core::CustomerOpenItem& item) { return yearOf(item.InvoiceDate); }
-double paymentMonthOf(const core::CustomerOpenItem& item) { return monthOf(item.LastPaymentDate); }
-double paymentYearOf(const core::CustomerOpenItem& item) { return yearOf(item.LastPaymentDate); }
+double invoiceMonthOf(const core::CustomerOpenItem& item) { return monthOfDate(item.InvoiceDate); }
+double invoiceYearOf(const core::CustomerOpenItem& item) { return yearOfDate(item.InvoiceDate); }
+double paymentMonthOf(const core::CustomerOpenItem& item) { return monthOfDate(item.LastPaymentDate); }
+double paymentYearOf(const core::CustomerOpenItem& item) { return yearOfDate(item.LastPaymentDate); }
 
 bool isOfChosenMonth(const core::CustomerOpenItem& item, ChosenMonth m) {
-    return invoiceMonthOf(item) == m.month && invoiceYearOf(item) == m.year;
+    return isDateOfChosenMonth(item.InvoiceDate, m);
 }
 
 bool isLastPaidInChosenMonth(const core::CustomerOpenItem& item, ChosenMonth m) {
-    return paymentMonthOf(item) == m.month && paymentYearOf(item) == m.year;
+    return isDateOfChosenMonth(item.LastPaymentDate, m);
 }
 
 bool isPaidInChosenMonth(const core::CustomerOpenItem& item, ChosenMonth m) {
@@ -57,9 +68,7 @@ bool isLedgerPastDue(const core::CustomerOpenItem& item, ChosenMonth m) {
 }
 
 bool isPastDueBefore(const core::CustomerOpenItem& item, ChosenMonth m) {
-    if (!item.isOpen()) return false;
-    const double year = invoiceYearOf(item);
-    return year < m.year || (year == m.year && invoiceMonthOf(item) < m.month);
+    return item.isOpen() && isDateBeforeChosenMonth(item.InvoiceDate, m);
 }
 
 LedgerLineForm ledgerLineForm(const core::CustomerOpenItem& item, ChosenMonth m) {

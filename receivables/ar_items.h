@@ -41,6 +41,16 @@ struct ChosenMonth {
     double year = 0;
 };
 
+// A date's month and year as the reports read them: the leading numbers of
+// its first two and of its last four characters (0 for a blank date). The
+// payables reports read their vendors' dates the same way.
+double monthOfDate(std::string_view date);
+double yearOfDate(std::string_view date);
+// Whether a date is of the chosen month and year; whether its (year,
+// month) comes before the chosen one.
+bool isDateOfChosenMonth(std::string_view date, ChosenMonth m);
+bool isDateBeforeChosenMonth(std::string_view date, ChosenMonth m);
+
 double invoiceMonthOf(const core::CustomerOpenItem& item);
 double invoiceYearOf(const core::CustomerOpenItem& item);
 double paymentMonthOf(const core::CustomerOpenItem& item);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/errors.h"
+#include "core/files.h"
 #include "core/numbers.h"
 #include "core/open_items.h"
 #include "core/recordcodec.h"
@@ -41,7 +43,11 @@ CustomerBalances customerBalances(core::Session& s, BalancesCopy copy, const Bal
             ReadCustomer c;
             c.line = {n, r.Name.str(), r.City.str(), r.Phone.str(), 0};
             c.listed = runStep([&] {
-                c.line.balance = core::balanceOf(core::readOpenItems(s, n, reading));
+                // Every customer has its file: a missing one is bad data.
+                const core::fs::path file = core::openItemPath(s, n);
+                if (!core::fileExists(file))
+                    throw core::RuntimeError(core::ErrorKind::FileNotFound, file.filename().string(), "is missing");
+                c.line.balance = core::balanceOf(core::readOpenItemFile(file, reading));
             }) && c.line.balance != 0;
             made.push_back(std::move(c));
         });

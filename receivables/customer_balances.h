@@ -38,9 +38,9 @@ using BalanceStep = std::function<bool(const std::function<void()>& step)>;
 
 // Reads "SortAlphaDat.Dat" (a missing or short file throws
 // core::RuntimeError naming it, before anything is read), the customer file
-// once and each customer's open-item file once. A customer whose file
-// cannot be read (one that ends inside an item) goes through `runStep`,
-// and is then neither listed nor totalled.
+// once and each customer's open-item file once. A customer whose file is
+// missing or cannot be read (one that ends inside an item) goes through
+// `runStep`, and is then neither listed nor totalled.
 CustomerBalances customerBalances(core::Session& s, BalancesCopy copy, const BalanceStep& runStep);
 
 // A customer's line on paper: the number through "00000", 9 blanks, the

@@ -34,14 +34,14 @@ std::vector<std::string> customersOfAlphaKey(core::Session& s, int keyCode, bool
     s.AlphaKeyCode = static_cast<int16_t>(keyCode);
     s.KeyCodeToLetter();
     const char letter = s.AlphaLetter.str()[0];
-    return s.isWorld() ? namesOfLetter<core::WorldCustomerRecord>(s, letter, skipOpen)
-                       : namesOfLetter<core::CustomerRecord>(s, letter, skipOpen);
+    return masters::withCustomerRecord(
+        s, [&]<class R>(std::type_identity<R>) { return namesOfLetter<R>(s, letter, skipOpen); });
 }
 
 PickedCustomer customerOfRow(core::Session& s, std::string_view row) {
     s.CustomerKey = row.substr(0, 25);
-    PickedCustomer c = s.isWorld() ? customerNamed<core::WorldCustomerRecord>(s, s.CustomerKey.str())
-                                   : customerNamed<core::CustomerRecord>(s, s.CustomerKey.str());
+    PickedCustomer c = masters::withCustomerRecord(
+        s, [&]<class R>(std::type_identity<R>) { return customerNamed<R>(s, s.CustomerKey.str()); });
     if (c) s.CurrentRecordNumber = static_cast<int16_t>(c.number);
     return c;
 }

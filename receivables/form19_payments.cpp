@@ -237,6 +237,9 @@ void Form19Payments::post() {
                get("Text11").text, get("Text4").text, get("Text13").text};
     for (const char* box : {"Text4", "Text13"}) {
         const std::string& typed = get(box).text;
+        const bool discount = box == std::string("Text13");
+        // An empty discount box is no discount (the log keeps it empty).
+        if (discount && typed.find_first_not_of(' ') == std::string::npos) continue;
         float amount = 0;
         bool ok = isPlainDecimal(typed);
         if (ok) {
@@ -247,7 +250,7 @@ void Form19Payments::post() {
             }
         }
         if (!ok) return refuse("Payment and Discount Must Be Numbers", "Payment Query", &get(box));
-        (box == std::string("Text4") ? r.payment : r.discount) = amount;
+        (discount ? r.discount : r.payment) = amount;
     }
 
     PostingResult result = PostingResult::ItemsChanged;

@@ -3,6 +3,9 @@
 // code, a picked customer's invoices (every item of its open-item file,
 // paid ones too), and a payment with discount and check numbers posted
 // against the chosen invoice by the last Enter (receivables/payment_posting.h).
+// The payment and the discount must each be a plain decimal number, but an
+// empty discount box is no discount: 0 is posted to 511 and the payment
+// log keeps the box as typed.
 // The running totals of the payments and discounts posted grow until the
 // screen is left by its Exit button.
 #include <vector>

@@ -105,8 +105,8 @@ void Form2PurgePaidInvoices::purge(const PurgeRule& rule) {
             purgeOne();
         } catch (const core::RuntimeError& e) {
             program().addLog("error", e.message());
-            program().reportAndContinue("Open Items of Customer " + std::to_string(n) + " Not Purged: " + e.message(),
-                                        "Purge Query");
+            program().reportAndContinue(
+                "Open Items of Customer " + std::to_string(n) + " Not Purged (" + e.message() + ")", "Purge Query");
         }
         shown.text = std::to_string(n);
     });

@@ -89,7 +89,10 @@ void Form45PrintStatements::print() {
         get("Text7").SetFocus();
         return;
     }
-    printStatements(session(), program().printer(), *range);
+    // The statements of every file that reads, in one job; the others are
+    // named after it.
+    const std::vector<std::string> skipped = printStatements(session(), program().printer(), *range);
+    if (!skipped.empty()) refuse(statementsNotPrinted(skipped), "File Status Query");
 }
 
 void Form45PrintStatements::refresh() {

@@ -47,8 +47,8 @@ void purgePaidInvoices(core::Session& s, const PurgeRule& rule,
     // is refused before the first customer; each customer's step then
     // takes it again without waiting.
     core::DataFolderLock lock(s.root());
-    const int count = s.isWorld() ? masters::customerCount<core::WorldCustomerRecord>(s)
-                                  : masters::customerCount<core::CustomerRecord>(s);
+    const int count =
+        masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) { return masters::customerCount<R>(s); });
     for (int n = 1; n <= count; ++n) {
         s.SecondRecordNumber = static_cast<int16_t>(n);
         s.RecordNumberText = core::signText(n);

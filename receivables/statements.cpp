@@ -128,7 +128,7 @@ std::optional<StatementRange> statementRange(std::string_view typedFrom, std::st
     return r;
 }
 
-void printStatements(core::Session& s, plat::Printer& pr, const StatementRange& range) {
+std::vector<std::string> printStatements(core::Session& s, plat::Printer& pr, const StatementRange& range) {
     using R = core::CustomerRecord;
     s.ReadHeadings();
     core::RecordStream customers(masters::customerFilePath<R>(s), R::length);
@@ -139,6 +139,7 @@ void printStatements(core::Session& s, plat::Printer& pr, const StatementRange& 
     const int to = first <= last ? static_cast<int>(last) : 0;
     const bool pagePerStatement = range.from != range.to;
     const core::OpenItemReading reading{core::InvoiceNumberAs::Single, core::OpenItemLengthTest::MoreThanNineBytes};
+    std::vector<std::string> skipped;
 
     for (std::string_view bytes; customers.number() < to && customers.next(bytes);) {
         const int n = customers.number();
@@ -146,7 +147,17 @@ void printStatements(core::Session& s, plat::Printer& pr, const StatementRange& 
         s.SecondRecordNumber = static_cast<int16_t>(n);
         s.RecordNumberText = core::signText(n);
         core::decodeRecordInto(s.CustRec, bytes);
-        const std::vector<core::CustomerOpenItem> items = core::readOpenItems(s, n, reading);
+        std::vector<core::CustomerOpenItem> items;
+        try {
+            items = core::readOpenItems(s, n, reading);
+        } catch (const core::RuntimeError& e) {
+            // Named after the job, with what is wrong ("ends inside an open
+            // item", "cannot be read"); the next customer goes on.
+            std::string what = e.what();
+            if (const std::size_t detail = what.find(" ("); detail != std::string::npos) what.erase(detail);
+            skipped.push_back(e.file() + " (" + what + ")");
+            continue;
+        }
         if (items.empty()) continue;
         printStatement(s, pr, n, s.CustRec, items);
         if (pagePerStatement) pr.newPage();
@@ -159,6 +170,13 @@ void printStatements(core::Session& s, plat::Printer& pr, const StatementRange& 
     s.InvoiceNumberValue = 0;
     s.SelectedMonth = "0";
     s.GoToDataFolder();
+    return skipped;
+}
+
+std::string statementsNotPrinted(const std::vector<std::string>& skipped) {
+    std::string text = "Statements not printed for: ";
+    for (std::size_t i = 0; i < skipped.size(); ++i) text += (i ? ", " : "") + skipped[i];
+    return text;
 }
 
 } // namespace receivables

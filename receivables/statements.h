@@ -66,10 +66,16 @@ std::optional<StatementRange> statementRange(std::string_view typedFrom, std::st
 // cut to 1 ... the customer count, whose open-item file holds more than 9
 // bytes (a missing file prints nothing). Company 1's headings are read
 // first: a missing or short "HEADINGS.DAT" throws naming it before anything
-// is printed. When the two numbers differ each statement is followed by a
-// new page (the last one, still empty, is not printed). Ends the document,
-// also when nothing was printed. Leaves LedgerTotal to LedgerTotal4 and the
-// open-item amounts at 0 and SelectedMonth at "0".
-void printStatements(core::Session& s, plat::Printer& pr, const StatementRange& r);
+// is printed. A customer whose file cannot be read, or ends inside an
+// item, gets no statement and the run goes on: the files so skipped are
+// returned, each with what is wrong ("2.mon (ends inside an open item)",
+// "7.mon (cannot be read)"). When the two numbers differ each statement is
+// followed by a new page (the last one, still empty, is not printed). Ends
+// the document, also when nothing was printed. Leaves LedgerTotal to
+// LedgerTotal4 and the open-item amounts at 0 and SelectedMonth at "0".
+std::vector<std::string> printStatements(core::Session& s, plat::Printer& pr, const StatementRange& r);
+// The message after a job that skipped files: "Statements not printed for:
+// 2.mon (ends inside an open item), 7.mon (cannot be read)".
+std::string statementsNotPrinted(const std::vector<std::string>& skipped);
 
 } // namespace receivables

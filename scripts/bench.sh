@@ -11,9 +11,11 @@
 # prints one table: the median of each screen's milliseconds less those of
 # the baseline run before it, at N/10 and at N; the median time to read
 # its files once at N; the ratio of the two at N; and the growth from N/10
-# to N (times under 1 ms count as 1 ms there). The last row is the start
-# of Corvex8 on the offscreen platform to its first window, whole (from the
-# process start, no baseline taken off).
+# to N (times under 1 ms count as 1 ms there). The last rows are the starts
+# of Corvex8 and Corvex8I01 on the offscreen platform to their first
+# windows, whole (from the process start, no baseline taken off). A script
+# of the World program (a line "program world") follows a run of the World
+# baseline (bench/baseline_world.fs) instead.
 #
 # Each script checks its result (row counts, first and last rows, the
 # files it writes, against the facts gendata works out from the files it
@@ -43,13 +45,14 @@ fi
 targets=(gendata formscript_headless)
 withQt=no
 if grep -q '^CORVEX_WITH_QT:BOOL=ON' "$build/CMakeCache.txt"; then
-  targets+=(Corvex8)
+  targets+=(Corvex8 Corvex8I01)
   withQt=yes
 fi
 cmake --build "$build" -j"${BENCH_JOBS:-4}" --target "${targets[@]}" >/dev/null
 gendata=$build/tools/gendata/gendata
 formscript=$build/tools/formscript/formscript_headless  # the driver without Qt: its start carries no Qt
 corvex8=$build/apps/Corvex8
+corvex8i01=$build/apps/Corvex8I01
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/corvex-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -104,9 +107,42 @@ benches=(
   "ap_vendor_load|VENDOR.dat vendors/1.ven|-|A/P payments, a vendor of 1000 items (Form9)"
   "ap_payment|VENDOR.dat vendors/1.ven Gl.dat GLTRANS.DAT|writes|A/P payment posted (Form9)"
   "ap_monthly_processing|VENDOR.dat vendors/*.ven|writes|A/P monthly processing, all (Form59)"
+  "vendor_balances|SortAlphaDat.Dat VENDOR.dat vendors/*.ven|-|vendor balances, on screen (Form44)"
+  "vendor_balances_printed|SortAlphaDat.Dat VENDOR.dat vendors/*.ven|-|vendor balances printed (Form44)"
+  "ap_ledger|VENDOR.dat POPRINT.DAT vendors/*.ven|-|A/P ledger of a month printed, all (Form16)"
+  "ap_past_due|VENDOR.dat vendors/*.ven|-|A/P past-due report by range, all (Form16)"
+  "ap_totals|VENDOR.dat POPRINT.DAT vendors/*.ven|-|A/P totals on screen (Form16)"
+  "ap_due_dates|VENDOR.dat vendors/*.ven|-|A/P due dates on screen, all (Form36)"
+  "ap_due_dates_printed|VENDOR.dat vendors/*.ven|-|A/P due dates printed, all (Form36)"
   "po_alpha_list|VENDOR.dat|-|PO vendors of a letter, one clicked (Form10)"
   "po_item_lookup|Item.dat VENDOR.dat|-|PO item page, one look-up (Form24)"
   "po_saved_order|Item.dat VENDOR.dat|writes|saved PO of 24 rows opened (Form10)"
+  "employees_open|Payroll.dat|-|payroll Employees screen opened (Form79)"
+  "employee_add|Payroll.dat FPAYTAX.DAT PAYTAX.DAT|writes|payroll Employees: one added (Form79)"
+  "employee_change|Payroll.dat FPAYTAX.DAT|writes|payroll Employees: Change pick and save"
+  "sales_close_monthly|Item.dat|writes|monthly sales close (Form63)"
+  "sales_close_yearly|Item.dat Customer.dat custhist/* VENDOR.dat|writes|yearly sales close, every file (Form63)"
+  "company_item_history|SYSRUN.DAT Item.dat|-|company item history printed, all (Form29)"
+  "vendor_purchase_history|VENDOR.dat|-|vendor purchase history printed, all (Form33)"
+  "world_add_name_query|CustomerI01.dat|-|World Add page name query (Form75)"
+  "world_add_customer|CustomerI01.dat|writes|World Add page: one customer added (Form75)"
+  "po_unprocessed|POPRINT.DAT|-|unprocessed POs, on screen (Form25)"
+  "po_unprocessed_printed|POPRINT.DAT|-|unprocessed POs printed (Form25)"
+  "po_deposits_printed|POPRINT.DAT|-|PO deposits printed (Form25)"
+  "po_print_save|VENDOR.dat Item.dat POPRINT.DAT Gl.dat GLTRANS.DAT|writes|PO of one line printed and saved (Form10)"
+  "po_receive|POPRINT.DAT VENDOR.dat vendors/*.ven Item.dat Gl.dat GLTRANS.DAT|writes|PO received, every vendor purged (Form10)"
+  "employee_lists_screen|Payroll.dat|-|payroll employee list, on screen (Form51)"
+  "employee_lists_printed|Payroll.dat|-|payroll employee list printed (Form51)"
+  "employee_data_printed|Payroll.dat|-|payroll employee data printed (Form62)"
+  "pay_history_save|Payroll.dat|writes|payroll pay history: pick and save (Form54)"
+  "customer_sales_totals|SYSRUN.DAT Customer.dat custhist/*|-|customer sales money by category, all (Form31)"
+  "monthly_money_screen|Customer.dat custhist/*|-|monthly customer sales money, on screen (Form58)"
+  "monthly_money_printed|Customer.dat custhist/*|-|monthly customer sales money, printed (Form58)"
+  "customer_item_counts|SYSRUN.DAT Customer.dat custhist/*|-|customer item sales counts, all (Form81)"
+  "pay_calculation|Payroll.dat PAYTAX.DAT FPAYTAX.DAT STATEGRADPAYTAX.DAT PAYROLLSYSRUN.DAT|writes|payroll: week calculated, saved (Form53)"
+  "pay_checks|Payroll.dat|-|payroll: all pay checks printed (Form56)"
+  "pay_summary|Payroll.dat|-|payroll: pay summary and YTD (Form59)"
+  "current_payroll|Payroll.dat Gl.dat GLTRANS.DAT|writes|payroll: current payroll posted (Form55)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.
@@ -131,12 +167,14 @@ for size in "$small" "$N"; do
   "$gendata" "$work/data$size" --customers "$size" --vendors "$size" --open-items 3 --big-vendor-items 1000 --items "$size" \
     --exceptions 20 --accounts 300 --transactions $(( 2 * size )) --expenses "$expenses" \
     --invoice-files 10 --saved-invoices $(( size < 100 ? 1 : size / 100 )) \
-    --purchase-orders $(( size < 100 ? 10 : size / 10 )) --cost-exceptions 20 --seed 1 --facts "$work/facts$size"
+    --purchase-orders $(( size < 100 ? 10 : size / 10 )) --cost-exceptions 20 --employees "$size" \
+    --world-customers "$size" --world-vendors "$size" --seed 1 --facts "$work/facts$size"
   mkdir "$work/scripts$size"
   for f in "$here"/bench/*.fs "$here"/bench/*.fsi; do fill "$work/facts$size" "$f" > "$work/scripts$size/$(basename "$f")"; done
   # The program's first start, not timed, lays down what an installation
   # would that the folder lacks; from here on the folder stays as it is.
   "$formscript" --data "$work/data$size" "$work/scripts$size/baseline.fs" > /dev/null
+  "$formscript" --data "$work/data$size" "$work/scripts$size/baseline_world.fs" > /dev/null
   cp -a "$work/data$size" "$work/pristine$size"
   touch "$work/stamp$size"
 done
@@ -179,6 +217,9 @@ catAll() { printf '%s\0' "$@" | xargs -0 cat; }
 startCorvex8() {
   env CORVEX8_DATA="$1" QT_QPA_PLATFORM=offscreen CORVEX8_FIRST_WINDOW=1 "$corvex8"
 }
+startCorvex8I01() {
+  env CORVEX8_DATA="$1" QT_QPA_PLATFORM=offscreen CORVEX8_FIRST_WINDOW=1 "$corvex8i01"
+}
 
 # BENCH_ONLY="name ..." times only those scripts (and the start).
 if [ -n "${BENCH_ONLY:-}" ]; then
@@ -202,8 +243,10 @@ for (( run = 1; run <= RUNS; run++ )); do
     timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/baseline.fs"
     for b in "${benches[@]}"; do
       IFS='|' read -r name files writes _ <<< "$b"
+      baseline=baseline.fs
+      if grep -qx 'program world' "$here/bench/$name.fs"; then baseline=baseline_world.fs; fi
       for (( pair = 1; pair <= pairs; pair++ )); do
-        timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/baseline.fs"
+        timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/$baseline"
         base=$elapsed
         [ "$writes" = writes ] && touch "$work/runstamp"
         timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/$name.fs"
@@ -223,6 +266,13 @@ for (( run = 1; run <= RUNS; run++ )); do
         exit 1
       fi
       record "run.$size.corvex8" "$elapsed"
+      timed "$work/out" startCorvex8I01 "$data"
+      if ! grep -qx 'Form1: Corvex8-World-MAIN MENU' "$work/out"; then
+        echo "bench: Corvex8I01 did not open its main menu first:" >&2
+        cat "$work/out" >&2
+        exit 1
+      fi
+      record "run.$size.corvex8i01" "$elapsed"
     fi
   done
 done
@@ -258,4 +308,7 @@ if [ "$withQt" = yes ]; then
   lo=$(median "run.$small.corvex8")
   hi=$(median "run.$N.corvex8")
   row "Corvex8 start to its first window (whole)" "$lo" "$hi" "-" "-" "$(awk -v lo="$lo" -v hi="$hi" 'BEGIN { printf "%.1f", hi / lo }')"
+  lo=$(median "run.$small.corvex8i01")
+  hi=$(median "run.$N.corvex8i01")
+  row "Corvex8I01 start to its first window (whole)" "$lo" "$hi" "-" "-" "$(awk -v lo="$lo" -v hi="$hi" 'BEGIN { printf "%.1f", hi / lo }')"
 fi

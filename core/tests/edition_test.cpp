@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/session.h"
+#include "core/settings.h"
 #include "core/tests/test_support.h"
 
 using namespace core;
@@ -57,6 +58,25 @@ TEST(Edition, WorldFoldersCarryI01AtTheEnd) {
         EXPECT_EQ(editionFolderName(Edition::Usa, folder), folder);
     }
     EXPECT_EQ(editionFolderName(Edition::World, "Vendors"), "VendorsI01");
+    EXPECT_EQ(editionFolderName(Edition::World, "Porders"), "PordersI01");
+    EXPECT_EQ(std::size(kAccountFolders), 9u);
+}
+
+TEST(Edition, AWorldFolderSpeltOtherwiseIsTheSameFolder) {
+    // One screen spells the order folder "PordersI01", some the vendor
+    // folder "VendorsI01": both name the folder the first run made.
+    TempFolder folder;
+    const fs::path root = folder.path();
+    fs::create_directories(root / "PordersI01");
+    fs::create_directories(root / "vendorsI01");
+    Session world(root, Edition::World);
+    EXPECT_EQ(world.accountFolder("porders"), root / "PordersI01");
+    EXPECT_EQ(world.accountFolder("Vendors"), root / "vendorsI01");
+    // The help folder and the sound files are shared; the rate file of five
+    // rates is the World program's own, named outside the rule.
+    EXPECT_EQ(world.helpFolder(), root / "Corvex8Help");
+    EXPECT_EQ(world.dataPath("STATETAX.DAT"), root / "STATETAX.DAT");
+    EXPECT_EQ(itemTaxRatesPath(world), root / "STATETAX2I01.DAT");
 }
 
 TEST(Edition, AWorldSessionOpensItsOwnFiles) {

@@ -539,6 +539,47 @@ TEST(RecordFileDump, OneRecordMemberByMemberWithControlBytesShown) {
     EXPECT_FALSE(core::describeRecordFields("notes.txt", file, 1));
 }
 
+TEST(RecordFileFields, ARecordIsMadeFromItsMembersByNameTheOthersBlankOrZero) {
+    core::ItemRecord want;
+    want.ItemNumber = "KB-7";
+    want.OnHand = "  45.5";
+    want.MonthSales[1] = 20;
+    want.LastYearMonthSales[11] = -9.25f;
+    auto item = core::encodeRecordFields(
+        "Item.dat", {{"ItemNumber", "KB-7"}, {"OnHand", "  45.5"}, {"MonthSales(2)", "20"}, {"LastYearMonthSales(12)", "-9.25"}});
+    ASSERT_TRUE(item.has_value());
+    EXPECT_EQ(*item, core::encodeRecord(want));
+
+    core::CustomerItemHistoryRecord h;
+    h.SalesMoneyLastYear[9] = 12;
+    EXPECT_EQ(core::encodeRecordFields("custhist/12345.txt", {{"SalesMoneyLastYear(10)", "12"}}), core::encodeRecord(h));
+    EXPECT_EQ(core::encodeRecordFields("VENDORI01.dat", {}), core::encodeRecord(core::VendorRecord{}));
+    EXPECT_FALSE(core::encodeRecordFields("notes.txt", {}));
+    // Every member the dump names is a member the record can be made from.
+    auto fields = core::describeRecordFields("Gl.dat", *core::encodeRecordFields("Gl.dat", {{"AccountNumber", "101"}}), 1);
+    ASSERT_TRUE(fields.has_value());
+    EXPECT_EQ((*fields)[0], "AccountNumber=[101  ]");
+
+    struct Refused {
+        std::vector<std::pair<std::string, std::string>> values;
+        std::string says;
+    };
+    for (const Refused& r : std::vector<Refused>{
+             {{{"Colour", "red"}}, "no member named Colour"},
+             {{{"Category", "123"}}, "Category holds 2 characters, not 3"},
+             {{{"SoldDay", "3x"}}, "SoldDay takes a number, not \"3x\""},
+             {{{"SoldDay", "1E40"}}, "SoldDay does not fit a Single: 1E40"},
+             {{{"SoldDay", "1"}, {"SoldDay", "2"}}, "member SoldDay is named twice"},
+         }) {
+        try {
+            core::encodeRecordFields("Item.dat", r.values);
+            ADD_FAILURE() << r.says;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), r.says);
+        }
+    }
+}
+
 TEST(RecordFileDump, RandomFilesOfAnyLength) {
     std::mt19937 rng(77);
     std::uniform_int_distribution<int> byte(0, 255);

@@ -148,6 +148,29 @@ TEST_F(SettingsTest, TaxRateAndSequenceNumbers) {
     EXPECT_EQ(file("POSEQ.DAT"), " 301 \r\n");
 }
 
+TEST_F(SettingsTest, ItemTaxRatesFiveNumbersInThePrintedForm) {
+    // The one World file outside the naming rule, named as it stands.
+    EXPECT_EQ(itemTaxRatesPath(world), dir.path() / "STATETAX2I01.DAT");
+    writeItemTaxRates(world, {0, 5, 7.5f, -2.25f, 20});
+    EXPECT_EQ(file("STATETAX2I01.DAT"), " 0 \r\n 5 \r\n 7.5 \r\n-2.25 \r\n 20 \r\n");
+    EXPECT_EQ(readItemTaxRates(world), (ItemTaxRates{0, 5, 7.5f, -2.25f, 20}));
+    EXPECT_FALSE(fileExists(dir.path() / "STATETAX.DAT")) << "the USA rate is never written";
+
+    // Each rate is the leading number of its line.
+    put(dir.path() / "STATETAX2I01.DAT", "7.5abc\r\n .5 \r\n\r\n12%\r\n  3  \r\n");
+    EXPECT_EQ(readItemTaxRates(world), (ItemTaxRates{7.5f, 0.5f, 0, 12, 3}));
+
+    // A short file and a missing one are named.
+    put(dir.path() / "STATETAX2I01.DAT", " 1 \r\n 2 \r\n 3 \r\n");
+    RuntimeError shortFile = errorOf([&] { readItemTaxRates(world); });
+    EXPECT_EQ(shortFile.kind(), ErrorKind::ReadPastEnd);
+    EXPECT_EQ(shortFile.message(), "STATETAX2I01.DAT: input past end of file");
+    fs::remove(dir.path() / "STATETAX2I01.DAT");
+    EXPECT_EQ(errorOf([&] { readItemTaxRates(world); }).message(), "STATETAX2I01.DAT: file not found");
+    fs::create_directories(dir.path() / "STATETAX2I01.DAT");
+    EXPECT_EQ(errorOf([&] { readItemTaxRates(world); }).message(), "STATETAX2I01.DAT: cannot be read");
+}
+
 TEST_F(SettingsTest, NextPoNumberOfAMissingOrEmptyFileIsOne) {
     EXPECT_EQ(readNextPoNumber(s), 1.0f);
     put(dir.path() / "POSEQ.DAT", "");
@@ -275,7 +298,9 @@ TEST(Settings, WorldInstallUsesWorldNamesAndSharesTheCommonFiles) {
     installDefaults(world);
     for (const char* name : {"SYSRUNI01.DAT", "HEADINGSI01.dat", "INVSEQENI01.DAT", "POSEQI01.DAT"})
         EXPECT_TRUE(fileExists(dir.path() / name)) << name;
-    EXPECT_EQ(names(dir.path()).size(), 15u) << "the shared files are not doubled";
+    // A new World data set taxes nothing until its rates are set.
+    EXPECT_EQ(readFile(dir.path() / "STATETAX2I01.DAT"), " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n");
+    EXPECT_EQ(names(dir.path()).size(), 16u) << "the shared files are not doubled";
 
     // Each edition keeps its own launcher choice.
     setStartInMainGate(world, "Y");

@@ -223,7 +223,7 @@ TEST_F(InvoiceFiles, PendingInvoiceRemovalCases) {
          " 78 \r\n03-02-2024\r\nB                        \r\n 0 \r\n 5 \r\n"},
         {"the match goes, the rest keep their order", two, 77, 1,
          " 78 \r\n03-02-2024\r\nB                        \r\n 0 \r\n 5 \r\n"},
-        {"a number that reads as 0 goes too", "abc\r\nx\r\nC\r\n\r\n\r\n" + two, 78, 2,
+        {"a number that reads as 0 goes too", "\r\nx\r\nC\r\n\r\n\r\n" + two, 78, 2,
          " 77 \r\n03-01-2024\r\nA                        \r\n 10 \r\n 90.5 \r\n"},
     };
     for (const auto& c : cases) {
@@ -237,6 +237,40 @@ TEST_F(InvoiceFiles, PendingInvoiceRemovalCases) {
     EXPECT_EQ(removePendingInvoices(s(), 77), 0);
     EXPECT_FALSE(fs::exists(root / "INVPRINT.DAT"));
     EXPECT_TRUE(readPendingInvoices(s()).empty());
+}
+
+TEST_F(InvoiceFiles, APendingListOutOfStepIsNamedAndNeverRewritten) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* message;  // empty: rewritten
+    } cases[] = {
+        {"an old name with an unquoted comma", " 77 \r\n03-01-2024\r\nSMITH, JOHN\r\n 10 \r\n 90.5 \r\n",
+         "INVPRINT.DAT: entry 1, value 4 is not a number"},
+        {"a lost date", " 77 \r\nA\r\n 10 \r\n 90.5 \r\n 78 \r\n03-02-2024\r\nB\r\n 0 \r\n 5 \r\n",
+         "INVPRINT.DAT: entry 2, value 1 is not a number"},
+        {"a lost last line", " 77 \r\n03-01-2024\r\nA\r\n 10 \r\n 90.5 \r\n 78 \r\n03-02-2024\r\nB\r\n 0 \r\n",
+         "INVPRINT.DAT: entry 2 ends before its 5 values"},
+        {"a balance with letters", " 77 \r\n03-01-2024\r\nA\r\n 10 \r\n12abc\r\n",
+         "INVPRINT.DAT: entry 1, value 5 is not a number"},
+        {"numbers as the writer writes them", " 1.234568E+07 \r\n03-01-2024\r\nA\r\n-.5\r\n 1E+07 \r\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        put("INVPRINT.DAT", c.bytes);
+        if (!*c.message) {
+            EXPECT_EQ(removePendingInvoices(s(), 77), 0);
+            continue;
+        }
+        const auto before = snapshot();
+        try {
+            removePendingInvoices(s(), 77);
+            ADD_FAILURE() << "not refused";
+        } catch (const core::RuntimeError& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+        EXPECT_EQ(snapshot(), before);
+    }
 }
 
 TEST_F(InvoiceFiles, MoreThanAThousandPendingInvoicesAreAllKept) {

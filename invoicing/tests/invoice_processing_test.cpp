@@ -1,7 +1,7 @@
 // Print / Process and Save Only through order entry: every refusal leaves
 // the data folder byte for byte as it was and prints nothing; the item
-// counters over all 24 slots and every matching record; copies, numbering,
-// the journal of an invoice with a tax-exempt amount, the open item, the
+// counters over the billed slots and every matching record; copies,
+// numbering, the journal of an invoice with a tax-exempt amount, the open item, the
 // saved file's rows, the printed page's rows and the image's reprint.
 #include <gtest/gtest.h>
 
@@ -229,7 +229,7 @@ TEST_F(Processing, EverySlotMovesEveryRecordOfItsNumber) {
     };
     for (Case c : {Case{"07-04-2024", 7}, Case{"7-04-2024", 0}}) {
         SCOPED_TRACE(c.date);
-        ItemUpdates u = invoiceItemUpdates(s(), items, invoiceMonth(c.date));
+        ItemUpdates u = invoiceItemUpdates(s(), items, invoiceMonth(c.date), 24);
         ASSERT_TRUE(u.misfit.empty());
         ASSERT_EQ(u.records.size(), 3u);
         const auto& [n1, w1] = u.records[0];
@@ -256,7 +256,7 @@ TEST_F(Processing, EverySlotMovesEveryRecordOfItsNumber) {
 
 // --- The whole step ------------------------------------------------------------
 
-TEST_F(Processing, TaxExemptDebitsExceedCreditsAndTheOpenItemStartsClean) {
+TEST_F(Processing, ATaxExemptAmountIsASaleAndTheOpenItemStartsClean) {
     // What the last open item shown left behind does not reach the new one.
     s().OpenItem.CheckNumber1 = 77;
     s().OpenItem.LastPaymentDate = "01-01-2024";
@@ -266,8 +266,8 @@ TEST_F(Processing, TaxExemptDebitsExceedCreditsAndTheOpenItemStartsClean) {
     ASSERT_EQ(ctl("Text70").text, "60.00");
     press("PrintandProcess");
     EXPECT_TRUE(messages().empty());
-    EXPECT_DOUBLE_EQ(journalDifference(), 10);
-    EXPECT_EQ(ledger::findAccountByValue(s(), 401).record.YearBalance, 50);
+    EXPECT_DOUBLE_EQ(journalDifference(), 0);
+    EXPECT_EQ(ledger::findAccountByValue(s(), 401).record.YearBalance, 60);
     EXPECT_EQ(ledger::findAccountByValue(s(), 110).record.YearBalance, 60);
 
     std::vector<core::CustomerOpenItem> items = core::readOpenItems(s(), 1);
@@ -353,8 +353,8 @@ InvoicePage pageWith(int lines) {
     p.InvoiceDate = "03-15-2024";
     p.InvoiceNumber = " 1050";
     p.CustomerName = "ACME SUPPLY";
-    p.BalanceDue = "44.00";
-    p.SubTotal = "40.00";
+    p.Totals.balance = 44;
+    p.Totals.subtotal = 40;
     for (int i = 1; i <= lines; ++i) p.Lines.push_back({i, "1", "WIDGET", "W100", "SKU-W100", 0, 0, "10.00", "10.00"});
     return p;
 }
@@ -378,12 +378,11 @@ TEST(InvoicePageTest, LinesAndBlankRowsFillTwentyEightRowsAndTheFullestPageFitsO
         pr.onJob = [&](const plat::PrintJob& j) { job = j; };
         InvoicePage p = pageWith(lines);
         p.SkuCustomer = lines == 24;
-        p.Shipping = "4";
-        p.SalesTax = "2";
-        p.TaxExempt = "1";
-        p.TaxExemptAmount = 1;
-        p.DiscountAmount = 2;
-        p.AmountTendered = 3;
+        p.Totals.shipping = 4;
+        p.Totals.salesTax = 2;
+        p.Totals.taxExempt = 1;
+        p.Totals.discount = 2;
+        p.Totals.tendered = 3;
         p.Weight = 1234.567f;  // reaches column 24: "POUNDS " moves to the next row
         for (InvoicePageLine& l : p.Lines) l.Ssp = 1;
         printInvoiceCopies(pr, p, 2);
@@ -400,13 +399,12 @@ TEST(InvoicePageTest, LinesAndBlankRowsFillTwentyEightRowsAndTheFullestPageFitsO
     {
         // Invoice 1050 of WI-4: two lines, shipping only.
         InvoicePage p = pageWith(2);
-        p.Shipping = "4";
+        p.Totals.shipping = 4;
         std::vector<TotalRow> rows = totalRows(p);
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[0].label + rows[0].amount + rows[1].label + rows[1].amount, "SUBTOTAL:40.00SHIPPING:4.00");
-        p.Shipping.clear();
-        p.TaxExempt = "4";
-        p.TaxExemptAmount = 4;
+        p.Totals.shipping = 0;
+        p.Totals.taxExempt = 4;
         EXPECT_TRUE(totalRows(p).empty());
     }
 }
@@ -433,7 +431,7 @@ TEST(InvoiceImageTest, TabColumnsGoToTheNextLineWhenPassed) {
 
 TEST(InvoiceImageTest, BodyLinesHeadingsThatPassTheirColumnAndTheTotals) {
     InvoicePage p = pageWith(5);
-    p.Shipping = "4";
+    p.Totals.shipping = 4;
     std::vector<std::string> lines = splitLines(invoiceImageBytes(p), "\r\n");
     ASSERT_EQ(lines.size(), 59u);  // 22 + 28 + notes, rule, weight, rule, blank, 2 totals, received, closing
     EXPECT_EQ(lines[22], "1        WIDGET                        W100              SKU-W100         10.00      10.00");

@@ -141,6 +141,8 @@ TEST_F(ItemPages, DoneWithoutPageTwoLoadedTotalsItsLinesFromTheArrays) {
     s().Page2Subtotal = 99;
     s().Page2Sum = 99;
     program->show("Form22");
+    type("Form22", "Text11", "1");
+    type("Form22", "Text12", "10");
     type("Form22", "Text13", "10");
     type("Form22", "Text62", "3");
     program->click(ctl("Form22", "vaBtn2"));
@@ -154,6 +156,8 @@ TEST_F(ItemPages, DoneWithoutPageTwoLoadedTotalsItsLinesFromTheArrays) {
 
 TEST_F(ItemPages, DoneThatCannotWriteTheHandOverFileLeavesThePagesUp) {
     program->show("Form22");
+    type("Form22", "Text11", "1");
+    type("Form22", "Text12", "10");
     type("Form22", "Text13", "10");
     auto before = snapshot();
     core::setWriteRefusalHook([](const fs::path& p) { return p.filename() == "importit.dat"; });

@@ -52,44 +52,59 @@ protected:
     std::unique_ptr<plat::Program> program;
 };
 
-TEST_F(OrderEntry, TheDiscountGoesWithTheBalanceAndTheFormVariablesOutliveTheScreen) {
+TEST_F(OrderEntry, TheDiscountStaysInTheBalanceAndTheFormVariablesOutliveTheScreen) {
+    using State = invoicing::InvoiceDiscount::State;
     newInvoiceWithLines();
     ASSERT_EQ(text("Text70"), "100.00");
+    EXPECT_EQ(form().discountState(), State::Out);
     type("Text1", "10");
     program->click(ctl("ApplyDiscount"));
     EXPECT_EQ(text("Text70"), "90.00");
     EXPECT_EQ(form().discounttotal, 10);
     EXPECT_DOUBLE_EQ(form().TEXT70TOTAL, 90);
+    EXPECT_EQ(form().discountState(), State::FromBox);
+    // The percent follows what comes after it: 10 % of 104.
     type("Text11", "4\r");
     EXPECT_EQ(form().TaxExempt, 4);
+    EXPECT_EQ(text("Text70"), "93.60");
+    EXPECT_FLOAT_EQ(form().discounttotal, 10.4f);
 
-    // Closed and shown again (as the item pages do): the variables stay.
+    // Closed and shown again (as the item pages do): the variables stay;
+    // the boxes start afresh, and the discount with them.
     program->unload("Form8");
     program->show("Form8");
-    EXPECT_EQ(form().discounttotal, 10);
-    EXPECT_DOUBLE_EQ(form().TEXT70TOTAL, 94);
+    EXPECT_FLOAT_EQ(form().discounttotal, 10.4f);
+    EXPECT_DOUBLE_EQ(form().TEXT70TOTAL, 93.6);
     EXPECT_EQ(form().TaxExempt, 4);
     EXPECT_EQ(form().Alpha, "A");
     EXPECT_EQ(form().CompanyNumber, "3");
     EXPECT_EQ(form().discountChoice(), Form8OrderEntry::DiscountChoice::Percent);
+    EXPECT_EQ(form().discountState(), State::Out);
 
-    // Apply Tax restarts the balance without the discount, and forgets it.
     program->click(ctl("ApplySalesTax"));
     EXPECT_EQ(text("Text70"), "106.00");
-    EXPECT_EQ(form().discounttotal, 0);
     EXPECT_EQ(s().SalesTaxAmount, 6);
     EXPECT_DOUBLE_EQ(s().DocumentTotal, 106);
-    type("Text1", "\b\b5");
+    type("Text1", "5");
     program->click(ctl("CheckDiscountDollars"));
     program->click(ctl("ApplyDiscount"));
     EXPECT_EQ(form().discounttotal, 5);
-    // Refresh forgets it too, and keeps the tax-exempt amount and the tax.
+    EXPECT_EQ(text("Text70"), "101.00");
+    // Apply Tax keeps the discount in the balance.
+    program->click(ctl("ApplySalesTax"));
+    EXPECT_EQ(text("Text70"), "101.00");
+    EXPECT_EQ(form().discounttotal, 5);
+    // Refresh takes it out, and keeps the tax-exempt amount and the tax.
     program->click(ctl("RefreshButton"));
     EXPECT_EQ(form().discounttotal, 0);
+    EXPECT_EQ(form().discountState(), State::Out);
     EXPECT_EQ(form().TaxExempt, 4);
     EXPECT_EQ(s().SalesTaxAmount, 6);
     EXPECT_EQ(form().discountChoice(), Form8OrderEntry::DiscountChoice::None);
+    EXPECT_EQ(text("Text70"), "100.00");
     type("Text1", "5");
+    program->click(ctl("ApplyDiscount"));  // no choice: nothing taken
+    EXPECT_EQ(text("Text70"), "100.00");
     program->click(ctl("CheckDicountPercent"));
     program->click(ctl("ApplyDiscount"));
     EXPECT_EQ(form().discounttotal, 5);

@@ -163,8 +163,8 @@ TEST_F(MainMenu, WorldMenuHasNoPayrollAndItsOwnHelpPage) {
     plat::Program& p = start(plat::ProgramId::World);
     EXPECT_EQ(p.form("Form1").caption, "Corvex8-World-MAIN MENU");
     checkMenu(*this, p, world);
-    // The World run options screen is not built yet: a stand-in.
-    EXPECT_EQ(p.form("Form34").controls.size(), 1u);
+    // The World run options screen: five item tax rate boxes.
+    EXPECT_NE(p.form("Form34").find("Text16"), nullptr);
 }
 
 TEST_F(MainMenu, PurchaseOrdersSetsTheNewOrderFlagAndRecallLeavesIt) {
@@ -235,13 +235,12 @@ TEST(Placeholders, RowsThatRemain) {
     // whose USA twins are built.
     std::vector<std::string> want = {
         "Form20", "Form28", "Form53", "Form46", "Form6",  "Form72", "Form55",
-        "Form25", "Form17", "Form49", "Form51", "Form54", "Form74", "Form12", "Form29",
+        "Form17", "Form49", "Form51", "Form54", "Form74", "Form12",
         "Form41", "Form40", "Form85",
-        "Form15", "Form31", "Form58", "Form81", "Form47", "Form48", "Form33", "Form50", "Form30",
-        "Form39", "Form75", "Form45",
-        "Form43", "Form5",  "Form36", "Form44", "Form16",
-        "Form63",
-        "Form37", "Form34", "Form99",
+        "Form15", "Form47", "Form48", "Form50", "Form30",
+        "Form39", "Form45",
+        "Form43", "Form5",
+        "Form37", "Form99",
     };
     std::vector<std::string> got;
     for (const auto& r : launcher::placeholderRows()) got.push_back(r.form);
@@ -255,6 +254,7 @@ TEST_F(PlaceholderWindows, SayOnlyThatTheScreenIsNotAvailableYet) {
     for (const auto& row : launcher::placeholderRows()) {
         SCOPED_TRACE(row.form);
         if (row.editions == launcher::PlaceholderEditions::WorldOnly) continue;  // a built USA screen has the name
+        if (row.editions == launcher::PlaceholderEditions::PayrollOnly) continue;  // the payroll program's
         p.show(row.form);
         plat::Form& f = p.form(row.form);
         EXPECT_EQ(f.caption, row.caption);
@@ -268,16 +268,22 @@ TEST_F(PlaceholderWindows, SayOnlyThatTheScreenIsNotAvailableYet) {
     plat::Program& w = start(plat::ProgramId::World);
     w.show("Form99");
     EXPECT_EQ(w.form("Form99").caption, "Moonport-World-Main Gate");
-    w.show("Form34");
-    EXPECT_EQ(w.form("Form34").caption, "System Run Options");
-    EXPECT_EQ(w.form("Form34").controls.size(), 1u);
 }
 
-TEST_F(PlaceholderWindows, PayrollProgramGetsNoneOfTheLauncherForms) {
-    plat::Program& p = start(plat::ProgramId::Payroll);
-    EXPECT_FALSE(p.hasForm("Form1"));
+TEST_F(PlaceholderWindows, PayrollProgramGetsItsOwnStandInsAndNoneOfTheEditions) {
+    plat::Program& p = make(plat::ProgramId::Payroll);
     EXPECT_FALSE(p.hasForm("Form20"));
-    EXPECT_TRUE(p.ended());
+    EXPECT_FALSE(p.hasForm("Form7"));
+    for (const auto& row : launcher::placeholderRows()) {
+        if (row.editions != launcher::PlaceholderEditions::PayrollOnly) continue;
+        SCOPED_TRACE(row.form);
+        p.show(row.form);
+        EXPECT_EQ(p.form(row.form).caption, row.caption);
+        EXPECT_EQ(p.form(row.form).controls[0]->caption, launcher::kPlaceholderText);
+    }
+    // The editions register none of the payroll program's stand-ins.
+    plat::Program& usa = make(plat::ProgramId::Usa);
+    EXPECT_FALSE(usa.hasForm("Form56"));
 }
 
 } // namespace

@@ -133,6 +133,36 @@ TEST(CloseInMemory, MonthThenYearCarriesTheStatementsNet) {
     EXPECT_EQ(loss[3].YearBalance, 1000 - 350);
 }
 
+// The close's sums are Singles, each addition rounded (past 2^24 a Single
+// holds even numbers only), so the close carries what they hold; the
+// statement keeps its totals in double precision over the same income rule.
+TEST(CloseInMemory, TheSumsAreSinglesPastTwoToTheTwentyFour) {
+    const std::vector<GlAccountRecord> chart = {
+        account("302", "CURRENT EARNINGS", "P", 0, 0, "E"),
+        account("301", "RETAINED EARNINGS", "P", 0, 0, "R"),
+        account("401", "SALES", "I", 16777216, 16777216),
+        account("402", "SHIPPING", "I", 1, 1),
+        account("403", "SERVICE", "I", 1, 1),
+        account("410", "INVENTORY PURCHASES", "I", 3, 3),
+        account("510", "WAGES", "X", 5, 5),
+    };
+    // 16777216 + 1 rounds back to 16777216, twice; less 3 it is 16777213.
+    const ledger::CloseSums sums = ledger::closeSums(chart);
+    EXPECT_EQ(sums.income, 16777213.0f);
+    EXPECT_EQ(sums.expenses, 5.0f);
+    EXPECT_EQ(ledger::incomeTotals(chart).monthNet(), 16777210.0);
+
+    ledger::CloseChanges changes;
+    std::vector<GlAccountRecord> month = chart;
+    ASSERT_FALSE(ledger::closeAccounts(month, ClosePeriod::Month, "Gl.dat", changes));
+    EXPECT_EQ(month[0].YearBalance, 16777208.0f);
+    std::vector<GlAccountRecord> year = chart;
+    year[0].YearBalance = 2;
+    ASSERT_FALSE(ledger::closeAccounts(year, ClosePeriod::Year, "Gl.dat", changes));
+    EXPECT_EQ(year[1].YearBalance, 16777210.0f) << "16777213 + 2 - 5, carried as a Single";
+    EXPECT_EQ(year[0].YearBalance, 0);
+}
+
 class Close : public ::testing::Test {
 protected:
     void SetUp() override { session = std::make_unique<core::Session>(root, core::Edition::Usa); }

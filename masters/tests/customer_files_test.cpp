@@ -210,4 +210,32 @@ TEST_F(CustomerFiles, TheWorldRecordUsesItsOwnFileFoldersAndBlock) {
     EXPECT_EQ(fs::file_size(root / "custtxtI01/1.txt"), 0u);
 }
 
+TEST_F(CustomerFiles, TheRecordTypeFollowsTheEdition) {
+    // Each edition's file holds one customer of a name of its own.
+    core::WorldCustomerRecord w{};
+    w.Name = "KOBE TRADING";
+    w.AlphaCode = "K";
+    masters::appendCustomer(*session, w);
+    masters::appendCustomer(*session, customer("KANSAS FEED"));
+    masters::appendCustomer(*session, customer("KEYSTONE CO"));
+    const core::Session world(root, core::Edition::World);
+    auto recordLength = [](const core::Session& s) {
+        return masters::withCustomerRecord(s, []<class R>(std::type_identity<R>) { return R::length; });
+    };
+    EXPECT_EQ(recordLength(world), 501u);
+    EXPECT_EQ(recordLength(*session), 425u);
+    auto count = [](const core::Session& s) {
+        return masters::withCustomerRecord(
+            s, [&]<class R>(std::type_identity<R>) { return masters::customerCount<R>(s); });
+    };
+    EXPECT_EQ(count(world), 1);
+    EXPECT_EQ(count(*session), 2);
+    // By an edition given outright too, whatever the session's.
+    EXPECT_EQ(masters::withCustomerRecord(core::Edition::World,
+                                          [&]<class R>(std::type_identity<R>) {
+                                              return masters::readCustomer<R>(*session, 1).Name.str();
+                                          }),
+              "KOBE TRADING             ");
+}
+
 } // namespace

@@ -1,6 +1,6 @@
 // The item file: its bytes, count and append, look-ups and the duplicate
 // test, the two kinds of free slot, the numbers kept as text with their
-// fit, stock adjustments and the margins of the prices.
+// fit, stock adjustments, stock received and the margins of the prices.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -297,6 +297,39 @@ TEST(PriceMargins, AsTheChangePageShowsThem) {
         auto got = masters::priceMargins(r);
         for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(got[i], c.shown[i]) << c.cost << " level " << i + 1;
     }
+}
+
+TEST_F(ItemFiles, StockReceivedGoesToTheFirstRecordOfEachNumberTyped) {
+    ItemRecord later = item("BR200", "BRASS HINGE, OLD SLOT", "40");
+    for (const ItemRecord& r : {item("BR200", "BRASS HINGE", " 12"), item("PL9", "PULLEY", "0"),
+                                item("4410", "WING NUT", " 99950"), later, item("br200", "LOWER CASE", "3")})
+        masters::appendItem(*session, r);
+    const core::RecordImage items = core::RecordImage(masters::itemFilePath(*session), ItemRecord::length);
+    using R = masters::StockReceipt;
+    // Two lines of BR200, a line of 0 and one of an item not on file.
+    const masters::StockUpdates u =
+        masters::receivedStockUpdates(items, {R{"BR200", 5}, R{"PL9", 0}, R{"ZZ", 7}, R{"4410", 100}, R{"BR200", 2.5f}});
+    EXPECT_EQ(u.misfit, "");
+    ASSERT_EQ(u.records.size(), 3u);
+    EXPECT_EQ(u.records[0].first, 1);
+    EXPECT_EQ(u.records[0].second.OnHand.str(), " 19.5 ");
+    EXPECT_EQ(u.records[0].second.Receipts, 7.5f);
+    // The sign blank gives way where the digits fit.
+    EXPECT_EQ(u.records[1].first, 3);
+    EXPECT_EQ(u.records[1].second.OnHand.str(), "100050");
+    EXPECT_EQ(u.records[1].second.Receipts, 100);
+    // A later record of the number takes 0: its on hand is stored again.
+    EXPECT_EQ(u.records[2].first, 4);
+    EXPECT_EQ(u.records[2].second.OnHand.str(), " 40   ");
+    EXPECT_EQ(u.records[2].second.Receipts, 0);
+    later.OnHand = " 40";
+    EXPECT_EQ(u.records[2].second, later);
+
+    // A new on hand that fits neither way: the item named, nothing to write.
+    const masters::StockUpdates over = masters::receivedStockUpdates(items, {R{"BR200", 1}, R{"4410", 1000000}});
+    EXPECT_EQ(over.misfit, "4410");
+    EXPECT_TRUE(over.records.empty());
+    EXPECT_TRUE(masters::receivedStockUpdates(items, {R{"PL9", 0}}).records.empty());
 }
 
 } // namespace

@@ -426,6 +426,27 @@ void ledgerBook(QPainter& p, const QRectF& r, int) {
     p.drawRect(QRectF(cover.left() + u * 3.5, cover.top() + u * 3, u * 5, u * 2.5));
 }
 
+// A printer with a sheet coming out of it.
+void printerPicture(QPainter& p, const QRectF& r, int) {
+    QRectF s = square(r).adjusted(1, 1, -1, -1);
+    double u = s.width() / 16;
+    p.setPen(QPen(QColor(150, 150, 160), std::max(1.0, u * 0.4)));
+    p.setBrush(QColor(250, 250, 245));
+    p.drawRect(QRectF(s.left() + u * 4, s.top() + u * 0.5, u * 8, u * 6));
+    p.setPen(QPen(QColor(40, 40, 50), std::max(1.0, u * 0.5)));
+    p.setBrush(QColor(120, 125, 135));
+    p.drawRoundedRect(QRectF(s.left() + u * 0.5, s.top() + u * 5.5, u * 15, u * 6.5), u * 1.2, u * 1.2);
+    p.setBrush(QColor(60, 200, 90));
+    p.drawEllipse(QRectF(s.left() + u * 12, s.top() + u * 7, u * 1.6, u * 1.6));
+    p.setPen(QPen(QColor(150, 150, 160), std::max(1.0, u * 0.4)));
+    p.setBrush(QColor(250, 250, 245));
+    p.drawRect(QRectF(s.left() + u * 3.5, s.top() + u * 10, u * 9, u * 5.5));
+    p.setPen(QPen(QColor(110, 110, 125), std::max(1.0, u * 0.4)));
+    for (int i = 0; i < 2; ++i)
+        p.drawLine(QPointF(s.left() + u * 5, s.top() + u * (12 + i * 1.8)),
+                   QPointF(s.left() + u * 11, s.top() + u * (12 + i * 1.8)));
+}
+
 const DrawnPicture kPictures[] = {
     {"ball-red", 1, {42, 42}, redBall},
     {"ball-green", 1, {42, 42}, greenBall},
@@ -439,6 +460,7 @@ const DrawnPicture kPictures[] = {
     {"exit", 1, {32, 32}, exitPicture},
     {"save", 1, {32, 32}, savePicture},
     {"alerts", 1, {32, 32}, alertsPicture},
+    {"printer", 1, {32, 32}, printerPicture},
     {"card-file", 1, {96, 96}, cardFile},
     {"people", 1, {96, 96}, people},
     {"truck", 1, {96, 96}, truck},

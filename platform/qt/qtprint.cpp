@@ -41,9 +41,11 @@ QString fixedFamily() {
     return family;
 }
 
-QPageLayout letterLayout() {
-    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Point);
+// The job's sheet; the margins are the same both ways round.
+QPageLayout letterLayout(const PrintJob& job) {
+    static_assert(Printer::kLandscapeWidth == Printer::kPageHeight && Printer::kLandscapeHeight == Printer::kPageWidth);
+    return QPageLayout(QPageSize(QPageSize::Letter), job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
 // Draws every page, starting a new sheet between pages.
@@ -133,7 +135,7 @@ bool writePdf(const PrintJob& job, const QString& path, QString* error) {
         return false;
     }
     QPdfWriter pdf(path);
-    if (!pdf.setPageLayout(letterLayout())) {
+    if (!pdf.setPageLayout(letterLayout(job))) {
         if (error) *error = "the page layout is not accepted";
         return false;
     }
@@ -149,7 +151,8 @@ bool writePdf(const PrintJob& job, const QString& path, QString* error) {
 }
 
 bool writePng(const PrintJob& job, const QString& path, int dpi, QString* error) {
-    QImage img(static_cast<int>(std::lround(8.5 * dpi)), 11 * dpi, QImage::Format_RGB32);
+    const int shortSide = static_cast<int>(std::lround(8.5 * dpi)), longSide = 11 * dpi;
+    QImage img(job.landscape ? longSide : shortSide, job.landscape ? shortSide : longSide, QImage::Format_RGB32);
     img.fill(Qt::white);
     img.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
     img.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
@@ -173,7 +176,7 @@ bool printToSystem(const PrintJob& job, QString* error) {
         return false;
     }
     QPrinter printer(info, QPrinter::HighResolution);
-    printer.setPageLayout(letterLayout());
+    printer.setPageLayout(letterLayout(job));
     printer.setFullPage(true);
     printer.setDocName(fromCp1252(job.title));
     if (!printer.isValid()) {

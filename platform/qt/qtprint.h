@@ -1,7 +1,7 @@
 #pragma once
 // Print jobs on paper: each run of a job drawn at its place, in its font
-// (mapped to an installed fixed-pitch face), on US Letter pages with the
-// printer's margins. The same drawing makes the PDF files, the picture of a
+// (mapped to an installed fixed-pitch face), on US Letter pages (portrait,
+// or landscape for a landscape job) with the printer's margins. The same drawing makes the PDF files, the picture of a
 // page and the pages sent to the system's printer.
 #include <QDateTime>
 #include <QFont>
@@ -14,7 +14,8 @@ class QPainter;
 namespace plat::qt {
 
 // Left and top margin in points (the printable area is Printer::kPageWidth
-// by Printer::kPageHeight, centred on the 612 by 792 point sheet).
+// by Printer::kPageHeight, centred on the 612 by 792 point sheet; a
+// landscape job's is the same area turned, with the same margins).
 constexpr double kMarginLeft = (612.0 - Printer::kPageWidth) / 2;
 constexpr double kMarginTop = (792.0 - Printer::kPageHeight) / 2;
 

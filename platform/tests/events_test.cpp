@@ -296,6 +296,18 @@ TEST_F(CheckBoxes, TheSpaceBarChangesAStandardBoxAndPressesA3DBox) {
     }
 }
 
+TEST_F(CheckBoxes, ABoxPressedByKeysTakesSpaceOrEnterAsTheMouseDoes) {
+    Control& c = box(Kind::Check3D, -1);
+    p.pressKey(c, key::Space);
+    p.pressKey(c, key::Enter);
+    p.pressKey(p.form("F").get("Text1"), 'P', key::AltMask);  // its access key: as the keyboard does
+    EXPECT_EQ(trace, (std::vector<std::string>{"down -1", "click 0", "down 0", "click 1", "down 1", "click 0"}));
+    // A MouseDown that unloads the form ends the press there.
+    c.MouseDown = [this] { p.unload("F"); };
+    p.pressKey(c, key::Space);
+    EXPECT_FALSE(p.isLoaded("F"));
+}
+
 TEST_F(CheckBoxes, StandardCheckBoxClickComesAfterTheChange) {
     Control& c = box(Kind::CheckBox, 0);
     p.click(c);

@@ -103,6 +103,25 @@ TEST(PrinterPages, AnInvoicePageOfSeventyLinesWithLargerTitleRowsFitsOnePage) {
     EXPECT_EQ(j.sent.at(0).pages.size(), 1u);
 }
 
+TEST(PrinterPages, ALandscapeJobIsWiderAndShorterAndTheNextIsPortraitAgain) {
+    Jobs j;
+    j.pr.landscape = true;
+    j.pr.text(std::string(130, '=')).endLine();
+    for (int i = 0; i < 59; ++i) j.pr.text("ROW").endLine();
+    j.pr.endDoc();
+    ASSERT_EQ(j.sent.size(), 1u);
+    const PrintJob& wide = j.sent[0];
+    EXPECT_TRUE(wide.landscape);
+    EXPECT_EQ(wide.text().substr(0, 127), std::string(126, '=') + "\n");  // 126 columns of 10 points
+    ASSERT_EQ(wide.pages.size(), 2u);                                      // 576 points of lines a page
+    EXPECT_EQ(wide.pages[0].lines, static_cast<int>((Printer::kLandscapeHeight + 0.01) / Printer::lineHeight(10)));
+    EXPECT_FALSE(j.pr.landscape);
+    j.pr.text(std::string(130, '=')).endLine();
+    j.pr.endDoc();
+    EXPECT_FALSE(j.sent.at(1).landscape);
+    EXPECT_EQ(j.sent[1].text(), std::string(96, '=') + "\n");
+}
+
 TEST(PrinterPages, NewPageAndTheEmptyTrailingPage) {
     Jobs j;
     j.pr.text("STATEMENT 1").endLine();

@@ -55,6 +55,8 @@ TEST(ReportLayout, HeadingBlockLinesFontsAndWeights) {
     const Case cases[] = {
         {HeadingBold::FromTitle, false, false, true, true},    // the customer list
         {HeadingBold::AfterTitle, false, false, false, true},  // the vendor list
+        {HeadingBold::TitleOnly, false, false, true, false},   // the payroll employee list
+        {HeadingBold::TitleOnly, true, false, true, false},
         {HeadingBold::None, true, true, false, false},         // the sorts: bold off with the font
         {HeadingBold::None, false, true, false, false},
     };

@@ -264,12 +264,15 @@ TEST_F(PoScreens, MenusAndRibbons) {
         p.leave(c);
         EXPECT_EQ(c.fontSize, r.size) << r.name;
     }
-    // Print and save and Process PO do nothing yet.
+    // Print and save and Process PO on an empty order: refused, nothing
+    // printed or written.
     const auto before = snapshot(root);
     p.click(ctl("Form10", "PrintandSave"));
     p.click(ctl("Form10", "ProcessPO"));
     EXPECT_EQ(snapshot(root), before);
-    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Vendor Choise Query: No Vendor Chosen",
+                                                    "Review Items Query: You have to Review Items before Processing"}));
+    EXPECT_TRUE(p.printJobs().empty());
 }
 
 class PoWorld : public PoScreens {

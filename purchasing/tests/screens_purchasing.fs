@@ -37,3 +37,21 @@ set FromUnprocessedPosFlag "Y"
 show Form10
 expect text Form10.Text70 "163"
 screenshot Form10 docs/screens/form10_purchase_orders_saved.png
+mousedown Form10.ExitButton
+
+# The list of unprocessed orders (F-RC), its two printouts, and a printed
+# order.
+include fixtures/po_receiving.fsi
+unload Form25
+show Form25
+expect text Form25.Text1 "265.75"
+screenshot Form25 docs/screens/form25_unprocessed_pos.png
+mousedown Form25.cmdPrint
+render /tmp/po_unprocessed_list.pdf docs/screens/po_unprocessed_list_print.png
+mousedown Form25.PrintDeposits
+render /tmp/po_deposits.pdf docs/screens/po_deposits_print.png
+type Form25.Text2 "288"
+mousedown Form25.ReviewPO
+type Form10.Text5 "\b2\r"
+mousedown Form10.PrintandSave
+render /tmp/po_print.pdf docs/screens/po_print.png

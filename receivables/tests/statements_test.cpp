@@ -220,7 +220,7 @@ TEST_F(Receivables, APurgeWhoseRewriteFailsLeavesThatFileWholeAndGoesOn) {
     for (const plat::LogEntry& e : program.log())
         if (e.kind == "message" || e.kind == "error") messages.push_back(e.kind + " " + e.text);
     EXPECT_EQ(messages, (std::vector<std::string>{"error 3.mon: disk full",
-                                                  "message Purge Query: Open Items of Customer 3 Not Purged: 3.mon: disk full"}));
+                                                  "message Purge Query: Open Items of Customer 3 Not Purged (3.mon: disk full)"}));
     EXPECT_EQ(bytes("actsrec/3.mon"), before);
     // Customer 1 before it was purged: its paid invoice is gone.
     EXPECT_EQ(core::readOpenItems(*session, 1).size(), 1u);

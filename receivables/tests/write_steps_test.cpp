@@ -203,7 +203,7 @@ const StepCase kSteps[] = {
          f.program().show("Form2");
          f.program().mouseDown(f.control("Form2", "ProcAllMnYr"));
      },
-     {"1.mon"}, "Purge Query: Open Items of Customer 1 Not Purged: FILE: cannot be written", nullptr},
+     {"1.mon"}, "Purge Query: Open Items of Customer 1 Not Purged (FILE: cannot be written)", nullptr},
 };
 
 TEST(ReceivablesSteps, EveryWriteFailingInTurnLeavesTheFolderAsItWas) {
@@ -348,7 +348,13 @@ const ReaderCase kReaders[] = {
          f.type("Form45", "Text7", "1\r3");
          f.program().mouseDown(f.control("Form45", "PrintByRange"));
      },
-     {"File Status Query: 1.mon: cannot be read"}, 0, nullptr},
+     // The others are printed; the file is named after the job.
+     {"File Status Query: Statements not printed for: 1.mon (cannot be read)"}, 1,
+     [](Folder& f) {
+         const std::string text = f.program().printJobs()[0].text();
+         EXPECT_EQ(text.find("HARBOR SUPPLY"), std::string::npos);
+         EXPECT_NE(text.find("MAPLE DINER"), std::string::npos);
+     }},
     {"statement on screen", "actsrec/1.mon",
      [](Folder& f) {
          f.program().show("Form21");

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -275,6 +276,11 @@ std::string Runner::query(const std::vector<Token>& a) {
         o << (prog().ended() ? "yes" : "no") << "\n";
     } else if (q == "selected") {
         o << ctrlRef(arg(1)).listIndex << "\n";
+    } else if (q == "lamp") {
+        auto& c = ctrlRef(arg(1));
+        std::ostringstream colour;
+        colour << std::uppercase << std::hex << c.lampColour;
+        o << (c.lampOn ? "on &H" + colour.str() : std::string("off")) << "\n";
     } else if (q == "control") {
         auto& c = ctrlRef(arg(1));
         o << plat::kindName(c.kind()) << " " << c.id() << " text=\"" << escape(c.text) << "\" caption=\""
@@ -491,7 +497,51 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
         ensureRoot();
         fs::path p = dataFile(arg(1));
         fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << arg(2);
+        if (t.size() > 3) {
+            // "bytes PATH FROM \"text\"": the bytes written from byte FROM
+            // (counted from 0) of the file as it is, which grows as needed.
+            const std::size_t from = byteCount(arg(2));
+            std::string b = core::readFileIfPresent(p).value_or(std::string());
+            if (b.size() < from + arg(3).size()) b.resize(from + arg(3).size(), '\0');
+            b.replace(from, arg(3).size(), arg(3));
+            std::ofstream(p, std::ios::binary) << b;
+        } else {
+            std::ofstream(p, std::ios::binary) << arg(2);
+        }
+    } else if (c == "record") {
+        // Record N of a record file by its members, named as the `records`
+        // query names them: "record Item.dat 3 ItemNumber \"KB-7\"
+        // MonthSales(2) 20". Members not named are blank or 0; the file
+        // grows to N records (blank ones between) and keeps what lies after
+        // record N.
+        ensureRoot();
+        fs::path p = dataFile(arg(1));
+        const std::string& number = arg(2);
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos || std::stol(number) < 1 ||
+            std::stol(number) > 32767)
+            throw Failure("record takes a record number from 1 to 32767: " + number);
+        const std::size_t n = static_cast<std::size_t>(std::stol(number));
+        if ((t.size() - 3) % 2 != 0) throw Failure("record takes members and values in pairs");
+        std::vector<std::pair<std::string, std::string>> members;
+        for (std::size_t i = 3; i < t.size(); i += 2) members.emplace_back(t[i].text, t[i + 1].text);
+        std::optional<std::string> rec, blank;
+        try {
+            rec = core::encodeRecordFields(p.string(), members);
+            blank = core::encodeRecordFields(p.string(), {});
+        } catch (const std::invalid_argument& e) {
+            throw Failure(arg(1) + ": " + e.what());
+        }
+        if (!rec) throw Failure(arg(1) + " is not a record file");
+        const std::size_t len = rec->size();
+        std::string b = core::readFileIfPresent(p).value_or(std::string());
+        if (b.size() / len < n - 1) {
+            b.resize(b.size() / len * len);
+            while (b.size() / len < n - 1) b += *blank;
+        }
+        if (b.size() < n * len) b.resize(n * len);
+        b.replace((n - 1) * len, len, *rec);
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << b;
     } else if (c == "failwrite") {
         // The next write a step makes to this file (or folder) fails as a
         // failing disk would: "failwrite GLTRANS.DAT", "failwrite actsrec/1.mon";
@@ -530,10 +580,19 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
         plat::registerSampleForm(*program_);  // the driver's own example form
         program_->setFaxDevice(fax_);
         // "start bare": the program without its own start-up (no form is
-        // loaded at launch), for scripts that drive single forms.
+        // loaded at launch), for scripts that drive single forms. "start in
+        // FOLDER": the program started with that current folder, as a
+        // program started by another inherits the folder that one was in.
         if (t.size() > 1) {
-            if (arg(1) != "bare") throw Failure("start takes nothing or \"bare\"");
-            program_->startup = nullptr;
+            if (arg(1) == "bare" && t.size() == 2) {
+                program_->startup = nullptr;
+            } else if (arg(1) == "in" && t.size() == 3) {
+                fs::path folder = dataFile(arg(2));
+                if (!fs::is_directory(folder)) throw Failure("start in: no folder " + arg(2) + " in the data folder");
+                program_->session().setCurrentFolder(folder);
+            } else {
+                throw Failure("start takes nothing, \"bare\" or \"in FOLDER\"");
+            }
         }
         program_->start();
     } else if (c == "show") {

@@ -15,6 +15,9 @@ const std::vector<Area>& areas() {
         receivablesArea(),
         payablesArea(),
         purchasingArea(),
+        payrollArea(),
+        reportsArea(),
+        worldArea(),
     };
     return table;
 }

@@ -5,8 +5,8 @@
 // "invoices/<n>.inv" and image "invimgs/<n>.inv" (--invoice-files F, 0 for
 // none); S more are saved and not processed ("invoices/<n>.inv" and
 // "INVPRINT.DAT"); each customer's item history "custhist/<n>.txt" holds
-// what the lines sold, by month; "INVSEQEN.DAT" gives the number after the
-// last one. Lines need items: without them the invoices have none and the
+// what the lines sold, by month, and last year's money; "INVSEQEN.DAT"
+// gives the number after the last one. Lines need items: without them the invoices have none and the
 // histories stay empty.
 #include <algorithm>
 #include <map>
@@ -139,12 +139,11 @@ invoicing::InvoicePage imagePage(const core::Session& s, const core::CustomerRec
         p.Lines.push_back(std::move(line));
     }
     p.Weight = core::toSingle(core::val(inv.Weight));
-    p.SubTotal = inv.SubTotal;
-    p.SalesTax = inv.SalesTax;
-    p.TaxExempt = inv.TaxExempt;
-    p.Shipping = inv.Shipping;
-    p.BalanceDue = inv.BalanceDue;
-    p.DiscountAmount = core::toSingle(core::val(inv.Discount));
+    // The totals as order entry works them out for the saved invoice.
+    p.Totals = invoicing::invoiceTotals(
+        {inv.SubTotal, inv.SalesTax, inv.TaxExempt, inv.Shipping, inv.Discount, inv.AmountTendered},
+        invoicing::InvoiceDiscount::fixed(invoicing::savedInvoiceDiscount(
+            inv.SubTotal, inv.SalesTax, inv.TaxExempt, inv.Shipping, inv.AmountTendered, inv.BalanceDue)));
     return p;
 }
 
@@ -196,6 +195,11 @@ void writeInvoicing(const Request& req, core::Session& s) {
             }
         }
         if (records.empty()) continue;
+        // Last year's money, as the year's close left it: most months sold.
+        Rng lastYear = recordRng(req.seed, "history last year", static_cast<std::uint64_t>(n));
+        for (core::CustomerItemHistoryRecord& r : records)
+            for (float& m : r.SalesMoneyLastYear)
+                m = lastYear.oneIn(3) ? 0.0f : static_cast<float>(lastYear.between(100, 50000)) / 100.0f;
         core::Bytes bytes;
         for (const auto& r : records) bytes += core::encodeRecord(r);
         writeNewFile(history / core::accountFileName(n, ".txt"), bytes);

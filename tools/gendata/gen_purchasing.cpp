@@ -2,23 +2,29 @@
 // numbered from 1001, each for a vendor in use, one in eight saved without
 // lines and the others with 24 rows of which the first one to 24 hold items
 // at their cost; "POPRINT.DAT" lists every one as print and save appends
-// them, and "POSEQ.DAT" gives the number after the last. Every tenth vendor
+// them, each order's vendor holds its open item (core/vendor_open_items.h,
+// appended after the vendor's own items, as print and save appends it),
+// and "POSEQ.DAT" gives the number after the last. Every tenth vendor
 // in use holds C cost exceptions (--cost-exceptions C) in "vendwks/<n>.txt",
 // items of the file with the vendor's cost (0, no exception, in one entry of
 // five). Lines and exceptions need items: without them the orders have no
 // lines and the vendors no exceptions.
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/files.h"
 #include "core/fixedtext.h"
 #include "core/numbers.h"
 #include "core/recordscan.h"
 #include "core/records.h"
 #include "core/seqfile.h"
 #include "core/session.h"
+#include "core/settings.h"
+#include "core/vendor_open_items.h"
 #include "gendata.h"
 #include "masters/item_files.h"
 #include "masters/master_files.h"
@@ -26,6 +32,7 @@
 #include "purchasing/cost_exceptions.h"
 #include "purchasing/po_files.h"
 #include "purchasing/po_lookup.h"
+#include "purchasing/po_unprocessed.h"
 
 namespace gendata {
 
@@ -124,6 +131,7 @@ void writePurchasing(const Request& req, core::Session& s) {
     if (orders == 0) return;
     masters::ensureFolder(purchasing::savedOrderFolder(s));
     std::string pending;
+    std::map<int, std::string> openItems;  // each vendor's items of its orders
     for (long number = kFirstOrder; number < kFirstOrder + orders; ++number) {
         int vendor = 0;
         float deposit = 0;
@@ -131,8 +139,15 @@ void writePurchasing(const Request& req, core::Session& s) {
         writeNewFile(purchasing::savedOrderPath(s, static_cast<double>(number)), purchasing::encodeSavedOrder(po));
         pending += purchasing::encodePendingOrder(
             {po.PoNumber, po.PoDate, po.VendorName, deposit, core::val(po.BalanceDue)});
+        if (vendor)
+            openItems[vendor] += core::encodeVendorOpenItem(core::purchaseOrderItem(
+                po.PoDate, static_cast<float>(number), core::val(po.SubTotal) + core::val(po.Shipping), deposit));
     }
     writeNewFile(purchasing::pendingOrdersPath(s), pending);
+    for (const auto& [vendor, bytes] : openItems) {
+        const fs::path file = core::vendorOpenItemPath(s, vendor);
+        writeNewFile(file, core::readFile(file) + bytes);
+    }
     writeNewFile(s.dataPath("POSEQ.DAT"), core::SeqWriter().number(static_cast<float>(kFirstOrder + orders)).bytes());
 }
 
@@ -216,6 +231,65 @@ void purchasingFacts(const Request& req, const core::Session& s, Facts& facts) {
     f.put("PO_SAVED_BALANCE", saved ? core::generalText(core::val(po->BalanceDue)) : std::string());
     f.put("PO_SAVED_ITEM", saved ? core::padCut(po->lines[0].ItemNumber, 15) : std::string());
     f.put("PENDING_ORDERS", orders);
+
+    // The list of unprocessed orders: its rows and sums, the last lines of
+    // its two printouts.
+    const std::vector<purchasing::PendingPurchaseOrder> pending = purchasing::readPendingOrders(s);
+    const purchasing::UnprocessedList list = purchasing::unprocessedList(pending);
+    std::vector<int> rowNumbers;
+    for (std::size_t i = 0; i < list.rows.size(); ++i) rowNumbers.push_back(static_cast<int>(i));
+    f.put("PO_PENDING_COUNT", static_cast<long>(list.rows.size()));
+    f.ends("PO_PENDING", rowNumbers, [&](int i) { return list.rows[static_cast<std::size_t>(i)]; });
+    f.put("PO_PENDING_TOTAL", list.balanceTotal);
+    f.put("PO_PENDING_DEPOSITS", list.depositTotal);
+    double balances = 0, deposits = 0;
+    long withDeposit = 0;
+    for (const purchasing::PendingPurchaseOrder& e : pending) {
+        balances += e.BalanceDue;
+        deposits += e.Deposit;
+        if (e.Deposit != 0) ++withDeposit;
+    }
+    // The sums' line: a sum of the balances that passes column 52 sends
+    // "DEP. TOT.=" to the next line, as a tab to a column already passed
+    // does.
+    const std::string balanceSum = "PO TOT.=" + core::formatNumber(balances, "#####.00");
+    const std::string depositSum = atColumns({{52, "DEP. TOT.="}, {62, core::formatNumber(deposits, "######.00")}});
+    const std::string sumsLine = atColumns({{34, balanceSum}});
+    f.put("PO_LIST_BALANCE_SUM", balanceSum);
+    f.put("PO_LIST_TOTALS", sumsLine.size() > 51 ? depositSum : sumsLine + depositSum.substr(sumsLine.size()));
+    f.put("PO_DEPOSIT_LINES", withDeposit);
+    f.put("PO_DEPOSITS_TOTAL", atColumns({{62, "TOTAL ="}, {70, core::formatNumber(deposits, "######.00")}}));
+
+    // Print and save of a new order for the vendor clicked in the alpha
+    // list: the next number.
+    const long next = static_cast<long>(core::readNextPoNumber(s));
+    f.put("PO_NEXT_NUMBER", next);
+    f.put("PO_NEXT_AFTER", core::printedNumber(static_cast<float>(next + 1)));
+    f.put("PO_NEW_VENDOR", rows.empty() ? std::string() : vs[static_cast<std::size_t>(rows.back() - 1)].Name.str());
+
+    // A receipt: the last pending order whose lines all stand on page 1,
+    // and the open-item file of its vendor (the first record of its name).
+    long receive = 0;
+    for (auto e = pending.rbegin(); e != pending.rend() && !receive; ++e) {
+        const std::optional<purchasing::SavedPurchaseOrder> o = purchasing::readSavedOrder(s, e->PoNumber);
+        if (!o || o->lines.empty()) continue;
+        bool pageOne = true;
+        for (std::size_t i = 12; i < o->lines.size(); ++i)
+            if (core::val(o->lines[i].Extension) > 0) pageOne = false;
+        if (pageOne) receive = static_cast<long>(e->PoNumber);
+    }
+    int receiver = 0;
+    if (receive) {
+        const std::string name = core::padCut(purchasing::readSavedOrder(s, receive)->VendorName, 25);
+        for (std::size_t i = 0; i < vs.size() && !receiver; ++i)
+            if (vs[i].Name.str() == name) receiver = static_cast<int>(i + 1);
+    }
+    f.put("PO_RECEIVE_NUMBER", receive);
+    f.put("PO_RECEIVE_VENDOR", receiver);
+    long left = 0;
+    for (const purchasing::PendingPurchaseOrder& e : pending)
+        if (e.PoNumber != static_cast<float>(receive) && e.PoNumber != 0) ++left;
+    f.put("PO_RECEIVE_LEFT", left);
 }
 
 } // namespace

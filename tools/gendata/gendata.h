@@ -22,6 +22,7 @@
 namespace core {
 class Session;
 struct CustomerRecord;
+struct WorldCustomerRecord;
 struct ItemRecord;
 struct CustomerOpenItem;
 struct VendorRecord;
@@ -92,6 +93,9 @@ Area invoicingArea();    // gen_invoicing.cpp: processed and saved invoices, ima
 Area receivablesArea();  // gen_receivables.cpp: the payment log
 Area payablesArea();     // gen_payables.cpp: the facts of the payables screens
 Area purchasingArea();   // gen_purchasing.cpp: saved purchase orders, the pending list, cost exceptions
+Area payrollArea();      // gen_payroll.cpp: employees, tax tables, payroll settings
+Area reportsArea();      // gen_reports.cpp: no files; the facts of the closes and histories
+Area worldArea();        // gen_world.cpp: the World edition's customers, vendors and settings files
 
 // What other areas need of the masters: customer n as written, and its open
 // items (none for a free slot), the same whatever the count.
@@ -110,6 +114,8 @@ std::vector<core::VendorOpenItem> vendorOpenItems(const Request& r, int n);
 // The number of customer n's k-th open item (k from 1), that is, of the
 // invoice that posted it.
 long invoiceNumberOf(const Request& r, int n, long k);
+// World customer n as written (world area), the same whatever the count.
+core::WorldCustomerRecord makeWorldCustomer(const Request& r, int n);
 // Item n as written (items area).
 core::ItemRecord generatedItem(const Request& r, int n);
 // An amount of money in cents as plain decimal text ("12.5", "3").

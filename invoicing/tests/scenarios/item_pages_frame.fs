@@ -31,6 +31,8 @@ type Form22.Text11 "1"
 type Form22.Text12 "12.50"
 type Form22.Text13 "12.50"
 type Form22.Text62 "3"
+type Form22.Text5 "7"
+type Form22.Text3 "1"
 type Form22.Text4 "7abc"
 
 # More: page 2 opens through the empty hand-over file, with empty rows.
@@ -45,6 +47,8 @@ expect formcaption Form23 "Enter Items Page 2"
 expect text Form23.Text14 "BETA CO                  "
 expect text Form23.Text20 "               "
 expect focus "Form23.Text20"
+type Form23.Text11 "1"
+type Form23.Text12 "5"
 type Form23.Text13 " 5"
 type Form23.Text62 "1.5"
 click Form23.vaBtn2
@@ -185,8 +189,8 @@ X
 
                
 
-
-
+1
+5
  5
 
  1.5 

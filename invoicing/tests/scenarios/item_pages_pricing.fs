@@ -133,19 +133,38 @@ expect text Form23.Text13 ""
 expect text Form23.Text11 "3x"
 expect focus "Form23.Text11"
 
+# Back refuses the page while that quantity stands: one beep, the focus on
+# it, the page kept.
 click Form23.vaBtn2
+expect log
+beep
+end
+expect focus "Form23.Text11"
+expect forms
+Form1
+Form8
+Form22
+Form23
+end
+# Mended without Enter: Back extends the row again before it stores it.
+type Form23.Text11 "\b"
+click Form23.vaBtn2
+expect log
+end
+expect text Form23.Text13 "37.50"
+expect text Form23.Text62 "7.5"
 click Form22.vaBtn2
-expect text Form8.Text68 "64.30"
+expect text Form8.Text68 "101.80"
 # The hand-over file: the lines entered with their found items, page 2's
-# row 1 taken by Back with its refused quantity, the rows that were refused
-# with what their boxes hold.
+# row 1 taken by Back as extended again, the rows that were refused with
+# what their boxes hold.
 expect file importit.dat
 YES
  64.3 
- 0 
+ 37.5 
  24 
  12.5 
- 0 
+ 7.5 
 WIDGET         
 WIDGET         
 4
@@ -256,11 +275,11 @@ BLUE WIDGET
 10    
 WIDGET         
 
-3x
+3
 12.50
-
+37.50
 BLUE WIDGET                   
- 0 
+ 7.5 
                
 10    
                

@@ -122,7 +122,8 @@ expect text Form8.Text18 ""
 expect text Form8.Text16 "1"
 expect focus "Form8.Text19"
 
-# The totals, box by box.
+# The totals, box by box: every key works the balance out afresh from the
+# boxes as they stand, each amount once.
 key Form8.Text19 Enter
 expect text Form8.Text5 "6.00"
 expect text Form8.Text70 "106"
@@ -137,26 +138,35 @@ expect focus "Form8.Text69"
 type Form8.Text1 "10"
 click Form8.ApplyDiscount
 expect text Form8.Text70 "104.40"
+# A second press takes nothing more.
 click Form8.ApplyDiscount
-expect text Form8.Text70 "93.96"
+expect text Form8.Text70 "104.40"
 type Form8.Text69 "50\r"
-expect text Form8.Text70 "43.96"
+expect text Form8.Text70 "54.40"
 expect focus "Form8.Text70"
+# The percent follows the amounts entered after it: 10 % of 121.
 type Form8.Text11 "5\r"
-expect text Form8.Text70 "48.96"
+expect text Form8.Text70 "58.90"
 expect focus "Form8.Text8"
-# Enter in the tax box adds it again; in the discount and balance boxes
-# Enter does nothing.
+# Enter again in the tax box, the discount box or the balance box changes
+# nothing.
 type Form8.Text5 "\r"
-expect text Form8.Text70 "54.96"
+expect text Form8.Text70 "58.90"
 key Form8.Text1 Enter
 key Form8.Text70 Enter
-expect text Form8.Text70 "54.96"
-# Apply Tax starts again from the subtotal.
+expect text Form8.Text70 "58.90"
+# Apply Tax keeps the shipping, the tax-exempt amount, the amount tendered
+# and the discount in the balance.
 click Form8.ApplySalesTax
-expect text Form8.Text70 "106.00"
+expect text Form8.Text70 "58.90"
 expect text Form8.Text8 "10"
-# Refresh empties the boxes and the discount choice.
+# A balance typed by hand is replaced at the next key.
+key Form8.Text70 Home
+type Form8.Text70 "1"
+expect text Form8.Text70 "158.90"
+key Form8.Text70 Enter
+expect text Form8.Text70 "58.90"
+# Refresh empties the boxes and takes the discount out.
 click Form8.RefreshButton
 expect text Form8.Text70 "100.00"
 expect text Form8.Text5 ""
@@ -185,7 +195,7 @@ key Form8.Text19 End
 type Form8.Text19 "\b7.5"
 click Form8.ApplySalesTax
 expect text Form8.Text5 "7.50"
-expect text Form8.Text70 "107.50"
+expect text Form8.Text70 "97.50"
 # Copies.
 click Form8.Copies2X
 expect text Form8.Text16 "2"

@@ -269,9 +269,13 @@ expect focus "Form8.Text4"
 expect messages
 end
 
-# The totals go on from the loaded balance.
+# The totals go on from the loaded boxes, each amount once: the discount
+# is the 2.00 the saved balance took off.
 type Form8.Text8 "\r"
-expect text Form8.Text70 "39.94"
+expect text Form8.Text70 "34.94"
+key Form8.Text8 End
+type Form8.Text8 "\b\b\b\b\b\b\b\b7\r"
+expect text Form8.Text70 "36.94"
 
 # Review Items keeps the number: the header written from the screen,
 # order entry closed, page 1 shown.

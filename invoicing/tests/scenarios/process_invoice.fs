@@ -542,8 +542,9 @@ expect file Custpick.DAT
 end
 
 # The next invoice, 1051: one W100 at 10.00 and a tax-exempt amount of 10.
-# The balance holds it, no credit does: the debits (20) exceed the credits
-# (10) by exactly 10. The transaction is appended to the file.
+# A tax-exempt sale is a sale: 401 is credited with the subtotal and the
+# exempt amount (20), as 110 is debited (20). The transaction is appended
+# to the file.
 include ../fixtures/acme_header.fsi
 set NewInvoiceFlag "Y"
 set CustomerKey "ACME SUPPLY"
@@ -608,7 +609,7 @@ GENJOUR
 SALES INVOICE            
 C
  401 
- 10 
+ 20 
 C
  402 
  0 
@@ -629,7 +630,7 @@ expect records Gl.dat
 1: AccountNumber=[101  ] | Description=[CASH                     ] | AccountType=[A] | MonthBalance=[7.6] | YearBalance=[7.6] | SpecialFlag=[C]
 2: AccountNumber=[110  ] | Description=[ACCOUNTS RECEIVABLE      ] | AccountType=[A] | MonthBalance=[70] | YearBalance=[70] | SpecialFlag=[ ]
 3: AccountNumber=[213  ] | Description=[SALES TAX PAYABLE        ] | AccountType=[L] | MonthBalance=[3] | YearBalance=[3] | SpecialFlag=[ ]
-4: AccountNumber=[401  ] | Description=[SALES                    ] | AccountType=[I] | MonthBalance=[60] | YearBalance=[60] | SpecialFlag=[ ]
+4: AccountNumber=[401  ] | Description=[SALES                    ] | AccountType=[I] | MonthBalance=[70] | YearBalance=[70] | SpecialFlag=[ ]
 5: AccountNumber=[402  ] | Description=[SHIPPING INCOME          ] | AccountType=[I] | MonthBalance=[7] | YearBalance=[7] | SpecialFlag=[ ]
 6: AccountNumber=[511  ] | Description=[DISCOUNTS ALLOWED        ] | AccountType=[X] | MonthBalance=[2.4] | YearBalance=[2.4] | SpecialFlag=[ ]
 end

@@ -296,8 +296,8 @@ expect file INVSEQEN.DAT "1051"
 # Opened once more, its notes changed and 10.00 tendered, then processed
 # under its own number: its two entries and the entry numbered 0 leave the
 # list, the sequence stays, and the saved file is written once more with
-# the product texts it brought. The discount amount is not in the saved
-# file, so nothing posts to 511.
+# the product texts it brought. The saved file keeps the discount box as
+# typed; the discount is what its balance took off (2.20), posted to 511.
 set SavedInvoiceOpened "Y"
 set CompletingSavedInvoice "Y"
 set FromSavedInvoices "Y"
@@ -532,7 +532,7 @@ D
  42.8 
 D
  511 
- 0 
+ 2.2 
 D
  101 
  10 

@@ -21,13 +21,15 @@ remove INVSEQEN.DAT
 file INVSEQEN.DAT
 1050
 end
+# The transaction list and the customer's open items are read first, for
+# the invoice numbers they hold.
 mkdir INVOICE.DAT
 click Form8.PrintandProcess
-expect messages "File Status Query: INVOICE.DAT: cannot be written"
+expect messages "File Status Query: INVOICE.DAT: cannot be read"
 remove INVOICE.DAT
 mkdir actsrec/1.mon
 click Form8.PrintandProcess
-expect messages "File Status Query: 1.mon: cannot be written"
+expect messages "File Status Query: 1.mon: cannot be read"
 remove actsrec/1.mon
 remove custhist/1.txt
 mkdir custhist/1.txt
@@ -81,7 +83,8 @@ mkdir invoices
 remove actsrec
 bytes actsrec ""
 click Form8.PrintandProcess
-expect messages "File Status Query: actsrec: folder cannot be written"
+# The customer's open items are read first, for the numbers they hold.
+expect messages "File Status Query: 1.mon: cannot be read"
 remove actsrec
 mkdir actsrec
 remove invimgs

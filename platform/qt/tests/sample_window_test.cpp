@@ -271,6 +271,15 @@ TEST_F(QtSampleWindow, AccessKeysActThroughTheProgram) {
     EXPECT_EQ(c("Text1").text, "");
 }
 
+TEST_F(QtSampleWindow, ABoxPressedByKeysTakesSpaceAndEnterThroughTheProgram) {
+    w("Check1")->setFocus();
+    QTest::keyClick(w("Check1"), Qt::Key_Space);
+    EXPECT_EQ(labelText("Label2"), "pressed value 0");
+    QTest::keyClick(w("Check1"), Qt::Key_Return);
+    EXPECT_EQ(labelText("Label2"), "pressed value 1");
+    EXPECT_EQ(qobject_cast<QCheckBox*>(w("Check1"))->checkState(), Qt::Checked);
+}
+
 TEST_F(QtSampleWindow, MessageBoxesAreModalCriticalBoxesWithOk) {
     plat::QtOptions o = backend->options();
     o.autoOk = false;

@@ -121,13 +121,13 @@ expect messages
 Payment Query: Payment and Discount Must Be Numbers
 end
 type Form19.Text4 " +12.50 "
-type Form19.Text13 "\b"
+type Form19.Text13 "\bx"
 key Form19.Text6 Enter
 expect messages
 Payment Query: Payment and Discount Must Be Numbers
 end
 expect focus "Form19.Text13"
-type Form19.Text13 "1E2"
+type Form19.Text13 "\b1E2"
 key Form19.Text6 Enter
 expect messages
 Payment Query: Payment and Discount Must Be Numbers

@@ -96,7 +96,7 @@ include ../fixtures/statements_folder.fsi
 bytes actsrec/2.mon "01-15-2026\r\n1900\r\n 0 \r\n 0 \r\n 200 \r\n 200 \r\n          \r\n 0 \r\n                         \r\n12-20-2025\r\n1880\r\n 0 \r\n 0 \r\n"
 mousedown Form2.ProcAllMnYr
 expect messages
-Purge Query: Open Items of Customer 2 Not Purged: 2.mon: ends inside an open item (9 values each)
+Purge Query: Open Items of Customer 2 Not Purged (2.mon: ends inside an open item (9 values each))
 end
 expect log
 error 2.mon: ends inside an open item (9 values each)

@@ -29,6 +29,9 @@
 #include "masters/item_files.h"
 #include "masters/price_exceptions.h"
 #include "masters/vendor_files.h"
+#include "payroll/employee_file.h"
+#include "payroll/payroll_options.h"
+#include "payroll/tax_tables.h"
 
 namespace fs = std::filesystem;
 using testsupport::bytesOf;
@@ -45,7 +48,7 @@ gendata::Request everyArea(const fs::path& dir, long customers, std::uint64_t se
     return gendata::makeRequest(dir, seed,
                                 {{"customers", customers}, {"vendors", 40}, {"open-items", 2}, {"items", 50},
                                  {"exceptions", 3}, {"accounts", 20}, {"transactions", 60}, {"expenses", 5},
-                                 {"invoice-files", 5}, {"saved-invoices", 2}});
+                                 {"invoice-files", 5}, {"saved-invoices", 2}, {"employees", 40}});
 }
 
 // Every file under the folder with its bytes, by relative path.
@@ -67,13 +70,62 @@ TEST(Gendata, TheSameSeedGivesTheSameBytesAndRecordsDoNotDependOnTheCount) {
     auto a = contents(t.path() / "a");
     EXPECT_EQ(a, contents(t.path() / "b"));
     auto c = contents(t.path() / "c");
-    for (const char* f : {"Customer.dat", "Item.dat", "Gl.dat", "GLTRANS.DAT", "INVOICE.DAT", "PAYDATA.DAT"})
+    for (const char* f : {"Customer.dat", "Item.dat", "Gl.dat", "GLTRANS.DAT", "INVOICE.DAT", "PAYDATA.DAT", "Payroll.dat"})
         EXPECT_NE(a[f], c[f]) << f;
     // Thirty customers are the first thirty of sixty.
     auto d = contents(t.path() / "d");
     EXPECT_EQ(d["Customer.dat"], a["Customer.dat"].substr(0, 30 * core::CustomerRecord::length));
     EXPECT_EQ(d["actsrec/30.mon"], a["actsrec/30.mon"]);
     EXPECT_EQ(d.count("actsrec/31.mon"), 0u);
+    EXPECT_EQ(d["Payroll.dat"], a["Payroll.dat"]);  // the employees do not depend on the customers
+}
+
+// The payroll area through the payroll program's own readers: employees
+// with their numbers, a few OPEN slots and inactive ones, names shared by
+// some, the computed allowances from the tables written beside them, pay
+// for most; the whole tax tables and the settings.
+TEST(Gendata, ThePayrollAreaOpensThroughItsOwnReaders) {
+    TempFolder t("gendata");
+    const fs::path root = t.path() / "data";
+    gendata::generate(gendata::makeRequest(root, 5, {{"employees", 2000}}));
+    core::Session s(root, core::Edition::Usa);
+    const auto employees = payroll::readEmployees(s);
+    ASSERT_EQ(employees.size(), 2000u);
+    const payroll::FederalTaxTable federal = payroll::readFederalTable(s);
+    EXPECT_EQ(federal.WeeklyAllowancePerExemption, 75.0f);
+    EXPECT_EQ(payroll::readFlatStateTable(s).AnnualAllowance, 4160.0f);
+    EXPECT_EQ(payroll::readGraduatedTable(s).Married[8].Over, 300000.0f);
+    EXPECT_EQ(payroll::readPayrollRunOptions(s).FlatStateTax, "Y");
+    EXPECT_TRUE(payroll::readPayrollOptionBoxes(s).problems.empty());
+    int open = 0, inactive = 0, paid = 0, withHistory = 0;
+    std::set<std::string> names, marital, kinds;
+    std::size_t shared = 0;
+    for (std::size_t i = 0; i < employees.size(); ++i) {
+        const core::EmployeeRecord& r = employees[i];
+        if (payroll::isOpenSlot(r)) {
+            ++open;
+            EXPECT_EQ(r.EmployeeNumber, 0);
+            continue;
+        }
+        EXPECT_EQ(r.EmployeeNumber, static_cast<int>(i + 1));
+        EXPECT_FALSE(payroll::hasEmptyName(r));
+        EXPECT_EQ(r.Reserved.str(), std::string(11, '\0'));
+        EXPECT_EQ(r.FedAllowanceAmount, static_cast<float>(r.FedExemptions) * federal.WeeklyAllowancePerExemption);
+        if (!names.insert(r.Name.str()).second) ++shared;
+        marital.insert(r.MaritalStatus.str());
+        kinds.insert(r.DeductionKind.str());
+        inactive += payroll::isInactive(r) ? 1 : 0;
+        paid += r.CurrentWages > 0 ? 1 : 0;
+        withHistory += r.history(core::EmployeeRecord::WagesRow, core::EmployeeRecord::YearToDate) > 0 ? 1 : 0;
+    }
+    EXPECT_GE(open, 3);
+    EXPECT_LE(open, 25);
+    EXPECT_GE(inactive, 20);
+    EXPECT_GE(shared, 10u);
+    EXPECT_EQ(marital, (std::set<std::string>{"S", "M", "E"}));
+    EXPECT_EQ(kinds, (std::set<std::string>{"%", "$", " "}));
+    EXPECT_GE(paid, 1500);
+    EXPECT_GE(withHistory, 1500);
 }
 
 TEST(Gendata, TheFolderOpensThroughTheSystemsOwnReaders) {
@@ -286,6 +338,55 @@ TEST(Gendata, EveryAreaOpensThroughItsOwnReaders) {
         for (const auto& item : core::readOpenItems(s, n)) paid += item.PaymentsToDate > 0 ? 1 : 0;
     EXPECT_EQ(core::readPaymentLog(s).size(), paid);
     EXPECT_GT(paid, 0u);
+}
+
+TEST(Gendata, TheWorldDataSetOpensThroughTheWorldScreensFunctions) {
+    TempFolder t("gendata");
+    const fs::path root = t.path() / "data";
+    gendata::generate(gendata::makeRequest(root, 5,
+                                           {{"customers", 20},
+                                            {"vendors", 5},
+                                            {"open-items", 2},
+                                            {"world-customers", 600},
+                                            {"world-vendors", 30}}));
+    using W = core::WorldCustomerRecord;
+    const core::Session world(root, core::Edition::World);
+    const auto customers = masters::readAllCustomers<W>(world);
+    ASSERT_EQ(customers.size(), 600u);
+    EXPECT_EQ(masters::customerCount(core::Session(root, core::Edition::Usa)), 20) << "the USA file is its own";
+    int open = 0;
+    std::set<std::string> alphas;
+    for (std::size_t i = 0; i < customers.size(); ++i) {
+        const W& c = customers[i];
+        const int n = static_cast<int>(i + 1);
+        const fs::path block = masters::customerFolder<W>(world, "custtxt") / core::accountFileName(n, ".txt");
+        if (masters::isOpenSlot(c)) {
+            ++open;
+            EXPECT_EQ(c, masters::openCustomerSlot<W>());
+            continue;
+        }
+        alphas.insert(c.AlphaCode.str());
+        EXPECT_EQ(c.AlphaCode.str(), c.Name.str().substr(0, 1));
+        EXPECT_FALSE(c.Address5.trimmed().empty());
+        EXPECT_EQ(bytesOf(block), masters::customerAddressBlock(c)) << n;
+        for (const fs::path& f : masters::customerFiles<W>(world, n)) EXPECT_TRUE(fs::exists(f)) << f;
+        EXPECT_GE(masters::customerBalance<W>(world, n), 0.0);
+    }
+    EXPECT_LE(open, 12);
+    EXPECT_EQ(alphas.size(), 26u);
+    EXPECT_EQ(masters::readAllVendors(world).size(), 30u);
+    EXPECT_TRUE(fs::exists(masters::vendorFolder(world, "vendors") / "30.ven"));
+    // The World settings files, the rates set, the headings a company's.
+    EXPECT_EQ(core::readItemTaxRates(world), (core::ItemTaxRates{0, 5, 10, 15, 20}));
+    EXPECT_EQ(core::readHeadingsFile(world, 1).CompanyName, "LIFFEY IMPORTS LTD");
+    EXPECT_EQ(core::readRunOptionsFile(world).CategoriesInUse, 1);
+    EXPECT_EQ(core::readNextInvoiceNumber(world), "1");
+    EXPECT_EQ(core::readNextPoNumber(world), 1.0f);
+    EXPECT_EQ(ledger::readAllAccounts(world).size(), 17u);
+    // Without World customers or vendors, no World file.
+    gendata::generate(request(t.path() / "usa", 5, 5, 1));
+    EXPECT_FALSE(fs::exists(t.path() / "usa" / "CustomerI01.dat"));
+    EXPECT_FALSE(fs::exists(t.path() / "usa" / "STATETAX2I01.DAT"));
 }
 
 TEST(Gendata, BadRequestsAreRefusedBeforeAnythingIsWritten) {

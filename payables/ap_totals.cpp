@@ -1,0 +1,53 @@
+#include "payables/ap_totals.h"
+
+#include <unordered_set>
+
+#include "core/numbers.h"
+#include "core/vendor_open_items.h"
+#include "masters/vendor_files.h"
+#include "purchasing/po_files.h"
+#include "receivables/ar_items.h"
+
+namespace payables {
+
+namespace {
+
+float addSingle(float sum, float v) { return core::toSingle(static_cast<double>(sum) + v); }
+
+} // namespace
+
+ApScreenTotals apScreenTotals(const core::Session& s, std::optional<int> company) {
+    const std::vector<core::VendorRecord> vendors = masters::readAllVendors(s);
+    const core::OpenItemLengthTest test =
+        company ? core::OpenItemLengthTest::MoreThanNineBytes : core::OpenItemLengthTest::None;
+    ApScreenTotals t;
+    std::unordered_set<std::string> names;  // the company's vendor names
+    for (std::size_t i = 0; i < vendors.size(); ++i) {
+        const core::VendorRecord& r = vendors[i];
+        if (company) {
+            if (receivables::typedValue(r.CompanyNumber.str()) != *company) continue;
+            names.insert(r.Name.str());
+        }
+        float purchases = 0;
+        for (const core::VendorOpenItem& item : core::readVendorOpenItems(s, static_cast<int>(i + 1), test)) {
+            if (item.isVendorInvoice()) t.balance += item.BalanceDue;
+            if (item.PaymentsToDate != 0) t.payments = addSingle(t.payments, item.PaymentsToDate);
+            if (item.OriginalAmount != 0) purchases = addSingle(purchases, item.OriginalAmount);
+        }
+        t.purchases = addSingle(t.purchases, purchases);
+    }
+    for (const purchasing::PendingPurchaseOrder& o :
+         purchasing::readPendingOrders(s, purchasing::PendingListTest::PayablesTotals))
+        if (!company || names.contains(o.VendorName)) t.deposits = addSingle(t.deposits, o.Deposit);
+    return t;
+}
+
+ApTotalTexts apTotalTexts(const ApScreenTotals& t) {
+    constexpr const char* mask = "#####.00";
+    const double deposits = core::roundToSignificant(t.deposits, 7);
+    return {core::formatNumber(core::roundToSignificant(t.balance, 15) - deposits, mask),
+            core::formatNumber(t.purchases, mask), core::formatNumber(t.payments, mask),
+            core::formatNumber(t.deposits, mask)};
+}
+
+} // namespace payables

@@ -1,0 +1,138 @@
+#pragma once
+// The customers' sales reports over their item histories: money by
+// category and by item for 24 months (the customer members of the 24-month
+// printout, reports/history_printout.h), every customer's money in one
+// month, and the units each item sold to a customer month by month (the
+// count section).
+//
+// A customer's item history is the file custhist/<n>.txt (every digit of
+// the customer number; custhistI01 in the World program), 239-byte
+// core::CustomerItemHistoryRecord records. It is read once, whole, per
+// customer and report; the per-category passes run over the records in
+// memory. A missing file reads as empty and is made empty, as opening it
+// for the report always did; where it cannot be made it still reads as
+// empty, without a word. The customer file is read once per run. Every
+// file is reached at its full path, whatever folder is current.
+//
+// A record's category is its two characters read as a number ("07", "7A"
+// and " 7" are 7; blank or letters 0): it belongs to category c when that
+// number is c.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/records.h"
+#include "reports/history_printout.h"
+
+namespace core { class Session; }
+namespace plat { class Printer; }
+
+namespace reports {
+
+using CustomerHistory = std::vector<core::CustomerItemHistoryRecord>;
+
+// --- Files -----------------------------------------------------------------
+// Customer n's item history, every record in file order (made empty when missing).
+CustomerHistory readCustomerHistory(const core::Session& s, int n);
+
+// The first customer whose stored 25-character name equals `name` padded
+// (or cut) to 25, OPEN slots compared like any; 0 when none.
+struct NamedCustomer {
+    int number = 0;
+    std::string name;  // as stored, 25 characters
+    explicit operator bool() const { return number > 0; }
+};
+NamedCustomer customerNamed(const core::Session& s, std::string_view name);
+
+// Every customer of the edition's customer file in record order:
+// f(number, stored 25-character name). A missing file has none.
+void forEachCustomerName(const core::Session& s, const std::function<void(int, std::string_view)>& f);
+
+// A name the all-customers reports pass over: a free slot ("OPEN...") or
+// one beginning with four blanks.
+bool isSkippedName(std::string_view name);
+bool isOpenName(std::string_view name);
+// The chosen name is missing: its first five characters (padded to 25) are blanks.
+bool isBlankChoice(std::string_view name);
+// A text cut or blank-padded to 25 characters, as a name key.
+std::string nameKey(std::string_view text);
+
+// --- Categories ------------------------------------------------------------
+bool isOfCategory(const core::CustomerItemHistoryRecord& r, int category);
+
+// One category's money of one customer: this year's and last year's
+// months, each the single-precision sum of the category's records in order.
+struct CategoryMoney {
+    core::MonthSingles thisYear{}, lastYear{};
+};
+CategoryMoney categoryMoney(const CustomerHistory& h, int category);
+
+// --- The 24-month money printouts ------------------------------------------
+// One customer's money by category (CustomerTotalsAll or CustomerTotalsChosen):
+// the heading, then a block for each category 1 to `categories` whose 24
+// sums do not add up to 0, with the customer's number and name.
+void printCustomerTotals(HistoryPrintout& out, int number, std::string_view name, const CustomerHistory& h,
+                         int categories);
+// Every customer's money by category, one document: free slots and names
+// beginning with four blanks are passed over (no heading); every other
+// customer gets its heading, with or without blocks.
+void printAllCustomerTotals(plat::Printer& pr, const core::Session& s, int categories);
+// One customer's items of categories `from` to `to`, category by category,
+// in record order within each: a block for each record whose own 24 amounts
+// do not add up to 0. Prints no heading.
+void printCustomerItems(HistoryPrintout& out, const CustomerHistory& h, int from, int to);
+
+// --- Monthly money ----------------------------------------------------------
+// The month typed (its first two characters): a whole number from 1 to 12
+// ("1." reads 1); nothing for any other text (blank, letters, 0, 13, -1, ".5").
+std::optional<int> typedMonth(std::string_view text);
+inline constexpr const char* kNoMonth = "No Month Entered";
+
+// Every customer's money in month `month` (1 to 12), in customer order:
+// each customer not passed over (isSkippedName) whose month money (single
+// precision, the history records in order) is not exactly 0, and the
+// single-precision sum of those moneys. The customer file is read before
+// anything is given.
+struct MonthlyCustomer {
+    int number = 0;
+    std::string name;
+    float money = 0;
+};
+struct MonthlyMoney {
+    std::vector<MonthlyCustomer> customers;
+    float total = 0;
+    int historiesRead = 0;  // customers not passed over
+};
+MonthlyMoney monthlyCustomerMoney(const core::Session& s, int month);
+// The list row of one customer: number "00000", 12 blanks, name (25), 22
+// blanks, money "000000.00", filled with blanks to 160.
+std::string monthlyMoneyRow(int number, std::string_view name, float money);
+// The printed report of one month's money (`monthText` as typed): title,
+// heads, a line for each customer, the total line; one job.
+void printMonthlyCustomerMoney(plat::Printer& pr, const core::Session& s, const MonthlyMoney& money,
+                               std::string_view monthText);
+
+// --- The count section ------------------------------------------------------
+inline constexpr const char* kCountTitleAll =
+    "     PRINT-OUT OF 12 MONTH ITEM SALES COUNT HISTORY IN CATEGORY NUMBER ORDER FOR CUSTOMER  ";
+inline constexpr const char* kCountTitleRange =
+    "    PRINT-OUT OF 12 MONTH ITEM SALES COUNT HISTORY IN CATEGORY NUMBER ORDER FOR CUSTOMER  ";
+
+// A record's line in the count section: whether its twelve counts (summed
+// in single precision) are not 0.
+float yearCount(const core::CustomerItemHistoryRecord& r);
+
+// One customer's count section for categories `from` to `to`: the 12-point
+// blank line, then at 7 points the title (+ the 25-character name, "AS OF  ",
+// the date), the heads and a rule of 241 hyphens; for each category in
+// order the records of it whose year count is not 0, each line followed by
+// a rule of 240 hyphens; a rule of 137 equals signs. Does not end the job.
+void printCountSection(plat::Printer& pr, const core::Session& s, std::string_view title, std::string_view name,
+                       const CustomerHistory& h, int from, int to);
+// Every customer but the free slots (a blank name gets its section),
+// categories 1 to `categories`, one job.
+void printAllCustomerCounts(plat::Printer& pr, const core::Session& s, int categories);
+
+} // namespace reports

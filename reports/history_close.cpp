@@ -1,0 +1,129 @@
+#include "reports/history_close.h"
+
+#include <algorithm>
+
+#include "core/files.h"
+#include "core/numbers.h"
+#include "core/recordfile.h"
+#include "core/session.h"
+#include "core/write_step.h"
+#include "masters/item_files.h"
+#include "masters/vendor_files.h"
+
+namespace reports {
+
+namespace {
+
+// Every whole record of the bytes (up to the last record number there can
+// be) decoded, changed and put back in place; the rest kept.
+template <class R, class F> core::Bytes changeRecords(std::string_view bytes, F&& change) {
+    core::Bytes out(bytes);
+    const std::size_t count = std::min<std::size_t>(bytes.size() / R::length, core::kMaxRecordNumber);
+    R r{};
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = i * R::length;
+        core::decodeRecordInto(r, bytes.substr(at, R::length));
+        change(r);
+        out.replace(at, R::length, core::encodeRecord(r));
+    }
+    return out;
+}
+
+// A file the close changes: made empty when missing, replaced whole when
+// its records change, left alone otherwise.
+template <class Change> void planFile(core::WriteStep& step, const core::fs::path& p, Change&& change) {
+    std::optional<core::Bytes> old = core::readFileIfPresent(p);
+    if (!old) {
+        step.create(p);
+        return;
+    }
+    core::Bytes changed = change(*old);
+    if (changed != *old) step.rewrite(p, std::move(changed));
+}
+
+void zeroMonths(core::MonthSingles& m) { m.fill(0); }
+
+const char* stepName(SalesClose c) {
+    switch (c) {
+    case SalesClose::Daily: return "Daily close";
+    case SalesClose::Weekly: return "Weekly close";
+    case SalesClose::Monthly: return "Monthly close";
+    case SalesClose::Yearly: break;
+    }
+    return "Yearly close";
+}
+
+// Each customer number's history file, in customer order: rolled, or made
+// empty when missing (in a history folder made first when it is missing).
+void planHistoryPass(core::WriteStep& step, const core::Session& s) {
+    const core::fs::path customers = s.dataPath("Customer.dat");
+    std::optional<core::Bytes> customerFile = core::readFileIfPresent(customers);
+    if (!customerFile) step.create(customers);
+    const std::size_t count =
+        std::min<std::size_t>(customerFile ? customerFile->size() / s.customerRecordLength() : 0, core::kMaxRecordNumber);
+    if (count == 0) return;
+    const core::fs::path folder = s.accountFolder("custhist");
+    std::error_code ec;
+    const bool folderMissing = !core::fs::exists(folder, ec);
+    if (!folderMissing && !core::fs::is_directory(folder, ec)) throw core::cannotRead(folder);
+    if (folderMissing) step.makeFolder(folder);
+    for (std::size_t k = 1; k <= count; ++k) {
+        const core::fs::path p = core::resolveName(folder, core::accountFileName(static_cast<int>(k), ".txt"));
+        if (folderMissing) step.create(p);
+        else planFile(step, p, rolledHistoryFile);
+    }
+}
+
+} // namespace
+
+void closeItem(core::ItemRecord& r, SalesClose c) {
+    switch (c) {
+    case SalesClose::Daily: r.SoldDay = 0; break;
+    case SalesClose::Weekly: r.SoldWeek = 0; break;
+    case SalesClose::Monthly:
+        r.SoldMonth = 0;
+        r.BeginInventory = core::toSingle(core::val(r.OnHand.str()));
+        r.Receipts = r.WriteOffs = r.TransfersOut = r.TransfersIn = 0;
+        break;
+    case SalesClose::Yearly:
+        r.LastYearMonthSales = r.MonthSales;
+        r.SoldYear = 0;
+        zeroMonths(r.MonthSales);
+        break;
+    }
+}
+
+void rollHistory(core::CustomerItemHistoryRecord& r) {
+    r.SalesMoneyLastYear = r.SalesMoney;
+    zeroMonths(r.SalesMoney);
+}
+
+void rollVendor(core::VendorRecord& r) {
+    r.PurchasesLastYear = r.PurchasesThisYear;
+    zeroMonths(r.PurchasesThisYear);
+}
+
+core::Bytes closedItemFile(std::string_view bytes, SalesClose c) {
+    return changeRecords<core::ItemRecord>(bytes, [c](core::ItemRecord& r) { closeItem(r, c); });
+}
+
+core::Bytes rolledHistoryFile(std::string_view bytes) {
+    return changeRecords<core::CustomerItemHistoryRecord>(bytes, rollHistory);
+}
+
+core::Bytes rolledVendorFile(std::string_view bytes) { return changeRecords<core::VendorRecord>(bytes, rollVendor); }
+
+void planSalesClose(core::WriteStep& step, const core::Session& s, SalesClose c) {
+    planFile(step, masters::itemFilePath(s), [c](std::string_view b) { return closedItemFile(b, c); });
+    if (c != SalesClose::Yearly) return;
+    planHistoryPass(step, s);
+    planFile(step, masters::vendorFilePath(s), rolledVendorFile);
+}
+
+void runSalesClose(const core::Session& s, SalesClose c) {
+    core::WriteStep step(s.root(), stepName(c));
+    planSalesClose(step, s, c);
+    step.commit();
+}
+
+} // namespace reports

@@ -1,0 +1,47 @@
+#include "world/register.h"
+
+#include <memory>
+
+#include "core/edition.h"
+#include "launcher/form34_run_options.h"
+#include "ledger/form62_expense_tracker.h"
+#include "ledger/form64_cash_receipts.h"
+#include "ledger/form78_ledger_accounts.h"
+#include "masters/form75_customers.h"
+#include "masters/form77_vendors.h"
+#include "platform/program.h"
+#include "purchasing/form10_purchase_orders.h"
+#include "world/customer_layout.h"
+#include "world/design_values.h"
+#include "world/run_options_layout.h"
+
+namespace world {
+void registerForms(plat::Program& p) {
+    if (p.id() != plat::ProgramId::World) return;
+    // The customer screen on "CustomerI01.dat" and the World folders.
+    p.registerForm("Form75", [](plat::Program& pr) {
+        return std::make_unique<WorldDesign<masters::Form75Customers>>(pr, core::Edition::World,
+                                                                        worldCustomerLayout());
+    });
+    // The run options with the five item tax rates of "STATETAX2I01.DAT".
+    p.registerForm("Form34", [](plat::Program& pr) {
+        return std::make_unique<WorldDesign<launcher::Form34RunOptions>>(pr, worldRunOptionsLayout());
+    });
+    // USA screens with World captions, limits and help pages.
+    p.registerForm("Form77", [](plat::Program& pr) {
+        return std::make_unique<WorldDesign<masters::Form77Vendors>>(pr);
+    });
+    p.registerForm("Form10", [](plat::Program& pr) {
+        return std::make_unique<WorldDesign<purchasing::Form10PurchaseOrders>>(pr);
+    });
+    p.registerForm("Form62", [](plat::Program& pr) {
+        return std::make_unique<WorldDesign<ledger::Form62ExpenseTracker>>(pr);
+    });
+    p.registerForm("Form64", [](plat::Program& pr) {
+        return std::make_unique<WorldDesign<ledger::Form64CashReceipts>>(pr);
+    });
+    p.registerForm("Form78", [](plat::Program& pr) {
+        return std::make_unique<WorldDesign<ledger::Form78LedgerAccounts>>(pr);
+    });
+}
+} // namespace world
