@@ -162,6 +162,10 @@ void appendOpenItem(const Session& s, int customer, const CustomerOpenItem& item
 
 // --- The payment log ---------------------------------------------------------
 
+namespace {
+std::vector<LoggedPayment> decodePaymentLog(Bytes bytes, const std::string& fileName, std::string* damage);
+} // namespace
+
 fs::path paymentLogPath(const Session& s) { return s.dataPath("PAYDATA.DAT"); }
 
 std::string encodePaymentEntry(const PaymentDataEntry& e) {
@@ -172,7 +176,13 @@ std::string encodePaymentEntry(const PaymentDataEntry& e) {
 }
 
 void appendPaymentEntry(WriteStep& step, const Session& s, const PaymentDataEntry& e) {
-    step.append(paymentLogPath(s), encodePaymentEntry(e));
+    const fs::path p = paymentLogPath(s);
+    // A damaged log takes no entry: it would join the broken one. (A folder
+    // standing there is refused by the step as a file it cannot write.)
+    std::error_code ec;
+    if (!fs::is_directory(p, ec))
+        if (std::optional<Bytes> held = step.planned(p)) decodePaymentLog(std::move(*held), p.filename().string(), nullptr);
+    step.append(p, encodePaymentEntry(e));
 }
 
 void appendPaymentEntry(const Session& s, const PaymentDataEntry& e) {
@@ -181,19 +191,40 @@ void appendPaymentEntry(const Session& s, const PaymentDataEntry& e) {
     step.commit();
 }
 
-std::vector<LoggedPayment> readPaymentLog(const Session& s) {
+namespace {
+
+constexpr int kPaymentValues = 5;
+
+// The entries of the log's bytes, each entry read through beginEntry so a
+// damaged log names the entry; with `damage`, the entries before the damage
+// and its message there.
+std::vector<LoggedPayment> decodePaymentLog(Bytes bytes, const std::string& fileName, std::string* damage) {
+    std::vector<LoggedPayment> out;
+    SeqReader in(std::move(bytes), fileName);
+    try {
+        while (!in.atEnd()) {
+            in.beginEntry(kPaymentValues);
+            LoggedPayment e;
+            e.CustomerName = padCut(in.readText(), kNameWidth);
+            e.InvoiceNumber = padCut(in.readText(), kLoggedInvoiceWidth);
+            e.PaymentDate = padCut(in.readText(), kDateWidth);
+            e.PaymentAmount = in.readSingle();
+            e.DiscountAmount = in.readSingle();
+            out.push_back(std::move(e));
+        }
+    } catch (const RuntimeError& err) {
+        if (!damage || err.kind() != ErrorKind::BadRecord) throw;
+        *damage = err.message();
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<LoggedPayment> readPaymentLog(const Session& s, std::string* damage) {
     const fs::path p = paymentLogPath(s);
     if (!fileExists(p)) return {};
-    SeqReader r(readFile(p), p.filename().string());
-    return readEntries<LoggedPayment>(r, 5, "a payment", [](SeqReader& in) {
-        LoggedPayment e;
-        e.CustomerName = padCut(in.readText(), kNameWidth);
-        e.InvoiceNumber = padCut(in.readText(), kLoggedInvoiceWidth);
-        e.PaymentDate = padCut(in.readText(), kDateWidth);
-        e.PaymentAmount = in.readSingle();
-        e.DiscountAmount = in.readSingle();
-        return e;
-    });
+    return decodePaymentLog(readFile(p), p.filename().string(), damage);
 }
 
 void emptyPaymentLog(WriteStep& step, const Session& s) { step.empty(paymentLogPath(s)); }
