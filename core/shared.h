@@ -4,6 +4,7 @@
 // and keeps its value until a screen or procedure overwrites it. Arrays are
 // indexed from 1, as the screens count them. New areas add their variables
 // here as they are built.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -98,7 +99,27 @@ struct SharedVariables {
     std::vector<FixedText<10>> SavedLinePrice = std::vector<FixedText<10>>(1001);
     std::vector<FixedText<10>> SavedLineExtension = std::vector<FixedText<10>>(1001);
     std::vector<float> LineSsp = std::vector<float>(1001);  // suggested selling price of each line
+    // The purchase worksheet's rows (1 to 24 used): what each row's look-up
+    // found and the order entered, kept while the pages close and open.
+    std::vector<std::string> WorksheetItemNumber = std::vector<std::string>(1001);
+    std::vector<std::string> WorksheetDescription = std::vector<std::string>(1001);
+    std::vector<std::string> WorksheetOnHand = std::vector<std::string>(1001);
+    std::vector<std::string> WorksheetSoldMonth1 = std::vector<std::string>(1001);
+    std::vector<std::string> WorksheetSoldMonth2 = std::vector<std::string>(1001);
+    std::vector<std::string> WorksheetSoldMonth3 = std::vector<std::string>(1001);
+    std::vector<std::string> WorksheetOrderQuantity = std::vector<std::string>(1001);
     float SavedInvoiceWeight = 0;   // the weight read from a saved-invoice file
+    // The World invoice's tax state (lines 1 to 24): each line's net amount and tax, the tax of the page
+    // shown and of the whole invoice. Kept in memory only; `clearWorldTaxState()` zeroes it.
+    std::vector<double> LineNetAmount = std::vector<double>(25);
+    std::vector<float> LineTax = std::vector<float>(25);
+    float PageTaxTotal = 0, InvoiceLineTaxTotal = 0;
+    void clearWorldTaxState() {
+        std::fill(LineNetAmount.begin(), LineNetAmount.end(), 0.0);
+        std::fill(LineTax.begin(), LineTax.end(), 0.0f);
+        PageTaxTotal = 0;
+        InvoiceLineTaxTotal = 0;
+    }
     double PageTwoExtensionSum = 0; // extensions of lines 13 to 24 of the saved invoices loaded
     double DocumentTotal = 0;
     float SalesTaxAmount = 0, PoDeposit = 0;

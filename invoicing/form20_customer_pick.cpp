@@ -19,12 +19,19 @@ constexpr int kPhoneWidth = 12;
 // The rows of the customers, deleted slots left out, whose record bytes
 // pass `test`: one walk of the customer file, each record tested in its
 // bytes without decoding it.
-template <class Test> std::vector<std::string> customerRowsWhere(const core::Session& s, Test&& test) {
-    using R = core::CustomerRecord;
+// The row's third column: the USA city, the World second address line.
+core::PackedField thirdColumn(std::type_identity<core::CustomerRecord>) {
+    return core::packedField(&core::CustomerRecord::City);
+}
+core::PackedField thirdColumn(std::type_identity<core::WorldCustomerRecord>) {
+    return core::packedField(&core::WorldCustomerRecord::Address2);
+}
+
+template <class R, class Test> std::vector<std::string> customerRowsWhere(const core::Session& s, Test&& test) {
     static const core::PackedField name = core::packedField(&R::Name);
     static const core::PackedField address = core::packedField(&R::Address1);
-    static const core::PackedField city = core::packedField(&R::City);
-    core::RecordStream in(masters::customerFilePath(s), R::length);
+    static const core::PackedField city = thirdColumn(std::type_identity<R>{});
+    core::RecordStream in(masters::customerFilePath<R>(s), R::length);
     std::vector<std::string> rows;
     for (std::string_view b; in.next(b);) {
         const std::string_view stored = core::fieldOf(b, name);
@@ -35,23 +42,42 @@ template <class Test> std::vector<std::string> customerRowsWhere(const core::Ses
     return rows;
 }
 
+// The shared customer of the record type's edition.
+core::CustomerRecord& currentCustomer(core::Session& s, std::type_identity<core::CustomerRecord>) {
+    return s.CurrentCustomer;
+}
+core::WorldCustomerRecord& currentCustomer(core::Session& s, std::type_identity<core::WorldCustomerRecord>) {
+    return s.WorldCurrentCustomer;
+}
+
 } // namespace
 
 // --- Look-ups and the pick's files ---------------------------------------------
 
 std::vector<std::string> customerRowsByPhone(const core::Session& s, std::string_view phone) {
-    static const core::PackedField field = core::packedField(&core::CustomerRecord::Phone);
     const std::string key = core::padCut(phone, kPhoneWidth);
-    return customerRowsWhere(s, [&key](std::string_view b) { return core::fieldOf(b, field) == key; });
+    return masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+        static const core::PackedField field = core::packedField(&R::Phone);
+        return customerRowsWhere<R>(s, [&key](std::string_view b) { return core::fieldOf(b, field) == key; });
+    });
 }
 
 std::vector<std::string> customerRowsByAlpha(const core::Session& s, char letter) {
-    static const core::PackedField field = core::packedField(&core::CustomerRecord::AlphaCode);
-    return customerRowsWhere(s, [letter](std::string_view b) { return core::fieldOf(b, field)[0] == letter; });
+    return masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+        static const core::PackedField field = core::packedField(&R::AlphaCode);
+        return customerRowsWhere<R>(s, [letter](std::string_view b) { return core::fieldOf(b, field)[0] == letter; });
+    });
 }
 
 InvoiceCustomerHeader pickedCustomerHeader(const core::CustomerRecord& c, const std::string& invoiceNumber) {
     return {c.Name.str(),         c.Address1.str(), c.Address2.str(), c.City.str(),
+            c.AlphaCode.str(),    invoiceNumber,    c.PriceLevel.str(), c.Notes.str(),
+            c.Terms.str(),        c.CompanyNumber.str(), c.DeliveryMethod.str(), "",
+            c.SalesCode.str()};
+}
+
+InvoiceCustomerHeader pickedCustomerHeader(const core::WorldCustomerRecord& c, const std::string& invoiceNumber) {
+    return {c.Name.str(),         c.Address1.str(), c.Address2.str(), c.Address3.str(),
             c.AlphaCode.str(),    invoiceNumber,    c.PriceLevel.str(), c.Notes.str(),
             c.Terms.str(),        c.CompanyNumber.str(), c.DeliveryMethod.str(), "",
             c.SalesCode.str()};
@@ -160,9 +186,11 @@ void Form20CustomerPick::pickFromList() {
     plat::Control& list = get("List1");
     if (list.listIndex < 0) return;
     s.CustomerKey = list.listText().substr(0, 25);
-    const int n = masters::findCustomerByName(s, s.CustomerKey.str());
-    if (n == 0) return;  // no longer in the file
-    pick(n, masters::readCustomer(s, n), false);
+    masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+        const int n = masters::findCustomerByName<R>(s, s.CustomerKey.str());
+        if (n == 0) return;  // no longer in the file
+        pick(n, masters::readCustomer<R>(s, n), false);
+    });
 }
 
 void Form20CustomerPick::pickByNumber() {
@@ -175,14 +203,16 @@ void Form20CustomerPick::pickByNumber() {
     };
     const double value = core::val(box.text);
     if (box.text.empty() || value == 0) return notFound(true);
-    if (value < 1 || value > masters::customerCount(s)) return notFound(false);
-    const int n = core::toLong(value);
-    const core::CustomerRecord c = masters::readCustomer(s, n);
-    if (masters::isOpenSlot(c)) return notFound(false);  // a deleted customer
-    pick(n, c, true);
+    masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+        if (value < 1 || value > masters::customerCount<R>(s)) return notFound(false);
+        const int n = core::toLong(value);
+        const R c = masters::readCustomer<R>(s, n);
+        if (masters::isOpenSlot(c)) return notFound(false);  // a deleted customer
+        pick(n, c, true);
+    });
 }
 
-void Form20CustomerPick::pick(int n, const core::CustomerRecord& c, bool byNumber) {
+template <class R> void Form20CustomerPick::pick(int n, const R& c, bool byNumber) {
     core::Session& s = session();
     // A pick by number starts without an invoice number.
     const InvoiceCustomerHeader h = pickedCustomerHeader(c, byNumber ? std::string() : s.InvoiceNumberText);
@@ -193,10 +223,13 @@ void Form20CustomerPick::pick(int n, const core::CustomerRecord& c, bool byNumbe
         s.InvoiceNumberText.clear();
     }
     s.CurrentRecordNumber = static_cast<int16_t>(n);
-    core::CustomerRecord& cur = s.CurrentCustomer;
+    R& cur = currentCustomer(s, std::type_identity<R>{});
     cur.Address1 = c.Address1;
     cur.Address2 = c.Address2;
-    cur.City = c.City;
+    if constexpr (std::is_same_v<R, core::WorldCustomerRecord>)
+        cur.Address3 = c.Address3;
+    else
+        cur.City = c.City;
     cur.AlphaCode = c.AlphaCode;
     cur.UseSsp = c.UseSsp;
     cur.PriceLevel = c.PriceLevel;

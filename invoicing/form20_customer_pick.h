@@ -29,7 +29,8 @@ namespace invoicing {
 // The list rows of the customers whose 12-character phone equals `phone`
 // cut or padded to 12, every character counting; deleted slots left out;
 // in file order. A row: the name, 2 blanks, address line 1, 2 blanks, the
-// city, filled to 130 characters. One walk of the customer file.
+// city (the World second address line), filled to 130 characters. One walk
+// of the customer file of the session's edition.
 std::vector<std::string> customerRowsByPhone(const core::Session& s, std::string_view phone);
 // The rows of the customers whose alpha code is `letter`, deleted slots
 // left out. One walk of the customer file.
@@ -40,6 +41,8 @@ std::vector<std::string> customerRowsByAlpha(const core::Session& s, char letter
 // company, delivery method, an empty P.O. and its sales code, each at the
 // record's width.
 InvoiceCustomerHeader pickedCustomerHeader(const core::CustomerRecord& c, const std::string& invoiceNumber);
+// The World customer's: its three first address lines as values 2 to 4.
+InvoiceCustomerHeader pickedCustomerHeader(const core::WorldCustomerRecord& c, const std::string& invoiceNumber);
 
 // What a pick writes, as one write step (all or nothing): "importit.dat"
 // emptied when `emptyLines`, the header, and "Custpick.DAT" when
@@ -59,7 +62,9 @@ private:
     void refresh();
     // The pick of customer n: the shared customer, the header, the flag and
     // the open items.
-    void pick(int n, const core::CustomerRecord& c, bool byNumber);
+    // The record is the edition's (core::CustomerRecord or
+    // core::WorldCustomerRecord).
+    template <class R> void pick(int n, const R& c, bool byNumber);
 };
 
 } // namespace invoicing

@@ -89,18 +89,29 @@ void Form46CustomerOpenItems::Load() {
 
     const InvoiceCustomerHeader h = readCustomerHeader(s);
     s.CustomerName = h.CustomerName;
-    core::CustomerRecord& cur = s.CurrentCustomer;
-    cur.Address1 = h.Address1;
-    cur.Address2 = h.Address2;
-    cur.City = h.City;
-    cur.PriceLevel = h.PriceLevel;
-    cur.Notes = h.CustomerNotes;
-    cur.Terms = h.Terms;
-    cur.CompanyNumber = h.CompanyNumber;
-    cur.DeliveryMethod = h.DeliveryMethod;
+    // Value 4 is the USA city, the World third address line.
+    auto take = [&h](auto& cur) {
+        cur.Address1 = h.Address1;
+        cur.Address2 = h.Address2;
+        cur.PriceLevel = h.PriceLevel;
+        cur.Notes = h.CustomerNotes;
+        cur.Terms = h.Terms;
+        cur.CompanyNumber = h.CompanyNumber;
+        cur.DeliveryMethod = h.DeliveryMethod;
+    };
+    if (s.isWorld()) {
+        take(s.WorldCurrentCustomer);
+        s.WorldCurrentCustomer.Address3 = h.City;
+    } else {
+        take(s.CurrentCustomer);
+        s.CurrentCustomer.City = h.City;
+    }
     s.RecordAlphaCode = h.Alpha;
+    s.InvoiceNumberText = h.InvoiceNumber;
 
-    const int n = masters::findCustomerByName(s, s.CustomerName.str());
+    const int n = masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+        return masters::findCustomerByName<R>(s, s.CustomerName.str());
+    });
     s.GoToDataFolder();
     if (n == 0) return;  // no customer of that name: an empty name and list
     s.CurrentRecordNumber = static_cast<int16_t>(n);

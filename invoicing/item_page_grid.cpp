@@ -77,6 +77,26 @@ void loadPendingPageTwo(core::Session& s) {
 
 // --- Design ----------------------------------------------------------------
 
+void buildItemRowFrame(plat::Form& f, const std::optional<std::array<const char*, 12>>& seventh) {
+    for (int row = 1; row <= kRows; ++row) {
+        const ItemRowBoxes& r = kItemRows[row - 1];
+        const int top = kFirstRowTop + (row - 1) * kRowStep;
+        for (const Column& col : kColumns) {
+            const plat::Rect rect{col.left, top, col.width, kBoxHeight};
+            if (col.box == &ItemRowBoxes::remove) {
+                f.button(plat::Kind::CheckBox, r.remove, "", rect);
+                continue;
+            }
+            if (col.box == &ItemRowBoxes::stock) {
+                if (seventh) f.textBox((*seventh)[row - 1], rect);
+                continue;
+            }
+            f.textBox(r.*col.box, rect).multiLine = col.box == &ItemRowBoxes::item;
+        }
+        f.get(r.description).maxLength = kDescriptionLength;
+    }
+}
+
 void ItemPageGrid::buildGrid(const std::array<const char*, 8>& headings) {
     // The delete heading is wider than its column and stands over the box.
     label("Label1", headings[0], {240, kHeadingTop, 615, 240});
@@ -84,23 +104,23 @@ void ItemPageGrid::buildGrid(const std::array<const char*, 8>& headings) {
         if (road_ && kColumns[c].box == &ItemRowBoxes::stock) continue;
         label("Label" + std::to_string(c + 1), headings[c], {kColumns[c].left, kHeadingTop, kColumns[c].width, 240});
     }
+    std::optional<std::array<const char*, 12>> stock;
+    if (!road_) {
+        stock.emplace();
+        for (int row = 1; row <= kRows; ++row) (*stock)[row - 1] = kItemRows[row - 1].stock;
+    }
+    buildItemRowFrame(*this, stock);
     for (int row = 1; row <= kRows; ++row) {
         const ItemRowBoxes& r = kItemRows[row - 1];
-        const int top = kFirstRowTop + (row - 1) * kRowStep;
+        get(r.remove).Click = [this, row] { deleteLine(row); };
         for (const Column& col : kColumns) {
-            const plat::Rect rect{col.left, top, col.width, kBoxHeight};
-            if (col.box == &ItemRowBoxes::remove) {
-                button(plat::Kind::CheckBox, r.remove, "", rect).Click = [this, row] { deleteLine(row); };
-                continue;
-            }
-            if (road_ && col.box == &ItemRowBoxes::stock) continue;
-            plat::Control& box = textBox(r.*col.box, rect);
+            if (col.box == &ItemRowBoxes::remove || (road_ && col.box == &ItemRowBoxes::stock)) continue;
+            plat::Control& box = get(r.*col.box);
             // A road's stock box is single-line: its text is stored as it stands.
             box.multiLine = col.multiLine && !(road_ && col.box == stockBox());
             if (col.red || (road_ && col.box == stockBox())) box.foreColour = kRed;
             if (col.white) box.backColour = kWhite;
         }
-        get(r.description).maxLength = kDescriptionLength;
         get(r.item).KeyPress = [this, row](int& k) {
             if (k >= 'a' && k <= 'z') k &= ~32;
             if (k != plat::key::Enter) return;

@@ -40,6 +40,15 @@ struct ItemRowBoxes {
 };
 extern const std::array<ItemRowBoxes, 12> kItemRows;
 
+// The frame of the twelve rows that every item page shares: on each row the
+// delete check box and the boxes of kItemRows at their columns (the item
+// box multi-line, the description at most 46 characters), with no handlers
+// and no name box. The last column's boxes, row 1 first, are `seventh`
+// (the invoice's stock boxes, the worksheet's order boxes); without it the
+// column is left out. Rows are made left to right, row 1 first, so the tab
+// order runs so unless the page sets its own.
+void buildItemRowFrame(plat::Form& f, const std::optional<std::array<const char*, 12>>& seventh);
+
 // Page 2's first load through the hand-over file: the lines and page values
 // of "importit.dat" (a missing file reads as empty), but lines 1 to 12, the
 // page-1 subtotal and weight and ItemsEnteredFlag stay as page 1 left them.

@@ -16,6 +16,13 @@
 
 namespace invoicing {
 void registerForms(plat::Program& p) {
+    // The World program: the customer pick and its open items, on the World
+    // customers; its order entry is still a stand-in.
+    if (p.id() == plat::ProgramId::World) {
+        p.registerForm("Form20", [](plat::Program& pr) { return std::make_unique<Form20CustomerPick>(pr); });
+        p.registerForm("Form46", [](plat::Program& pr) { return std::make_unique<Form46CustomerOpenItems>(pr); });
+        return;
+    }
     if (p.id() != plat::ProgramId::Usa) return;
     p.registerForm("Form8", [](plat::Program& pr) { return std::make_unique<Form8OrderEntry>(pr); });
     p.registerForm("Form20", [](plat::Program& pr) { return std::make_unique<Form20CustomerPick>(pr); });

@@ -6,4 +6,6 @@ namespace launcher {
 
 Form99MainGate::Form99MainGate(plat::Program& p) : GateForm(p, "Form99", usaGateDesign()) {}
 
+Form99MainGate::Form99MainGate(plat::Program& p, const GateDesign& design) : GateForm(p, "Form99", design) {}
+
 } // namespace launcher

@@ -1,5 +1,8 @@
 #include "launcher/gate_tables.h"
 
+#include <algorithm>
+#include <array>
+
 namespace launcher {
 
 namespace {
@@ -165,10 +168,34 @@ GateDesign makeUsa() {
     return d;
 }
 
+// The World gate: the USA design with its own caption and help page, the
+// Accounting list and the dispatch without the payroll rows (the World
+// program starts no other program from its gate), and its rows filled out
+// to the widths of the World lists.
+GateDesign makeWorld() {
+    GateDesign d = makeUsa();
+    d.caption = "Moonport-World-Main Gate";
+    d.balls[5].help = "hh indexI01.htm";
+    auto& accounting = d.balls[2].rows;
+    std::erase_if(accounting, [](const std::string& r) { return r == "MOONPORT PAYROLL" || r == "  Run payroll"; });
+    // SSRibbon1 (Buy inventory) stays as it stands.
+    const std::array<int, 9> widths = {0, 40, 30, 30, 40, 0, 20, 50, 0};
+    for (std::size_t i = 0; i < d.balls.size(); ++i) d.balls[i].padTo = widths[i];
+    for (GateBlock& b : d.blocks)
+        std::erase_if(b.entries, [](const GateEntry& e) { return e.action.kind == GateAction::Kind::StartProgram; });
+    std::erase_if(d.blocks, [](const GateBlock& b) { return b.entries.empty(); });
+    return d;
+}
+
 } // namespace
 
 const GateDesign& usaGateDesign() {
     static const GateDesign d = makeUsa();
+    return d;
+}
+
+const GateDesign& worldGateDesign() {
+    static const GateDesign d = makeWorld();
     return d;
 }
 

@@ -10,5 +10,8 @@ namespace launcher {
 inline constexpr const char* kPayrollProgram = "c:\\Corvex8\\kelvarin.exe";
 
 const GateDesign& usaGateDesign();
+// The World program's gate: the USA design without the payroll rows and
+// entry, with the World caption and help page.
+const GateDesign& worldGateDesign();
 
 } // namespace launcher

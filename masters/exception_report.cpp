@@ -27,6 +27,18 @@ bool printsEntry(const CustomerPriceException& e) {
     return e.newPrice() > 0 || e.ssp() > 0 || e.SKU.find_first_not_of(' ') != std::string::npos;
 }
 
+// The name and alpha code of every customer of the edition's file, in file order.
+struct ListedCustomer {
+    std::string name, alpha;
+};
+std::vector<ListedCustomer> listedCustomers(const core::Session& s) {
+    return withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+        std::vector<ListedCustomer> out;
+        for (const R& c : readAllCustomers<R>(s)) out.push_back({c.Name.str(), c.AlphaCode.str()});
+        return out;
+    });
+}
+
 struct ReportCustomer {
     int number = 0;
     std::string name;
@@ -65,11 +77,10 @@ std::string exceptionCustomerRow(const std::string& alpha, int number, const std
 
 std::vector<std::string> exceptionCustomerRows(core::Session& s, bool alphaOrder, int afterAlpha, int afterNumber) {
     if (alphaOrder) readAlphaOrderLetters(s);
-    const std::vector<core::CustomerRecord> all = readAllCustomers(s);
+    const std::vector<ListedCustomer> all = listedCustomers(s);
     std::vector<std::string> out;
     auto add = [&](std::size_t i) {
-        out.push_back(exceptionCustomerRow(all[i].AlphaCode.str(), static_cast<int>(i + 1), all[i].Name.str(),
-                                           afterAlpha, afterNumber));
+        out.push_back(exceptionCustomerRow(all[i].alpha, static_cast<int>(i + 1), all[i].name, afterAlpha, afterNumber));
     };
     if (!alphaOrder) {
         for (std::size_t i = 0; i < all.size(); ++i) add(i);
@@ -78,20 +89,20 @@ std::vector<std::string> exceptionCustomerRows(core::Session& s, bool alphaOrder
     for (int pass = 1; pass <= 26; ++pass) {
         const core::FixedText<1>& letter = s.AlphaOrderLetters[static_cast<std::size_t>(pass)];
         for (std::size_t i = 0; i < all.size(); ++i)
-            if (!isOpenSlot(all[i]) && all[i].AlphaCode == letter) add(i);
+            if (!isOpenSlot(std::string_view(all[i].name)) && all[i].alpha == letter.str()) add(i);
     }
     return out;
 }
 
 void printExceptionReport(core::Session& s, plat::Printer& pr, int from, int to) {
-    const std::vector<core::CustomerRecord> all = readAllCustomers(s);
+    const std::vector<ListedCustomer> all = listedCustomers(s);
     const int first = std::max(from, 1), last = std::min(to, static_cast<int>(all.size()));
     std::vector<ReportCustomer> customers;
     for (int n = first; n <= last; ++n) {
         PriceExceptionFile f = readPriceExceptions(s, n);
         ReportCustomer c;
         c.number = n;
-        c.name = all[static_cast<std::size_t>(n - 1)].Name.str();
+        c.name = all[static_cast<std::size_t>(n - 1)].name;
         c.hasBlock = f.length > kPrintedFrom;
         if (c.hasBlock) c.entries = std::move(f.entries);
         customers.push_back(std::move(c));

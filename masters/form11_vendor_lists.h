@@ -8,6 +8,8 @@ namespace masters {
 class Form11VendorLists : public MasterListForm {
 public:
     explicit Form11VendorLists(plat::Program& p) : MasterListForm(p, vendorList()) {}
+    // The screen on another edition's table (its labels and headings).
+    Form11VendorLists(plat::Program& p, const MasterList& l) : MasterListForm(p, l) {}
 };
 
 } // namespace masters

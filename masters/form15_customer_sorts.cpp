@@ -101,11 +101,12 @@ void Form15CustomerSorts::build() {
 
 SortRequest Form15CustomerSorts::request(const SortPrecedence& p) const {
     SortRequest r;
+    r.settings = &settings_;
     r.choice = pickChoice(p, [this](SortChoice c) { return get(sortBox(c).control).value == 0; });
     const std::string input = sortBox(r.choice).input;
     if (!input.empty()) {
         r.typed = get(input).text;
-        r.value = prepareSortValue(r.choice, r.typed);
+        r.value = prepareSortValue(r.choice, r.typed, settings_);
     }
     return r;
 }

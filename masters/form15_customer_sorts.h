@@ -10,7 +10,10 @@ namespace masters {
 
 class Form15CustomerSorts : public plat::Form {
 public:
-    explicit Form15CustomerSorts(plat::Program& p) : plat::Form(p, "Form15") {}
+    // The address choices run on the edition's settings (usaSortSettings()
+    // or the World table); the customer record is the session's edition's.
+    explicit Form15CustomerSorts(plat::Program& p, const SortSettings& settings = usaSortSettings())
+        : plat::Form(p, "Form15"), settings_(settings) {}
     void build() override;
 
 private:
@@ -20,6 +23,8 @@ private:
     void refresh();
     void exit();
     void help();
+
+    const SortSettings& settings_;
 };
 
 } // namespace masters

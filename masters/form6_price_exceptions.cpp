@@ -112,7 +112,9 @@ void Form6PriceExceptions::build() {
 void Form6PriceExceptions::listCustomers(int keyCode) {
     char letter = alphaLetterOfKey(keyCode);
     plat::Control& list = get("List1");
-    for (const FoundRecord& c : customersByAlpha(session(), letter, true)) customers_.add(list, c.name, c.number);
+    const core::Session& s = session();
+    auto found = withCustomerRecord(s, [&]<class R>(std::type_identity<R>) { return customersByAlpha<R>(s, letter, true); });
+    for (const FoundRecord& c : found) customers_.add(list, c.name, c.number);
     list.SetFocus();
 }
 
@@ -121,12 +123,16 @@ void Form6PriceExceptions::pickCustomer() {
     // The customer is the one of the row picked, by its record number, so
     // two customers of one name each keep their own file.
     int n = customers_.numberOf(get("List1"));
-    if (n < 1 || n > customerCount(s)) return;
-    core::CustomerRecord c = readCustomer(s, n);
-    get("Text1").text = c.Name.str();
-    get("Text2").text = c.Address1.str();
+    bool known = withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+        if (n < 1 || n > customerCount<R>(s)) return false;
+        R c = readCustomer<R>(s, n);
+        get("Text1").text = c.Name.str();
+        get("Text2").text = c.Address1.str();
+        sheet_.priceLevel = c.PriceLevel.str();
+        return true;
+    });
+    if (!known) return;
     sheet_.customer = n;
-    sheet_.priceLevel = c.PriceLevel.str();
     for (ExceptionRow& r : sheet_.rows) r.marked = false;
     showRows();
 }

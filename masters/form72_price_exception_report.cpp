@@ -164,7 +164,8 @@ void Form72PriceExceptionReport::listCustomers(bool alphaOrder, int afterAlpha, 
 void Form72PriceExceptionReport::printAll() {
     get("SelByRange").value = kAtRest;
     core::Session& s = session();
-    printExceptionReport(s, program().printer(), 1, customerCount(s));
+    int count = withCustomerRecord(s, [&]<class R>(std::type_identity<R>) { return customerCount<R>(s); });
+    printExceptionReport(s, program().printer(), 1, count);
     emptyRange();
 }
 

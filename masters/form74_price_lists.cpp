@@ -140,12 +140,21 @@ void Form74PriceLists::customerEnter(const char* numberBox, const char* percentB
     std::optional<int> n = priceListCustomer(s, get(numberBox).text);
     // Only a customer of the file has settings to show.
     if (!n) return refuse("No Customer Entered", "Customer Entry Query");
-    s.CustRec = readCustomer(s, *n);
-    s.CurrentCustomer.SspPercent = s.CustRec.SspPercent;
-    s.CurrentCustomer.RoundToNine = s.CustRec.RoundToNine;
-    plat::Control& list = get(listBox);
-    for (const std::string& line : customerSspLines(s.CustRec)) list.AddItem(line);
-    get(percentBox).text = core::generalText(s.CustRec.SspPercent);
+    // The customer goes to the edition's record slots of the session.
+    auto show = [&](auto& rec, auto& current) {
+        current.SspPercent = rec.SspPercent;
+        current.RoundToNine = rec.RoundToNine;
+        plat::Control& list = get(listBox);
+        for (const std::string& line : customerSspLines(rec)) list.AddItem(line);
+        get(percentBox).text = core::generalText(rec.SspPercent);
+    };
+    if (s.isWorld()) {
+        s.WorldCustRec = readCustomer<core::WorldCustomerRecord>(s, *n);
+        show(s.WorldCustRec, s.WorldCurrentCustomer);
+    } else {
+        s.CustRec = readCustomer(s, *n);
+        show(s.CustRec, s.CurrentCustomer);
+    }
     get(percentBox).SetFocus();
 }
 

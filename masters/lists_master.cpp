@@ -20,12 +20,16 @@ struct RowView {
 
 // The row of a record, from its bytes: name, phone, the first 20
 // characters of the first address line, the city (the vendor's city, state
-// and zip), the alpha code.
+// and zip; the World customer's second address line), the alpha code.
 template <class R> RowView viewOf(std::string_view bytes, int n) {
     static const std::array<core::PackedField, 5> fields = [] {
         if constexpr (std::is_same_v<R, core::VendorRecord>)
             return std::array{core::packedField(&R::Name), core::packedField(&R::Phone), core::packedField(&R::Address),
                               core::packedField(&R::CityStateZip), core::packedField(&R::AlphaCode)};
+        else if constexpr (std::is_same_v<R, core::WorldCustomerRecord>)
+            return std::array{core::packedField(&R::Name), core::packedField(&R::Phone),
+                              core::packedField(&R::Address1), core::packedField(&R::Address2),
+                              core::packedField(&R::AlphaCode)};
         else
             return std::array{core::packedField(&R::Name), core::packedField(&R::Phone),
                               core::packedField(&R::Address1), core::packedField(&R::City),
@@ -68,12 +72,15 @@ template <class R, class T, class Make> std::vector<T> walkFile(core::Session& s
 template <class T, class Make>
 std::vector<T> walkList(core::Session& s, const MasterList& l, ListOrder order, Make make) {
     if (order == ListOrder::Alpha) readAlphaOrderLetters(s);
-    // The opener makes a missing file; that is a write, made as a step.
-    createMasterFileIfMissing(l.vendorFile ? masterFilePath<core::VendorRecord>(s)
-                                           : masterFilePath<core::CustomerRecord>(s));
-    (s.*l.openFile)();
-    return l.vendorFile ? walkFile<core::VendorRecord, T>(s, order, make)
-                        : walkFile<core::CustomerRecord, T>(s, order, make);
+    // The opener makes a missing file; that is a write, made as a step. The
+    // customer record is the session's edition's.
+    auto walk = [&]<class R>(std::type_identity<R>) {
+        createMasterFileIfMissing(masterFilePath<R>(s));
+        (s.*l.openFile)();
+        return walkFile<R, T>(s, order, make);
+    };
+    if (l.vendorFile) return walk(std::type_identity<core::VendorRecord>{});
+    return withCustomerRecord(s, walk);
 }
 
 // A row kept while a printed list gathers its rows: its texts side by side

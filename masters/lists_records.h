@@ -24,6 +24,9 @@ template <class R> core::fs::path masterFilePath(const core::Session& s);
 template <> inline core::fs::path masterFilePath<core::CustomerRecord>(const core::Session& s) {
     return customerFilePath<core::CustomerRecord>(s);
 }
+template <> inline core::fs::path masterFilePath<core::WorldCustomerRecord>(const core::Session& s) {
+    return customerFilePath<core::WorldCustomerRecord>(s);
+}
 template <> inline core::fs::path masterFilePath<core::VendorRecord>(const core::Session& s) {
     return vendorFilePath(s);
 }

@@ -6,13 +6,11 @@
 
 namespace masters {
 void registerListForms(plat::Program& p) {
-    // The customer lists and sorts read the USA customer record; the World
-    // program keeps its stand-ins for them until its own address columns
-    // are built. The vendor record is the same in both editions.
-    if (p.id() != plat::ProgramId::World) {
-        p.registerForm("Form85", [](plat::Program& pr) { return std::make_unique<Form85CustomerLists>(pr); });
-        p.registerForm("Form15", [](plat::Program& pr) { return std::make_unique<Form15CustomerSorts>(pr); });
-    }
+    // The World program registers these screens with its own tables
+    // (world/register.h).
+    if (p.id() == plat::ProgramId::World) return;
+    p.registerForm("Form85", [](plat::Program& pr) { return std::make_unique<Form85CustomerLists>(pr); });
+    p.registerForm("Form15", [](plat::Program& pr) { return std::make_unique<Form15CustomerSorts>(pr); });
     p.registerForm("Form11", [](plat::Program& pr) { return std::make_unique<Form11VendorLists>(pr); });
 }
 } // namespace masters

@@ -24,9 +24,8 @@ char blockDigit(C c) { return c == C::BuyCode1 ? '1' : c == C::BuyCode2 ? '2' : 
 // `withFreeSlots` lets OPEN slots through; every other record passes only
 // when it matches the request. make(record, number, out) adds what the
 // listing makes of a record that passes.
-template <class T, class Make>
+template <class Customer, class T, class Make>
 std::vector<T> walkSort(core::Session& s, const SortRequest& r, bool withFreeSlots, Make&& make) {
-    using Customer = core::CustomerRecord;
     createMasterFileIfMissing(masterFilePath<Customer>(s));  // as the opener does, as a step
     s.OpenCustomerFile();
     auto take = [&](const Customer& c, int n, std::vector<T>& out) {
@@ -88,12 +87,17 @@ bool isBuyCode(SortChoice c) { return c == C::BuyCode1 || c == C::BuyCode2 || c 
 
 bool sortScreenBeeps(SortChoice c) { return isBuyCode(c) || c == C::NoTaxId; }
 
-std::string prepareSortValue(SortChoice c, const std::string& typed) {
+const SortSettings& usaSortSettings() {
+    static const SortSettings e = {{10, 2, 25}, {"WITH ZIPCODE", "FOR STATE", "FOR CITY"}};
+    return e;
+}
+
+std::string prepareSortValue(SortChoice c, const std::string& typed, const SortSettings& e) {
     std::string v = withoutLeadingBlanks(typed);
     switch (c) {
-    case C::ZipCode: return core::padCut(v, 10);
-    case C::State: return core::padCut(v, 2);
-    case C::City: return core::padCut(v, 25);
+    case C::ZipCode: return core::padCut(v, e.widths[0]);
+    case C::State: return core::padCut(v, e.widths[1]);
+    case C::City: return core::padCut(v, e.widths[2]);
     case C::BuyCode1:
     case C::BuyCode2:
     case C::BuyCode3: return core::padCut(v, 1);
@@ -132,10 +136,34 @@ bool sortMatches(const SortRequest& r, const core::CustomerRecord& c) {
     return false;
 }
 
-std::string sortScreenLine(const core::CustomerRecord& c, int number) {
+bool sortMatches(const SortRequest& r, const core::WorldCustomerRecord& c) {
+    switch (r.choice) {
+    case C::ZipCode: return c.Address1.str() == r.value;
+    case C::State: return c.Address2.str() == r.value;
+    case C::City: return c.Address3.str() == r.value;
+    case C::BuyCode1: return c.BuyCode1.str() == r.value;
+    case C::BuyCode2: return c.BuyCode2.str() == r.value;
+    case C::BuyCode3: return c.BuyCode3.str() == r.value;
+    case C::NoTaxId: return c.TaxId.str().compare(0, 5, "     ") == 0;
+    case C::NoAlpha:
+    case C::AlphaSort: return true;
+    }
+    return false;
+}
+
+namespace {
+template <class R> std::string screenLineOf(const R& c, int number) {
     return plat::screenRow({c.Name.str(), plat::blanks(2), core::formatNumber(number, "0000"), plat::blanks(6), c.PriceLevel.str(),
                       plat::blanks(7), c.Phone.str(), plat::blanks(4), c.Fax.str()});
 }
+template <class R> std::vector<plat::ReportItem> printItemsOf(const R& c, int number) {
+    return {{1, core::printedNumber(number)}, {8, "|"},  {9, c.Name.str()}, {45, "|"}, {46, c.PriceLevel.str()},
+            {50, "|"},                        {51, c.Phone.str()}, {65, "|"}, {66, c.Fax.str()}};
+}
+} // namespace
+
+std::string sortScreenLine(const core::CustomerRecord& c, int number) { return screenLineOf(c, number); }
+std::string sortScreenLine(const core::WorldCustomerRecord& c, int number) { return screenLineOf(c, number); }
 
 std::string buyCodeHeadingLine(SortChoice c, const std::string& typed) {
     return plat::screenRow({plat::blanks(21), "Buy Code Sort for Block ", std::string(1, blockDigit(c)), " =", typed});
@@ -148,16 +176,18 @@ std::vector<std::string> sortScreenLines(core::Session& s, const SortRequest& r)
     if (r.choice == C::AlphaSort) readAlphaOrderLetters(s);
     if (isBuyCode(r.choice)) out.push_back(buyCodeHeadingLine(r.choice, r.typed));
     // Only the record-order listing shows the free slots.
-    std::vector<std::string> lines = walkSort<std::string>(
-        s, r, r.choice == C::NoAlpha, [&](const core::CustomerRecord& c, int n, std::vector<std::string>& add) {
+    std::vector<std::string> lines = withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+        return walkSort<R, std::string>(s, r, r.choice == C::NoAlpha, [&](const R& c, int n, std::vector<std::string>& add) {
             add.push_back(sortScreenLine(c, n));
             if (isBuyCode(r.choice)) add.push_back(buyCodeRuleLine());
         });
+    });
     out.insert(out.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
     return out;
 }
 
 plat::ReportHeading sortHeading(const SortRequest& r, const std::string& date) {
+    const auto& words = r.settings->headingWords;
     plat::ReportHeading h;
     h.blankLinesBeforeFont = (r.choice == C::NoAlpha || r.choice == C::AlphaSort || r.choice == C::NoTaxId) ? 2 : 0;
     h.fontName = "courier new";
@@ -176,18 +206,24 @@ plat::ReportHeading sortHeading(const SortRequest& r, const std::string& date) {
         h.titleColumn = 0;
         h.title = plat::blanks(21) + "Buy Code Sort for Block " + blockDigit(r.choice) + " =" + r.typed;
         break;
-    case C::ZipCode: h.title = plat::blanks(20) + "PRINT-OUT OF CUSTOMERS WITH ZIPCODE  " + r.value + "AS OF " + date; break;
-    case C::State: h.title = plat::blanks(20) + "PRINT-OUT OF CUSTOMERS FOR STATE  " + r.value + "   AS OF " + date; break;
-    case C::City: h.title = plat::blanks(5) + "PRINT-OUT OF CUSTOMERS FOR CITY  " + r.value + "   AS OF " + date; break;
+    case C::ZipCode:
+        h.title = plat::blanks(20) + "PRINT-OUT OF CUSTOMERS " + words[0] + "  " + r.value + "AS OF " + date;
+        break;
+    case C::State:
+        h.title = plat::blanks(20) + "PRINT-OUT OF CUSTOMERS " + words[1] + "  " + r.value + "   AS OF " + date;
+        break;
+    case C::City:
+        h.title = plat::blanks(5) + "PRINT-OUT OF CUSTOMERS " + words[2] + "  " + r.value + "   AS OF " + date;
+        break;
     }
     h.headings = {{1, "CUST #"}, {8, "|         CUSTOMER  "}, {45, "|LEV."}, {50, "|  PHONE #"}, {65, "|   FAX #"}};
     h.ruleLength = 181;
     return h;
 }
 
-std::vector<plat::ReportItem> sortPrintItems(const core::CustomerRecord& c, int number) {
-    return {{1, core::printedNumber(number)}, {8, "|"},  {9, c.Name.str()}, {45, "|"}, {46, c.PriceLevel.str()},
-            {50, "|"},                        {51, c.Phone.str()}, {65, "|"}, {66, c.Fax.str()}};
+std::vector<plat::ReportItem> sortPrintItems(const core::CustomerRecord& c, int number) { return printItemsOf(c, number); }
+std::vector<plat::ReportItem> sortPrintItems(const core::WorldCustomerRecord& c, int number) {
+    return printItemsOf(c, number);
 }
 
 void printSortReport(core::Session& s, plat::Printer& pr, const SortRequest& r) {
@@ -195,10 +231,11 @@ void printSortReport(core::Session& s, plat::Printer& pr, const SortRequest& r) 
     // The rows are gathered first, so a file that cannot be read starts no
     // job. Free slots are never printed.
     using Items = std::vector<plat::ReportItem>;
-    std::vector<Items> rows =
-        walkSort<Items>(s, r, false, [](const core::CustomerRecord& c, int n, std::vector<Items>& add) {
+    std::vector<Items> rows = withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+        return walkSort<R, Items>(s, r, false, [](const R& c, int n, std::vector<Items>& add) {
             add.push_back(sortPrintItems(c, n));
         });
+    });
     plat::ReportHeading h = sortHeading(r, s.todayText());
     plat::printReportHeading(pr, h);
     for (const auto& row : rows) plat::printReportRow(pr, row, h.ruleLength);

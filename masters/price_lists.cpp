@@ -90,15 +90,21 @@ std::optional<int> priceListCustomer(const core::Session& s, std::string_view ty
     } catch (const core::RuntimeError&) {
         return std::nullopt;
     }
-    if (!(v >= 1 && v <= customerCount(s))) return std::nullopt;
+    int count = withCustomerRecord(s, [&]<class R>(std::type_identity<R>) { return customerCount<R>(s); });
+    if (!(v >= 1 && v <= count)) return std::nullopt;
     return static_cast<int>(v);
 }
 
-std::vector<std::string> customerSspLines(const core::CustomerRecord& c) {
+namespace {
+template <class R> std::vector<std::string> sspLinesOf(const R& c) {
     return {core::padCut(c.Name.str().substr(0, 20), 30),
             core::padCut("Present SSP Percent = " + core::formatNumber(c.SspPercent, "###"), 30),
             core::padCut("Present Round to Nine = " + c.RoundToNine.str(), 30)};
 }
+} // namespace
+
+std::vector<std::string> customerSspLines(const core::CustomerRecord& c) { return sspLinesOf(c); }
+std::vector<std::string> customerSspLines(const core::WorldCustomerRecord& c) { return sspLinesOf(c); }
 
 void printPriceList(core::Session& s, plat::Printer& pr, const PriceListRequest& r, int categories) {
     const bool ssp = hasSsp(r.list);
@@ -106,7 +112,9 @@ void printPriceList(core::Session& s, plat::Printer& pr, const PriceListRequest&
     std::unordered_map<std::string, std::size_t> exceptionOf;
     std::vector<CustomerPriceException> exceptions;
     if (isCustomerList(r.list)) {
-        title += " for customer: " + readCustomer(s, r.customer).Name.str();
+        title += " for customer: " + withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+                     return readCustomer<R>(s, r.customer).Name.str();
+                 });
         exceptions = readPriceExceptions(s, r.customer).entries;
         exceptionOf = firstExceptionByItemNumber(exceptions);
     }

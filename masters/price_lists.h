@@ -67,6 +67,7 @@ std::optional<int> priceListCustomer(const core::Session& s, std::string_view ty
 // box, 30 characters each: the first 20 characters of the name, its SSP
 // percent ("###") and its round-to-nine flag.
 std::vector<std::string> customerSspLines(const core::CustomerRecord& c);
+std::vector<std::string> customerSspLines(const core::WorldCustomerRecord& c);
 
 // Prints the list over categories 1 to `categories`: every item whose
 // category reads as the pass's number, in record order; the SSP lists leave

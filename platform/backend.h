@@ -26,7 +26,9 @@ public:
     virtual void refresh() {}           // after each event: show what handlers changed
     virtual void messageBox(const std::string& /*text*/, const std::string& /*title*/) {}  // modal, OK
     virtual void beep() {}
-    virtual void printJob(const PrintJob&) {}
+    // Sends a finished job to the printer; returns what failed ("The report
+    // could not be saved: ..."), empty when the printer took it.
+    virtual std::string printJob(const PrintJob&) { return {}; }
     // A program that cannot be started (not found, or the start fails)
     // throws core::RuntimeError naming the program (FileNotFound or FileIo).
     virtual void startProgram(const ProgramStart&) {}

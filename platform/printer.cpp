@@ -6,6 +6,7 @@
 #include <ostream>
 #include <set>
 
+#include "core/errors.h"
 #include "core/numbers.h"
 
 namespace plat {
@@ -186,6 +187,23 @@ void Printer::endDoc() {
     PrintJob done = std::move(job_);
     job_ = PrintJob{};
     if (any && onJob) onJob(std::move(done));
+}
+
+void Printer::endDocChecked() {
+    checking_ = true;
+    failure_.clear();
+    try {
+        endDoc();
+    } catch (...) {
+        checking_ = false;
+        throw;
+    }
+    checking_ = false;
+    if (!failure_.empty()) {
+        std::string why = std::move(failure_);
+        failure_.clear();
+        throw core::RuntimeError(core::ErrorKind::FileIo, "Printer", why);
+    }
 }
 
 void Printer::abandon() { endDoc(); }

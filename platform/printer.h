@@ -105,6 +105,12 @@ public:
     Printer& endLine();
     void newPage();
     void endDoc();
+    // endDoc() for a caller that keeps its work until the job is printed:
+    // throws core::RuntimeError(FileIo) naming the printer when the
+    // receiver of the job reports it could not be printed (failed()).
+    void endDocChecked();
+    bool checking() const { return checking_; }
+    void failed(std::string why) { failure_ = std::move(why); }
     // Ends an open job after a failure in the middle of a report.
     void abandon();
 
@@ -128,6 +134,8 @@ private:
     bool lineStarted_ = false;  // an item or an empty line has been placed on the current line
     std::size_t pageRuns_ = 0;  // the most runs a page of the job has taken
     FontName runFont_;          // fontName as the last run kept it
+    bool checking_ = false;     // within endDocChecked()
+    std::string failure_;       // what the receiver of the job reported
 };
 
 } // namespace plat

@@ -26,11 +26,24 @@ Program::Program(ProgramId id, std::shared_ptr<core::Session> session, Backend* 
         backend_ = ownBackend_.get();
     }
     printer_.onJob = [this](PrintJob&& done) {
+        std::string failed;
+        if (!failNextPrint_.empty()) {
+            failed = std::move(failNextPrint_);
+            failNextPrint_.clear();
+        } else {
+            failed = backend_->printJob(done);
+        }
+        // A job the printer did not take is the caller's to report when it
+        // asked for that (Printer::endDocChecked); otherwise it is said here.
+        if (!failed.empty() && printer_.checking()) {
+            printer_.failed(failed);
+            return;
+        }
         jobs_.push_back(std::move(done));
         const PrintJob& job = jobs_.back();
         addLog("print", job.title + " (" + std::to_string(job.pages.size()) + " page" +
                             (job.pages.size() == 1 ? "" : "s") + ")");
-        backend_->printJob(job);
+        if (!failed.empty()) messageBox(failed, "Printer Query");
     };
 }
 

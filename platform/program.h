@@ -98,6 +98,9 @@ public:
     void beep();
     Printer& printer() { return printer_; }
     const std::vector<PrintJob>& printJobs() const { return jobs_; }
+    // Tests: the next job the printer is given fails with `why`, as a
+    // printer that cannot take it does.
+    void failNextPrint(std::string why) { failNextPrint_ = std::move(why); }
     // Starts a program or a helper by its legacy path ("c:\Corvex8\kelvarin.exe"),
     // in a maximized or a normal window that takes the focus, without
     // waiting for it (logged "start Kelvarin maximized without waiting in .").
@@ -187,6 +190,7 @@ private:
     std::vector<Form*> zorder_;
     Printer printer_;
     std::vector<PrintJob> jobs_;
+    std::string failNextPrint_;
     mutable std::vector<LogEntry> log_;
     Fax fax_{*this};
     long long now_ = 0;

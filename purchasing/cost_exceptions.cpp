@@ -76,7 +76,7 @@ std::string encodeCostException(const VendorCostException& e, CostExceptionForm 
         w.text(e.ItemRecordNumber).text(e.Description).text(e.ItemNumber).text(e.Cost).text(e.NewCost);
         return w.bytes();
     }
-    w.number(e.itemRecord()).text(e.Description).text(e.ItemNumber).number(e.cost()).text(e.NewCost);
+    w.number(e.itemRecord()).text(e.Description).text(e.ItemNumber).text(e.Cost).text(e.NewCost);
     return w.bytes();
 }
 

@@ -20,8 +20,9 @@
 //   5 NewCost           the vendor's cost for the item (a Single); 0 is none
 // The description comes before the item number (the customer price
 // exceptions have them the other way round). Two written forms exist: the
-// listed form every rewrite uses (value 1 a printed number " 7 ", value 4
-// the number it reads as, the others as held) and the form of the single
+// listed form every rewrite uses (value 1 a printed number " 7 ", the
+// others as held: the screen keeps value 4 of an entry it read as the
+// number it reads as, "12.5" for "12.50") and the form of the single
 // entry written into an empty file, every value as its box held it. A text
 // value holding a comma is written in double quotes and reads back whole.
 //
@@ -78,7 +79,7 @@ std::optional<VendorCostException> firstCostException(const std::vector<VendorCo
                                                       std::string_view itemKey);
 
 enum class CostExceptionForm {
-    Listed,   // value 1 " 7 ", value 4 the number it reads as, 2, 3 and 5 as held
+    Listed,   // value 1 " 7 ", values 2 to 5 as held
     AsTyped,  // every value as it stands (the one entry written into an empty file)
 };
 // Throws core::RuntimeError(Overflow) when a listed value 1 is no 16-bit

@@ -3,7 +3,7 @@
 namespace plat { class Program; }
 
 namespace purchasing {
-// The purchase-order screens, in both editions (the World program's on its
-// own files).
+// The purchase-order screens and the purchase worksheet, in both editions
+// (the World program's on its own files).
 void registerForms(plat::Program& p);
 } // namespace purchasing

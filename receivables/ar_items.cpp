@@ -77,16 +77,6 @@ LedgerLineForm ledgerLineForm(const core::CustomerOpenItem& item, ChosenMonth m)
     return item.isOpen() ? LedgerLineForm::Short : LedgerLineForm::None;
 }
 
-void forEachCustomer(const core::Session& s, int from, int to,
-                     const std::function<void(const core::CustomerRecord&, int)>& f) {
-    if (from > to) return;
-    core::forEachRecord<core::CustomerRecord>(masters::customerFilePath(s), [&](const core::CustomerRecord& r, int n) {
-        if (n > to) return false;
-        if (n >= from) f(r, n);
-        return true;
-    });
-}
-
 void clearLedgerTotals(core::Session& s) {
     s.LedgerTotal = s.LedgerTotal2 = s.LedgerTotal3 = s.LedgerTotal4 = s.LedgerTotal5 = 0;
     s.OpenItem.BalanceDue = 0;

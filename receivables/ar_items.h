@@ -25,7 +25,9 @@
 
 #include "core/open_items.h"
 #include "core/records.h"
+#include "core/recordscan.h"
 #include "core/session.h"
+#include "masters/customer_files.h"
 
 namespace receivables {
 
@@ -74,11 +76,25 @@ LedgerLineForm ledgerLineForm(const core::CustomerOpenItem& item, ChosenMonth m)
 inline constexpr core::OpenItemReading kReportReading{core::InvoiceNumberAs::Single,
                                                       core::OpenItemLengthTest::MoreThanNineBytes};
 
-// Customers `from` to `to` of the customer file in record order, the range
-// cut to the records the file holds: f(record, number). One reading of the
-// file.
-void forEachCustomer(const core::Session& s, int from, int to,
-                     const std::function<void(const core::CustomerRecord&, int)>& f);
+// Customers `from` to `to` of the customer file of the session's edition in
+// record order, the range cut to the records the file holds: f(record,
+// number), the record a core::CustomerRecord or a core::WorldCustomerRecord
+// (f takes either). One reading of the file.
+template <class F> void forEachCustomer(const core::Session& s, int from, int to, F&& f) {
+    if (from > to) return;
+    masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+        core::forEachRecord<R>(masters::customerFilePath<R>(s), [&](const R& r, int n) {
+            if (n > to) return false;
+            if (n >= from) f(r, n);
+            return true;
+        });
+    });
+}
+
+// The third line of a customer's address block on the ledger and the
+// statements: the USA city, the World second address line.
+inline std::string addressBlockLine3(const core::CustomerRecord& r) { return r.City.str(); }
+inline std::string addressBlockLine3(const core::WorldCustomerRecord& r) { return r.Address2.str(); }
 
 // Empties what a ledger or past-due run leaves in the shared variables:
 // the report totals, the balance and original amount of the open-item

@@ -26,7 +26,8 @@ struct CustomerLedger {
     double payments = 0;      // payments to date of the items paid in the chosen month
 };
 
-CustomerLedger customerLedger(const core::CustomerRecord& r, int n, std::vector<core::CustomerOpenItem> items,
+template <class R>
+CustomerLedger customerLedger(const R& r, int n, std::vector<core::CustomerOpenItem> items,
                               ChosenMonth m, ArLedger& out) {
     CustomerLedger c;
     for (core::CustomerOpenItem& item : items) {
@@ -45,12 +46,12 @@ CustomerLedger customerLedger(const core::CustomerRecord& r, int n, std::vector<
     c.block.number = n;
     c.block.name = r.Name.str();
     c.block.address1 = r.Address1.str();
-    c.block.city = r.City.str();
+    c.block.city = addressBlockLine3(r);
     c.block.amountDue = c.monthBalance + c.pastDueBalance;
     return c;
 }
 
-bool takesCustomer(const LedgerCustomers& customers, const core::CustomerRecord& r) {
+template <class R> bool takesCustomer(const LedgerCustomers& customers, const R& r) {
     return customers.kind != LedgerCustomers::Kind::Company || typedValue(r.CompanyNumber.str()) == customers.company;
 }
 
@@ -84,7 +85,7 @@ ArLedger arLedger(const core::Session& s, ChosenMonth m, const LedgerCustomers& 
     const bool range = customers.kind == LedgerCustomers::Kind::Range;
     const int from = range ? customers.from : 1;
     const int to = range ? customers.to : std::numeric_limits<int>::max();
-    forEachCustomer(s, from, to, [&](const core::CustomerRecord& r, int n) {
+    forEachCustomer(s, from, to, [&](const auto& r, int n) {
         if (!takesCustomer(customers, r)) return;
         CustomerLedger c = customerLedger(r, n, core::readOpenItems(s, n, kReportReading), m, out);
         out.totalDue += c.block.amountDue;

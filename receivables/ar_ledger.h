@@ -46,7 +46,7 @@ struct LedgerLine {
 
 struct LedgerBlock {
     int number = 0;
-    std::string name, address1, city;  // 25 characters each
+    std::string name, address1, city;  // 25 characters each; `city` is the World second address line
     std::vector<LedgerLine> lines;
     double amountDue = 0;
 };

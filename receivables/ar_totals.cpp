@@ -29,7 +29,7 @@ double historySales(const core::Session& s, int n) {
 
 ArScreenTotals arScreenTotals(const core::Session& s, ChosenMonth m, std::optional<int> company) {
     ArScreenTotals t;
-    forEachCustomer(s, 1, std::numeric_limits<int>::max(), [&](const core::CustomerRecord& r, int n) {
+    forEachCustomer(s, 1, std::numeric_limits<int>::max(), [&](const auto& r, int n) {
         if (company && std::nearbyint(typedValue(r.CompanyNumber.str())) != *company) return;
         const std::vector<core::CustomerOpenItem> items = core::readOpenItems(s, n, kReportReading);
         if (items.empty()) return;

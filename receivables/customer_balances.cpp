@@ -22,6 +22,10 @@ struct ReadCustomer {
     bool listed = false;
 };
 
+// The address column: the USA city, the World first address line.
+std::string balanceAddress(const core::CustomerRecord& r) { return r.City.str(); }
+std::string balanceAddress(const core::WorldCustomerRecord& r) { return r.Address1.str(); }
+
 } // namespace
 
 CustomerBalances customerBalances(core::Session& s, BalancesCopy copy, const BalanceStep& runStep) {
@@ -33,26 +37,29 @@ CustomerBalances customerBalances(core::Session& s, BalancesCopy copy, const Bal
     const core::OpenItemReading reading{core::InvoiceNumberAs::Single,
                                         copy == BalancesCopy::Printed ? core::OpenItemLengthTest::MoreThanNineBytes
                                                                       : core::OpenItemLengthTest::AtLeastOneByte};
-    static const core::PackedField name = core::packedField(&core::CustomerRecord::Name);
-    static const core::PackedField alpha = core::packedField(&core::CustomerRecord::AlphaCode);
-    const std::vector<ReadCustomer> read = masters::collectInAlphaOrder<ReadCustomer, core::CustomerRecord>(
-        s, [&](std::string_view b, int n, std::vector<ReadCustomer>& made) {
-            if (core::fieldOf(b, name).substr(0, 4) == "OPEN") return;
-            if (!isLetter[static_cast<unsigned char>(core::fieldOf(b, alpha)[0])]) return;
-            const core::CustomerRecord r = core::decodeRecord<core::CustomerRecord>(b);
-            ReadCustomer c;
-            c.line = {n, r.Name.str(), r.City.str(), r.Phone.str(), 0};
-            c.listed = runStep([&] {
-                // Every customer has its file: a missing one is bad data.
-                const core::fs::path file = core::openItemPath(s, n);
-                if (!core::fileExists(file))
-                    throw core::RuntimeError(core::ErrorKind::FileNotFound, file.filename().string(), "is missing");
-                c.line.balance = core::balanceOf(core::readOpenItemFile(file, reading));
-            }) && c.line.balance != 0;
-            made.push_back(std::move(c));
-        });
+    const std::vector<ReadCustomer> read = masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+        static const core::PackedField name = core::packedField(&R::Name);
+        static const core::PackedField alpha = core::packedField(&R::AlphaCode);
+        return masters::collectInAlphaOrder<ReadCustomer, R>(
+            s, [&](std::string_view b, int n, std::vector<ReadCustomer>& made) {
+                if (core::fieldOf(b, name).substr(0, 4) == "OPEN") return;
+                if (!isLetter[static_cast<unsigned char>(core::fieldOf(b, alpha)[0])]) return;
+                const R r = core::decodeRecord<R>(b);
+                ReadCustomer c;
+                c.line = {n, r.Name.str(), balanceAddress(r), r.Phone.str(), 0};
+                c.listed = runStep([&] {
+                    // Every customer has its file: a missing one is bad data.
+                    const core::fs::path file = core::openItemPath(s, n);
+                    if (!core::fileExists(file))
+                        throw core::RuntimeError(core::ErrorKind::FileNotFound, file.filename().string(), "is missing");
+                    c.line.balance = core::balanceOf(core::readOpenItemFile(file, reading));
+                }) && c.line.balance != 0;
+                made.push_back(std::move(c));
+            });
+    });
 
     CustomerBalances out;
+    out.addressHeading = s.isWorld() ? "|    ADDRESS" : "|    CITY";
     for (const ReadCustomer& c : read) {
         out.lastRead = c.line.number;
         if (!c.listed) continue;
@@ -79,7 +86,7 @@ void printCustomerBalances(const core::Session& s, plat::Printer& pr, const Cust
     h.fontSize = 9;
     h.blankLinesAfterFont = 1;
     h.title = "                    PRINT-OUT OF CUSTOMER BALANCES AS OF " + s.todayText();
-    h.headings = {{1, "CUST. #"}, {13, "|      NAME  "}, {40, "|    CITY"}, {74, "| PHONE "}, {93, "| BALANCE"}};
+    h.headings = {{1, "CUST. #"}, {13, "|      NAME  "}, {40, b.addressHeading}, {74, "| PHONE "}, {93, "| BALANCE"}};
     h.ruleLength = 166;
     plat::printReportHeading(pr, h);
     for (const CustomerBalanceLine& l : b.lines) plat::printReportLine(pr, {{1, printedBalanceLine(l)}});

@@ -21,7 +21,7 @@ enum class BalancesCopy { Printed, Screen };
 
 struct CustomerBalanceLine {
     int number = 0;
-    std::string name, city, phone;  // 25, 25 and 12 characters
+    std::string name, city, phone;  // 25, 25 and 12 characters; `city` is the World first address line
     double balance = 0;
 };
 
@@ -29,6 +29,7 @@ struct CustomerBalances {
     std::vector<CustomerBalanceLine> lines;
     double totalDue = 0;
     int lastRead = 0;  // the number of the last customer read, 0 for none
+    std::string addressHeading = "|    CITY";  // the printed head of the address column
 };
 
 // Runs one customer's reading; when it fails it reports the failure, and

@@ -11,13 +11,22 @@ constexpr const char* kAmountMask = "#####.00";
 void blankLine(plat::Printer& pr) { plat::printReportLine(pr, {{1, " "}}); }
 } // namespace
 
-PastDueEntry pastDueEntry(const core::CustomerRecord& customer, const core::CustomerOpenItem& item) {
+namespace {
+template <class R> PastDueEntry entryOf(const R& customer, const core::CustomerOpenItem& item) {
     return {customer.Name.str(), item.invoiceNumberValue(), item.InvoiceDate, item.BalanceDue, customer.Phone.str()};
+}
+} // namespace
+
+PastDueEntry pastDueEntry(const core::CustomerRecord& customer, const core::CustomerOpenItem& item) {
+    return entryOf(customer, item);
+}
+PastDueEntry pastDueEntry(const core::WorldCustomerRecord& customer, const core::CustomerOpenItem& item) {
+    return entryOf(customer, item);
 }
 
 std::vector<PastDueEntry> pastDueByRange(const core::Session& s, ChosenMonth m, int from, int to) {
     std::vector<PastDueEntry> out;
-    forEachCustomer(s, from, to, [&](const core::CustomerRecord& r, int n) {
+    forEachCustomer(s, from, to, [&](const auto& r, int n) {
         for (const core::CustomerOpenItem& item : core::readOpenItems(s, n, kReportReading))
             if (isPastDueBefore(item, m)) out.push_back(pastDueEntry(r, item));
     });

@@ -23,6 +23,7 @@ struct PastDueEntry {
     std::string Phone;         // 12 characters
 };
 PastDueEntry pastDueEntry(const core::CustomerRecord& customer, const core::CustomerOpenItem& item);
+PastDueEntry pastDueEntry(const core::WorldCustomerRecord& customer, const core::CustomerOpenItem& item);
 
 // The items of customers `from` to `to` (cut to the customer file's
 // records) that are past due before the chosen month, in customer and file

@@ -20,19 +20,15 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form19", [](plat::Program& pr) { return std::make_unique<Form19Payments>(pr); });
     p.registerForm("Form18", [](plat::Program& pr) { return std::make_unique<Form18PaymentData>(pr); });
     p.registerForm("Form4", [](plat::Program& pr) { return std::make_unique<Form4DeletePaymentData>(pr); });
-    // The statement on screen, the correction of open items and the purge
-    // of paid invoices, in both editions; the printed statements in the USA
-    // edition (the World one prints its own address lines).
+    // The statement on screen, the correction of open items, the purge of
+    // paid invoices, the printed statements, the A/R ledger and the
+    // customer balances, in both editions (the World ones print the World
+    // address lines; its design values are world/design_values.h).
     p.registerForm("Form21", [](plat::Program& pr) { return std::make_unique<Form21ScreenStatements>(pr); });
     p.registerForm("Form38", [](plat::Program& pr) { return std::make_unique<Form38FixEnteredInvoices>(pr); });
     p.registerForm("Form2", [](plat::Program& pr) { return std::make_unique<Form2PurgePaidInvoices>(pr); });
-    if (p.id() == plat::ProgramId::Usa)
-        p.registerForm("Form45", [](plat::Program& pr) { return std::make_unique<Form45PrintStatements>(pr); });
-    // The World edition's ledger and balances print address lines where
-    // these print the city; until they are built it keeps its stand-ins.
-    if (p.id() == plat::ProgramId::Usa) {
-        p.registerForm("Form5", [](plat::Program& pr) { return std::make_unique<Form5ArLedger>(pr); });
-        p.registerForm("Form43", [](plat::Program& pr) { return std::make_unique<Form43CustomerBalances>(pr); });
-    }
+    p.registerForm("Form45", [](plat::Program& pr) { return std::make_unique<Form45PrintStatements>(pr); });
+    p.registerForm("Form5", [](plat::Program& pr) { return std::make_unique<Form5ArLedger>(pr); });
+    p.registerForm("Form43", [](plat::Program& pr) { return std::make_unique<Form43CustomerBalances>(pr); });
 }
 } // namespace receivables

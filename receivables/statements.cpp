@@ -10,6 +10,7 @@
 #include "masters/master_files.h"
 #include "platform/printer.h"
 #include "platform/report_layout.h"
+#include "receivables/ar_items.h"
 
 namespace receivables {
 
@@ -24,14 +25,15 @@ constexpr int kStatementBody = 47;
 
 void blankLine(plat::Printer& pr) { plat::printReportLine(pr, {{1, " "}}); }
 
-std::string listRow(const core::CustomerRecord& r, int number, StatementListFill fill) {
+template <class R> std::string listRow(const R& r, int number, StatementListFill fill) {
     const bool atLoad = fill == StatementListFill::AtLoad;
     return plat::screenRow({r.AlphaCode.str(), plat::blanks(atLoad ? 6 : 7), core::formatNumber(number, "0000"),
                             plat::blanks(atLoad ? 4 : 5), r.Name.str()},
                            kListRowWidth);
 }
 
-void printStatement(core::Session& s, plat::Printer& pr, int number, const core::CustomerRecord& r,
+template <class R>
+void printStatement(core::Session& s, plat::Printer& pr, int number, const R& r,
                     const std::vector<core::CustomerOpenItem>& items) {
     blankLine(pr);  // in the printer's font of the moment
     pr.fontName = "courier new";
@@ -46,7 +48,7 @@ void printStatement(core::Session& s, plat::Printer& pr, int number, const core:
     blankLine(pr);
     plat::printReportLine(pr, {{10, r.Name.str()}, {50, "CUSTOMER # " + core::printedNumber(number)}});
     plat::printReportLine(pr, {{10, r.Address1.str()}});
-    plat::printReportLine(pr, {{10, r.City.str()}});
+    plat::printReportLine(pr, {{10, addressBlockLine3(r)}});
     blankLine(pr);
     blankLine(pr);
     plat::printReportLine(pr, {{3, "INV. DATE"}, {41, "ORIG. AMT"}, {56, "PAYMENTS"}, {73, "CUR. BAL"}});
@@ -101,8 +103,9 @@ ScreenStatement screenStatement(const std::vector<core::CustomerOpenItem>& items
 
 // --- The customer list ---------------------------------------------------------------
 
-std::vector<std::string> statementCustomerRows(core::Session& s, StatementListOrder order, StatementListFill fill) {
-    using R = core::CustomerRecord;
+namespace {
+template <class R>
+std::vector<std::string> statementCustomerRowsOf(core::Session& s, StatementListOrder order, StatementListFill fill) {
     std::vector<std::string> rows;
     if (order == StatementListOrder::File) {
         masters::forEachInRecordOrder<R>(
@@ -118,6 +121,13 @@ std::vector<std::string> statementCustomerRows(core::Session& s, StatementListOr
             if (!masters::isOpenSlot(r)) made.push_back(listRow(r, n, fill));
         });
 }
+} // namespace
+
+std::vector<std::string> statementCustomerRows(core::Session& s, StatementListOrder order, StatementListFill fill) {
+    return masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+        return statementCustomerRowsOf<R>(s, order, fill);
+    });
+}
 
 // --- The printed statements ------------------------------------------------------
 
@@ -128,8 +138,25 @@ std::optional<StatementRange> statementRange(std::string_view typedFrom, std::st
     return r;
 }
 
+namespace {
+// The customer record slot of the session for the record type.
+core::CustomerRecord& recordSlot(core::Session& s, std::type_identity<core::CustomerRecord>) { return s.CustRec; }
+core::WorldCustomerRecord& recordSlot(core::Session& s, std::type_identity<core::WorldCustomerRecord>) {
+    return s.WorldCustRec;
+}
+} // namespace
+
+template <class R>
+std::vector<std::string> printStatementsOf(core::Session& s, plat::Printer& pr, const StatementRange& range, R& slot);
+
 std::vector<std::string> printStatements(core::Session& s, plat::Printer& pr, const StatementRange& range) {
-    using R = core::CustomerRecord;
+    return masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R> t) {
+        return printStatementsOf<R>(s, pr, range, recordSlot(s, t));
+    });
+}
+
+template <class R>
+std::vector<std::string> printStatementsOf(core::Session& s, plat::Printer& pr, const StatementRange& range, R& slot) {
     s.ReadHeadings();
     core::RecordStream customers(masters::customerFilePath<R>(s), R::length);
     // The range is cut to the records of the file.
@@ -146,7 +173,7 @@ std::vector<std::string> printStatements(core::Session& s, plat::Printer& pr, co
         if (n < from) continue;
         s.SecondRecordNumber = static_cast<int16_t>(n);
         s.RecordNumberText = core::signText(n);
-        core::decodeRecordInto(s.CustRec, bytes);
+        core::decodeRecordInto(slot, bytes);
         std::vector<core::CustomerOpenItem> items;
         try {
             items = core::readOpenItems(s, n, reading);
@@ -159,7 +186,7 @@ std::vector<std::string> printStatements(core::Session& s, plat::Printer& pr, co
             continue;
         }
         if (items.empty()) continue;
-        printStatement(s, pr, n, s.CustRec, items);
+        printStatement(s, pr, n, slot, items);
         if (pagePerStatement) pr.newPage();
     }
     pr.endDoc();

@@ -131,6 +131,11 @@ benches=(
   "po_deposits_printed|POPRINT.DAT|-|PO deposits printed (Form25)"
   "po_print_save|VENDOR.dat Item.dat POPRINT.DAT Gl.dat GLTRANS.DAT|writes|PO of one line printed and saved (Form10)"
   "po_receive|POPRINT.DAT VENDOR.dat vendors/*.ven Item.dat Gl.dat GLTRANS.DAT|writes|PO received, every vendor purged (Form10)"
+  "cost_exceptions_listing|VENDOR.dat Item.dat vendwks/*|-|vendor cost exceptions, one vendor listed (Form17)"
+  "items_on_order_search|POPRINT.DAT porders/*|-|search for items on order, one item (Form49)"
+  "items_on_order_printed|POPRINT.DAT porders/*|-|items on order printed, all (Form49)"
+  "cost_exception_display|Item.dat VENDOR.dat vendwks/*|-|item cost exceptions at every vendor (Form50)"
+  "cost_exceptions_printed|VENDOR.dat vendwks/*|-|cost exceptions of every vendor printed (Form50)"
   "employee_lists_screen|Payroll.dat|-|payroll employee list, on screen (Form51)"
   "employee_lists_printed|Payroll.dat|-|payroll employee list printed (Form51)"
   "employee_data_printed|Payroll.dat|-|payroll employee data printed (Form62)"
@@ -143,6 +148,14 @@ benches=(
   "pay_checks|Payroll.dat|-|payroll: all pay checks printed (Form56)"
   "pay_summary|Payroll.dat|-|payroll: pay summary and YTD (Form59)"
   "current_payroll|Payroll.dat Gl.dat GLTRANS.DAT|writes|payroll: current payroll posted (Form55)"
+  "worksheet_lookup|Item.dat|-|PO worksheet, look-up of the last item (Form51)"
+  "worksheet_lookup_miss|Item.dat|-|PO worksheet, look-up of no item (Form51)"
+  "worksheet_printed|Item.dat|-|PO worksheet of 24 rows printed (Form51)"
+  "world_customer_list|CustomerI01.dat|-|World customer list, alpha order, screen and printed (Form85)"
+  "world_sorts_address2|CustomerI01.dat|-|World customer sort by Address2, screen and printed (Form15)"
+  "world_balances|SortAlphaDat.Dat CustomerI01.dat actsrecI01/*.mon|-|World customer balances, on screen (Form43)"
+  "world_pick_alpha|CustomerI01.dat|-|World invoice customer pick's look-up by letter (Form20)"
+  "world_price_exceptions|CustomerI01.dat ItemI01.dat|-|World price exceptions, a customer with exceptions picked (Form6)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.

@@ -36,6 +36,17 @@ const std::vector<DesignValue>& worldDesignValues() {
         {"Form78", "Text1", P::MaxLength, "", 4},
         {"Form78", "Text5", P::MaxLength, "", 4},
         {"Form78", "Text7", P::MaxLength, "", 2},
+        // Customer sorts: the three address choices compare the first three
+        // address lines, typed up to 25 characters; the tax id is a plain one.
+        {"Form15", "ZipCodeSort", P::Caption, "Address"},
+        {"Form15", "StateCodeSort", P::Caption, "Address2"},
+        {"Form15", "CityCodeSort", P::Caption, "Address3"},
+        {"Form15", "StateCodeSort", P::Width, "", 1575},
+        {"Form15", "CityCodeSort", P::Width, "", 1695},
+        {"Form15", "Label6", P::Caption, "No Tax ID Sort"},
+        {"Form15", "Text1", P::MaxLength, "", 25},
+        // Customer balances: the address column shows the first address line.
+        {"Form43", "Label3", P::Caption, "Address"},
         // The help pages of the World run options and of adding a customer.
         {"Form34", "mnuHelp", P::HelpPage, "sysrunoptionsI01-1078.htm"},
         {"Form75", "mnuHelpAdd", P::HelpPage, "addcustomerI01-1004.htm"},
@@ -61,6 +72,7 @@ int applyWorldDesign(plat::Form& f) {
         case DesignProperty::Caption: c->caption = v.text; break;
         case DesignProperty::MaxLength: c->maxLength = v.number; break;
         case DesignProperty::Locked: c->locked = v.number != 0; break;
+        case DesignProperty::Width: c->rect.width = v.number; break;
         case DesignProperty::HelpPage: break;
         }
         ++applied;

@@ -17,6 +17,7 @@ enum class DesignProperty {
     MaxLength,  // a text box's most characters: `number` (0: no limit)
     Locked,     // a text box locked against typing: `number` 1, open to it: 0
     HelpPage,   // a menu item opens the help page `text` (from the help folder)
+    Width,      // a control's width in twips: `number`
 };
 
 struct DesignValue {

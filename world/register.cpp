@@ -7,12 +7,17 @@
 #include "ledger/form62_expense_tracker.h"
 #include "ledger/form64_cash_receipts.h"
 #include "ledger/form78_ledger_accounts.h"
+#include "masters/form11_vendor_lists.h"
+#include "masters/form15_customer_sorts.h"
 #include "masters/form75_customers.h"
+#include "masters/form85_customer_lists.h"
 #include "masters/form77_vendors.h"
 #include "platform/program.h"
 #include "purchasing/form10_purchase_orders.h"
+#include "receivables/form43_customer_balances.h"
 #include "world/customer_layout.h"
 #include "world/design_values.h"
+#include "world/list_tables.h"
 #include "world/run_options_layout.h"
 
 namespace world {
@@ -27,7 +32,21 @@ void registerForms(plat::Program& p) {
     p.registerForm("Form34", [](plat::Program& pr) {
         return std::make_unique<WorldDesign<launcher::Form34RunOptions>>(pr, worldRunOptionsLayout());
     });
+    // The customer and vendor lists with the World columns.
+    p.registerForm("Form85", [](plat::Program& pr) {
+        return std::make_unique<masters::Form85CustomerLists>(pr, worldCustomerList());
+    });
+    p.registerForm("Form11", [](plat::Program& pr) {
+        return std::make_unique<masters::Form11VendorLists>(pr, worldVendorList());
+    });
+    // The customer sorts on the first three address lines.
+    p.registerForm("Form15", [](plat::Program& pr) {
+        return std::make_unique<WorldDesign<masters::Form15CustomerSorts>>(pr, worldSortSettings());
+    });
     // USA screens with World captions, limits and help pages.
+    p.registerForm("Form43", [](plat::Program& pr) {
+        return std::make_unique<WorldDesign<receivables::Form43CustomerBalances>>(pr);
+    });
     p.registerForm("Form77", [](plat::Program& pr) {
         return std::make_unique<WorldDesign<masters::Form77Vendors>>(pr);
     });

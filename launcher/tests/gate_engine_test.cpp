@@ -114,6 +114,48 @@ TEST(GateDispatch, EveryRowOfEveryGroupStandsAndOpensItsOwnScreenOnce) {
     }
 }
 
+// The World gate: the USA rows and entries less the payroll ones, rows
+// filled out to the World widths, its own caption and help page.
+TEST(GateDispatch, WorldGateIsTheUsaGateWithoutPayroll) {
+    const auto& usa = launcher::usaGateDesign();
+    const auto& d = launcher::worldGateDesign();
+    EXPECT_EQ(d.caption, "Moonport-World-Main Gate");
+    EXPECT_EQ(d.balls[5].help, "hh indexI01.htm");
+    EXPECT_EQ(d.groupCaptions, usa.groupCaptions);
+    EXPECT_EQ(d.flags, usa.flags);
+    const int widths[] = {0, 40, 30, 30, 40, 0, 20, 50, 0};
+    for (std::size_t b = 0; b < 9; ++b) {
+        std::vector<std::string> want;
+        for (const auto& r : usa.balls[b].rows)
+            if (r != "MOONPORT PAYROLL" && r != "  Run payroll") want.push_back(r);
+        EXPECT_EQ(d.balls[b].rows, want) << "ball " << b + 1;
+        EXPECT_EQ(d.balls[b].padTo, widths[b]) << "ball " << b + 1;
+        EXPECT_EQ(d.balls[b].kind, usa.balls[b].kind);
+        EXPECT_EQ(d.balls[b].form, usa.balls[b].form);
+    }
+    ASSERT_EQ(d.balls[2].rows.size(), 27u);
+    EXPECT_EQ(d.balls[2].rows.back(), "  Run tracker");
+    std::size_t entries = 0;
+    for (const auto& b : d.blocks)
+        for (const auto& e : b.entries) {
+            ++entries;
+            EXPECT_EQ(e.action.kind, GateAction::Kind::ShowForm) << e.text;
+        }
+    EXPECT_EQ(entries, 69u);
+    // Every row of the World lists opens what the USA row opens.
+    for (const auto& c : kRows) {
+        if (std::string(c.row) == "  Run payroll") {
+            EXPECT_TRUE(dispatchRow(d, onlyFlag("CameFromAccounting"), c.row).empty());
+            continue;
+        }
+        const auto& ball = d.balls[static_cast<std::size_t>(c.ball - 1)];
+        auto acts = dispatchRow(d, onlyFlag(ball.flag), launcher::padRow(c.row, ball.padTo));
+        EXPECT_EQ(targets(acts), std::string(c.opens).empty() ? std::vector<std::string>{}
+                                                               : std::vector<std::string>{c.opens})
+            << c.row;
+    }
+}
+
 TEST(GateDispatch, MatchingIsByPrefixOfTheClickedTextAndCaseSensitive) {
     const auto& d = launcher::usaGateDesign();
     auto sell = onlyFlag("CameFromEnterInvoices");

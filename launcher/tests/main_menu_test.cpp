@@ -234,13 +234,12 @@ TEST(Placeholders, RowsThatRemain) {
     // Rows marked for the World program alone stand in for World screens
     // whose USA twins are built.
     std::vector<std::string> want = {
-        "Form20", "Form28", "Form53", "Form46", "Form6",  "Form72", "Form55",
-        "Form17", "Form49", "Form51", "Form54", "Form74", "Form12",
-        "Form41", "Form40", "Form85",
-        "Form15", "Form47", "Form48", "Form50", "Form30",
-        "Form39", "Form45",
-        "Form43", "Form5",
-        "Form37", "Form99",
+        "Form28", "Form53", "Form8", "Form55",
+        "Form54", "Form12",
+        "Form41", "Form40",
+        "Form47", "Form48", "Form30",
+        "Form39",
+        "Form37",
     };
     std::vector<std::string> got;
     for (const auto& r : launcher::placeholderRows()) got.push_back(r.form);

@@ -147,15 +147,15 @@ TEST_F(Lists, VendorExitClearsTheFirstReturnFlagThatIsSet) {
     }
 }
 
-TEST_F(Lists, TheWorldProgramKeepsItsStandInsForTheCustomerListsAndSorts) {
+TEST_F(Lists, TheWorldProgramRegistersTheListsWithItsOwnTables) {
+    // The World program's lists and sorts come from world/register.h.
     for (auto id : {plat::ProgramId::Usa, plat::ProgramId::World}) {
         plat::Program p(id, std::make_shared<core::Session>(root, core::Edition::Usa));
         masters::registerListForms(p);
         bool usa = id == plat::ProgramId::Usa;
         EXPECT_EQ(p.hasForm("Form85"), usa);
         EXPECT_EQ(p.hasForm("Form15"), usa);
-        ASSERT_TRUE(p.hasForm("Form11"));
-        EXPECT_NE(dynamic_cast<masters::MasterListForm*>(&p.form("Form11")), nullptr);
+        EXPECT_EQ(p.hasForm("Form11"), usa);
     }
 }
 

@@ -1447,13 +1447,13 @@ void QtBackend::beep() {
     if (!d->opts.scripted) QApplication::beep();
 }
 
-void QtBackend::printJob(const PrintJob& job) {
-    if (d->opts.scripted) return;
+std::string QtBackend::printJob(const PrintJob& job) {
+    if (d->opts.scripted) return {};
     QString error;
     const char* where = std::getenv("CORVEX8_PRINTER");
     if (where && QString::fromLatin1(where).compare("system", Qt::CaseInsensitive) == 0) {
-        if (!printToSystem(job, &error)) d->message("The report could not be printed. " + error.toStdString(), "Printer Query", *this);
-        return;
+        if (!printToSystem(job, &error)) return "The report could not be printed. " + error.toStdString();
+        return {};
     }
     std::filesystem::path root = d->program ? d->program->session().root() : core::defaultDataRoot();
     QDir dir(QString::fromStdString(core::resolveName(root, "printouts").string()));
@@ -1461,11 +1461,9 @@ void QtBackend::printJob(const PrintJob& job) {
     QString path = dir.filePath(name);
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = dir.filePath(name.chopped(4) + QString(" (%1).pdf").arg(n));
-    if (!writePdf(job, path, &error)) {
-        d->message("The report could not be saved: " + error.toStdString(), "Printer Query", *this);
-        return;
-    }
+    if (!writePdf(job, path, &error)) return "The report could not be saved: " + error.toStdString();
     d->lastSaved = path.toStdString();
+    return {};
 }
 
 void QtBackend::startProgram(const ProgramStart& start) {

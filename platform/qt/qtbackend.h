@@ -75,7 +75,7 @@ public:
     void refresh() override;
     void messageBox(const std::string& text, const std::string& title) override;
     void beep() override;
-    void printJob(const PrintJob& job) override;
+    std::string printJob(const PrintJob& job) override;
     void startProgram(const ProgramStart& start) override;
     void openHelp(const std::string& pagePath) override;
     void playSound(const std::string& filePath) override;

@@ -126,7 +126,7 @@ TEST_F(PoLookup, CostExceptionsWriteInTheirTwoFormsAndReadBack) {
     EXPECT_EQ(encodeCostException(e, CostExceptionForm::AsTyped),
               "7\r\n\"GASKET, LARGE                 \"\r\nGS15           \r\n12.50\r\n6.4\r\n");
     EXPECT_EQ(encodeCostException(e, CostExceptionForm::Listed),
-              " 7 \r\n\"GASKET, LARGE                 \"\r\nGS15           \r\n 12.5 \r\n6.4\r\n");
+              " 7 \r\n\"GASKET, LARGE                 \"\r\nGS15           \r\n12.50\r\n6.4\r\n");
     core::WriteStep step(root, "Test");
     writeCostExceptions(step, s(), 12345, encodeCostException(e, CostExceptionForm::Listed));
     step.commit();

@@ -119,6 +119,11 @@ void itemsFacts(const Request& req, const core::Session& s, Facts& facts) {
     f.put("ITEM_LOOKUP_NUMBER", last ? item(last).ItemNumber.trimmed() : std::string());
     f.put("ITEM_LOOKUP_RECORD", last);
     f.put("ITEM_LOOKUP_DESCRIPTION", last ? item(last).Description.str() : std::string());
+    // The first item in use, which a look-up finds at once (the purchase
+    // worksheet's rows of its printout).
+    const int first = inUse.empty() ? 0 : inUse.front();
+    f.put("ITEM_FIRST_NUMBER", first ? item(first).ItemNumber.trimmed() : std::string());
+    f.put("ITEM_FIRST_DESCRIPTION", first ? item(first).Description.str() : std::string());
 
     // The items list in record order: on the screen, and printed (a rule
     // under the headings and under each row).

@@ -216,6 +216,17 @@ void purchasingFacts(const Request& req, const core::Session& s, Facts& facts) {
     f.put("PO_LOOKUP_ITEM", itemNumber);
     f.put("PO_LOOKUP_DESCRIPTION", description);
     f.put("PO_LOOKUP_COST", cost);
+    // The cost exceptions screen: the look-up vendor's letter and its row
+    // among the vendors of that letter (the first record of its name).
+    std::string ceLetter = "A";
+    long ceRow = 0;
+    if (vendor) {
+        ceLetter = vs[static_cast<std::size_t>(vendor - 1)].AlphaCode.str().substr(0, 1);
+        for (int n = 1; n < vendor; ++n)
+            if (vs[static_cast<std::size_t>(n - 1)].AlphaCode.str().substr(0, 1) == ceLetter) ++ceRow;
+    }
+    f.put("CE_LETTER", ceLetter);
+    f.put("CE_ROW", ceRow);
 
     // The saved order: the last one with lines.
     const long orders = req.value("purchase-orders");
@@ -230,6 +241,7 @@ void purchasingFacts(const Request& req, const core::Session& s, Facts& facts) {
     f.put("PO_SAVED_SUBTOTAL", saved ? core::generalText(core::val(po->SubTotal)) : std::string());
     f.put("PO_SAVED_BALANCE", saved ? core::generalText(core::val(po->BalanceDue)) : std::string());
     f.put("PO_SAVED_ITEM", saved ? core::padCut(po->lines[0].ItemNumber, 15) : std::string());
+    f.put("IOO_ITEM", saved ? core::trimRight(po->lines[0].ItemNumber) : std::string("NONE"));
     f.put("PENDING_ORDERS", orders);
 
     // The list of unprocessed orders: its rows and sums, the last lines of

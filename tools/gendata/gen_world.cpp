@@ -18,6 +18,8 @@
 #include "gendata.h"
 #include "ledger/gl_accounts.h"
 #include "masters/customer_files.h"
+#include "masters/item_files.h"
+#include "masters/price_exceptions.h"
 #include "masters/vendor_files.h"
 
 namespace gendata {
@@ -63,6 +65,35 @@ constexpr const char* kContacts[] = {"MAEVE DOYLE", "LARS HAUGEN", "GIULIA ROSSI
                                      "KLAUS BERG",  "ELENA RUIZ",  "YUKI SATO",    "PIERRE DURAND"};
 
 int worldCount(const Request& r, const char* option) { return static_cast<int>(r.value(option)); }
+
+// Every tenth World customer in use has E price exceptions, each an item of
+// "ItemI01.dat" (the USA item set) at the customer's level, in the masked
+// form of the exception screen's rewrites.
+std::string worldPriceExceptions(const Request& req, int n, const W& c) {
+    const int items = static_cast<int>(req.value("items"));
+    const long count = req.value("exceptions");
+    if (items == 0 || count == 0 || n % 10 != 0 || masters::isOpenSlot(c)) return {};
+    Rng g = recordRng(req.seed, "world price exceptions", static_cast<std::uint64_t>(n));
+    const char l = c.PriceLevel.str()[0];
+    const int level = l >= '1' && l <= '9' ? l - '0' : 1;
+    std::string bytes;
+    for (long k = 0; k < count; ++k) {
+        const int m = g.between(1, items);
+        const core::ItemRecord item = generatedItem(req, m);
+        if (masters::isOpenItemSlot(item)) continue;
+        masters::CustomerPriceException e;
+        e.ItemRecordNumber = std::to_string(m);
+        e.ItemNumber = item.ItemNumber.trimmed();
+        e.Description = item.Description.trimmed();
+        const long price = static_cast<long>(item.price(level) * 100.0f + 0.5f);
+        e.Price = moneyText(price);
+        e.NewPrice = moneyText(price * g.between(80, 98) / 100);
+        e.SSP = g.oneIn(3) ? moneyText(price * g.between(110, 140) / 100) : "0";
+        if (g.oneIn(4)) e.SKU = "W" + std::to_string(n) + "-" + g.digits(4);
+        bytes += masters::encodePriceException(e, masters::ExceptionForm::Masked);
+    }
+    return bytes;
+}
 
 } // namespace
 
@@ -133,10 +164,17 @@ void writeWorld(const Request& req, core::Session&) {
         writeNewFile(items / core::accountFileName(n, ".mon"),
                      open ? std::string() : core::encodeOpenItems(customerOpenItems(req, n)));
         writeNewFile(history / txt, {});
-        writeNewFile(prices / txt, {});
+        writeNewFile(prices / txt, worldPriceExceptions(req, n, r));
         writeNewFile(blocks / txt, open ? std::string() : masters::customerAddressBlock(r));
     }
     writeNewFile(masters::customerFilePath<W>(s), file);
+
+    // The World item file: the same items as the USA one.
+    const int itemCount = static_cast<int>(req.value("items"));
+    file.clear();
+    file.reserve(static_cast<std::size_t>(itemCount) * core::ItemRecord::length);
+    for (int m = 1; m <= itemCount; ++m) file += core::encodeRecord(generatedItem(req, m));
+    if (itemCount > 0) writeNewFile(masters::itemFilePath(s), file);
 
     file.clear();
     file.reserve(static_cast<std::size_t>(vendors) * core::VendorRecord::length);
@@ -172,6 +210,42 @@ void worldFacts(const Request& req, const core::Session&, Facts& facts) {
     f.put("WORLD_ADD_FILE", customers + 1);
     f.put("WORLD_ADD_MADE", full ? "no" : "yes");
     f.put("WORLD_ADD_MESSAGES", full ? 1 : 0);
+
+    // The lists, sorts, balances and pick of the World customers.
+    const std::string unit3 = core::padCut("UNIT 3", 25);
+    int address2 = 0, letterH = 0, balances = 0;
+    for (int n = 1; n <= customers; ++n) {
+        const W r = makeWorldCustomer(req, n);
+        if (masters::isOpenSlot(r)) continue;
+        if (r.Address2.str() == unit3) ++address2;
+        if (r.AlphaCode.str() == "H") ++letterH;
+        if (core::balanceOf(customerOpenItems(req, n)) != 0) ++balances;
+    }
+    f.put("WORLD_SORT_ADDRESS2", "UNIT 3");
+    f.put("WORLD_SORT_ADDRESS2_COUNT", address2);
+    f.put("WORLD_PICK_ALPHA", "h");
+    f.put("WORLD_PICK_COUNT", letterH);
+    f.put("WORLD_CUSTOMER_RULES", customers + 1);
+
+    // The exception screen's pick of the last World customer with
+    // exceptions: the customers in use of its letter, its row among them.
+    int picked = 0;
+    for (int n = customers; n >= 1 && picked == 0; --n)
+        if (!worldPriceExceptions(req, n, makeWorldCustomer(req, n)).empty()) picked = n;
+    const std::string letter = picked ? makeWorldCustomer(req, picked).AlphaCode.str() : "A";
+    int row = 0, ofLetter = 0;
+    for (int n = 1; n <= customers; ++n) {
+        const W r = makeWorldCustomer(req, n);
+        if (masters::isOpenSlot(r) || r.AlphaCode.str() != letter) continue;
+        if (n == picked) row = ofLetter;
+        ++ofLetter;
+    }
+    f.put("WORLD_PICK6_LETTER", letter);
+    f.put("WORLD_PICK6_COUNT", ofLetter);
+    f.put("WORLD_PICK6_ROW", row);
+    f.put("WORLD_PICK6_NAME", picked ? makeWorldCustomer(req, picked).Name.str() : std::string());
+    f.put("WORLD_ITEMS", req.value("items"));
+    f.put("WORLD_BALANCES", balances);
 }
 
 } // namespace

@@ -14,20 +14,19 @@ menu Form1 "&Help" "Learn Bookkeeping ( eBook )"
 expect log "help VendrixAccountingHelp.htm in ."
 expect folder "."
 
-# A screen not built yet: its stand-in, captioned as the screen. The
-# recall screen, on two menus, opens once.
-menu Form1 "&Buy inventory" "PO worksheet"
-expect caption Form51.Label1 "This screen is not available yet."
+# The recall screen, on two menus, opens once.
+menu Form1 "&Buy inventory" "Search for open items"
+expect formcaption Form49 "A/P Search for items on order"
 menu Form1 "&Sell items" "Recall invoices in invoicer"
 expect formcaption Form28 "Recall Invoices"
 menu Form1 "&Reports" "Item sales and info" "Recall invoices in invoicer"
 expect forms
 Form1
-Form51
+Form49
 Form28
 end
 close Form28
-close Form51
+close Form49
 
 # The ledger integration display: seventeen fixed accounts, no file (the
 # start laid the built-in accounts down; without them it shows the same).

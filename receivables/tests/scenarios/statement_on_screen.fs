@@ -122,7 +122,7 @@ Form85
 end
 
 # The World program shows its own customers' statements; its printed
-# statements are still a stand-in.
+# statements list the World customers too.
 program world
 start bare
 bytes CustomerI01.dat "KOBE TRADING             1-2 CHUO                                                                                                                                             1                                                                             K\x00\x00\x00\x00                                                                                                                                                                                                                                                    "
@@ -137,4 +137,6 @@ expect list Form21.List1
 03-01-2026     Inv #02990         00025.00        00025.00        00000.00
 end
 show Form45
-expect caption Form45.Label1 "This screen is not available yet."
+expect list Form45.List1
+K      0001    KOBE TRADING                       
+end

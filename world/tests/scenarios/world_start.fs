@@ -72,8 +72,7 @@ end
 # (missing, the installation defaults lay it down "N")
 expect bytes WhichVersion.DAT "N\r\n"
 
-# Each edition keeps its own launcher choice: the World gate (a stand-in
-# still), the USA menu.
+# Each edition keeps its own launcher choice: the World gate, the USA menu.
 bytes SYSRUNI01.DAT " 1 \r\nY\r\nY\r\nY\r\n"
 bytes SYSRUN.DAT " 1 \r\nY\r\nN\r\nY\r\n"
 start
