@@ -1,5 +1,7 @@
 #include "invoicing/customer_history.h"
 
+#include "invoicing/invoice_files.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -92,7 +94,7 @@ struct Growth {
 // add. A plain file standing where the history folder must be holds no
 // records: the step that writes the history names it.
 Growth growthOf(core::Session& s, int lineCount) {
-    int customer = masters::findCustomerByName(s, s.CustomerKey.str());
+    int customer = findInvoiceCustomer(s, s.CustomerKey.str());
     if (customer == 0) return {};
     const core::fs::path folder = s.accountFolder(History::folderName);
     std::error_code ec;
@@ -112,7 +114,7 @@ bool customerHistoryHasRoom(core::Session& s, int lineCount) {
 
 void updateCustomerHistory(core::WriteStep& step, core::Session& s, int lineCount, const core::RecordImage& items) {
     s.GoToDataFolder();
-    int customer = masters::findCustomerByName(s, s.CustomerKey.str());
+    int customer = findInvoiceCustomer(s, s.CustomerKey.str());
     if (customer == 0) return;
 
     s.CurrentRecordNumber = static_cast<int16_t>(customer);

@@ -10,7 +10,8 @@ namespace invoicing {
 
 void Form22ItemPage1::build() {
     caption = "Enter Items Page 1";
-    width = 11265;
+    const int extra = taxes() ? taxes()->columnWidth() : 0;  // the rate column
+    width = 11265 + extra;
     height = 6885;
     buildGrid({"Delete ", "Item Number ", "Description         ", "  Order", "  Unit Price", "   Extension",
                "  Weight", "Stock"});
@@ -18,19 +19,22 @@ void Form22ItemPage1::build() {
         plat::Control& hint = button(plat::Kind::Ribbon, name, "<Hit Enter> ", {left, 480, 1200, 270});
         hint.tabStop = false;
     }
-    button(plat::Kind::PageButton, "vaBtn1", "More", {10440, 1080, 720, 480}).Click = [this] { more(); };
-    button(plat::Kind::PageButton, "vaBtn2", "Done", {10440, 1680, 720, 480}).Click = [this] { done(); };
+    button(plat::Kind::PageButton, "vaBtn1", "More", {10440 + extra, 1080, 720, 480}).Click = [this] { more(); };
+    button(plat::Kind::PageButton, "vaBtn2", "Done", {10440 + extra, 1680, 720, 480}).Click = [this] { done(); };
     addMenu("itemdatabase", "&Item data base").Click = [this] { program().show("Form76"); };
     addMenu("ItemList", "&Item list").Click = [this] { program().show("Form13"); };
     addMenu("EntryHelp", "&Help").Click = [this] { openHelpPage("itementry-1032.htm"); };
 }
 
-void Form22ItemPage1::Load() { startPage(true); }
+void Form22ItemPage1::Load() {
+    if (taxes()) taxes()->pageOneLoading(*this);
+    startPage(true);
+}
 
 void Form22ItemPage1::more() {
     core::Session& s = session();
     if (!extendRowsAgain()) return;
-    const double total = subtotal();
+    const double total = taxes() ? taxes()->heldSubtotal(s) : subtotal();
     const float sum = weight();
     copyRowsToLines(true);
     s.Page1Subtotal = total;
@@ -42,7 +46,6 @@ void Form22ItemPage1::more() {
 void Form22ItemPage1::done() {
     core::Session& s = session();
     if (!extendRowsAgain()) return;
-    const double total = subtotal();
     const float sum = weight();
     // Page 2 is taken as it stands: from its boxes when it is loaded, else
     // from the lines it left.
@@ -58,15 +61,23 @@ void Form22ItemPage1::done() {
             extensions.push_back(s.LineExtension[L]);
             weights += s.LineWeight[L];
         }
-        s.Page2Subtotal = extensionTotal(extensions);
+        s.Page2Subtotal = taxes() ? taxes()->takePageTwoLines(s) : extensionTotal(extensions);
         s.Page2Sum = core::toSingle(weights);
     }
     s.ItemsEnteredFlag = "YES";
+    if (taxes()) {
+        s.ProcessedInvoiceShown = "N";
+        s.SavedInvoiceOpened = "N";
+    }
+    // With line taxes the subtotal is the lines' net amounts, each line's
+    // tax what its extension box holds over its net.
+    const double total = taxes() ? taxes()->takePage(*this, s) : subtotal();
     copyRowsToLines(false);
     s.Page1Subtotal = total;
     s.Page1Sum = sum;
     s.GoToDataFolder();
     writeItemLines(s);
+    if (taxes()) taxes()->pagesDone(s);
     program().unload("Form8");
     program().show("Form8");
 }
@@ -77,7 +88,7 @@ void Form22ItemPage1::lastRowEntered() {
     s.Page1Subtotal = subtotal();
     s.Page1Sum = weight();
     if (s.PageTwoVisitedFlag == "YES") s.PageTwoHasLinesFlag = "YES";
-    program().show("Form23");
+    if (!taxes()) program().show("Form23");
 }
 
 } // namespace invoicing

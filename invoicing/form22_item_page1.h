@@ -13,6 +13,12 @@ namespace invoicing {
 class Form22ItemPage1 : public ItemPageGrid {
 public:
     explicit Form22ItemPage1(plat::Program& p) : ItemPageGrid(p, "Form22", 1) {}
+    // The page of an edition whose lines carry their own tax: its load looks
+    // the customer up for the price level, row 12's Enter does not show
+    // page 2, More sums the lines' net amounts and Done hands order entry
+    // the net subtotals and the line taxes.
+    Form22ItemPage1(plat::Program& p, std::unique_ptr<LineTaxSteps> taxes)
+        : ItemPageGrid(p, "Form22", 1, std::move(taxes)) {}
     void build() override;
     void Load() override;
 
@@ -20,7 +26,7 @@ private:
     void more();
     void done();
     // Row 12 entered: the invoice has lines, page 1 is totalled and page 2
-    // shown.
+    // shown (with line taxes it is not).
     void lastRowEntered() override;
 };
 

@@ -7,10 +7,11 @@ namespace invoicing {
 
 void Form23ItemPage2::build() {
     caption = "Enter Items Page 2";
-    width = 11265;
+    const int extra = taxes() ? taxes()->columnWidth() : 0;  // the rate column
+    width = 11265 + extra;
     height = 6795;
     buildGrid({"Delete ", "Item Number", "Description", "Order", "  Unit Price", "   Extension", "  Weight", "Stock"});
-    button(plat::Kind::PageButton, "vaBtn2", "Back", {10440, 1080, 720, 480}).Click = [this] { back(); };
+    button(plat::Kind::PageButton, "vaBtn2", "Back", {10440 + extra, 1080, 720, 480}).Click = [this] { back(); };
 }
 
 void Form23ItemPage2::Load() {
@@ -23,7 +24,7 @@ void Form23ItemPage2::Load() {
 bool Form23ItemPage2::takePage() {
     core::Session& s = session();
     if (!extendRowsAgain()) return false;
-    const double total = subtotal();
+    const double total = taxes() ? taxes()->takePage(*this, s) : subtotal();
     const float sum = weight();
     copyRowsToLines(true);
     s.Page2Subtotal = total;

@@ -93,7 +93,7 @@ void Form28InvoiceRecall::build() {
     actionBox("ReviewINV", "Review in invoicer", {720, 1320, 2775, 495}, 8, [this](plat::Control&) { review(); });
     actionBox("ReprintINV", "Reprint invoice", {3960, 1320, 2415, 495}, 8, [this](plat::Control& box) {
         printFromImage(box, [this](const std::string& typed) {
-            return reprintInvoiceImage(session(), program().printer(), typed, kReprintPoints);
+            return reprintInvoiceImage(session(), program().printer(), typed, kReprintPoints, reprintTotalColumn_);
         });
     });
     actionBox("PackingSlip", "Packing slip", {6840, 1320, 2175, 495}, 10, [this](plat::Control& box) {

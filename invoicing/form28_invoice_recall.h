@@ -9,7 +9,9 @@
 //                         image on Print / Process (the number is not
 //                         looked up here; order entry refuses a number
 //                         with no saved invoice);
-//   "Reprint invoice"     prints the invoice again from its image, 9 points;
+//   "Reprint invoice"     prints the invoice again from its image, 9 points,
+//                         the total rows at the screen's total column (62;
+//                         the World program's screen 77);
 //   "Packing slip"        prints its packing slip (invoicing/packing_slip.h).
 // The image is named by the plain digits of the number's value ("0123"
 // finds 123.inv); typed text never names a file. A value of 0 (an empty
@@ -23,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "invoicing/invoice_image.h"
 #include "invoicing/invoice_list.h"
 #include "platform/form.h"
 
@@ -66,7 +69,8 @@ private:
 
 class Form28InvoiceRecall : public InvoiceNumberForm {
 public:
-    explicit Form28InvoiceRecall(plat::Program& p) : InvoiceNumberForm(p, "Form28") {}
+    explicit Form28InvoiceRecall(plat::Program& p, int reprintTotalColumn = kReprintTotalColumn)
+        : InvoiceNumberForm(p, "Form28"), reprintTotalColumn_(reprintTotalColumn) {}
     void build() override;
     void Load() override { fillList(); }
 
@@ -75,6 +79,7 @@ private:
     // Reprint and Packing slip: `print` prints from the image of the typed
     // number and says whether there was one.
     void printFromImage(plat::Control& box, const std::function<bool(const std::string&)>& print);
+    int reprintTotalColumn_;
 };
 
 } // namespace invoicing

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 #include "core/errors.h"
 #include "core/files.h"
@@ -58,12 +59,46 @@ std::string readNextNumber(const core::Session& s) {
     }
 }
 
-// The customer whose 25-character name is `name`, the lowest record number
-// first; nullopt when none.
-std::optional<core::CustomerRecord> customerNamed(const core::Session& s, const std::string& name) {
-    int n = masters::findCustomerByName(s, name);
+// The customer of the record type R whose 25-character name is `name`, the
+// lowest record number first; nullopt when none.
+template <class R = core::CustomerRecord>
+std::optional<R> customerNamed(const core::Session& s, const std::string& name) {
+    int n = masters::findCustomerByName<R>(s, name);
     if (n == 0) return std::nullopt;
-    return masters::readCustomer(s, n);
+    return masters::readCustomer<R>(s, n);
+}
+
+// The invoice's customer as the edition holds it.
+template <class R> R& currentCustomer(core::SharedVariables& v) {
+    if constexpr (std::is_same_v<R, core::WorldCustomerRecord>) return v.WorldCurrentCustomer;
+    else return v.CurrentCustomer;
+}
+// The header's third address value: the USA city, the World third line.
+template <class R> auto& thirdLine(R& c) {
+    if constexpr (std::is_same_v<std::remove_const_t<R>, core::WorldCustomerRecord>) return (c.Address3);
+    else return (c.City);
+}
+
+// The header file's values from a customer record: its own values but for
+// the invoice number and the terms, which are the invoice's as held, and
+// an empty P.O.
+template <class R>
+InvoiceCustomerHeader headerOfCustomer(const R& c, const std::string& invoiceNumber, const std::string& terms) {
+    return {c.Name.str(),       c.Address1.str(), c.Address2.str(), thirdLine(c).str(),
+            c.AlphaCode.str(),  invoiceNumber,    c.PriceLevel.str(), c.Notes.str(),
+            terms,              c.CompanyNumber.str(), c.DeliveryMethod.str(), "",
+            c.SalesCode.str()};
+}
+
+// The World invoice's customer fields the clearing of a saved or abandoned
+// invoice blanks (the USA ones are cleared with the invoice).
+void clearWorldCustomer(core::SharedVariables& v, bool saving) {
+    core::WorldCustomerRecord& c = v.WorldCurrentCustomer;
+    for (core::FixedText<25>* t : {&c.Address1, &c.Address3, &c.Notes}) *t = "";
+    c.UseSsp = "";
+    if (!saving) return;
+    for (core::FixedText<25>* t : {&c.Address2, &c.ShipName, &c.ShipAddress1, &c.ShipAddress2, &c.ShipAddress3})
+        *t = "";
 }
 
 } // namespace
@@ -253,6 +288,7 @@ void Form8OrderEntry::buildTotals() {
         box(r.box, {6960, r.top, 1560});
         if (r.hint) hint(r.hint, {6960, r.top + kBoxHeight + 15, 1200, 240});
     }
+    if (taxes_) get("Label15").caption = "Tax Override";
     plat::Control& balance = get("Text70");
     balance.fontBold = true;
     balance.foreColour = kDarkGreen;
@@ -314,7 +350,8 @@ void Form8OrderEntry::Load() {
     if (!isYes(s.CompletingSavedInvoice)) completedFile_.clear();
     s.ReadRunOptions();
     const float rate = readRate(s);
-    get("Text19").text = core::generalText(rate);
+    // With line taxes the rate only chooses the focus; the box is the override's.
+    get("Text19").text = taxes_ ? std::string() : core::generalText(rate);
 
     if (CameFromRecallINV2.substr(0, 2) != "Y") {
         if (!isYes(s.ProcessedInvoiceShown) && !isYes(s.SavedInvoiceOpened)) loadHeader(rate);
@@ -323,9 +360,10 @@ void Form8OrderEntry::Load() {
         } else if (!isYes(s.SavedInvoiceOpened)) {
             s.SavedInvoiceOpened = " ";
             if (s.ItemsEnteredFlag == "YES") {
-                std::string subtotal = core::formatNumber(s.Page1Subtotal + s.Page2Subtotal, kMoney);
-                get("Text68").text = subtotal;
-                get("Text70").text = subtotal;
+                const double subtotal = s.Page1Subtotal + s.Page2Subtotal;
+                get("Text68").text = core::formatNumber(subtotal, kMoney);
+                const double tax = taxes_ ? s.InvoiceLineTaxTotal : 0;
+                get("Text70").text = core::formatNumber(subtotal + tax, kMoney);
             }
             showNextNumber();
         }
@@ -348,33 +386,44 @@ void Form8OrderEntry::loadHeader(float rate) {
     if (s.ItemsEnteredFlag == "YES") {
         s.SavedInvoiceFileName.clear();
         s.LoadPendingItems();
+        if (taxes_) get("Text5").text = core::formatNumber(s.InvoiceLineTaxTotal, kSmallMoney);
         get(completing ? "Text6" : rate > 0 ? "Text19" : "Text11").SetFocus();
     }
-    InvoiceCustomerHeader h = readCustomerHeader(s);
-    s.CustomerName = h.CustomerName;
-    s.CurrentCustomer.Address1 = h.Address1;
-    s.CurrentCustomer.Address2 = h.Address2;
-    s.CurrentCustomer.City = h.City;
-    Alpha = h.Alpha;
-    s.InvoiceNumberText = h.InvoiceNumber;
-    s.CurrentCustomer.PriceLevel = h.PriceLevel;
-    s.CurrentCustomer.Notes = h.CustomerNotes;
-    s.CurrentCustomer.Terms = h.Terms;
-    CompanyNumber = h.CompanyNumber;
-    DeliveryMethod = h.DeliveryMethod;
-    PoNumber = h.PoNumber;
-    Salesperson = h.Salesperson;
+    holdHeader(readCustomerHeader(s));
 
     get("Text14").text = s.CustomerName.str();
     get("Text6").text = s.todayText();
-    get("Text2").text = s.CurrentCustomer.Address1.str();
-    get("Text3").text = s.CurrentCustomer.Address2.str();
-    get("Text15").text = s.CurrentCustomer.Notes.str();
+    masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+        const R& c = currentCustomer<R>(s);
+        get("Text2").text = c.Address1.str();
+        get("Text3").text = c.Address2.str();
+        get("Text15").text = c.Notes.str();
+    });
     get("Text10").text = DeliveryMethod;
     get("Text4").text = PoNumber;
     get("Text9").text = Salesperson;
     get("Text7").text = s.InvoiceNumberText;
     get("Text18").text.clear();
+}
+
+void Form8OrderEntry::holdHeader(const InvoiceCustomerHeader& h) {
+    core::Session& s = session();
+    s.CustomerName = h.CustomerName;
+    masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+        R& c = currentCustomer<R>(s);
+        c.Address1 = h.Address1;
+        c.Address2 = h.Address2;
+        thirdLine(c) = h.City;
+        c.PriceLevel = h.PriceLevel;
+        c.Notes = h.CustomerNotes;
+        c.Terms = h.Terms;
+    });
+    Alpha = h.Alpha;
+    s.InvoiceNumberText = h.InvoiceNumber;
+    CompanyNumber = h.CompanyNumber;
+    DeliveryMethod = h.DeliveryMethod;
+    PoNumber = h.PoNumber;
+    Salesperson = h.Salesperson;
 }
 
 void Form8OrderEntry::showNextNumber() {
@@ -413,7 +462,10 @@ bool Form8OrderEntry::loadSavedFile() {
     const SavedInvoice& inv = *found;
     // Everything is read before the first write.
     core::FixedText<25> key(inv.CustomerName);
-    std::optional<core::CustomerRecord> customer = customerNamed(s, key.str());
+    std::optional<core::CustomerRecord> customer;
+    std::optional<core::WorldCustomerRecord> worldCustomer;
+    if (s.isWorld()) worldCustomer = customerNamed<core::WorldCustomerRecord>(s, key.str());
+    else customer = customerNamed(s, key.str());
 
     llist3 = inv.CustomerName;
     get("Text14").text = llist3;
@@ -452,7 +504,8 @@ bool Form8OrderEntry::loadSavedFile() {
     const double balance = core::val(inv.BalanceDue);
     TaxExempt = core::toSingle(core::val(inv.TaxExempt));
     s.SavedInvoiceWeight = core::toSingle(core::val(inv.Weight));
-    s.CurrentCustomer.Terms = inv.Terms;
+    if (s.isWorld()) s.WorldCurrentCustomer.Terms = inv.Terms;
+    else s.CurrentCustomer.Terms = inv.Terms;
     // The file keeps the discount as typed, not whether it was a percent or
     // money: the discount is what the saved balance took off, until Apply
     // Discount or Refresh.
@@ -491,6 +544,21 @@ bool Form8OrderEntry::loadSavedFile() {
         s.CurrentCustomer.ShipCity = c.ShipCity;
         s.CurrentCustomer.ShipState = c.ShipState;
         s.CurrentCustomer.ShipZip = c.ShipZip;
+        CompanyNumber = c.CompanyNumber.str();
+    }
+    if (worldCustomer) {
+        const core::WorldCustomerRecord& c = *worldCustomer;
+        core::WorldCustomerRecord& held = s.WorldCurrentCustomer;
+        held.Address1 = c.Address1;
+        held.Address2 = c.Address2;
+        held.Address3 = c.Address3;
+        held.UseSsp = c.UseSsp;
+        held.ShipName = c.ShipName;
+        held.ShipAddress1 = c.ShipAddress1;
+        held.ShipAddress2 = c.ShipAddress2;
+        held.ShipAddress3 = c.ShipAddress3;
+        held.ShipAddress4 = c.ShipAddress4;
+        held.ShipAddress5 = c.ShipAddress5;
         CompanyNumber = c.CompanyNumber.str();
     }
     return true;
@@ -640,29 +708,34 @@ void Form8OrderEntry::chooseCopies(const char* copies, const char* chosen, const
 // need; false (after the refusal) when no customer carries it.
 bool Form8OrderEntry::findCustomerForItems() {
     core::Session& s = session();
-    std::optional<core::CustomerRecord> c = customerNamed(s, s.CustomerName.str());
-    if (!c) {
-        refuse("Customer not found", "Customer Query");
-        return false;
-    }
-    s.CurrentCustomer.PriceLevel = c->PriceLevel;
-    return true;
+    const bool found = masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+        std::optional<R> c = customerNamed<R>(s, s.CustomerName.str());
+        if (c) currentCustomer<R>(s).PriceLevel = c->PriceLevel;
+        return c.has_value();
+    });
+    if (!found) refuse("Customer not found", "Customer Query");
+    return found;
 }
 
 void Form8OrderEntry::writeHeaderFromScreen() {
     core::Session& s = session();
     PoNumber = get("Text4").text;
     Salesperson = get("Text9").text;
-    s.CurrentCustomer.Notes = get("Text15").text;
+    masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+        currentCustomer<R>(s).Notes = get("Text15").text;
+    });
     s.InvoiceNumberText = get("Text7").text;
     writeCustomerHeader(s, headerOfInvoice(get("Text10").text, PoNumber));
 }
 
 InvoiceCustomerHeader Form8OrderEntry::headerOfInvoice(const std::string& delivery, const std::string& po) const {
-    const core::Session& s = session();
-    const core::CustomerRecord& c = s.CurrentCustomer;
-    return {s.CustomerName.str(), c.Address1.str(), c.Address2.str(), c.City.str(), Alpha, s.InvoiceNumberText,
-            c.PriceLevel.str(), c.Notes.str(), c.Terms.str(), CompanyNumber, delivery, po, Salesperson};
+    core::Session& s = session();
+    return masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) -> InvoiceCustomerHeader {
+        const R& c = currentCustomer<R>(s);
+        return {s.CustomerName.str(), c.Address1.str(), c.Address2.str(), thirdLine(c).str(), Alpha,
+                s.InvoiceNumberText, c.PriceLevel.str(), c.Notes.str(), c.Terms.str(), CompanyNumber, delivery, po,
+                Salesperson};
+    });
 }
 
 void Form8OrderEntry::enterItems() {
@@ -706,47 +779,38 @@ void Form8OrderEntry::exitInvoice() {
     // The road is settled, and the files written, before anything is
     // emptied: a step that fails leaves the invoice as it was.
     const core::FixedText<25> key(get("Text14").text);
-    std::optional<core::CustomerRecord> customer = customerNamed(s, key.str());
+    // The header file's values from the customer record (the terms as the
+    // invoice holds them); none when no customer carries the name.
+    const std::optional<InvoiceCustomerHeader> customer =
+        masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) -> std::optional<InvoiceCustomerHeader> {
+            std::optional<R> c = customerNamed<R>(s, key.str());
+            if (!c) return std::nullopt;
+            return headerOfCustomer(*c, s.InvoiceNumberText, currentCustomer<R>(s).Terms.str());
+        });
     const bool receivablesRoad = !s.ReprintFromCustomerAr.trimmed().empty();
     {
         core::WriteStep step(s.root(), "Order entry's Exit");
         emptyItemLines(step, s);
-        // The header file is written again from the customer record (the
-        // terms as the invoice holds them), so that the open items can show
-        // the same customer again. With no match on the receivables road it
-        // stays as it was.
-        if (customer) {
-            const core::CustomerRecord& c = *customer;
-            writeCustomerHeader(step, s,
-                                {c.Name.str(), c.Address1.str(), c.Address2.str(), c.City.str(), c.AlphaCode.str(),
-                                 s.InvoiceNumberText, c.PriceLevel.str(), c.Notes.str(), s.CurrentCustomer.Terms.str(),
-                                 c.CompanyNumber.str(), c.DeliveryMethod.str(), "", c.SalesCode.str()});
-        }
+        // The header file is written again from the customer record, so
+        // that the open items can show the same customer again. With no
+        // match on the receivables road it stays as it was.
+        if (customer) writeCustomerHeader(step, s, *customer);
         step.commit();
     }
 
     s.CustomerKey = key;
     clearLineSlots(s);
     s.LineIndex = 0;
+    // With line taxes the saved lines and the tax state go with the lines,
+    // also when the exit stops early: a later invoice never shows an
+    // abandoned invoice's tax.
+    if (taxes_) taxes_->clearInvoice(s);
     if (!customer && !receivablesRoad) {
         // A name no customer carries: the header and the invoice stay.
         closeInvoiceScreens();
         return;
     }
-    if (customer) {
-        const core::CustomerRecord& c = *customer;
-        s.CustomerName = c.Name;
-        s.CurrentCustomer.Address1 = c.Address1;
-        s.CurrentCustomer.Address2 = c.Address2;
-        s.CurrentCustomer.City = c.City;
-        s.CurrentCustomer.PriceLevel = c.PriceLevel;
-        s.CurrentCustomer.Notes = c.Notes;
-        Alpha = c.AlphaCode.str();
-        CompanyNumber = c.CompanyNumber.str();
-        DeliveryMethod = c.DeliveryMethod.str();
-        Salesperson = c.SalesCode.str();
-        PoNumber.clear();
-    }
+    if (customer) holdHeader(*customer);
 
     // The invoice in progress is cleared.
     s.SavedInvoiceFileName.clear();
@@ -757,12 +821,17 @@ void Form8OrderEntry::exitInvoice() {
     s.CurrentCustomer.City = "";
     s.CurrentCustomer.Notes = "";
     s.CurrentCustomer.UseSsp = "";
+    if (s.isWorld()) clearWorldCustomer(s, false);
     DeliveryMethod.clear();
     PoNumber.clear();
     Salesperson.clear();
     for (core::FixedText<1>* f : {&s.ProcessedInvoiceShown, &s.SavedInvoiceOpened, &s.CompletingSavedInvoice,
-                                  &s.ItemsReviewedFlag, &s.NewInvoiceFlag})
+                                  &s.NewInvoiceFlag})
         *f = "";
+    // The World program leaves the reviewed mark as it is and clears the
+    // hand-over mark.
+    if (taxes_) s.InvoiceHandOverFlag = "";
+    else s.ItemsReviewedFlag = "";
     s.ItemsEnteredFlag = "";
     s.DocumentTotal = 0;
     s.Page1Subtotal = 0;
@@ -898,6 +967,11 @@ void Form8OrderEntry::saveOnly() {
         return;
     }
     finishSavedInvoice(s);
+    if (taxes_) {
+        taxes_->clearInvoice(s);
+        s.InvoiceHandOverFlag = "";
+    }
+    if (s.isWorld()) clearWorldCustomer(s, true);
     clearInvoiceVariables();
     closeInvoiceScreens();
 }

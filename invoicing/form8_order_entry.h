@@ -25,11 +25,13 @@
 // The form's own variables below live as long as the program: closing the
 // screen does not clear them.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "invoicing/invoice_files.h"
 #include "invoicing/invoice_processing.h"
 #include "invoicing/invoice_totals.h"
+#include "invoicing/line_tax_steps.h"
 #include "platform/form.h"
 
 namespace invoicing {
@@ -37,6 +39,13 @@ namespace invoicing {
 class Form8OrderEntry : public plat::Form {
 public:
     explicit Form8OrderEntry(plat::Program& p) : Form(p, "Form8") {}
+    // Order entry of an edition whose lines carry their own tax: the box
+    // beside "Tax Override" starts empty, the sales tax shown on the return
+    // from the pages is the sum of the line taxes (in the balance due too),
+    // an override's tax takes its place, and Exit and Save clear the tax
+    // state with the invoice.
+    Form8OrderEntry(plat::Program& p, std::unique_ptr<LineTaxSteps> taxes)
+        : Form(p, "Form8"), taxes_(std::move(taxes)) {}
     void build() override;
     void Load() override;
 
@@ -89,6 +98,10 @@ private:
 
     // Load.
     void loadHeader(float rate);
+    // The header values held for the invoice in progress: CustomerName, the
+    // edition's current customer (address lines, price level, notes,
+    // terms) and the form's variables.
+    void holdHeader(const InvoiceCustomerHeader& h);
     // false when the saved file is missing and the screen has closed.
     bool loadSavedFile();
     void showNextNumber();
@@ -139,6 +152,7 @@ private:
     double fixedDiscount_ = 0;  // the discount of a loaded saved invoice (State::Fixed)
     std::string sspResultText_;  // the round-to-nine result text, kept between calls
     std::string completedFile_;  // the saved-invoice file of the saved invoice being completed
+    std::unique_ptr<LineTaxSteps> taxes_;  // the line taxes of the edition; none in the USA program
 };
 
 } // namespace invoicing

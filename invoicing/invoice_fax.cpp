@@ -47,9 +47,12 @@ std::variant<InvoiceFax, Refusal> findInvoiceFax(core::Session& s, std::string_v
 
     s.CustomerKey = saved->CustomerName;
     fax.customerKey = s.CustomerKey.str();
-    int n = masters::findCustomerByName(s, fax.customerKey);
-    s.CurrentCustomer.Fax = n > 0 ? masters::readCustomer(s, n).Fax.str() : std::string();
-    fax.faxNumber = s.CurrentCustomer.Fax.str();
+    const int n = findInvoiceCustomer(s, fax.customerKey);
+    fax.faxNumber = masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+        auto& field = currentCustomerOf(s, std::type_identity<R>{}).Fax;
+        field = n > 0 ? masters::readCustomer<R>(s, n).Fax.str() : std::string();
+        return field.str();
+    });
     if (!hasFaxNumber(fax.faxNumber)) return refusal("No Fax Number For Customer", "Fax Number Query");
     return fax;
 }

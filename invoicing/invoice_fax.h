@@ -38,8 +38,9 @@ bool hasFaxNumber(std::string_view faxField);
 //   no customer of the name, or a fax field blank in its first seven
 //     characters: "No Fax Number For Customer" / "Fax Number Query".
 // On the way the shared variables take what was found: OpenItem.InvoiceNumber
-// (the digits), CustomerKey and the fax field of CurrentCustomer (blanks when
-// no customer has the name). Nothing is written.
+// (the digits), CustomerKey and the fax field of the edition's current
+// customer (CurrentCustomer, World WorldCurrentCustomer; blanks when no
+// customer of the edition's file has the name). Nothing is written.
 std::variant<InvoiceFax, Refusal> findInvoiceFax(core::Session& s, std::string_view invoiceNumberText);
 
 // Removes every fax file (".fmf", any case) of the image folder, as one

@@ -6,6 +6,7 @@
 #include "core/fixedtext.h"
 #include "core/numbers.h"
 #include "core/seqfile.h"
+#include "masters/customer_files.h"
 
 namespace invoicing {
 
@@ -60,6 +61,11 @@ bool isPlainFileName(std::string_view name) {
 } // namespace
 
 // --- "importit.dat" ----------------------------------------------------------
+
+int findInvoiceCustomer(const core::Session& s, std::string_view name) {
+    return masters::withCustomerRecord(
+        s, [&]<class R>(std::type_identity<R>) { return masters::findCustomerByName<R>(s, name); });
+}
 
 core::fs::path itemLinesPath(const core::Session& s) { return s.dataPath("importit.dat"); }
 

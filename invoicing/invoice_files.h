@@ -28,12 +28,28 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/session.h"
 #include "core/write_step.h"
 
 namespace invoicing {
+
+// --- The invoice's customer -------------------------------------------------------
+// The record number of the first customer of the edition's customer file
+// ("Customer.dat", World "CustomerI01.dat") whose stored name equals `name`
+// padded to 25; 0 when none.
+int findInvoiceCustomer(const core::Session& s, std::string_view name);
+// The current customer of the record type's edition: CurrentCustomer, or
+// WorldCurrentCustomer.
+inline core::CustomerRecord& currentCustomerOf(core::SharedVariables& v, std::type_identity<core::CustomerRecord>) {
+    return v.CurrentCustomer;
+}
+inline core::WorldCustomerRecord& currentCustomerOf(core::SharedVariables& v,
+                                                    std::type_identity<core::WorldCustomerRecord>) {
+    return v.WorldCurrentCustomer;
+}
 
 // --- "importit.dat" ----------------------------------------------------------
 core::fs::path itemLinesPath(const core::Session& s);

@@ -39,16 +39,13 @@ void writeHeader(TabText& t, const InvoicePage& p) {
     line(t, {{1, p.HeadingCityStateZip}});
     line(t, {{1, p.HeadingPhone}, {54, " P.O. # : " + p.PoNumber}});
     t.text(rule());
-    const core::CustomerRecord& c = p.Customer;
+    const CustomerBlock& c = p.Customer;
     line(t, {{1, "CUSTOMER:"}, {35, "SHIP TO:"}, {65, "DELIVERY: " + p.DeliveryMethod}});
-    line(t, {{1, p.CustomerName}, {35, c.ShipName.str()}, {65, "SALESMAN: " + p.Salesperson}});
-    line(t, {{1, p.Address1}, {35, c.ShipAddress1.str()}});
-    line(t, {{1, c.Address2.str()}, {35, c.ShipAddress2.str()}});
-    line(t, {{1, c.City.str()}, {35, c.ShipCity.str()}});
-    line(t, {{1, c.State.str()}, {35, c.ShipState.str()}});
-    line(t, {{1, c.Zip.str()}, {35, c.ShipZip.str()}});
+    line(t, {{1, p.CustomerName}, {35, c.ShipName}, {65, "SALESMAN: " + p.Salesperson}});
+    line(t, {{1, p.Address1}, {35, c.ShipTo[0]}});
+    for (std::size_t row = 0; row < c.BillTo.size(); ++row) line(t, {{1, c.BillTo[row]}, {35, c.ShipTo[row + 1]}});
     t.text(rule());
-    line(t, {{1, "TERMS: " + c.Terms.str()}});
+    line(t, {{1, "TERMS: " + c.Terms}});
     t.text(rule()).text(" ").endLine();
     if (p.SkuCustomer) {
         line(t, {{1, "QUANT:"}, {10, "DESCRIPTION:"}, {40, "PRODUCT:"}, {58, "SKU"}, {75, "SSP:"}, {85, "COST:"},
@@ -91,10 +88,10 @@ void writeFooter(TabText& t, const InvoicePage& p) {
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 // The column a value of the image is reprinted at.
-int reprintColumn(std::string_view value) {
+int reprintColumn(std::string_view value, int totalColumn) {
     if (startsWith(value, "*****")) return 30;
     for (const char* label : {"SUBTOTAL", "SALES TAX", "TAX EXEMPT", "SHIPPING", "DISCOUNT", "AMT. TEND"})
-        if (startsWith(value, label)) return 62;
+        if (startsWith(value, label)) return totalColumn;
     return 1;
 }
 
@@ -147,7 +144,8 @@ void writeInvoiceImage(const core::Session& s, std::string_view fileName, const 
     step.commit();
 }
 
-void printInvoiceImage(plat::Printer& pr, std::string_view bytes, const std::string& fileName, double fontSize) {
+void printInvoiceImage(plat::Printer& pr, std::string_view bytes, const std::string& fileName, double fontSize,
+                       int totalColumn) {
     pr.text(" ").endLine();
     pr.fontSize = fontSize;
     pr.fontBold = false;
@@ -155,7 +153,7 @@ void printInvoiceImage(plat::Printer& pr, std::string_view bytes, const std::str
     core::SeqReader r{core::Bytes(bytes), fileName};
     while (!r.atEnd()) {
         std::string value = r.readText();
-        pr.tab(reprintColumn(value)).text(value).endLine();
+        pr.tab(reprintColumn(value, totalColumn)).text(value).endLine();
     }
     pr.endDoc();
 }
@@ -168,10 +166,10 @@ std::optional<InvoiceImageFile> readInvoiceImage(const core::Session& s, std::st
 }
 
 bool reprintInvoiceImage(const core::Session& s, plat::Printer& pr, std::string_view invoiceNumberText,
-                         double fontSize) {
+                         double fontSize, int totalColumn) {
     const std::optional<InvoiceImageFile> image = readInvoiceImage(s, invoiceNumberText);
     if (!image) return false;
-    printInvoiceImage(pr, image->bytes, image->fileName, fontSize);
+    printInvoiceImage(pr, image->bytes, image->fileName, fontSize, totalColumn);
     return true;
 }
 

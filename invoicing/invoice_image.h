@@ -69,10 +69,14 @@ void writeInvoiceImage(const core::Session& s, std::string_view fileName, const 
 // the sequential reader reads it (a value ends at a comma or the line end;
 // blanks around it are dropped): the title (a value beginning "*****") at
 // 30, a totals row (beginning "SUBTOTAL", "SALES TAX", "TAX EXEMPT",
-// "SHIPPING", "DISCOUNT" or "AMT. TEND") at 62, any other value from
-// column 1, each ending its line. Ends the job. A line holding a comma
-// thus prints as two lines.
-void printInvoiceImage(plat::Printer& pr, std::string_view bytes, const std::string& fileName, double fontSize);
+// "SHIPPING", "DISCOUNT" or "AMT. TEND") at `totalColumn`, any other value
+// from column 1, each ending its line. Ends the job. A line holding a comma
+// thus prints as two lines. Order entry's reprint and the USA recall
+// screen put the totals at 62, the World recall screen at 77, where the
+// image itself has them.
+inline constexpr int kReprintTotalColumn = 62;
+void printInvoiceImage(plat::Printer& pr, std::string_view bytes, const std::string& fileName, double fontSize,
+                       int totalColumn = kReprintTotalColumn);
 
 // The image of the invoice numbered by the value of `invoiceNumberText`
 // (its plain digits name the file; the text itself never does), with the
@@ -87,6 +91,6 @@ std::optional<InvoiceImageFile> readInvoiceImage(const core::Session& s, std::st
 // `invoiceNumberText` (its plain digits name the file; the text itself
 // never does). False, with nothing printed, when there is no such image.
 bool reprintInvoiceImage(const core::Session& s, plat::Printer& pr, std::string_view invoiceNumberText,
-                         double fontSize);
+                         double fontSize, int totalColumn = kReprintTotalColumn);
 
 } // namespace invoicing

@@ -45,16 +45,14 @@ void printHeader(plat::Printer& pr, const InvoicePage& p) {
     plat::printReportLine(pr, {{1, p.HeadingPhone}, {66, " P.O. # : "}, {0, p.PoNumber}});
     rule(pr);
 
-    const core::CustomerRecord& c = p.Customer;
+    const CustomerBlock& c = p.Customer;
     plat::printReportLine(pr, {{1, "CUSTOMER:"}, {35, "SHIP TO:"}, {65, "DELIVERY: "}, {0, p.DeliveryMethod}});
-    plat::printReportLine(pr, {{1, p.CustomerName}, {35, c.ShipName.str()}, {65, "SALESMAN: "}, {0, p.Salesperson}});
-    plat::printReportLine(pr, {{1, p.Address1}, {35, c.ShipAddress1.str()}});
-    plat::printReportLine(pr, {{1, c.Address2.str()}, {35, c.ShipAddress2.str()}});
-    plat::printReportLine(pr, {{1, c.City.str()}, {35, c.ShipCity.str()}});
-    plat::printReportLine(pr, {{1, c.State.str()}, {35, c.ShipState.str()}});
-    plat::printReportLine(pr, {{1, c.Zip.str()}, {35, c.ShipZip.str()}});
+    plat::printReportLine(pr, {{1, p.CustomerName}, {35, c.ShipName}, {65, "SALESMAN: "}, {0, p.Salesperson}});
+    plat::printReportLine(pr, {{1, p.Address1}, {35, c.ShipTo[0]}});
+    for (std::size_t row = 0; row < c.BillTo.size(); ++row)
+        plat::printReportLine(pr, {{1, c.BillTo[row]}, {35, c.ShipTo[row + 1]}});
     rule(pr);
-    plat::printReportLine(pr, {{1, "TERMS: "}, {0, c.Terms.str()}});
+    plat::printReportLine(pr, {{1, "TERMS: "}, {0, c.Terms}});
     rule(pr);
     blankRow(pr);
 }
@@ -125,6 +123,19 @@ void printCopy(plat::Printer& pr, const InvoicePage& p) {
 }
 
 } // namespace
+
+CustomerBlock::CustomerBlock(const core::CustomerRecord& c)
+    : ShipName(c.ShipName.str()),
+      BillTo{c.Address2.str(), c.City.str(), c.State.str(), c.Zip.str()},
+      ShipTo{c.ShipAddress1.str(), c.ShipAddress2.str(), c.ShipCity.str(), c.ShipState.str(), c.ShipZip.str()},
+      Terms(c.Terms.str()) {}
+
+CustomerBlock::CustomerBlock(const core::WorldCustomerRecord& c)
+    : ShipName(c.ShipName.str()),
+      BillTo{c.Address2.str(), c.Address3.str(), c.Address4.str(), c.Address5.str()},
+      ShipTo{c.ShipAddress1.str(), c.ShipAddress2.str(), c.ShipAddress3.str(), c.ShipAddress4.str(),
+             c.ShipAddress5.str()},
+      Terms(c.Terms.str()) {}
 
 float InvoicePage::retailTotal() const {
     if (!SkuCustomer) return 0;

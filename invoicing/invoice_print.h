@@ -21,8 +21,10 @@
 //   "INVOICE # : " (bold) at 64; the city line; the phone with " P.O. # : "
 //   at 66; a rule of 149 "=" (stays); "CUSTOMER:", "SHIP TO:" at 35 and
 //   "DELIVERY: " at 65; the name with the ship-to name and "SALESMAN: ";
-//   address 1 (the box), address 2, city, state and zip beside the ship-to
-//   lines; a rule; "TERMS: "; a rule; a blank row;
+//   address 1 (the box) and the customer's four lines under it beside the
+//   ship-to lines (CustomerBlock: address 2, city, state and zip; in the
+//   World edition address lines 2 to 5); a rule; "TERMS: "; a rule; a
+//   blank row;
 //   the column headings and their dashes (9 points for a customer who uses
 //   SSPs: an SSP column at 75, cost at 85, extension at 95; else cost at
 //   75, extension at 86, and the "SKU" heading at 63 over values at 58);
@@ -42,6 +44,7 @@
 // posting posts: the DISCOUNT row is the discount amount, whether it was
 // typed as a percent or money, and the rows add up to the total net due.
 // The product weight is the first item page's weight.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -68,13 +71,29 @@ struct InvoicePageLine {
     std::string Price, Extension;
 };
 
+// The customer's block of the page as the printing refreshed it: the
+// ship-to name, the four bill-to rows under the address box (column 1), the
+// five ship-to rows beside the box and those rows (column 35), each at its
+// field's full width, and the terms. The USA record gives address 2, city,
+// state and zip beside the ship-to address 1, 2, city, state and zip; the
+// World record its address lines 2 to 5 beside ship-to lines 1 to 5.
+struct CustomerBlock {
+    CustomerBlock() = default;
+    CustomerBlock(const core::CustomerRecord& c);
+    CustomerBlock(const core::WorldCustomerRecord& c);
+    std::string ShipName;
+    std::array<std::string, 4> BillTo;
+    std::array<std::string, 5> ShipTo;
+    std::string Terms;
+};
+
 struct InvoicePage {
     std::string HeadingName, HeadingAddress, HeadingCityStateZip, HeadingPhone;
     std::string InvoiceDate, InvoiceNumber, PoNumber, DeliveryMethod, Salesperson;
     std::string CustomerName;  // the first 25 characters of the name box
     std::string Address1;      // the first address box
     std::string InvoiceNotes;
-    core::CustomerRecord Customer{};  // address 2, city, state, zip, terms, the ship-to block
+    CustomerBlock Customer;           // the bill-to rows under the address box, the ship-to block, terms
     bool SkuCustomer = false;         // the customer uses SSPs
     std::vector<InvoicePageLine> Lines;
     float Weight = 0;

@@ -1,6 +1,7 @@
 #include "invoicing/invoice_processing.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <unordered_map>
 
 #include "core/errors.h"
@@ -62,26 +63,93 @@ void setWorkingCopies(core::SharedVariables& v) {
     }
 }
 
+// The fields of the invoice's customer that every printed copy takes from
+// its record again into the edition's current customer: the ship-to block,
+// the SSP settings and rounding mark, and the last bill-to lines (USA state
+// and zip, World address lines 4 and 5). The lines above them stay as
+// order entry left them.
+void refreshPrintedCustomer(core::Session& s, int customer) {
+    masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+        const R c = masters::readCustomer<R>(s, customer);
+        R& cur = currentCustomerOf(s, std::type_identity<R>{});
+        cur.ShipName = c.ShipName;
+        cur.ShipAddress1 = c.ShipAddress1;
+        cur.ShipAddress2 = c.ShipAddress2;
+        if constexpr (std::is_same_v<R, core::WorldCustomerRecord>) {
+            cur.ShipAddress3 = c.ShipAddress3;
+            cur.ShipAddress4 = c.ShipAddress4;
+            cur.ShipAddress5 = c.ShipAddress5;
+            cur.Address4 = c.Address4;
+            cur.Address5 = c.Address5;
+        } else {
+            cur.ShipCity = c.ShipCity;
+            cur.ShipState = c.ShipState;
+            cur.ShipZip = c.ShipZip;
+            cur.State = c.State;
+            cur.Zip = c.Zip;
+        }
+        cur.RoundToNine = c.RoundToNine;
+        cur.SspPercent = c.SspPercent;
+        cur.UseSsp = c.UseSsp;
+    });
+}
+
+// What the page takes from the edition's current customer.
+struct PrintedCustomer {
+    bool useSsp = false, roundToNine = false;
+    float sspPercent = 0;
+    CustomerBlock block;
+};
+PrintedCustomer printedCustomer(core::Session& s) {
+    return masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) {
+        const R& c = currentCustomerOf(s, std::type_identity<R>{});
+        return PrintedCustomer{c.UseSsp.str()[0] == 'Y', c.RoundToNine.str()[0] == 'Y', c.SspPercent, CustomerBlock(c)};
+    });
+}
+
 // Empties the invoice in progress. The save step also clears
 // ProcessedInvoiceShown and keeps the SSP-rounding mark and
 // ItemsReviewedFlag.
-void clearInvoiceInProgress(core::SharedVariables& v, bool saving) {
+// The World edition's processing keeps the rounding mark and
+// ItemsReviewedFlag too, and also empties the working copies of the lines,
+// their SSPs and the tax state of the lines.
+void clearInvoiceInProgress(core::Session& s, bool saving) {
+    core::SharedVariables& v = s;
+    const bool world = s.isWorld();
     for (core::FixedText<1>* f :
          {&v.SavedInvoiceOpened, &v.CompletingSavedInvoice, &v.NewInvoiceFlag, &v.FromSavedInvoices})
         *f = "";
     if (saving) v.ProcessedInvoiceShown = "";
-    else v.ItemsReviewedFlag = "";
+    else if (!world) v.ItemsReviewedFlag = "";
     v.ItemsEnteredFlag = "";
     v.InvoiceNumberText.clear();
     v.SavedInvoiceFileName.clear();
     v.CustomerName = "";
     v.CustomerKey = "";
-    core::CustomerRecord& c = v.CurrentCustomer;
-    for (core::FixedText<25>* t :
-         {&c.Address1, &c.Address2, &c.City, &c.Notes, &c.ShipName, &c.ShipAddress1, &c.ShipAddress2, &c.ShipCity})
-        *t = "";
-    c.UseSsp = "";
-    if (!saving) c.RoundToNine = "";
+    if (world) {
+        core::WorldCustomerRecord& c = v.WorldCurrentCustomer;
+        for (core::FixedText<25>* t : {&c.Address1, &c.Address2, &c.Address3, &c.Notes, &c.ShipName, &c.ShipAddress1,
+                                       &c.ShipAddress2, &c.ShipAddress3})
+            *t = "";
+        c.UseSsp = "";
+        if (!saving) {
+            for (int i = 1; i <= kSlots; ++i) {
+                v.SavedLineProduct[i] = "";
+                v.SavedLineQuantity[i] = "";
+                v.SavedLinePrice[i] = "";
+                v.SavedLineExtension[i] = "";
+                v.LineSsp[i] = 0;
+            }
+            v.clearWorldTaxState();
+        }
+    } else {
+        core::CustomerRecord& c = v.CurrentCustomer;
+        for (core::FixedText<25>* t :
+             {&c.Address1, &c.Address2, &c.City, &c.Notes, &c.ShipName, &c.ShipAddress1, &c.ShipAddress2, &c.ShipCity})
+            *t = "";
+        c.UseSsp = "";
+        if (!saving) c.RoundToNine = "";
+    }
     v.CurrentItem.ItemNumber = "";
     v.CurrentItem.SKU = "";
     v.DocumentTotal = 0;
@@ -181,7 +249,7 @@ const Refusal kNumberUsed{"Invoice Number Already Used", "Invoice Query", "Text7
 std::optional<Refusal> checkInvoiceForProcessing(core::Session& s, const InvoiceScreen& inv) {
     if (std::optional<Refusal> r = checkNumberAndTotals(inv, true)) return r;
     const core::FixedText<25> key(inv.CustomerName);
-    if (masters::findCustomerByName(s, key.str()) == 0) return Refusal{"Customer not found", "Customer Query", "Text14"};
+    if (findInvoiceCustomer(s, key.str()) == 0) return Refusal{"Customer not found", "Customer Query", "Text14"};
     if (numberInUse(s, inv)) return kNumberUsed;
 
     const core::FixedText<10> date(inv.InvoiceDate);
@@ -211,29 +279,18 @@ std::optional<Refusal> checkInvoiceForSaving(core::Session& s, const InvoiceScre
 InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const core::RecordImage& items,
                               int lineCount, std::string& roundResultText) {
     s.GoToDataFolder();
-    const int customer = masters::findCustomerByName(s, s.CustomerKey.str());
+    const int customer = findInvoiceCustomer(s, s.CustomerKey.str());
     std::vector<masters::CustomerPriceException> exceptions;
     if (customer > 0) {
-        const core::CustomerRecord c = masters::readCustomer(s, customer);
-        core::CustomerRecord& cur = s.CurrentCustomer;
-        cur.ShipName = c.ShipName;
-        cur.ShipAddress1 = c.ShipAddress1;
-        cur.ShipAddress2 = c.ShipAddress2;
-        cur.ShipCity = c.ShipCity;
-        cur.ShipState = c.ShipState;
-        cur.ShipZip = c.ShipZip;
-        cur.State = c.State;
-        cur.Zip = c.Zip;
-        cur.RoundToNine = c.RoundToNine;
-        cur.SspPercent = c.SspPercent;
-        cur.UseSsp = c.UseSsp;
+        refreshPrintedCustomer(s, customer);
         s.CustomerKeyRecord = static_cast<int16_t>(customer);
         s.RecordNumberText = " " + std::to_string(customer);
         exceptions = masters::readPriceExceptions(s, customer).entries;
     }
     const std::unordered_map<std::string, std::size_t> exceptionOf = masters::firstExceptionByItemNumber(exceptions);
     const std::unordered_map<std::string, int> itemOf = firstItemByNumber(items);
-    const bool sku = s.CurrentCustomer.UseSsp.str()[0] == 'Y';
+    const PrintedCustomer printed = printedCustomer(s);
+    const bool sku = printed.useSsp;
 
     InvoicePage p;
     p.HeadingName = s.HeadingName;
@@ -285,8 +342,8 @@ InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const 
             const core::ItemRecord r = items.get<core::ItemRecord>(item->second);
             s.CurrentItem.ItemNumber = r.ItemNumber;
             s.CurrentItem.Price1 = r.Price1;
-            const float percent = s.CurrentCustomer.SspPercent;
-            ssp = s.CurrentCustomer.RoundToNine.str()[0] == 'Y'
+            const float percent = printed.sspPercent;
+            ssp = printed.roundToNine
                       ? RoundSSPToNine(r.Price1, percent, roundResultText).SspValue
                       : GetPlainSSP(r.Price1, percent).SspValue;
         }
@@ -309,7 +366,7 @@ InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const 
         s.SspValue = sku ? 0 : ssp;
         p.Lines.push_back(std::move(l));
     }
-    p.Customer = s.CurrentCustomer;
+    p.Customer = printed.block;
     return p;
 }
 
@@ -377,8 +434,7 @@ InvoicePosting invoicePosting(const std::string& invoiceDate, const InvoiceTotal
     return p;
 }
 
-SavedInvoice savedInvoiceOf(const core::SharedVariables& v, const InvoiceScreen& inv, int lineCount,
-                            bool processing) {
+SavedInvoice savedInvoiceOf(const core::Session& v, const InvoiceScreen& inv, int lineCount, bool processing) {
     SavedInvoice out;
     out.CustomerName = core::padCut(inv.CustomerName, 25);
     out.Address = inv.Address1;
@@ -415,7 +471,7 @@ SavedInvoice savedInvoiceOf(const core::SharedVariables& v, const InvoiceScreen&
     out.BalanceDue = inv.BalanceDue;
     out.TaxExempt = inv.TaxExempt;
     out.Weight = core::formatNumber(v.Page1Sum, "####.###");
-    out.Terms = v.CurrentCustomer.Terms.str();
+    out.Terms = v.isWorld() ? v.WorldCurrentCustomer.Terms.str() : v.CurrentCustomer.Terms.str();
     return out;
 }
 
@@ -432,8 +488,9 @@ InvoicePage planInvoiceProcessing(core::WriteStep& step, core::Session& s, const
     // Everything is worked out before the first write is planned.
     const core::FixedText<25> key(inv.CustomerName);
     s.CustomerKey = key;
-    const int customer = masters::findCustomerByName(s, key.str());
-    if (customer == 0) throw core::RuntimeError(core::ErrorKind::Refused, "Customer.dat", "the customer is not on file");
+    const int customer = findInvoiceCustomer(s, key.str());
+    if (customer == 0)
+        throw core::RuntimeError(core::ErrorKind::Refused, s.fileName("Customer.dat"), "the customer is not on file");
     const core::RecordImage items = masters::readItemImage(s);
     InvoicePage page = settleInvoicePage(s, inv, items, lineCount, roundResultText);
     const ItemUpdates updates = invoiceItemUpdates(s, items, invoiceMonth(s.OpenItemDate.str()), lineCount);
@@ -477,10 +534,17 @@ void endInvoiceProcessing(core::Session& s, const InvoicePage& page) {
 void planInvoiceSave(core::WriteStep& step, core::Session& s, const InvoiceScreen& inv) {
     s.GoToDataFolder();
     const int lineCount = invoiceLineCount(s);
-    writeSavedInvoice(step, s, savedInvoiceFileName(inv.InvoiceNumber), savedInvoiceOf(s, inv, lineCount, false));
+    SavedInvoice saved = savedInvoiceOf(s, inv, lineCount, false);
+    // The World program keeps its customer's terms in the World record and
+    // writes the next number as a printed number (" 2042 ").
+    if (s.isWorld()) saved.Terms = s.WorldCurrentCustomer.Terms.str();
+    writeSavedInvoice(step, s, savedInvoiceFileName(inv.InvoiceNumber), saved);
     appendPendingInvoice(step, s,
                          {inv.InvoiceNumber, inv.InvoiceDate, inv.CustomerName, inv.AmountTendered, inv.BalanceDue});
-    if (!completing(s)) core::writeNextInvoiceNumber(step, s, nextNumberText(inv.InvoiceNumber));
+    if (!completing(s))
+        core::writeNextInvoiceNumber(step, s,
+                                     s.isWorld() ? core::printedNumber(core::val(inv.InvoiceNumber) + 1)
+                                                 : nextNumberText(inv.InvoiceNumber));
 }
 
 void planProcessedInvoiceClosing(core::WriteStep& step, core::Session& s, const InvoiceScreen& inv) {

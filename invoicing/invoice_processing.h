@@ -33,6 +33,11 @@
 //   invoicing/invoice_totals.h), so the debits equal the credits to the
 //   cent.
 //
+// The World program processes on its own files (the same names with I01:
+// "CustomerI01.dat", "INVSEQENI01.DAT", "INVOICEI01.DAT", "ItemI01.dat",
+// actsrecI01, custhistI01, invoicesI01, invimgsI01, "GLTRANSI01.dat",
+// "GlI01.dat", "INVPRINTI01.DAT"), its customer in WorldCurrentCustomer.
+//
 // Print / Process on each road, with its closing steps, is one write step
 // (core/write_step.h), and so is Save Only with its closing steps: the
 // lock is taken before the checks read anything, every write is planned
@@ -164,11 +169,14 @@ int copiesToPrint(const InvoiceScreen& inv);
 //   - without an exception SKU (its first three characters blank): the
 //     SKU of the item file's first record of the typed item number; with
 //     none the line keeps the SKU it had.
-// The customer is the one named by CustomerKey: its ship-to block, state,
-// zip, SSP settings and rounding mark are refreshed into CurrentCustomer
-// (address 2, city and terms stay as order entry left them), and its
-// number goes to CustomerKeyRecord. Sets LineSku and LineSsp of the
-// printed slots. The headings are the session's heading lines.
+// The customer is the one of the edition's customer file named by
+// CustomerKey: its ship-to block, SSP settings, rounding mark and last
+// bill-to lines (USA state and zip, World address lines 4 and 5) are
+// refreshed into the edition's current customer (CurrentCustomer,
+// WorldCurrentCustomer; the lines above them and the terms stay as order
+// entry left them), and its number goes to CustomerKeyRecord. Sets LineSku
+// and LineSsp of the printed slots. The headings are the session's heading
+// lines.
 InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const core::RecordImage& items,
                               int lineCount, std::string& roundResultText);
 
@@ -204,8 +212,7 @@ InvoicePosting invoicePosting(const std::string& invoiceDate, const InvoiceTotal
 // the weight Page1Sum "####.###"). Processing's rows take their product,
 // quantity, price and extension from the working copies SavedLine*, the
 // save step's from the line slots (the product being the typed number).
-SavedInvoice savedInvoiceOf(const core::SharedVariables& v, const InvoiceScreen& inv, int lineCount,
-                            bool processing);
+SavedInvoice savedInvoiceOf(const core::Session& s, const InvoiceScreen& inv, int lineCount, bool processing);
 
 // --- The steps --------------------------------------------------------------------
 // Plans the processing of the checked invoice into `step`: every write, in
@@ -227,7 +234,8 @@ void endInvoiceProcessing(core::Session& s, const InvoicePage& page);
 // Plans the save of the checked invoice into `step`: its saved-invoice
 // file, its entry in "INVPRINT.DAT", and, unless a saved invoice is being
 // completed, "INVSEQEN.DAT" set to its number + 1 whatever the numbering
-// option.
+// option (the World program writes it as a printed number, " 2042 ", and
+// the terms of the World customer record).
 void planInvoiceSave(core::WriteStep& step, core::Session& s, const InvoiceScreen& inv);
 
 // The closing writes of Print / Process on every road, planned into

@@ -77,12 +77,20 @@ void loadPendingPageTwo(core::Session& s) {
 
 // --- Design ----------------------------------------------------------------
 
-void buildItemRowFrame(plat::Form& f, const std::optional<std::array<const char*, 12>>& seventh) {
+// The left edge of a column: with line taxes the columns right of the unit
+// price make room for the rate column.
+static int columnLeft(const Column& col, int rateWidth) {
+    const bool right = col.box == &ItemRowBoxes::extension || col.box == &ItemRowBoxes::weight ||
+                       col.box == &ItemRowBoxes::stock;
+    return col.left + (right ? rateWidth : 0);
+}
+
+void buildItemRowFrame(plat::Form& f, const std::optional<std::array<const char*, 12>>& seventh, int rateWidth) {
     for (int row = 1; row <= kRows; ++row) {
         const ItemRowBoxes& r = kItemRows[row - 1];
         const int top = kFirstRowTop + (row - 1) * kRowStep;
         for (const Column& col : kColumns) {
-            const plat::Rect rect{col.left, top, col.width, kBoxHeight};
+            const plat::Rect rect{columnLeft(col, rateWidth), top, col.width, kBoxHeight};
             if (col.box == &ItemRowBoxes::remove) {
                 f.button(plat::Kind::CheckBox, r.remove, "", rect);
                 continue;
@@ -98,18 +106,20 @@ void buildItemRowFrame(plat::Form& f, const std::optional<std::array<const char*
 }
 
 void ItemPageGrid::buildGrid(const std::array<const char*, 8>& headings) {
+    const int rateWidth = taxes_ ? taxes_->columnWidth() : 0;
     // The delete heading is wider than its column and stands over the box.
     label("Label1", headings[0], {240, kHeadingTop, 615, 240});
     for (std::size_t c = 1; c < std::size(kColumns); ++c) {
         if (road_ && kColumns[c].box == &ItemRowBoxes::stock) continue;
-        label("Label" + std::to_string(c + 1), headings[c], {kColumns[c].left, kHeadingTop, kColumns[c].width, 240});
+        label("Label" + std::to_string(c + 1), headings[c],
+              {columnLeft(kColumns[c], rateWidth), kHeadingTop, kColumns[c].width, 240});
     }
     std::optional<std::array<const char*, 12>> stock;
     if (!road_) {
         stock.emplace();
         for (int row = 1; row <= kRows; ++row) (*stock)[row - 1] = kItemRows[row - 1].stock;
     }
-    buildItemRowFrame(*this, stock);
+    buildItemRowFrame(*this, stock, rateWidth);
     for (int row = 1; row <= kRows; ++row) {
         const ItemRowBoxes& r = kItemRows[row - 1];
         get(r.remove).Click = [this, row] { deleteLine(row); };
@@ -135,6 +145,10 @@ void ItemPageGrid::buildGrid(const std::array<const char*, 8>& headings) {
     }
     label("Label9", "Name:", {855, 150, 600, 255}).fontBold = true;
     textBox("Text14", {1455, 120, 3600, kBoxHeight});
+    if (taxes_) {
+        const Column& price = kColumns[4];
+        taxes_->buildColumn(*this, price.left + price.width);
+    }
 }
 
 // --- Filling and copying ------------------------------------------------------
@@ -191,7 +205,9 @@ void ItemPageGrid::copyRowsToLines(bool withStock) {
 }
 
 bool ItemPageGrid::extendRowsAgain() {
-    if (road_) return true;
+    // With line taxes the extension box holds the line's total with its tax,
+    // which a hand edit may set: it is taken as it stands.
+    if (road_ || taxes_) return true;
     core::Session& s = session();
     for (int row = 1; row <= kRows; ++row) {
         const ItemRowBoxes& r = kItemRows[row - 1];
@@ -250,7 +266,8 @@ void ItemPageGrid::itemNumberEnter(int row) {
         return;
     }
     const std::string customer = core::padCut(get("Text14").text, 25);
-    const LinePricing p = priceLineItem(s, typed, customer, s.CurrentCustomer.PriceLevel.str());
+    const std::string level = s.isWorld() ? s.WorldCurrentCustomer.PriceLevel.str() : s.CurrentCustomer.PriceLevel.str();
+    const LinePricing p = priceLineItem(s, typed, customer, level);
     if (p.outcome != LinePricing::Outcome::Priced) {
         program().beep();
         return;
@@ -289,6 +306,7 @@ void ItemPageGrid::applyPricing(int row, const LinePricing& p) {
     s.CurrentItem.OnHand = p.item.OnHand;
     s.CustomerKey = get("Text14").text;
     s.LineUnitWeight[L] = p.item.Weight;
+    s.ScanOnHand = p.item.Weight;
     get(r.stock).text = p.item.OnHand.str();
     if (p.outOfStock) program().beep();
     s.RecordCounter = static_cast<int16_t>(p.customer);
@@ -344,6 +362,8 @@ void ItemPageGrid::quantityEnter(int row) {
     } else if (s.LineItemNumber[L] == key) {
         foundItem = s.LineFoundItem[L];
         description = s.LineDescription[L];
+    } else if (road_ && road_->storesRowsNotLookedUp()) {
+        // Stored as typed: no item was found for it.
     } else {
         program().beep();
         get(r.item).SetFocus();
@@ -365,11 +385,9 @@ void ItemPageGrid::quantityEnter(int row) {
         s.LineWeight[L] = f.weight;
         get(r.weight).text = weightText(f.weight, false);
     }
-    if (row < kRows) {
-        get(kItemRows[row].item).SetFocus();
-        return;
-    }
-    lastRowEntered();
+    if (row == kRows) lastRowEntered();
+    else if (!taxes_) get(kItemRows[row].item).SetFocus();
+    if (taxes_) taxes_->quantityEntered(*this, row);
 }
 
 // --- Delete --------------------------------------------------------------------
@@ -387,6 +405,7 @@ void ItemPageGrid::deleteLine(int row) {
         t->clear();
     s.LineWeight[L] = 0;
     found_[row].reset();
+    if (taxes_) taxes_->rowDeleted(*this, row);
     get(r.item).SetFocus();
 }
 

@@ -23,6 +23,7 @@
 
 #include "core/fixedtext.h"
 #include "invoicing/line_pricing.h"
+#include "invoicing/line_tax_steps.h"
 #include "platform/form.h"
 
 namespace invoicing {
@@ -45,9 +46,11 @@ extern const std::array<ItemRowBoxes, 12> kItemRows;
 // box multi-line, the description at most 46 characters), with no handlers
 // and no name box. The last column's boxes, row 1 first, are `seventh`
 // (the invoice's stock boxes, the worksheet's order boxes); without it the
-// column is left out. Rows are made left to right, row 1 first, so the tab
+// column is left out. With line taxes, the columns right of the unit price
+// stand `rateWidth` twips further right, leaving room for the rate column.
+// Rows are made left to right, row 1 first, so the tab
 // order runs so unless the page sets its own.
-void buildItemRowFrame(plat::Form& f, const std::optional<std::array<const char*, 12>>& seventh);
+void buildItemRowFrame(plat::Form& f, const std::optional<std::array<const char*, 12>>& seventh, int rateWidth = 0);
 
 // Page 2's first load through the hand-over file: the lines and page values
 // of "importit.dat" (a missing file reads as empty), but lines 1 to 12, the
@@ -85,6 +88,10 @@ public:
     virtual void emptyLine(core::Session& s, int line) = 0;
     // The extension of a row's quantity at its unit price.
     virtual LineFigures extend(std::string_view quantity, std::string_view unitPrice) const = 0;
+    // Whether a quantity entered on a row that no look-up of the row found
+    // (its unit price typed by hand) is stored, with an empty found item
+    // and description; otherwise it is refused with the beep.
+    virtual bool storesRowsNotLookedUp() const { return false; }
 };
 
 class ItemPageGrid : public plat::Form {
@@ -93,6 +100,14 @@ public:
     // A page of another road, which the page keeps.
     ItemPageGrid(plat::Program& p, std::string name, int firstLine, std::unique_ptr<ItemPageRoad> road)
         : Form(p, std::move(name)), offset_(firstLine - 1), road_(std::move(road)) {}
+    // An invoice page of an edition whose lines carry their own tax.
+    ItemPageGrid(plat::Program& p, std::string name, int firstLine, std::unique_ptr<LineTaxSteps> taxes)
+        : Form(p, std::move(name)), offset_(firstLine - 1), taxes_(std::move(taxes)) {}
+
+    // The invoice line of row 1 (1 on page 1, 13 on page 2).
+    int firstLine() const { return offset_ + 1; }
+    // The edition's line-tax steps; none when the lines carry no tax.
+    LineTaxSteps* taxes() const { return taxes_.get(); }
 
     // The page's working price: 0 when the page loads, then the price of
     // each item found on this page.
@@ -132,7 +147,8 @@ protected:
     // focus on row 1's item number box, the working price 0 and no row
     // looked up.
     void startPage(bool fromLines);
-    // After the quantity of row 12 was entered and its line recorded.
+    // After the quantity of row 12 was entered and its line recorded
+    // (before the line-tax steps, when the edition has them).
     virtual void lastRowEntered() = 0;
     int line(int row) const { return row + offset_; }
 
@@ -159,6 +175,7 @@ private:
     int offset_;
     std::array<std::optional<FoundItem>, 13> found_{};  // rows 1 to 12
     std::unique_ptr<ItemPageRoad> road_;  // none on the invoice pages
+    std::unique_ptr<LineTaxSteps> taxes_;  // the rate column of an edition with line taxes
 };
 
 } // namespace invoicing

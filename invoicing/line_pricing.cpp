@@ -59,7 +59,8 @@ LinePricing priceLineItem(const core::Session& s, std::string_view typed, std::s
     LinePricing p;
     p.itemRecord = findLineItem(s, typed, &p.item);
     if (p.itemRecord == 0) return p;
-    p.customer = masters::findCustomerByName(s, customerName);
+    p.customer = masters::withCustomerRecord(
+        s, [&]<class R>(std::type_identity<R>) { return masters::findCustomerByName<R>(s, customerName); });
     if (p.customer == 0) {
         p.outcome = LinePricing::Outcome::NoCustomer;
         return p;

@@ -6,28 +6,8 @@
 namespace launcher {
 
 const std::vector<PlaceholderRow>& placeholderRows() {
-    using E = PlaceholderEditions;
-    static const std::vector<PlaceholderRow> rows = {
-        // Sell items (the World edition's invoice screens are not built yet)
-        {"Form28", "Recall Invoices", "", E::WorldOnly},
-        {"Form53", "Saved Invoices", "", E::WorldOnly},
-        // Opened by order entry
-        {"Form8", "Order Entry", "", E::WorldOnly},
-        // Buy inventory
-        {"Form55", "Vendor cash purchases  ", "", E::Both},
-        // Fax functions
-        {"Form54", "Fax Past Invoice", "", E::WorldOnly},
-        // Reports
-        {"Form12", "Sales & Inventory Report", "", E::Both},
-        {"Form41", "Inventory Adjustment Report", "", E::Both},
-        {"Form40", "Item Sales Ranking", "", E::Both},
-        {"Form47", "Customer Item Count and Sales Ranking", "", E::Both},
-        {"Form48", "Report of Customers Who Have Not Bought In Selected Months", "", E::Both},
-        {"Form30", "Invoice Transactions", "", E::WorldOnly},
-        {"Form39", "Salesman Report", "", E::Both},
-        // Processing
-        {"Form37", "Zero Invoice Transaction File", "", E::WorldOnly},
-    };
+    // Every screen of the three programs is built: no stand-in is left.
+    static const std::vector<PlaceholderRow> rows = {};
     return rows;
 }
 

@@ -69,11 +69,12 @@ ExpenseLog parseLog(const std::string& bytes, const std::string& fileName, std::
 
 ExpenseLog readLog(const core::fs::path& p, std::string* damage) { return parseLog(bytesOf(p), fileNameOf(p), damage); }
 
-std::optional<ExpenseLog> appendToLog(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e) {
+std::optional<ExpenseLog> appendToLog(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e,
+                                      std::size_t limit) {
     const std::string name = fileNameOf(p);
     const std::string bytes = step.planned(p).value_or(std::string());
     ExpenseLog log = parseEntries(bytes, name, nullptr);  // a damaged file refuses the addition
-    if (log.size() >= kMaxLogEntries) return std::nullopt;
+    if (log.size() >= limit) return std::nullopt;
     e.EntryNumber = static_cast<int16_t>(log.size() + 1);
     const std::string entry = logBytes({e});
     if (!bytes.empty() && bytes.back() != '\n') {

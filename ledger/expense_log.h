@@ -53,6 +53,9 @@ using ExpenseLog = std::vector<ExpenseEntry>;
 
 // The screens keep a log in 5000 slots: a log never grows past this.
 constexpr std::size_t kMaxLogEntries = 5000;
+// The cash purchase log is kept whole in memory: it holds as many entries
+// as the entry number can count.
+constexpr std::size_t kMaxCashLogEntries = 32767;
 
 // "Expenses.Dat", or "ExpensesI01.dat" in the World edition.
 core::fs::path expenseLogPath(const core::Session& s);
@@ -74,10 +77,13 @@ ExpenseLog readLog(const core::fs::path& p, std::string* damage = nullptr);
 // it, and nothing is written until the step commits.
 
 // Appends `e` with the number of entries on file plus 1. Returns the log as
-// it will stand, or nullopt when it already holds kMaxLogEntries entries
+// it will stand, or nullopt when it already holds `limit` entries
 // (nothing planned). A damaged file refuses the addition (the damage's
 // error, nothing planned), so the new entry never joins a broken one.
-std::optional<ExpenseLog> appendToLog(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e);
+// `limit` is the most entries the log may hold: the expense tracker's
+// kMaxLogEntries, the cash purchase log's kMaxCashLogEntries.
+std::optional<ExpenseLog> appendToLog(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e,
+                                      std::size_t limit = kMaxLogEntries);
 
 // Replaces the file with these entries (through a temporary file, so a
 // failure leaves the old file whole). Returns them as they will read back.
@@ -127,6 +133,9 @@ struct LogRowLayout {
 };
 // The expense tracker's rows.
 constexpr LogRowLayout kExpenseRow{3, "00000.00", 3};
+// The cash purchase screen's rows, and the lines of its printed log.
+constexpr LogRowLayout kCashRow{2, "0000.00", 4};
+constexpr LogRowLayout kCashPrintRow{1, "0000.00", 4};
 
 std::string logRow(const ExpenseEntry& e, const LogRowLayout& layout);
 

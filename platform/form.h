@@ -16,6 +16,10 @@ namespace plat {
 
 class Program;
 
+// The frame a form's window has: the usual sizable border with a title
+// bar, or none at all (the form draws its own edges and closes itself).
+enum class BorderStyle { Sizable, None };
+
 struct MenuItem {
     std::string name;     // control name, e.g. "mnuCustomers"
     std::string caption;  // with "&" before the access key
@@ -40,6 +44,8 @@ public:
     int width = 9600, height = 7200;  // twips
     bool maximized = false;           // launchers open maximized, other screens centred
     int backColour = -1;              // &HBBGGRR, -1 default
+    BorderStyle borderStyle = BorderStyle::Sizable;
+    bool showInTaskbar = true;        // false: the window has no taskbar button of its own
 
     // Controls and menus of the current load.
     std::vector<std::unique_ptr<Control>> controls;

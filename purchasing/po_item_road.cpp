@@ -30,6 +30,7 @@ std::optional<invoicing::ItemPageRoad::Found> PurchaseOrderRoad::lookUp(core::Se
     s.CurrentItem.Description = p.item.Description;
     if (p.lastRead) newcost = p.lastRead->newCost();
     itemcost = p.cost;
+    itemFound(s, line, p);
     s.GoToDataFolder();
     return Found{p.item.Description.str(), core::formatNumber(itemcost, ".00"), p.item.OnHand.str(),
                  p.item.ItemNumber.str(), p.item.Description.str()};

@@ -15,6 +15,7 @@
 
 #include "invoicing/item_page_grid.h"
 #include "purchasing/cost_exceptions.h"
+#include "purchasing/po_lookup.h"
 
 namespace purchasing {
 
@@ -32,6 +33,10 @@ public:
                                 const std::string& nameBox) override;
     void emptyLine(core::Session& s, int line) override;
     invoicing::LineFigures extend(std::string_view quantity, std::string_view unitPrice) const override;
+
+protected:
+    // After a find has set what the look-up sets, for line `line`.
+    virtual void itemFound(core::Session&, int /*line*/, const PurchasePricing&) {}
 };
 
 // The page buttons' write: ItemsEnteredFlag "YES" and the lines written to

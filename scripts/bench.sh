@@ -117,6 +117,10 @@ benches=(
   "po_alpha_list|VENDOR.dat|-|PO vendors of a letter, one clicked (Form10)"
   "po_item_lookup|Item.dat VENDOR.dat|-|PO item page, one look-up (Form24)"
   "po_saved_order|Item.dat VENDOR.dat|writes|saved PO of 24 rows opened (Form10)"
+  "cash_purchases_open|VENDOR.dat VendorCashPurch.Dat|-|vendor cash purchases opened (Form55)"
+  "cash_purchase_itemised|VENDOR.dat VendorCashPurch.Dat Item.dat Gl.dat GLTRANS.DAT|writes|cash purchase of 24 lines posted (Form55)"
+  "cash_log_delete|VENDOR.dat VendorCashPurch.Dat|writes|cash purchase log, one entry deleted (Form55)"
+  "cash_log_printed|VENDOR.dat VendorCashPurch.Dat|-|cash purchase log printed (Form55)"
   "employees_open|Payroll.dat|-|payroll Employees screen opened (Form79)"
   "employee_add|Payroll.dat FPAYTAX.DAT PAYTAX.DAT|writes|payroll Employees: one added (Form79)"
   "employee_change|Payroll.dat FPAYTAX.DAT|writes|payroll Employees: Change pick and save"
@@ -156,6 +160,23 @@ benches=(
   "world_balances|SortAlphaDat.Dat CustomerI01.dat actsrecI01/*.mon|-|World customer balances, on screen (Form43)"
   "world_pick_alpha|CustomerI01.dat|-|World invoice customer pick's look-up by letter (Form20)"
   "world_price_exceptions|CustomerI01.dat ItemI01.dat|-|World price exceptions, a customer with exceptions picked (Form6)"
+  "no_buy_screen|Customer.dat custhist/*|-|no-buy customers, March and April, on screen (Form48)"
+  "no_buy_printed|Customer.dat custhist/*|-|no-buy customers, March and April, printed (Form48)"
+  "item_sales_ranking|Item.dat|-|item sales ranking, every category (Form40)"
+  "customer_ranking_item|Item.dat Customer.dat custhist/*|-|customer money ranking, one item (Form47)"
+  "customer_ranking_range|Customer.dat custhist/*|-|customer count ranking, categories 1 to 5 (Form47)"
+  "salesman_screen|INVOICE.DAT Customer.dat|-|salesman report, one code, on screen (Form39)"
+  "salesman_printed|INVOICE.DAT Customer.dat|-|salesman report, one code, printed (Form39)"
+  "inventory_adjustments_screen|SYSRUN.DAT Item.dat|-|inventory adjustments, on screen (Form41)"
+  "inventory_adjustments_printed|SYSRUN.DAT Item.dat|-|inventory adjustments, printed (Form41)"
+  "sales_and_inventory_screen|SYSRUN.DAT Item.dat|-|sales and inventory, on screen (Form12)"
+  "sales_and_inventory_printed|SYSRUN.DAT Item.dat|-|sales and inventory, printed (Form12)"
+  "world_invoice_process|CustomerI01.dat ItemI01.dat GlI01.dat GLTRANSI01.dat INVOICEI01.DAT|writes|World invoice of 24 lines processed (Form8)"
+  "world_invoice_recall|INVOICEI01.DAT|-|World invoice recall list and one reprint (Form28)"
+  "world_invoice_line|CustomerI01.dat ItemI01.dat STATETAX2I01.DAT|writes|World item page: look-up, quantity, rate chosen (Form22)"
+  "world_invoice_done|CustomerI01.dat ItemI01.dat STATETAX2I01.DAT|writes|World invoice of 24 lines taxed, Done (Form22)"
+  "world_invoice_save|CustomerI01.dat ItemI01.dat STATETAX2I01.DAT INVPRINTI01.DAT|writes|World invoice of 24 lines saved (Form8)"
+  "world_saved_invoice_recall|CustomerI01.dat|writes|World saved invoice recalled (Form8)"
 )
 
 # Fills each @NAME@ of a script from the NAME=value lines of the facts.
@@ -180,8 +201,9 @@ for size in "$small" "$N"; do
   "$gendata" "$work/data$size" --customers "$size" --vendors "$size" --open-items 3 --big-vendor-items 1000 --items "$size" \
     --exceptions 20 --accounts 300 --transactions $(( 2 * size )) --expenses "$expenses" \
     --invoice-files 10 --saved-invoices $(( size < 100 ? 1 : size / 100 )) \
-    --purchase-orders $(( size < 100 ? 10 : size / 10 )) --cost-exceptions 20 --employees "$size" \
-    --world-customers "$size" --world-vendors "$size" --seed 1 --facts "$work/facts$size"
+    --purchase-orders $(( size < 100 ? 10 : size / 10 )) --cost-exceptions 20 --cash-purchases "$size" --employees "$size" \
+    --world-customers "$size" --world-vendors "$size" --world-saved-invoices $(( size < 100 ? 1 : size / 100 )) \
+    --seed 1 --facts "$work/facts$size"
   mkdir "$work/scripts$size"
   for f in "$here"/bench/*.fs "$here"/bench/*.fsi; do fill "$work/facts$size" "$f" > "$work/scripts$size/$(basename "$f")"; done
   # The program's first start, not timed, lays down what an installation

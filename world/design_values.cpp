@@ -26,6 +26,8 @@ const std::vector<DesignValue>& worldDesignValues() {
         {"Form77", "lblText27", P::Caption, "City:"},
         // Purchase order entry: the label of the vendor's third address line.
         {"Form10", "Label3", P::Caption, "City:"},
+        // Vendor cash purchases: the payment box's label.
+        {"Form55", "Label15", P::Caption, "  Payment @"},
         // Expense tracker: the payment column's heading, and its help page.
         {"Form62", "Label17", P::Caption, "  Payment @"},
         {"Form62", "hlp", P::HelpPage, "expensetrackerI01-1110.htm"},

@@ -233,14 +233,7 @@ TEST(Placeholders, RowsThatRemain) {
     // Each screen built later takes its row out of the table and this list.
     // Rows marked for the World program alone stand in for World screens
     // whose USA twins are built.
-    std::vector<std::string> want = {
-        "Form28", "Form53", "Form8", "Form55",
-        "Form54", "Form12",
-        "Form41", "Form40",
-        "Form47", "Form48", "Form30",
-        "Form39",
-        "Form37",
-    };
+    std::vector<std::string> want = {};
     std::vector<std::string> got;
     for (const auto& r : launcher::placeholderRows()) got.push_back(r.form);
     EXPECT_EQ(got, want);
@@ -280,9 +273,6 @@ TEST_F(PlaceholderWindows, PayrollProgramGetsItsOwnStandInsAndNoneOfTheEditions)
         EXPECT_EQ(p.form(row.form).caption, row.caption);
         EXPECT_EQ(p.form(row.form).controls[0]->caption, launcher::kPlaceholderText);
     }
-    // The editions register none of the payroll program's stand-ins.
-    plat::Program& usa = make(plat::ProgramId::Usa);
-    EXPECT_FALSE(usa.hasForm("Form56"));
 }
 
 } // namespace

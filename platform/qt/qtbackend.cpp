@@ -1322,6 +1322,12 @@ FormWindow::FormWindow(QtBackend::Impl* i, Form& f) : impl(i), form(&f) {
     scroll->setWidget(canvas);
     setCentralWidget(scroll);
     setObjectName(QString::fromStdString(f.name()));
+    // A form without a border gets a frameless window; one kept off the
+    // taskbar a tool window, which the window manager lists nowhere.
+    Qt::WindowFlags flags = windowFlags();
+    if (f.borderStyle == BorderStyle::None) flags |= Qt::FramelessWindowHint;
+    if (!f.showInTaskbar) flags = (flags & ~Qt::WindowType_Mask) | Qt::Tool;
+    if (flags != windowFlags()) setWindowFlags(flags);
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

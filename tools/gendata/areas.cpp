@@ -18,6 +18,9 @@ const std::vector<Area>& areas() {
         payrollArea(),
         reportsArea(),
         worldArea(),
+        rankingsArea(),
+        worldInvoicingArea(),
+        worldSavedInvoicesArea(),  // numbered after the processed invoices
     };
     return table;
 }

@@ -182,9 +182,11 @@ void writeInvoicing(const Request& req, core::Session& s) {
             const core::CustomerOpenItem& item = items[k];
             const long number = invoiceNumberOf(req, n, static_cast<long>(k + 1));
             const std::vector<Line> lines = invoiceLines(req, number, c);
+            // One invoice in ten, none of those kept as files, is a credit.
+            const double balance = number % 10 == 7 ? -item.OriginalAmount : item.OriginalAmount;
             transactions += invoicing::encodeInvoiceTransaction({item.InvoiceNumber, item.InvoiceDate,
                                                                  core::padCut(c.Name.str(), 25),
-                                                                 amountText(item.OriginalAmount), c.SalesCode.str()});
+                                                                 amountText(balance), c.SalesCode.str()});
             addToHistory(records, at, lines, invoicing::invoiceMonth(item.InvoiceDate));
             if (every > 0 && number % every == 0) {
                 const std::string file = invoicing::savedInvoiceFileName(item.InvoiceNumber);

@@ -8,7 +8,9 @@
 // in use holds C cost exceptions (--cost-exceptions C) in "vendwks/<n>.txt",
 // items of the file with the vendor's cost (0, no exception, in one entry of
 // five). Lines and exceptions need items: without them the orders have no
-// lines and the vendors no exceptions.
+// lines and the vendors no exceptions. "VendorCashPurch.Dat" logs L cash
+// purchases (--cash-purchases L) of vendors in use, numbered 1 to L, paid
+// in full or in part.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -28,7 +30,9 @@
 #include "gendata.h"
 #include "masters/item_files.h"
 #include "masters/master_files.h"
+#include "ledger/expense_log.h"
 #include "masters/vendor_files.h"
+#include "purchasing/cash_purchase_files.h"
 #include "purchasing/cost_exceptions.h"
 #include "purchasing/po_files.h"
 #include "purchasing/po_lookup.h"
@@ -116,6 +120,23 @@ std::vector<purchasing::VendorCostException> costExceptionsOf(const Request& req
     return out;
 }
 
+// Cash purchase k of the log.
+ledger::ExpenseEntry makeCashPurchase(const Request& req, int k, const std::vector<core::VendorRecord>& vendors) {
+    Rng g = recordRng(req.seed, "cash purchase", static_cast<std::uint64_t>(k));
+    const int vendor = orderVendor(g, vendors);
+    ledger::ExpenseEntry e;
+    e.EntryNumber = static_cast<int16_t>(k);
+    e.GlAccountNumber = 0;
+    e.Payee = vendor ? vendors[static_cast<std::size_t>(vendor - 1)].Name.str() : std::string("CASH VENDOR");
+    e.InvoiceNumber = "CP" + g.digits(6);
+    e.InvoiceDate = dateIn2026(g);
+    e.DueDate = e.InvoiceDate.str();
+    const int cents = g.between(500, 500000);
+    e.OriginalAmount = moneyText(cents);
+    e.CurrentAmount = g.oneIn(4) ? moneyText(g.between(1, cents - 1)) : std::string("0");
+    return e;
+}
+
 void writePurchasing(const Request& req, core::Session& s) {
     const std::vector<core::VendorRecord> vendors =
         core::readAllRecords<core::VendorRecord>(masters::vendorFilePath(s));
@@ -125,6 +146,12 @@ void writePurchasing(const Request& req, core::Session& s) {
         for (const auto& e : costExceptionsOf(req, n, vendors[i]))
             bytes += purchasing::encodeCostException(e, purchasing::CostExceptionForm::Listed);
         if (!bytes.empty()) writeNewFile(purchasing::costExceptionPath(s, n), bytes);
+    }
+
+    if (const long cash = req.value("cash-purchases")) {
+        ledger::ExpenseLog log;
+        for (long k = 1; k <= cash; ++k) log.push_back(makeCashPurchase(req, static_cast<int>(k), vendors));
+        writeNewFile(purchasing::cashLogPath(s), ledger::logBytes(log));
     }
 
     const long orders = req.value("purchase-orders");
@@ -302,6 +329,51 @@ void purchasingFacts(const Request& req, const core::Session& s, Facts& facts) {
     for (const purchasing::PendingPurchaseOrder& e : pending)
         if (e.PoNumber != static_cast<float>(receive) && e.PoNumber != 0) ++left;
     f.put("PO_RECEIVE_LEFT", left);
+
+    // The cash purchase screen: its vendor list (every record) and its log;
+    // the log after row 1 is deleted (renumbered 1 to n-1) and its
+    // printout's last line.
+    const ledger::ExpenseLog cash = ledger::readLog(purchasing::cashLogPath(s));
+    f.put("CP_VENDORS", static_cast<long>(vs.size()));
+    f.put("CP_VENDOR_FIRST", vs.empty() ? std::string() : vs.front().Name.str());
+    f.put("CP_VENDOR_LAST", vs.empty() ? std::string() : vs.back().Name.str());
+    f.put("CP_LOG_COUNT", static_cast<long>(cash.size()));
+    f.put("CP_LOG_FIRST", cash.empty() ? std::string() : ledger::logRow(cash.front(), ledger::kCashRow));
+    f.put("CP_LOG_LAST", cash.empty() ? std::string() : ledger::logRow(cash.back(), ledger::kCashRow));
+    f.put("CP_PRINT_LAST", cash.empty() ? std::string() : ledger::logRow(cash.back(), ledger::kCashPrintRow));
+    f.put("CP_PRINT_LINES", static_cast<long>(cash.size() + 6));
+    f.put("CP_NEXT", static_cast<long>(cash.size() + 1));
+    const auto renumbered = [&](std::size_t i) {
+        ledger::ExpenseEntry e = cash[i];
+        e.EntryNumber = static_cast<int16_t>(i);
+        return ledger::logRow(e, ledger::kCashRow);
+    };
+    f.put("CP_DELETE_COUNT", static_cast<long>(cash.empty() ? 0 : cash.size() - 1));
+    f.put("CP_DELETE_FIRST", cash.size() < 2 ? std::string() : renumbered(1));
+    f.put("CP_DELETE_LAST", cash.size() < 2 ? std::string() : renumbered(cash.size() - 1));
+
+    // An itemised purchase of the last 24 items in use, one of each: the
+    // item numbers, and the last one's record with its new on hand.
+    std::vector<masters::StockReceipt> bought;
+    int lastBought = 0;
+    for (int n = static_cast<int>(items.size()); n >= 1 && bought.size() < 24; --n) {
+        const core::ItemRecord& r = items[static_cast<std::size_t>(n - 1)];
+        if (masters::isOpenItemSlot(r) || r.ItemNumber.trimmed().empty()) continue;
+        if (lastBought == 0) lastBought = n;
+        bought.push_back({r.ItemNumber.trimmed(), 1});
+    }
+    std::reverse(bought.begin(), bought.end());
+    for (std::size_t k = 0; k < 24; ++k)
+        f.put("CP_ITEM_" + std::to_string(k + 1), k < bought.size() ? bought[k].itemNumber : std::string());
+    f.put("CP_ADD_RECORD", static_cast<long>(lastBought));
+    std::string onHand;
+    if (lastBought) {
+        const masters::StockUpdates u =
+            masters::receivedStockUpdates(core::RecordImage(masters::itemFilePath(s), core::ItemRecord::length), bought);
+        for (const auto& [n, r] : u.records)
+            if (n == lastBought) onHand = core::trimRight(r.OnHand.str());
+    }
+    f.put("CP_ADD_ONHAND", onHand);
 }
 
 } // namespace
@@ -309,7 +381,9 @@ void purchasingFacts(const Request& req, const core::Session& s, Facts& facts) {
 Area purchasingArea() {
     return {"purchasing",
             {{"purchase-orders", "saved purchase orders, pending in POPRINT.DAT", 0, 30000},
-             {"cost-exceptions", "cost exceptions of every tenth vendor", 0, 1000}},
+             {"cost-exceptions", "cost exceptions of every tenth vendor", 0, 1000},
+             {"cash-purchases", "vendor cash purchases in VendorCashPurch.Dat", 0,
+              static_cast<long>(ledger::kMaxCashLogEntries)}},
             &writePurchasing,
             &purchasingFacts};
 }

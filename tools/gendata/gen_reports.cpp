@@ -173,6 +173,7 @@ void reportsFacts(const Request&, const core::Session& s, Facts& facts) {
                          {number, v.Name.str(), v.PurchasesThisYear, v.PurchasesLastYear});
     });
     customerSalesFacts(s, f);
+    salesReportFacts(s, facts);
 }
 
 void writeNothing(const Request&, core::Session&) {}

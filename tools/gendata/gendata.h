@@ -95,7 +95,12 @@ Area payablesArea();     // gen_payables.cpp: the facts of the payables screens
 Area purchasingArea();   // gen_purchasing.cpp: saved purchase orders, the pending list, cost exceptions
 Area payrollArea();      // gen_payroll.cpp: employees, tax tables, payroll settings
 Area reportsArea();      // gen_reports.cpp: no files; the facts of the closes and histories
+// gen_sales_reports.cpp: the facts of the salesman and the item stock reports.
+void salesReportFacts(const core::Session& s, Facts& facts);
 Area worldArea();        // gen_world.cpp: the World edition's customers, vendors and settings files
+Area rankingsArea();     // gen_rankings.cpp: no files; the facts of the rankings and the no-buy report
+Area worldInvoicingArea();  // gen_world_invoicing.cpp: the World edition's processed invoices
+Area worldSavedInvoicesArea();  // gen_world_saved_invoices.cpp: the World edition's saved invoices
 
 // What other areas need of the masters: customer n as written, and its open
 // items (none for a free slot), the same whatever the count.

@@ -213,5 +213,29 @@ TEST_F(QtLooks, PicturesStayUnderTheControlsTheyOverlap) {
     EXPECT_EQ(parent->childAt(at)->parentWidget(), w("List1"));
 }
 
+TEST_F(QtLooks, ABorderlessFormOffTheTaskbarIsAFramelessToolWindow) {
+    addForm("Bare", [](InlineForm& f) {
+        f.caption = "Bare";
+        f.borderStyle = plat::BorderStyle::None;
+        f.showInTaskbar = false;
+        f.textBox("Text1", {120, 120, 1500, 300});
+    });
+    program->show("Bare");
+    backend->settle();
+    QWidget* bare = window("Bare");
+    ASSERT_NE(bare, nullptr);
+    EXPECT_TRUE(bare->isVisible());
+    EXPECT_TRUE(bare->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(bare->windowType(), Qt::Tool);
+    // Typing still reaches its box.
+    ctl("Bare", "Text1").SetFocus();
+    backend->settle();
+    QTest::keyClicks(widget("Bare", "Text1"), "12");
+    EXPECT_EQ(ctl("Bare", "Text1").text, "12");
+    // Every other form keeps its framed window with a taskbar button.
+    EXPECT_FALSE(window("Looks")->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(window("Looks")->windowType(), Qt::Window);
+}
+
 } // namespace
 } // namespace qttest

@@ -320,6 +320,10 @@ TEST(Gendata, EveryAreaOpensThroughItsOwnReaders) {
     EXPECT_EQ(kept, static_cast<int>(std::count_if(invoices.begin(), invoices.end(), [](const auto& inv) {
                   return std::stol(inv.InvoiceNumber) % 10 == 0;
               })));
+    // Credits among them (one in ten).
+    for (const auto& inv : invoices)
+        if (inv.BalanceDue < 0) EXPECT_EQ(std::stol(inv.InvoiceNumber) % 10, 7) << inv.InvoiceNumber;
+    EXPECT_GT(std::count_if(invoices.begin(), invoices.end(), [](const auto& inv) { return inv.BalanceDue < 0; }), 0);
     EXPECT_EQ(invoicing::readPendingInvoices(s).size(), 7u);
     EXPECT_EQ(core::readNextInvoiceNumber(s), std::to_string(10000 + 300 * 3 + 7 + 1));
     // The item histories: records of items in the file.
@@ -380,9 +384,21 @@ TEST(Gendata, TheWorldDataSetOpensThroughTheWorldScreensFunctions) {
     EXPECT_EQ(core::readItemTaxRates(world), (core::ItemTaxRates{0, 5, 10, 15, 20}));
     EXPECT_EQ(core::readHeadingsFile(world, 1).CompanyName, "LIFFEY IMPORTS LTD");
     EXPECT_EQ(core::readRunOptionsFile(world).CategoriesInUse, 1);
-    EXPECT_EQ(core::readNextInvoiceNumber(world), "1");
     EXPECT_EQ(core::readNextPoNumber(world), 1.0f);
     EXPECT_EQ(ledger::readAllAccounts(world).size(), 17u);
+    // Every World open item a processed invoice: listed, posted once, the
+    // next number after the last.
+    std::size_t openItems = 0;
+    long last = 0;
+    for (int n = 1; n <= 600; ++n)
+        for (const core::CustomerOpenItem& item : core::readOpenItems(world, n)) {
+            ++openItems;
+            last = std::max(last, static_cast<long>(core::val(item.InvoiceNumber)));
+        }
+    ASSERT_GT(openItems, 0u);
+    EXPECT_EQ(invoicing::readInvoiceTransactions(world).size(), openItems);
+    EXPECT_EQ(ledger::readTransactions(world).size(), openItems);
+    EXPECT_EQ(core::readNextInvoiceNumber(world), std::to_string(last + 1));
     // Without World customers or vendors, no World file.
     gendata::generate(request(t.path() / "usa", 5, 5, 1));
     EXPECT_FALSE(fs::exists(t.path() / "usa" / "CustomerI01.dat"));

@@ -1,7 +1,7 @@
 # The World customer pick: the look-up row is the name, the first and the
 # second address line; a pick writes "inptcust.dat" with the first three
 # address lines as values 2 to 4, and the open items come from "actsrecI01".
-# Exit shows order entry (a stand-in in the World program).
+# Exit shows order entry on the picked customer.
 include ../fixtures/wl_folder.fsi
 bytes importit.dat "left over\r\n"
 start
@@ -38,7 +38,8 @@ expect forms
 Form1
 Form8
 end
-expect caption Form8.Label1 "This screen is not available yet."
+expect text Form8.Text14 "HARBOUR LINE TRADING     "
+expect text Form8.Text3 "UNIT 3                   "
 unload Form8
 # By number: the OPEN slot is refused and nothing is written; customer 4 is
 # picked, "Custpick.DAT" written, its open items shown.

@@ -1,0 +1,114 @@
+#pragma once
+// The files of a vendor cash purchase and its posting.
+//
+//   "VendorCashPurch.Dat" (World "VendorCashPurchI01.Dat")  the cash
+//       purchase log: one entry of eight values per purchase posted, in the
+//       layout of the expense tracker's log (ledger/expense_log.h); its
+//       account value is 0. The screen keeps the whole log, up to
+//       ledger::kMaxCashLogEntries entries.
+//   "InputVend.Dat" (both editions)  the header of the one purchase in
+//       progress while the screen is closed for the item pages: seven texts,
+//       the vendor's name padded or cut to 25, then the invoice number,
+//       invoice date, due date, original amount, current amount and payment
+//       as typed. It holds a purchase when it is longer than 1 byte.
+//   "importit.dat"  the lines of the document in progress
+//       (invoicing/invoice_files.h). They are the cash purchase's only while
+//       "InputVend.Dat" holds a purchase; otherwise they belong to an
+//       invoice or an order in progress and the cash road leaves them alone.
+//
+// A missing file reads as empty and is made by its first write; a file that
+// cannot be read is named.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/session.h"
+#include "core/write_step.h"
+#include "ledger/expense_log.h"
+#include "ledger/gl_transactions.h"
+
+namespace plat {
+class Printer;
+}
+
+namespace purchasing {
+
+core::fs::path cashLogPath(const core::Session& s);
+core::fs::path cashHeaderPath(const core::Session& s);
+
+// --- "InputVend.Dat" ---------------------------------------------------------
+struct CashPurchaseHeader {
+    std::string VendorName, InvoiceNumber, InvoiceDate, DueDate, OriginalAmount, CurrentAmount, Payment;
+    bool operator==(const CashPurchaseHeader&) const = default;
+};
+std::string encodeCashHeader(const CashPurchaseHeader& h);
+// Whether the file holds a purchase in progress (more than 1 byte).
+bool holdsCashHeader(const core::Session& s);
+// The purchase in progress; nullopt when the file holds none.
+std::optional<CashPurchaseHeader> readCashHeader(const core::Session& s);
+void writeCashHeader(core::WriteStep& step, const core::Session& s, const CashPurchaseHeader& h);
+
+// --- The document in progress ------------------------------------------------
+// Whether "importit.dat" holds lines (more than 1 byte).
+bool holdsItemLines(const core::Session& s);
+// Reads "importit.dat" into the shared document when the cash purchase owns
+// it and it holds lines, each line's LineReceived its quantity's value.
+// Returns whether it did.
+bool loadCashLines(core::Session& s);
+// Empties the shared document: the 24 line slots, the page totals and sums,
+// the entered flag and the two page flags.
+void clearCashDocument(core::SharedVariables& v);
+
+// --- The posting boxes -------------------------------------------------------
+// What the screen shows in the three posting boxes for an items total of
+// `items`: debit 410 the items; debit 512 "0" when the payment of the
+// purchase in progress (`heldPayment`, as "InputVend.Dat" holds it) is below
+// the items, else the original less the items when there are items, else
+// the payment; credit 101 the payment box as it stands.
+struct PostingBoxes {
+    std::string debit410, debit512, credit101;
+    bool operator==(const PostingBoxes&) const = default;
+};
+PostingBoxes postingBoxes(double items, const std::string& heldPayment, const std::string& original,
+                          const std::string& payment);
+
+// --- Add Entry ---------------------------------------------------------------
+struct CashPurchase {
+    int vendor = 0;             // the record number picked; 0 none
+    ledger::ExpenseEntry entry; // the log entry (its number is given on the append)
+    std::string payment;        // the payment box: the vendor's month purchases rise by it
+    std::string debit410, debit512, credit101;  // the posting boxes as they stand
+};
+struct CashRefusal {
+    std::string message, title, focus;
+};
+
+// The journal transaction of a purchase: "DISBURS" of today, "VENDOR CASH
+// PURCHASE", credit 101, debit 410, debit 512, three empty slots; and the
+// balances it moves (410 and 512 up, 101 down, each by its box).
+ledger::GlTransaction cashTransaction(const std::string& today, const CashPurchase& p);
+std::vector<ledger::BalanceChange> cashBalanceChanges(const CashPurchase& p);
+
+// Plans the posting of the purchase into `step`, every check made before the
+// first write is planned; on a refusal nothing is planned. In order: the log
+// entry appended (numbered the count of entries + 1); when the cash purchase
+// owns lines flagged "YES", each line's item raised by its quantity
+// (masters::receivedStockUpdates) and the month's purchases of the vendor
+// named VendorKey raised by the payment; the journal and the accounts
+// 410, 101 and 512; "InputVend.Dat" emptied, and "importit.dat" too when its
+// lines were the purchase's. Refusals:
+//   no vendor: "No Vendor Selected" / "Vendor Selection Query" (List1);
+//   the log full: "Cash Purchase Log Full" / "Cash Purchase Query" (List1);
+//   an on-hand text that will not fit: "The new quantity on hand of item RF50
+//   will not fit in 6 characters" / "Quantity Query".
+// Returns the log as it will stand, or the refusal.
+struct CashPosting {
+    ledger::ExpenseLog log;
+    std::optional<CashRefusal> refusal;
+};
+CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const CashPurchase& p);
+
+// --- The printed log ---------------------------------------------------------
+void printCashLog(const core::Session& s, plat::Printer& pr);
+
+} // namespace purchasing
