@@ -176,13 +176,9 @@ std::string encodePaymentEntry(const PaymentDataEntry& e) {
 }
 
 void appendPaymentEntry(WriteStep& step, const Session& s, const PaymentDataEntry& e) {
-    const fs::path p = paymentLogPath(s);
-    // A damaged log takes no entry: it would join the broken one. (A folder
-    // standing there is refused by the step as a file it cannot write.)
-    std::error_code ec;
-    if (!fs::is_directory(p, ec))
-        if (std::optional<Bytes> held = step.planned(p)) decodePaymentLog(std::move(*held), p.filename().string(), nullptr);
-    step.append(p, encodePaymentEntry(e));
+    // A log whose entries are never rewritten: the entry is appended even
+    // to a damaged log, whose readers go on naming the damage.
+    step.append(paymentLogPath(s), encodePaymentEntry(e));
 }
 
 void appendPaymentEntry(const Session& s, const PaymentDataEntry& e) {
@@ -213,8 +209,14 @@ std::vector<LoggedPayment> decodePaymentLog(Bytes bytes, const std::string& file
             out.push_back(std::move(e));
         }
     } catch (const RuntimeError& err) {
-        if (!damage || err.kind() != ErrorKind::BadRecord) throw;
-        *damage = err.message();
+        if (err.kind() != ErrorKind::BadRecord) throw;
+        // A log that ends inside a payment keeps its own words.
+        const RuntimeError named = std::string(err.what()).find("ends before its") != std::string::npos
+                                         ? RuntimeError(ErrorKind::BadRecord, fileName,
+                                                             "ends inside a payment (5 values each)")
+                                              : err;
+        if (!damage) throw named;
+        *damage = named.message();
     }
     return out;
 }

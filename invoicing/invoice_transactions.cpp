@@ -70,14 +70,9 @@ std::size_t forEachInvoiceTransaction(const core::Session& s, const std::functio
 }
 
 void appendInvoiceTransaction(core::WriteStep& step, const core::Session& s, const InvoiceTransactionTexts& t) {
-    const core::fs::path p = invoiceTransactionsPath(s);
-    // A damaged list takes no entry: it would join the broken one. (A
-    // folder standing there is refused by the step as a file it cannot write.)
-    std::error_code ec;
-    if (!core::fs::is_directory(p, ec))
-        if (const std::optional<core::Bytes> held = step.planned(p))
-            decodeInvoiceTransactions(*held, p.filename().string());
-    step.append(p, encodeInvoiceTransaction(t));
+    // A log whose entries are never rewritten: the entry is appended even
+    // to a damaged list, whose readers go on naming the damage.
+    step.append(invoiceTransactionsPath(s), encodeInvoiceTransaction(t));
 }
 
 void appendInvoiceTransaction(const core::Session& s, const InvoiceTransactionTexts& t) {

@@ -61,7 +61,7 @@ protected:
     std::unique_ptr<plat::Program> program;
 };
 
-TEST_F(DamagedLists, TheTransactionListIsNamedListedUpToTheDamageAndTakesNoEntry) {
+TEST_F(DamagedLists, TheTransactionListIsNamedListedUpToTheDamageAndStillTakesEntries) {
     for (const Damage& d : transactionDamage()) {
         SCOPED_TRACE(d.name);
         put("INVOICE.DAT", kTransaction + d.tail);
@@ -91,12 +91,13 @@ TEST_F(DamagedLists, TheTransactionListIsNamedListedUpToTheDamageAndTakesNoEntry
             program->unload(form);
         }
 
-        // Processing's entry is refused; the folder stays as it was.
-        EXPECT_EQ(testsupport::errorOf([&] {
-                      invoicing::appendInvoiceTransaction(s(), {" 1052", "03-17-2024", "ACME SUPPLY", "1", "JD"});
-                  }).message(),
-                  d.message);
+        // Listing changed nothing. Processing's entry is appended all the
+        // same (the list's entries are never rewritten), and the damage is
+        // named again.
         EXPECT_EQ(snapshot(), before);
+        invoicing::appendInvoiceTransaction(s(), {" 1052", "03-17-2024", "ACME SUPPLY", "1", "JD"});
+        EXPECT_EQ(bytes("INVOICE.DAT").substr(0, (kTransaction + d.tail).size()), kTransaction + d.tail);
+        EXPECT_EQ(testsupport::errorOf([&] { invoicing::readInvoiceTransactions(s()); }).file(), "INVOICE.DAT");
     }
     // The zeroing empties a damaged list all the same.
     invoicing::emptyInvoiceTransactions(s());
