@@ -162,6 +162,10 @@ void appendOpenItem(const Session& s, int customer, const CustomerOpenItem& item
 
 // --- The payment log ---------------------------------------------------------
 
+namespace {
+std::vector<LoggedPayment> decodePaymentLog(Bytes bytes, const std::string& fileName, std::string* damage);
+} // namespace
+
 fs::path paymentLogPath(const Session& s) { return s.dataPath("PAYDATA.DAT"); }
 
 std::string encodePaymentEntry(const PaymentDataEntry& e) {
@@ -172,6 +176,8 @@ std::string encodePaymentEntry(const PaymentDataEntry& e) {
 }
 
 void appendPaymentEntry(WriteStep& step, const Session& s, const PaymentDataEntry& e) {
+    // A log whose entries are never rewritten: the entry is appended even
+    // to a damaged log, whose readers go on naming the damage.
     step.append(paymentLogPath(s), encodePaymentEntry(e));
 }
 
@@ -181,19 +187,46 @@ void appendPaymentEntry(const Session& s, const PaymentDataEntry& e) {
     step.commit();
 }
 
-std::vector<LoggedPayment> readPaymentLog(const Session& s) {
+namespace {
+
+constexpr int kPaymentValues = 5;
+
+// The entries of the log's bytes, each entry read through beginEntry so a
+// damaged log names the entry; with `damage`, the entries before the damage
+// and its message there.
+std::vector<LoggedPayment> decodePaymentLog(Bytes bytes, const std::string& fileName, std::string* damage) {
+    std::vector<LoggedPayment> out;
+    SeqReader in(std::move(bytes), fileName);
+    try {
+        while (!in.atEnd()) {
+            in.beginEntry(kPaymentValues);
+            LoggedPayment e;
+            e.CustomerName = padCut(in.readText(), kNameWidth);
+            e.InvoiceNumber = padCut(in.readText(), kLoggedInvoiceWidth);
+            e.PaymentDate = padCut(in.readText(), kDateWidth);
+            e.PaymentAmount = in.readSingle();
+            e.DiscountAmount = in.readSingle();
+            out.push_back(std::move(e));
+        }
+    } catch (const RuntimeError& err) {
+        if (err.kind() != ErrorKind::BadRecord) throw;
+        // A log that ends inside a payment keeps its own words.
+        const RuntimeError named = std::string(err.what()).find("ends before its") != std::string::npos
+                                         ? RuntimeError(ErrorKind::BadRecord, fileName,
+                                                             "ends inside a payment (5 values each)")
+                                              : err;
+        if (!damage) throw named;
+        *damage = named.message();
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<LoggedPayment> readPaymentLog(const Session& s, std::string* damage) {
     const fs::path p = paymentLogPath(s);
     if (!fileExists(p)) return {};
-    SeqReader r(readFile(p), p.filename().string());
-    return readEntries<LoggedPayment>(r, 5, "a payment", [](SeqReader& in) {
-        LoggedPayment e;
-        e.CustomerName = padCut(in.readText(), kNameWidth);
-        e.InvoiceNumber = padCut(in.readText(), kLoggedInvoiceWidth);
-        e.PaymentDate = padCut(in.readText(), kDateWidth);
-        e.PaymentAmount = in.readSingle();
-        e.DiscountAmount = in.readSingle();
-        return e;
-    });
+    return decodePaymentLog(readFile(p), p.filename().string(), damage);
 }
 
 void emptyPaymentLog(WriteStep& step, const Session& s) { step.empty(paymentLogPath(s)); }

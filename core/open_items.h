@@ -67,7 +67,9 @@
 //   4 PaymentAmount    the payment exactly as typed ("150", "150.00")
 //   5 DiscountAmount   the discount exactly as typed
 // The log's report reads the invoice number into 5 characters and the two
-// amounts as Singles. A missing log is an empty one.
+// amounts as Singles. A missing log is an empty one; a damaged one is
+// named with the entry, listed up to it, and takes no new entry until it
+// is mended (emptying it still goes on).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -183,12 +185,17 @@ struct LoggedPayment {
 
 fs::path paymentLogPath(const Session& s);
 std::string encodePaymentEntry(const PaymentDataEntry& e);
-// Appends one entry, creating the log when it is missing.
+// Appends one entry, creating the log when it is missing. A damaged log
+// (as the step leaves it so far) refuses the entry with the damage's error
+// and nothing is planned: the new entry never joins a broken one.
 void appendPaymentEntry(const Session& s, const PaymentDataEntry& e);
 void appendPaymentEntry(WriteStep& step, const Session& s, const PaymentDataEntry& e);
-// Every entry in file order; none for a missing log. Throws
-// core::RuntimeError(BadRecord) naming the log when it ends inside an entry.
-std::vector<LoggedPayment> readPaymentLog(const Session& s);
+// Every entry in file order; none for a missing log. A damaged log (one
+// that ends inside an entry, or an amount beyond a Single) throws
+// core::RuntimeError(BadRecord) naming the log and the entry ("PAYDATA.DAT:
+// entry 3 ends before its 5 values"); with `damage`, it gives the entries
+// before the damage and the message there.
+std::vector<LoggedPayment> readPaymentLog(const Session& s, std::string* damage = nullptr);
 // Cuts the log to 0 bytes, creating it when it is missing.
 void emptyPaymentLog(const Session& s);
 void emptyPaymentLog(WriteStep& step, const Session& s);

@@ -11,17 +11,48 @@ bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // A number read from the file, narrowed to a Single or an Integer; one that
 // does not fit is an overflow in that file.
-template <class Narrow> auto narrowed(double v, const std::string& file, Narrow narrow) {
+template <class Narrow> auto narrowed(double v, const std::string& file, int entry, int value, Narrow narrow) {
     try {
         return narrow(v);
     } catch (const RuntimeError&) {
+        if (entry > 0) throw entryValueOutOfRange(file, entry, value);
         throw RuntimeError(ErrorKind::Overflow, file, "number out of range");
     }
 }
 } // namespace
 
+RuntimeError entryCutShort(const std::string& fileName, int entry, int values) {
+    return RuntimeError(ErrorKind::BadRecord, fileName,
+                        "entry " + std::to_string(entry) + " ends before its " + std::to_string(values) + " values");
+}
+
+RuntimeError entryValueOutOfRange(const std::string& fileName, int entry, int value) {
+    return RuntimeError(ErrorKind::BadRecord, fileName,
+                        "entry " + std::to_string(entry) + ", value " + std::to_string(value) + " is out of range");
+}
+
+void checkNumberValue(std::string_view text, SeqNumber type) {
+    const char* fits = type == SeqNumber::Single ? " does not fit a single-precision number" : " does not fit a whole number";
+    try {
+        double v = val(text);
+        if (type == SeqNumber::Single) toSingle(v);
+        else toInteger(v);
+    } catch (const RuntimeError&) {
+        throw RuntimeError(ErrorKind::Overflow, "", "Overflow: " + std::string(text) + fits);
+    }
+}
+
+int SeqReader::beginEntry(int values) {
+    ++entry_;
+    entryValues_ = values;
+    value_ = 0;
+    return entry_;
+}
+
 void SeqReader::need() const {
-    if (atEnd()) throw RuntimeError(ErrorKind::ReadPastEnd, file_, "input past end of file");
+    if (!atEnd()) return;
+    if (entry_ > 0) throw entryCutShort(file_, entry_, entryValues_);
+    throw RuntimeError(ErrorKind::ReadPastEnd, file_, "input past end of file");
 }
 
 void SeqReader::skipBlanks() {
@@ -47,6 +78,7 @@ std::string SeqReader::readQuoted() {
 }
 
 std::string SeqReader::readText() {
+    ++value_;
     skipBlanks();
     if (missingEmpty_ && atEnd()) return {};
     need();
@@ -65,11 +97,13 @@ double SeqReader::numberOf(std::string_view text) const {
     try {
         return val(text);
     } catch (const RuntimeError&) {
+        if (entry_ > 0) throw entryValueOutOfRange(file_, entry_, value_);
         throw RuntimeError(ErrorKind::Overflow, file_, "number out of range");
     }
 }
 
 double SeqReader::readNumber() {
+    ++value_;
     skipBlanks();
     if (missingEmpty_ && atEnd()) return 0;
     need();
@@ -83,13 +117,19 @@ double SeqReader::readNumber() {
     return numberOf(std::string_view(data_).substr(start, end - start));
 }
 
-float SeqReader::readSingle() { return narrowed(readNumber(), file_, toSingle); }
+float SeqReader::readSingle() {
+    const double v = readNumber();
+    return narrowed(v, file_, entry_, value_, toSingle);
+}
 
-int16_t SeqReader::readInteger() { return narrowed(readNumber(), file_, toInteger); }
+int16_t SeqReader::readInteger() {
+    const double v = readNumber();
+    return narrowed(v, file_, entry_, value_, toInteger);
+}
 
 std::string SeqWriter::encodeText(std::string_view s) {
     std::size_t first = s.find_first_not_of(' ');
-    bool quote = s.find(',') != std::string_view::npos ||
+    bool quote = s.find_first_of(",\r\n") != std::string_view::npos ||
                  (first != std::string_view::npos && s[first] == '"');
     if (!quote) return std::string(s);
     std::string q = "\"";

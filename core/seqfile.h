@@ -10,9 +10,22 @@
 // read as empty (empty text, 0): then a file cut short reads its missing
 // values as empty and a file that is not there can be read as empty bytes.
 //
-// Writing: text as given; a text holding a comma (or starting with a double
-// quote) is written in double quotes, any double quote inside it becoming an
-// apostrophe, so it reads back whole. Numbers in the printed form " 12 ".
+// Writing: text as given; a text holding a comma or a line break (or
+// starting with a double quote) is written in double quotes, any double
+// quote inside it becoming an apostrophe, so it reads back whole (a quoted
+// value runs across line ends). Numbers in the printed form " 12 ".
+//
+// Entries: a file of entries of a fixed number of values is read entry by
+// entry (SeqReader::beginEntry); a reader that runs out of values inside an
+// entry, or finds a number beyond its type, throws a RuntimeError naming
+// the file and the entry by its number in the file ("entry 2 ends before
+// its 8 values", "entry 3, value 5 is out of range"). Such a file is
+// damaged: what stands before the damage may be shown, but a step that
+// would rewrite the file whole is refused, so it is never shortened.
+//
+// What is written reads back: a value that its reader reads as a number is
+// checked before the step's first write (checkNumberValue) against the
+// reader's rule (the leading number) and the range of its type.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +40,14 @@ public:
     SeqReader(Bytes data, std::string fileName) : data_(std::move(data)), file_(std::move(fileName)) {}
 
     bool atEnd() const { return pos_ >= data_.size(); }
+    // The values read next are those of the next entry, `values` of them:
+    // from now on a read past the end, or a number beyond its type, throws
+    // RuntimeError(BadRecord) naming the entry (entryCutShort,
+    // entryValueOutOfRange). Returns the entry's number, from 1.
+    int beginEntry(int values);
+    // The entry being read and the number of the value read last in it.
+    int entry() const { return entry_; }
+    int valueInEntry() const { return value_; }
     // From now on, reading past the last value gives an empty value (empty
     // text, 0) instead of an error.
     void setMissingValuesEmpty(bool on = true) { missingEmpty_ = on; }
@@ -51,7 +72,22 @@ private:
     std::string file_;
     std::size_t pos_ = 0;
     bool missingEmpty_ = false;
+    int entry_ = 0, entryValues_ = 0, value_ = 0;
 };
+
+// The errors of a damaged file of entries, of kind BadRecord; their
+// message() is "FILE: entry N ends before its K values" and
+// "FILE: entry N, value V is out of range".
+RuntimeError entryCutShort(const std::string& fileName, int entry, int values);
+RuntimeError entryValueOutOfRange(const std::string& fileName, int entry, int value);
+
+// The types a reader reads a number value as.
+enum class SeqNumber { Single, Integer };
+// Throws RuntimeError(Overflow) with no file when `text` does not read, by
+// the readers' rule (its leading number), as a number of the type:
+// "Overflow: <text> does not fit a single-precision number" (or "a whole
+// number" for Integers). A text that is no number reads as 0 and passes.
+void checkNumberValue(std::string_view text, SeqNumber type);
 
 class SeqWriter {
 public:
@@ -62,7 +98,8 @@ public:
     SeqWriter& line(std::string_view raw); // a line written as it stands
     const Bytes& bytes() const { return out_; }
 
-    // The form a text value takes in a file (quoted when it holds a comma).
+    // The form a text value takes in a file (quoted when it holds a comma
+    // or a line break).
     static std::string encodeText(std::string_view s);
 
 private:

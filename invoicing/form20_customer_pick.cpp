@@ -125,13 +125,13 @@ void Form20CustomerPick::build() {
     }
 
     label("Label6", "Customers:", {480, 1680, 1500, 255}).fontBold = true;
-    plat::Control& list = listBox("List1", {480, 1920, 8535, 4740});
+    plat::Control& list = listBox("List1", {480, 1920, 8535, 5100});
     list.fontName = "Courier New";
     list.fontSize = 8.25;
     list.tooltip = "Click on a customer ";
 
     addRefreshRibbon(*this, {7800, 120, 1335, 495}, [this] { refresh(); });
-    addExitButton(*this, {7800, 720, 1335, 855}, [this] { Unload(); });
+    addExitButton(*this, {7800, 840, 1335, 855}, [this] { Unload(); });
 
     // Tab order: phone, alpha, number.
     int i = 0;
@@ -174,7 +174,11 @@ void Form20CustomerPick::findByAlpha(int keyCode) {
     s.KeyCodeToLetter();
     plat::Control& list = get("List1");
     list.SetFocus();
-    for (const std::string& row : customerRowsByAlpha(s, s.AlphaLetter.str()[0])) list.AddItem(row);
+    // A key that is no letter repeats the letter before it; before any
+    // letter there is none, and nothing is listed.
+    const char letter = s.AlphaLetter.str()[0];
+    if (letter < 'A' || letter > 'Z') return;
+    for (const std::string& row : customerRowsByAlpha(s, letter)) list.AddItem(row);
 }
 
 void Form20CustomerPick::pickFromList() {

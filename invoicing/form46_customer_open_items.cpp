@@ -77,7 +77,7 @@ void Form46CustomerOpenItems::build() {
     plat::Control& ribbon = button(Kind::Ribbon, "ribTravelVia1", "", {2520, 5760, 360, 240}, 0);
     ribbon.tabStop = false;
 
-    addExitButton(*this, {2880, 5400, 1335, 615}, [this] { exit(); });
+    addExitButton(*this, {2880, 5520, 1335, 615}, [this] { exit(); });
 
     addMenu("help", "&Help").Click = [this] { openHelpPage("arpopuplist-1107.htm"); };
 }

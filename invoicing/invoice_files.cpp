@@ -1,5 +1,7 @@
 #include "invoicing/invoice_files.h"
 
+#include <system_error>
+
 #include "core/errors.h"
 #include "core/fixedtext.h"
 #include "core/numbers.h"
@@ -226,35 +228,68 @@ std::optional<SavedInvoice> readSavedInvoice(const core::Session& s, std::string
 
 core::fs::path pendingInvoicesPath(const core::Session& s) { return s.dataPath("INVPRINT.DAT"); }
 
+namespace {
+
+// The entries of the file's bytes: the number and the amount tendered the
+// leading numbers of their values as Singles, the balance as a double. A
+// file that ends inside an entry, or a number beyond its type, throws
+// core::RuntimeError(BadRecord) naming the file and the entry; with
+// `damage`, the entries before it come back and its message is put there.
+std::vector<PendingInvoice> decodePendingInvoices(core::Bytes bytes, const std::string& fileName,
+                                                  std::string* damage) {
+    std::vector<PendingInvoice> out;
+    core::SeqReader r(std::move(bytes), fileName);
+    auto number = [&](auto narrow) {
+        const std::string text = r.readText();
+        try {
+            return narrow(core::val(text));
+        } catch (const core::RuntimeError&) {
+            throw core::entryValueOutOfRange(fileName, r.entry(), r.valueInEntry());
+        }
+    };
+    auto single = [](double v) { return core::toSingle(v); };
+    auto whole = [](double v) { return v; };
+    try {
+        while (!r.atEnd()) {
+            r.beginEntry(kPendingInvoiceValues);
+            PendingInvoice e;
+            e.InvoiceNumber = number(single);
+            e.InvoiceDate = r.readText();
+            e.CustomerName = core::padCut(r.readText(), 25);
+            e.AmountTendered = number(single);
+            e.BalanceDue = number(whole);
+            out.push_back(std::move(e));
+        }
+    } catch (const core::RuntimeError& err) {
+        if (!damage || err.kind() != core::ErrorKind::BadRecord) throw;
+        *damage = err.message();
+    }
+    return out;
+}
+
+} // namespace
+
 void appendPendingInvoice(core::WriteStep& step, const core::Session& s, const PendingInvoiceTexts& e) {
+    const core::fs::path p = pendingInvoicesPath(s);
+    // A damaged list takes no entry: it would join the broken one. (A
+    // folder standing there is refused by the step as a file it cannot write.)
+    std::error_code ec;
+    if (!core::fs::is_directory(p, ec))
+        if (std::optional<core::Bytes> held = step.planned(p))
+            decodePendingInvoices(std::move(*held), p.filename().string(), nullptr);
     core::SeqWriter w;
     w.text(e.InvoiceNumber).text(e.InvoiceDate).text(e.CustomerName).text(e.AmountTendered).text(e.BalanceDue);
-    step.append(pendingInvoicesPath(s), w.bytes());
+    step.append(p, w.bytes());
 }
 
 void appendPendingInvoice(const core::Session& s, const PendingInvoiceTexts& e) {
     ownStep(s, "Save", [&](core::WriteStep& step) { appendPendingInvoice(step, s, e); });
 }
 
-namespace {
-std::vector<PendingInvoice> decodePendingInvoices(Values& r) {
-    std::vector<PendingInvoice> out;
-    while (!r.atEnd()) {
-        PendingInvoice e;
-        e.InvoiceNumber = r.single();
-        e.InvoiceDate = r.text();
-        e.CustomerName = core::padCut(r.text(), 25);
-        e.AmountTendered = r.single();
-        e.BalanceDue = r.number();
-        out.push_back(std::move(e));
-    }
-    return out;
-}
-} // namespace
-
-std::vector<PendingInvoice> readPendingInvoices(const core::Session& s) {
-    Values r(pendingInvoicesPath(s));
-    return decodePendingInvoices(r);
+std::vector<PendingInvoice> readPendingInvoices(const core::Session& s, std::string* damage) {
+    const core::fs::path p = pendingInvoicesPath(s);
+    if (!core::fileExists(p)) return {};
+    return decodePendingInvoices(core::readFile(p), p.filename().string(), damage);
 }
 
 namespace {
@@ -294,41 +329,19 @@ bool isDecimalNumber(std::string_view text) {
 // throws core::RuntimeError naming the file and the entry; nothing may
 // then be written from it.
 std::vector<PendingInvoice> entriesToRewrite(const core::Bytes& bytes, const std::string& fileName) {
-    constexpr int kValues = 5;
     core::SeqReader r(bytes, fileName);
-    std::vector<PendingInvoice> out;
-    for (int entry = 1; !r.atEnd(); ++entry) {
-        std::string values[kValues];
-        for (int v = 1; v <= kValues; ++v) {
-            std::string& value = values[v - 1];
-            try {
-                value = r.readText();
-            } catch (const core::RuntimeError& e) {
-                if (e.kind() != core::ErrorKind::ReadPastEnd) throw;
-                throw core::RuntimeError(core::ErrorKind::BadRecord, fileName,
-                                         "entry " + std::to_string(entry) + " ends before its " +
-                                             std::to_string(kValues) + " values");
-            }
+    while (!r.atEnd()) {
+        const int entry = r.beginEntry(kPendingInvoiceValues);
+        for (int v = 1; v <= kPendingInvoiceValues; ++v) {
+            const std::string value = r.readText();
             const bool number = v == 1 || v == 4 || v == 5;
             if (number && !value.empty() && !isDecimalNumber(value))
                 throw core::RuntimeError(core::ErrorKind::BadRecord, fileName,
                                          "entry " + std::to_string(entry) + ", value " + std::to_string(v) +
                                              " is not a number");
         }
-        PendingInvoice e;
-        try {
-            e.InvoiceNumber = core::toSingle(core::val(values[0]));
-            e.AmountTendered = core::toSingle(core::val(values[3]));
-            e.BalanceDue = core::val(values[4]);
-        } catch (const core::RuntimeError& failure) {
-            // A number beyond the range of its type.
-            throw core::RuntimeError(failure.kind(), fileName, failure.what());
-        }
-        e.InvoiceDate = values[1];
-        e.CustomerName = core::padCut(values[2], 25);
-        out.push_back(std::move(e));
     }
-    return out;
+    return decodePendingInvoices(bytes, fileName, nullptr);
 }
 
 } // namespace

@@ -147,12 +147,21 @@ struct PendingInvoice {
 struct PendingInvoiceTexts {
     std::string InvoiceNumber, InvoiceDate, CustomerName, AmountTendered, BalanceDue;
 };
+// Five values an entry.
+inline constexpr int kPendingInvoiceValues = 5;
 core::fs::path pendingInvoicesPath(const core::Session& s);
-// Appends one entry, creating the file when it is missing.
+// Appends one entry, creating the file when it is missing. A damaged file
+// (as the step leaves it so far) refuses the entry with the damage's error
+// and nothing is planned: the new entry never joins a broken one.
 void appendPendingInvoice(const core::Session& s, const PendingInvoiceTexts& e);
 void appendPendingInvoice(core::WriteStep& step, const core::Session& s, const PendingInvoiceTexts& e);
-// Every entry in file order; none for a missing or empty file.
-std::vector<PendingInvoice> readPendingInvoices(const core::Session& s);
+// Every entry in file order; none for a missing or empty file. A damaged
+// file (one that ends inside an entry, or a number beyond its type) throws
+// core::RuntimeError(BadRecord) naming the file and the entry
+// ("INVPRINT.DAT: entry 3 ends before its 5 values", "INVPRINT.DAT: entry
+// 3, value 4 is out of range"); with `damage`, the entries before the
+// damage come back and its message is put there.
+std::vector<PendingInvoice> readPendingInvoices(const core::Session& s, std::string* damage = nullptr);
 // Rewrites the file without every entry numbered `number` (compared as
 // Singles) and without every entry numbered 0, the others in their order:
 // numbers and amounts tendered as numbers, dates as read, names at 25. A

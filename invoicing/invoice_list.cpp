@@ -1,5 +1,6 @@
 #include "invoicing/invoice_list.h"
 
+#include "core/errors.h"
 #include "core/files.h"
 #include "core/fixedtext.h"
 #include "core/numbers.h"
@@ -22,36 +23,44 @@ constexpr int kWhite = 0xFFFFFF, kGreen = 0x008000;
 
 } // namespace
 
-void forEachInvoiceTransactionEntry(const core::Session& s, const InvoiceListVisitor& f) {
+void forEachInvoiceTransactionEntry(const core::Session& s, const InvoiceListVisitor& f, std::string* damage) {
     InvoiceListEntry e;
-    forEachInvoiceTransaction(s, [&](InvoiceTransaction& t) {
-        e.InvoiceNumber = std::move(t.InvoiceNumber);
-        e.InvoiceDate = std::move(t.InvoiceDate);
-        e.CustomerName = std::move(t.CustomerName);
-        e.BalanceDue = t.BalanceDue;
-        f(e);
-    });
+    forEachInvoiceTransaction(
+        s,
+        [&](InvoiceTransaction& t) {
+            e.InvoiceNumber = std::move(t.InvoiceNumber);
+            e.InvoiceDate = std::move(t.InvoiceDate);
+            e.CustomerName = std::move(t.CustomerName);
+            e.BalanceDue = t.BalanceDue;
+            f(e);
+        },
+        damage);
 }
 
-void forEachSavedInvoiceEntry(const core::Session& s, const InvoiceListVisitor& f) {
+void forEachSavedInvoiceEntry(const core::Session& s, const InvoiceListVisitor& f, std::string* damage) {
     const core::fs::path p = pendingInvoicesPath(s);
     if (!core::fileExists(p)) return;
     core::SeqReader r{core::readFile(p), p.filename().string()};
-    r.setMissingValuesEmpty();
     InvoiceListEntry e;
-    while (!r.atEnd()) {
-        e.InvoiceNumber = r.readText();
-        e.InvoiceDate = core::padCut(r.readText(), 10);
-        e.CustomerName = core::padCut(r.readText(), 25);
-        r.readText();  // the amount tendered
-        e.BalanceDue = r.readNumber();
-        f(e);
+    try {
+        while (!r.atEnd()) {
+            r.beginEntry(kPendingInvoiceValues);
+            e.InvoiceNumber = r.readText();
+            e.InvoiceDate = core::padCut(r.readText(), 10);
+            e.CustomerName = core::padCut(r.readText(), 25);
+            r.readText();  // the amount tendered
+            e.BalanceDue = r.readNumber();
+            f(e);
+        }
+    } catch (const core::RuntimeError& err) {
+        if (!damage || err.kind() != core::ErrorKind::BadRecord) throw;
+        *damage = err.message();
     }
 }
 
 std::vector<InvoiceListEntry> invoiceListEntries(const core::Session& s, InvoiceListSource source) {
     std::vector<InvoiceListEntry> out;
-    source(s, [&out](const InvoiceListEntry& e) { out.push_back(e); });
+    source(s, [&out](const InvoiceListEntry& e) { out.push_back(e); }, nullptr);
     return out;
 }
 
@@ -94,10 +103,13 @@ InvoiceListScreen invoiceListScreen(const std::vector<InvoiceListEntry>& entries
 InvoiceListScreen invoiceListScreen(const core::Session& s, InvoiceListSource source) {
     InvoiceListScreen out;
     double total = 0;
-    source(s, [&](const InvoiceListEntry& e) {
-        out.rows.push_back(invoiceListRow(e));
-        total += e.BalanceDue;
-    });
+    source(
+        s,
+        [&](const InvoiceListEntry& e) {
+            out.rows.push_back(invoiceListRow(e));
+            total += e.BalanceDue;
+        },
+        &out.damage);
     out.total = invoiceListTotalText(total);
     return out;
 }
@@ -137,6 +149,7 @@ void showInvoiceList(plat::Form& f, const core::Session& s, InvoiceListSource so
         for (std::string& row : shown.rows) list.AddItem(std::move(row));
     }
     f.get("Text1").text = std::move(shown.total);
+    if (!shown.damage.empty()) f.refuse(shown.damage, "File Status Query");
 }
 
 void printInvoiceList(plat::Printer& pr, const std::string& title, const std::string& date,

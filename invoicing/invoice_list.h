@@ -44,16 +44,21 @@ inline constexpr const char* kInvoiceListTitle = "LIST OF INVOICES AS OF ";
 inline constexpr const char* kSavedInvoiceListTitle = "LIST OF SAVED INVOICES AS OF ";
 
 // Where a list's entries come from: each entry handed to the visitor as
-// its file is read, in file order.
+// its file is read, in file order. A damaged file (one that ends inside an
+// entry, or a number beyond its type) throws core::RuntimeError(BadRecord)
+// naming the file and the entry, after the entries before the damage;
+// given `damage`, its message is put there instead.
 using InvoiceListVisitor = std::function<void(const InvoiceListEntry&)>;
-using InvoiceListSource = void (*)(const core::Session&, const InvoiceListVisitor&);
+using InvoiceListSource = void (*)(const core::Session&, const InvoiceListVisitor&, std::string* damage);
 // The entries of "INVOICE.DAT", balance the fourth value; none for a
 // missing or empty file.
-void forEachInvoiceTransactionEntry(const core::Session& s, const InvoiceListVisitor& f);
+void forEachInvoiceTransactionEntry(const core::Session& s, const InvoiceListVisitor& f,
+                                    std::string* damage = nullptr);
 // The entries of "INVPRINT.DAT", balance the fifth value (the amount
 // tendered is passed over); none for a missing or empty file.
-void forEachSavedInvoiceEntry(const core::Session& s, const InvoiceListVisitor& f);
-// A source's entries gathered.
+void forEachSavedInvoiceEntry(const core::Session& s, const InvoiceListVisitor& f, std::string* damage = nullptr);
+// A source's entries gathered; a damaged file throws, so a printout of it
+// prints nothing.
 std::vector<InvoiceListEntry> invoiceListEntries(const core::Session& s, InvoiceListSource source);
 inline std::vector<InvoiceListEntry> invoiceTransactionList(const core::Session& s) {
     return invoiceListEntries(s, forEachInvoiceTransactionEntry);
@@ -69,10 +74,12 @@ double invoiceListTotal(const std::vector<InvoiceListEntry>& entries);
 // The total as the box under the list shows it ("000000.00").
 std::string invoiceListTotalText(double total);
 
-// What a list screen shows: its rows and the text of its total box.
+// What a list screen shows: its rows and the text of its total box; for a
+// damaged file, the rows before the damage and the damage's message.
 struct InvoiceListScreen {
     std::vector<std::string> rows;
     std::string total;
+    std::string damage;
 };
 InvoiceListScreen invoiceListScreen(const std::vector<InvoiceListEntry>& entries);
 // The same in one pass over a source, no entry kept.
@@ -83,7 +90,8 @@ InvoiceListScreen invoiceListScreen(const core::Session& s, InvoiceListSource so
 // (Courier New 8.25) under them, `listHeight` high, and at the foot the
 // total box Text1 (green on white) with its caption " Total =" (Label7).
 void addInvoiceListControls(plat::Form& f, int captionTop, int listHeight);
-// Shows the source's rows in List1 and their total in Text1.
+// Shows the source's rows in List1 and their total in Text1; a damaged
+// file's rows before the damage, then its message ("File Status Query").
 void showInvoiceList(plat::Form& f, const core::Session& s, InvoiceListSource source);
 
 // Prints the list as one job and ends it; `title` is one of the titles

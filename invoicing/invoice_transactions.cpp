@@ -1,5 +1,8 @@
 #include "invoicing/invoice_transactions.h"
 
+#include <system_error>
+
+#include "core/errors.h"
 #include "core/files.h"
 #include "core/fixedtext.h"
 #include "core/seqfile.h"
@@ -16,46 +19,59 @@ std::string encodeInvoiceTransaction(const InvoiceTransactionTexts& t) {
 
 namespace {
 
-// The one decoding of the file: each entry into `t`, then f(t).
-std::size_t decodeEach(core::SeqReader& r, const std::function<void(InvoiceTransaction&)>& f) {
-    r.setMissingValuesEmpty();
+constexpr int kValues = 5;
+
+// The one decoding of the file: each entry into `t`, then f(t). A damaged
+// file throws the entry's error; with `damage`, the entries before it are
+// handed on and the message kept there.
+std::size_t decodeEach(core::SeqReader& r, const std::function<void(InvoiceTransaction&)>& f, std::string* damage) {
     std::size_t count = 0;
     InvoiceTransaction t;
-    while (!r.atEnd()) {
-        t.InvoiceNumber = r.readText();
-        t.InvoiceDate = core::padCut(r.readText(), 10);
-        t.CustomerName = core::padCut(r.readText(), 25);
-        t.BalanceDue = r.readNumber();
-        t.Salesperson = core::padCut(r.readText(), 2);
-        f(t);
-        ++count;
+    try {
+        while (!r.atEnd()) {
+            r.beginEntry(kValues);
+            t.InvoiceNumber = r.readText();
+            t.InvoiceDate = core::padCut(r.readText(), 10);
+            t.CustomerName = core::padCut(r.readText(), 25);
+            t.BalanceDue = r.readNumber();
+            t.Salesperson = core::padCut(r.readText(), 2);
+            f(t);
+            ++count;
+        }
+    } catch (const core::RuntimeError& err) {
+        if (!damage || err.kind() != core::ErrorKind::BadRecord) throw;
+        *damage = err.message();
     }
     return count;
 }
 
 } // namespace
 
-std::vector<InvoiceTransaction> decodeInvoiceTransactions(std::string_view bytes, const std::string& fileName) {
+std::vector<InvoiceTransaction> decodeInvoiceTransactions(std::string_view bytes, const std::string& fileName,
+                                                          std::string* damage) {
     core::SeqReader r{core::Bytes(bytes), fileName};
     std::vector<InvoiceTransaction> out;
-    decodeEach(r, [&out](InvoiceTransaction& t) { out.push_back(std::move(t)); });
+    decodeEach(r, [&out](InvoiceTransaction& t) { out.push_back(std::move(t)); }, damage);
     return out;
 }
 
-std::vector<InvoiceTransaction> readInvoiceTransactions(const core::Session& s) {
+std::vector<InvoiceTransaction> readInvoiceTransactions(const core::Session& s, std::string* damage) {
     std::vector<InvoiceTransaction> out;
-    forEachInvoiceTransaction(s, [&out](InvoiceTransaction& t) { out.push_back(std::move(t)); });
+    forEachInvoiceTransaction(s, [&out](InvoiceTransaction& t) { out.push_back(std::move(t)); }, damage);
     return out;
 }
 
-std::size_t forEachInvoiceTransaction(const core::Session& s, const std::function<void(InvoiceTransaction&)>& f) {
+std::size_t forEachInvoiceTransaction(const core::Session& s, const std::function<void(InvoiceTransaction&)>& f,
+                                      std::string* damage) {
     const core::fs::path p = invoiceTransactionsPath(s);
     if (!core::fileExists(p)) return 0;
     core::SeqReader r{core::readFile(p), p.filename().string()};
-    return decodeEach(r, f);
+    return decodeEach(r, f, damage);
 }
 
 void appendInvoiceTransaction(core::WriteStep& step, const core::Session& s, const InvoiceTransactionTexts& t) {
+    // A log whose entries are never rewritten: the entry is appended even
+    // to a damaged list, whose readers go on naming the damage.
     step.append(invoiceTransactionsPath(s), encodeInvoiceTransaction(t));
 }
 

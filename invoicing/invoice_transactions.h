@@ -16,6 +16,12 @@
 // a comma is written in double quotes and reads back whole. The readers
 // take the number as text, the date as 10 characters, the name as 25, the
 // balance as a double-precision number and the salesperson as 2.
+//
+// A damaged list (one that ends inside an entry, or a balance beyond a
+// double) is named with the entry ("INVOICE.DAT: entry 3 ends before its 5
+// values"): the screens list the entries before the damage, the printouts
+// print nothing, and processing appends no entry to it until it is mended
+// (the zeroing still empties it).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,16 +49,22 @@ struct InvoiceTransaction {
 
 core::fs::path invoiceTransactionsPath(const core::Session& s);
 std::string encodeInvoiceTransaction(const InvoiceTransactionTexts& t);
-// Every entry in file order; a last entry cut short reads its missing
-// values as empty.
-std::vector<InvoiceTransaction> decodeInvoiceTransactions(std::string_view bytes, const std::string& fileName);
-// Every entry; none for a missing or empty file.
-std::vector<InvoiceTransaction> readInvoiceTransactions(const core::Session& s);
+// Every entry in file order. A damaged file throws core::RuntimeError
+// (BadRecord) naming the file and the entry; with `damage`, the entries
+// before the damage come back and its message is put there.
+std::vector<InvoiceTransaction> decodeInvoiceTransactions(std::string_view bytes, const std::string& fileName,
+                                                          std::string* damage = nullptr);
+// Every entry; none for a missing or empty file. Damage as above.
+std::vector<InvoiceTransaction> readInvoiceTransactions(const core::Session& s, std::string* damage = nullptr);
 // Each entry in file order, handed to `f` as it is read (one entry held at
-// a time); none for a missing or empty file. Returns the number of entries.
-std::size_t forEachInvoiceTransaction(const core::Session& s, const std::function<void(InvoiceTransaction&)>& f);
+// a time); none for a missing or empty file. Returns the number of entries
+// handed on. Damage as above: without `damage`, the entries before it have
+// been handed on when the error is thrown.
+std::size_t forEachInvoiceTransaction(const core::Session& s, const std::function<void(InvoiceTransaction&)>& f,
+                                      std::string* damage = nullptr);
 // Appends one entry, creating the file when it is missing: one write of
-// `step`, or a step of its own.
+// `step`, or a step of its own. A damaged file (as the step leaves it so
+// far) refuses the entry with the damage's error; nothing is planned.
 void appendInvoiceTransaction(core::WriteStep& step, const core::Session& s, const InvoiceTransactionTexts& t);
 void appendInvoiceTransaction(const core::Session& s, const InvoiceTransactionTexts& t);
 // Empties the list (length 0), a step of its own; a missing file is

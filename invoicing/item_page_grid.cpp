@@ -162,9 +162,7 @@ void ItemPageGrid::startPage(bool fromLines) {
     for (int row = 1; row <= kRows && fromLines; ++row) {
         const ItemRowBoxes& r = kItemRows[row - 1];
         const int L = line(row);
-        // The item number keeps its trailing blanks; typing goes in before them.
         get(r.item).text = s.LineItemNumber[L].str();
-        get(r.item).caret = 0;
         get(r.description).text = s.LineDescription[L];
         get(r.quantity).text = s.LineQuantity[L];
         get(r.price).text = s.LinePrice[L];

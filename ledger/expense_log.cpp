@@ -12,15 +12,18 @@ namespace {
 
 constexpr float kCashAccount = 101;
 
-// The complete entries of the bytes; `cutTail` says whether values were
-// left over after the last of them.
-ExpenseLog parseEntries(const std::string& bytes, const std::string& fileName, bool& cutTail) {
+constexpr int kValues = 8;
+
+// The entries of the bytes. A damaged file (an entry cut short, a number
+// beyond an Integer) throws, naming the file and the entry; with `damage`,
+// gives the entries before the damage and the message there.
+ExpenseLog parseEntries(const std::string& bytes, const std::string& fileName, std::string* damage) {
     ExpenseLog log;
-    cutTail = false;
     core::SeqReader r(bytes, fileName);
-    while (!r.atEnd()) {
-        ExpenseEntry e;
-        try {
+    try {
+        while (!r.atEnd()) {
+            ExpenseEntry e;
+            r.beginEntry(kValues);
             e.EntryNumber = r.readInteger();
             e.GlAccountNumber = r.readInteger();
             e.Payee = r.readText();
@@ -29,12 +32,11 @@ ExpenseLog parseEntries(const std::string& bytes, const std::string& fileName, b
             e.DueDate = r.readText();
             e.OriginalAmount = r.readText();
             e.CurrentAmount = r.readText();
-        } catch (const core::RuntimeError& err) {
-            if (err.kind() != core::ErrorKind::ReadPastEnd) throw;
-            cutTail = true;
-            break;
+            log.push_back(std::move(e));
         }
-        log.push_back(std::move(e));
+    } catch (const core::RuntimeError& err) {
+        if (!damage || err.kind() != core::ErrorKind::BadRecord) throw;
+        *damage = err.message();
     }
     return log;
 }
@@ -61,37 +63,34 @@ std::string logBytes(const ExpenseLog& log) {
     return w.bytes();
 }
 
-ExpenseLog parseLog(const std::string& bytes, const std::string& fileName) {
-    bool cutTail = false;
-    return parseEntries(bytes, fileName, cutTail);
+ExpenseLog parseLog(const std::string& bytes, const std::string& fileName, std::string* damage) {
+    return parseEntries(bytes, fileName, damage);
 }
 
-ExpenseLog readLog(const core::fs::path& p) { return parseLog(bytesOf(p), fileNameOf(p)); }
+ExpenseLog readLog(const core::fs::path& p, std::string* damage) { return parseLog(bytesOf(p), fileNameOf(p), damage); }
 
 std::optional<ExpenseLog> appendToLog(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e,
                                       std::size_t limit) {
     const std::string name = fileNameOf(p);
     const std::string bytes = step.planned(p).value_or(std::string());
-    bool cutTail = false;
-    ExpenseLog log = parseEntries(bytes, name, cutTail);
+    ExpenseLog log = parseEntries(bytes, name, nullptr);  // a damaged file refuses the addition
     if (log.size() >= limit) return std::nullopt;
     e.EntryNumber = static_cast<int16_t>(log.size() + 1);
     const std::string entry = logBytes({e});
-    if (cutTail) {
-        step.rewrite(p, logBytes(log) + entry);
-    } else if (!bytes.empty() && bytes.back() != '\n') {
+    if (!bytes.empty() && bytes.back() != '\n') {
         // What is on file stays byte for byte; a last line without its line
         // end gets one first.
         step.append(p, "\r\n" + entry);
     } else {
         step.append(p, entry);
     }
-    bool none = false;
-    log.push_back(parseEntries(entry, name, none).front());
+    log.push_back(parseEntries(entry, name, nullptr).front());
     return log;
 }
 
 ExpenseLog rewriteLog(core::WriteStep& step, const core::fs::path& p, const ExpenseLog& log) {
+    // A damaged file is never written anew: what follows the damage would go.
+    parseEntries(step.planned(p).value_or(std::string()), fileNameOf(p), nullptr);
     std::string bytes = logBytes(log);
     ExpenseLog written = parseLog(bytes, fileNameOf(p));
     step.rewrite(p, std::move(bytes));

@@ -64,27 +64,31 @@ core::fs::path expenseLogPath(const core::Session& s);
 
 std::string logBytes(const ExpenseLog& log);
 
-// Every complete entry, in file order. Values that run out inside an entry
-// (a cut tail) end the log before that entry; a number out of the Integer
-// range throws RuntimeError(Overflow) naming the file.
-ExpenseLog parseLog(const std::string& bytes, const std::string& fileName);
+// Every entry, in file order. A damaged file (values that run out inside
+// an entry, a number out of the Integer range) throws RuntimeError
+// (BadRecord) naming the file and the entry ("Expenses.Dat: entry 2 ends
+// before its 8 values"); with `damage`, it gives the entries before the
+// damage and the message there.
+ExpenseLog parseLog(const std::string& bytes, const std::string& fileName, std::string* damage = nullptr);
 // A missing file is an empty log.
-ExpenseLog readLog(const core::fs::path& p);
+ExpenseLog readLog(const core::fs::path& p, std::string* damage = nullptr);
 
 // The writers plan into a write step: the log is read as the step leaves
 // it, and nothing is written until the step commits.
 
 // Appends `e` with the number of entries on file plus 1. Returns the log as
 // it will stand, or nullopt when it already holds `limit` entries
-// (nothing planned). A file that ends in a cut tail is rewritten whole
-// without it, so the new entry never joins a broken one. `limit` is the
-// most entries the log may hold: the expense tracker's kMaxLogEntries, the
-// cash purchase log's kMaxCashLogEntries.
+// (nothing planned). A damaged file refuses the addition (the damage's
+// error, nothing planned), so the new entry never joins a broken one.
+// `limit` is the most entries the log may hold: the expense tracker's
+// kMaxLogEntries, the cash purchase log's kMaxCashLogEntries.
 std::optional<ExpenseLog> appendToLog(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e,
                                       std::size_t limit = kMaxLogEntries);
 
 // Replaces the file with these entries (through a temporary file, so a
 // failure leaves the old file whole). Returns them as they will read back.
+// A damaged file is refused (the damage's error, nothing planned): it is
+// never shortened.
 ExpenseLog rewriteLog(core::WriteStep& step, const core::fs::path& p, const ExpenseLog& log);
 
 // The deletion: every entry numbered 0 left out, the rest numbered 1 to n

@@ -229,9 +229,11 @@ void Form62ExpenseTracker::Load() {
     GLAcctPickk = 0;
     List2Click = 0;
     indexx = 0;
-    log_ = readLog(expenseLogPath(s));
+    std::string damage;
+    log_ = readLog(expenseLogPath(s), &damage);
     listEntries(log_);
     listAccounts();
+    if (!damage.empty()) refuse(damage, "File Status Query");
 }
 
 void Form62ExpenseTracker::listAccounts() {
@@ -413,10 +415,12 @@ void Form62ExpenseTracker::refresh() {
     GLAcctPickk = 0;
     List2Click = 0;
     indexx = 0;
-    log_ = readLog(expenseLogPath(session()));
+    std::string damage;
+    log_ = readLog(expenseLogPath(session()), &damage);
     listEntries(log_);
     listAccounts();
     get("List1").SetFocus();
+    if (!damage.empty()) refuse(damage, "File Status Query", &get("List1"));
 }
 
 // --- Payment -------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "masters/exception_entry.h"
 
+#include "core/errors.h"
 #include "core/fixedtext.h"
 #include "core/numbers.h"
 #include "masters/item_files.h"
@@ -36,8 +37,9 @@ std::string exceptionRowLine(const ExceptionRow& row) {
 
 std::vector<std::string> buildExceptionRows(const core::Session& s, ExceptionSheet& sheet) {
     std::vector<core::ItemRecord> items = readAllItems(s);
-    PriceExceptionFile file = readPriceExceptions(s, sheet.customer);
+    PriceExceptionFile file = readPriceExceptions(s, sheet.customer, true);
     if (file.length < kEntriesFrom) file.entries.clear();
+    sheet.damage = file.damage;
     const auto first = firstExceptionByRecord(file.entries);
 
     const int count = static_cast<int>(items.size());
@@ -87,6 +89,8 @@ void takeExceptionBoxes(ExceptionRow& row, const CustomerPriceException& boxes) 
 
 bool saveExceptionRow(const core::Session& s, ExceptionSheet& sheet, int picked, const CustomerPriceException& boxes) {
     if (sheet.customer < 1 || picked < 1 || picked > sheet.rowCount) return false;
+    // A damaged file is never rewritten: the entries after the damage would go.
+    if (!sheet.damage.empty()) throw core::RuntimeError(core::ErrorKind::Refused, "", sheet.damage);
     ExceptionRow& row = sheet.rows[static_cast<std::size_t>(picked - 1)];
     row.entry.NewPrice = boxes.NewPrice;
     row.entry.SSP = boxes.SSP;

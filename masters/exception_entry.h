@@ -36,6 +36,7 @@ struct ExceptionSheet {
     std::uintmax_t fileLength = 0; // the exception file's length when the rows were last built
     int rowCount = 0;              // rows of the current list
     std::vector<ExceptionRow> rows;  // at least rowCount; row r is rows[r - 1]
+    std::string damage;            // the file's damage when the rows were built, "" for none
 };
 
 // The item's price at a price level "1" to "9"; Price1 for any other level.
@@ -51,7 +52,9 @@ std::string exceptionRowLine(const ExceptionRow& row);
 // Makes one row per item record of the file for the sheet's customer: the
 // shown values from the item and the customer's entry for it (the first in
 // the file), the entry values from that entry, marked. Marks of rows
-// without an entry stay as they are. Returns the lines of the list.
+// without an entry stay as they are. A damaged file gives its entries
+// before the damage and the damage in sheet.damage. Returns the lines of
+// the list.
 std::vector<std::string> buildExceptionRows(const core::Session& s, ExceptionSheet& sheet);
 // Row `picked` (1-based) clicked: the box texts the row shows, as the
 // entry's seven values (Text4, Text3, Text6, Text5, Text11, Text12, Text7).
@@ -64,7 +67,9 @@ void takeExceptionBoxes(ExceptionRow& row, const CustomerPriceException& boxes);
 // entry of the boxes as they hold it when it held fewer than 4 bytes when
 // the rows were built, else with every marked row in record order in the
 // masked form. Nothing is written when no customer or row is picked.
-// Returns whether the file was written.
+// Returns whether the file was written. Throws core::RuntimeError, nothing
+// written, when the file was damaged when the rows were built (the damage's
+// message) or a value would not read back (core::checkNumberValue).
 bool saveExceptionRow(const core::Session& s, ExceptionSheet& sheet, int picked, const CustomerPriceException& boxes);
 
 } // namespace masters

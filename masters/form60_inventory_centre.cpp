@@ -243,11 +243,7 @@ void Form60InventoryCentre::pick() {
     int n = rows_.numberOf(get("List1"));
     if (n < 1 || n > itemCount(s)) return;
     CentreTexts t = centreTextsOf(readItem(s, n), n);
-    for (const EditBox& b : editBoxes()) {
-        plat::Control& box = get(b.box);
-        box.text = boxText(t, b.field);
-        box.caret = 0;  // the box shows the start of its text
-    }
+    for (const EditBox& b : editBoxes()) get(b.box).text = boxText(t, b.field);
     get("Text16").text = std::to_string(n);
     get("Text4").SetFocus();
 }

@@ -1,5 +1,7 @@
 #include "masters/form6_price_exceptions.h"
 
+#include "core/errors.h"
+#include "core/seqfile.h"
 #include "masters/customer_files.h"
 #include "platform/keys.h"
 #include "platform/program.h"
@@ -142,6 +144,8 @@ void Form6PriceExceptions::showRows() {
     sheet_.rowCount = 0;
     for (const std::string& line : buildExceptionRows(session(), sheet_)) list.AddItem(line);
     list.SetFocus();
+    // A damaged file: its entries before the damage are listed, and named.
+    if (!sheet_.damage.empty()) refuse(sheet_.damage, "File Status Query", &list);
 }
 
 void Form6PriceExceptions::pickRow() {
@@ -171,6 +175,14 @@ void Form6PriceExceptions::save() {
     boxes.NewPrice = get("Text11").text;
     boxes.SSP = get("Text12").text;
     boxes.SKU = get("Text7").text;
+    // A new price or SSP the file could not read back is refused here.
+    for (const char* box : {"Text11", "Text12"}) {
+        try {
+            core::checkNumberValue(get(box).text, core::SeqNumber::Single);
+        } catch (const core::RuntimeError& e) {
+            return refuse(e.message(), "Number Query", &get(box));
+        }
+    }
     // Without a customer and a row picked since the list was built there is
     // nothing to save.
     if (!saveExceptionRow(session(), sheet_, picked_, boxes)) {

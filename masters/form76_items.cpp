@@ -1,5 +1,7 @@
 #include "masters/form76_items.h"
 
+#include <cmath>
+
 #include "core/numbers.h"
 #include "core/session.h"
 #include "platform/keys.h"
@@ -67,6 +69,19 @@ int typedRecordNumber(std::string_view text) {
     }
     if (!(v > -32768.5 && v < 32767.5)) return 0;
     return core::toInteger(v);
+}
+
+// The record-number box's text for a typed record number: its leading
+// number rounded to a whole number (a half to the even neighbour), as typed
+// however large ("40000"); 0 when it is no number at all.
+std::string typedRecordText(std::string_view text) {
+    double v = 0;
+    try {
+        v = core::val(text);
+    } catch (const core::RuntimeError&) {
+        return "0";
+    }
+    return core::generalText(std::nearbyint(v) + 0.0);
 }
 
 } // namespace
@@ -523,7 +538,7 @@ void Form76Items::lookUpByNumber() {
 void Form76Items::lookUpByRecordNumber() {
     core::Session& s = session();
     int n = typedRecordNumber(get("Text22").text);
-    get("Text59").text = std::to_string(n);
+    get("Text59").text = typedRecordText(get("Text22").text);
     if (n < 1 || n > itemCount(s)) return;
     core::ItemRecord r = readItem(s, n);
     showForChange(r);

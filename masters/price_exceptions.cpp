@@ -15,15 +15,17 @@ constexpr int kValues = 7;
 int wholeOf(const std::string& text) { return core::toInteger(core::val(text)); }
 float singleOf(const std::string& text) { return core::toSingle(core::val(text)); }
 
-// The numbers of an entry just read, checked so that its accessors cannot fail.
-void checkNumbers(const CustomerPriceException& e, const std::string& fileName) {
-    try {
-        wholeOf(e.ItemRecordNumber);
-        singleOf(e.Price);
-        singleOf(e.NewPrice);
-        singleOf(e.SSP);
-    } catch (const core::RuntimeError&) {
-        throw core::RuntimeError(core::ErrorKind::Overflow, fileName, "number out of range");
+// The numbers of entry n just read (values 1, 4, 5 and 6), checked so that
+// its accessors cannot fail.
+void checkNumbers(const CustomerPriceException& e, const std::string& fileName, int n) {
+    const std::pair<int, const std::string*> numbers[] = {{1, &e.ItemRecordNumber}, {4, &e.Price}, {5, &e.NewPrice}, {6, &e.SSP}};
+    for (const auto& [value, text] : numbers) {
+        try {
+            if (value == 1) wholeOf(*text);
+            else singleOf(*text);
+        } catch (const core::RuntimeError&) {
+            throw core::entryValueOutOfRange(fileName, n, value);
+        }
     }
 }
 
@@ -40,30 +42,39 @@ core::fs::path priceExceptionPath(const core::Session& s, int customer) {
     return core::resolveName(priceExceptionFolder(s), core::accountFileName(customer, ".txt"));
 }
 
-std::vector<CustomerPriceException> decodePriceExceptions(std::string_view bytes, const std::string& fileName) {
+std::vector<CustomerPriceException> decodePriceExceptions(std::string_view bytes, const std::string& fileName,
+                                                          std::string* damage) {
     core::SeqReader r{std::string(bytes), fileName};
     std::vector<CustomerPriceException> out;
-    while (!r.atEnd()) {
-        CustomerPriceException e;
-        std::string* values[kValues] = {&e.ItemRecordNumber, &e.ItemNumber, &e.Description, &e.Price,
-                                        &e.NewPrice,         &e.SSP,        &e.SKU};
-        for (std::string* v : values) {
-            if (r.atEnd()) return out;  // an entry cut short is no entry
-            *v = r.readText();
+    try {
+        while (!r.atEnd()) {
+            CustomerPriceException e;
+            std::string* values[kValues] = {&e.ItemRecordNumber, &e.ItemNumber, &e.Description, &e.Price,
+                                            &e.NewPrice,         &e.SSP,        &e.SKU};
+            const int n = r.beginEntry(kValues);
+            for (std::string* v : values) *v = r.readText();
+            checkNumbers(e, fileName, n);
+            out.push_back(std::move(e));
         }
-        checkNumbers(e, fileName);
-        out.push_back(std::move(e));
+    } catch (const core::RuntimeError& err) {
+        if (!damage || err.kind() != core::ErrorKind::BadRecord) throw;
+        *damage = err.message();
     }
     return out;
 }
 
-PriceExceptionFile readPriceExceptions(const core::Session& s, int customer) {
+std::string priceExceptionFileName(const core::Session& s, int customer) {
+    const core::fs::path p = priceExceptionPath(s, customer);
+    return (p.parent_path().filename() / p.filename()).generic_string();
+}
+
+PriceExceptionFile readPriceExceptions(const core::Session& s, int customer, bool keepDamage) {
     PriceExceptionFile f;
     core::fs::path p = priceExceptionPath(s, customer);
     if (!core::fileExists(p)) return f;
     core::Bytes bytes = core::readFile(p);
     f.length = bytes.size();
-    f.entries = decodePriceExceptions(bytes, p.filename().string());
+    f.entries = decodePriceExceptions(bytes, priceExceptionFileName(s, customer), keepDamage ? &f.damage : nullptr);
     return f;
 }
 
@@ -83,6 +94,9 @@ std::unordered_map<std::string, std::size_t> firstExceptionByItemNumber(
 }
 
 std::string encodePriceException(const CustomerPriceException& e, ExceptionForm form) {
+    // What the readers read as numbers must read back.
+    core::checkNumberValue(e.ItemRecordNumber, core::SeqNumber::Integer);
+    for (const std::string* v : {&e.Price, &e.NewPrice, &e.SSP}) core::checkNumberValue(*v, core::SeqNumber::Single);
     core::SeqWriter w;
     if (form == ExceptionForm::AsHeld) {
         for (const std::string* v : {&e.ItemRecordNumber, &e.ItemNumber, &e.Description, &e.Price, &e.NewPrice,

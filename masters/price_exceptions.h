@@ -27,8 +27,11 @@
 //
 // Reading keeps every value's text as the file holds it (without the blanks
 // around it and without quotes), so a rewrite in the masked form keeps a
-// value that is no number (an empty line stays an empty line). A last entry
-// cut short by the end of the file is no entry.
+// value that is no number (an empty line stays an empty line). A file whose
+// last entry is cut short by its end, or with a number beyond its type, is
+// damaged: it is named with the entry ("custwks/4.txt: entry 3 ends before
+// its 7 values", "custwks/4.txt: entry 3, value 5 is out of range") and
+// never rewritten until it is mended.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -68,14 +71,20 @@ core::fs::path priceExceptionPath(const core::Session& s, int customer);
 struct PriceExceptionFile {
     std::uintmax_t length = 0;  // bytes; 0 for a missing file
     std::vector<CustomerPriceException> entries;  // in file order
+    std::string damage;  // the damage found (keepDamage), "" for a whole file
 };
 
+// Customer n's file as messages name it ("custwks/4.txt").
+std::string priceExceptionFileName(const core::Session& s, int customer);
+
 // Customer n's file: its length and its entries. A missing file is empty.
-// Throws core::RuntimeError naming the file when it cannot be read or a
-// number in it is beyond its type (value 1 a 16-bit whole number, values 4
-// to 6 Singles).
-PriceExceptionFile readPriceExceptions(const core::Session& s, int customer);
-std::vector<CustomerPriceException> decodePriceExceptions(std::string_view bytes, const std::string& fileName);
+// Throws core::RuntimeError naming the file when it cannot be read or is
+// damaged (an entry cut short, a number beyond its type: value 1 a 16-bit
+// whole number, values 4 to 6 Singles); with keepDamage, a damaged file
+// gives the entries before the damage and the message in `damage`.
+PriceExceptionFile readPriceExceptions(const core::Session& s, int customer, bool keepDamage = false);
+std::vector<CustomerPriceException> decodePriceExceptions(std::string_view bytes, const std::string& fileName,
+                                                          std::string* damage = nullptr);
 
 // The first entry (in file order) of each item record number, and of each
 // item number compared over its first 15 characters (padded with blanks,
@@ -92,7 +101,8 @@ enum class ExceptionForm {
 };
 
 // The bytes of one entry in the given form. Throws core::RuntimeError
-// (Overflow) when a masked value 1 is no 16-bit whole number.
+// (Overflow, core::checkNumberValue) when a masked value would not read
+// back: value 1 no 16-bit whole number, values 4 to 6 beyond a Single.
 std::string encodePriceException(const CustomerPriceException& e, ExceptionForm form);
 
 // Replaces customer n's file with `bytes` (through a temporary file renamed

@@ -108,8 +108,6 @@ void Form34PayrollOptions::Load() {
     get("Text6").text = b.companyCityStateZip;
     get("Text7").text = b.companyPhone;
     get("Text10").text = b.checkNumber;
-    for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text10"})
-        get(box).caret = 0;  // typing goes in before the value shown
     for (const std::string& p : read.problems) program().messageBox(p, "File Status Query");
 }
 

@@ -140,7 +140,6 @@ void Form53PayCalculation::Load() {
     if (shown_) {
         employeeNumber_ = static_cast<int16_t>(next.number);
         get("Text1").text = next.record.Name.str();
-        get("Text1").caret = 0;
     } else {
         // Past the last employee: the number stays past the file.
         employeeNumber_ = static_cast<int16_t>(std::min(employeeCount(session()) + 1, 32767));

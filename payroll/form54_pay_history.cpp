@@ -90,7 +90,6 @@ void Form54PayHistory::pickEmployee() {
             plat::Control& box = get(row.boxes[static_cast<std::size_t>(c)]);
             box.text = historyBoxText(r.PayHistory[static_cast<std::size_t>(row.historyRow - 1)]
                                                   [static_cast<std::size_t>(c)]);
-            box.caret = 0;
         }
 }
 

@@ -492,7 +492,6 @@ void Form79Employees::pickForChange() {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         plat::Control& box = get(boxes[i]);
         box.text = texts[i];
-        box.caret = 0;  // the box shows the start of its text
     }
     get("Option3").value = r.DeductionKind == "%" ? 1 : 0;
     get("Option4").value = r.DeductionKind == "$" ? 1 : 0;
@@ -551,7 +550,6 @@ void Form79Employees::pickForDelete() {
     for (std::size_t i = 0; i < kDeleteRows.size(); ++i) {
         plat::Control& box = get(kDeleteRows[i].box);
         box.text = texts[i];
-        box.caret = 0;
     }
     markDeleteStep(2);
     get("DeleteEntry").SetFocus();

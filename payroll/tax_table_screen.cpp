@@ -124,7 +124,6 @@ void TaxTableScreen::Load() {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         plat::Control& box = get(boxes[i]);
         box.text = i < read.values.size() ? core::generalText(read.values[i]) : "0";
-        box.caret = 0;  // typing goes in before the value shown
     }
     if (!read.missing && !read.whole(design_.shape)) {
         std::string why = read.problem.empty() ? design_.fileName + ": input past end of file" : read.problem;

@@ -52,15 +52,21 @@ std::string Control::listText() const {
 
 void Control::PlaySoundFile(const std::string& name) { form_->program().playSound(name); }
 
+int Control::caret() const {
+    if (text.sets() != caretSets_ || text != caretText_) return 0;  // set by code since: the start
+    return std::min(caret_, static_cast<int>(text.size()));
+}
+
+void Control::setCaret(int at) {
+    caret_ = std::clamp(at, 0, static_cast<int>(text.size()));
+    caretText_ = text;
+    caretSets_ = text.sets();
+}
+
 void Control::insertAtCaret(const std::string& s) {
-    if (caret < 0 || caret >= static_cast<int>(text.size())) {
-        // At the end: the caret stays at the end (an explicit one moves there).
-        text += s;
-        if (caret >= 0) caret = static_cast<int>(text.size());
-        return;
-    }
-    text.insert(static_cast<std::size_t>(caret), s);
-    caret += static_cast<int>(s.size());
+    const int at = caret();
+    text.insert(static_cast<std::size_t>(at), s);
+    setCaret(at + static_cast<int>(s.size()));
 }
 
 void Control::setTab(int n) {
@@ -125,11 +131,25 @@ bool Control::canTakeFocus() const {
     case Kind::OptionButton:
     case Kind::CommandButton:
     case Kind::Button3D:
-    case Kind::Ribbon:
     case Kind::Check3D:
     case Kind::TabStrip:
     case Kind::PageButton:
         return enabled && shownOnScreen();
+    case Kind::Ribbon:
+        return (Click || MouseDown) && enabled && shownOnScreen();
+    default:
+        return false;
+    }
+}
+
+bool Control::pressable() const {
+    switch (kind_) {
+    case Kind::CommandButton:
+    case Kind::Button3D:
+    case Kind::Ribbon:
+    case Kind::PageButton:
+    case Kind::Check3D:
+        return Click || MouseDown;
     default:
         return false;
     }

@@ -11,6 +11,33 @@ namespace plat {
 
 class Form;
 
+// The text of a text box: a string that counts the times code sets it
+// whole, so that the box puts its caret at the start of a text set by code
+// (Control::caret), the same text set again included. The platform's own
+// typing edits it in place and is not counted.
+class BoxText : public std::string {
+public:
+    using std::string::string;
+    BoxText() = default;
+    BoxText(const BoxText&) = default;
+    BoxText(const std::string& s) : std::string(s) {}
+    BoxText(std::string&& s) : std::string(std::move(s)) {}
+    BoxText& operator=(const BoxText& s) {
+        std::string::operator=(s);
+        ++sets_;
+        return *this;
+    }
+    template <class T> BoxText& operator=(T&& v) {
+        std::string::operator=(std::forward<T>(v));
+        ++sets_;
+        return *this;
+    }
+    unsigned sets() const { return sets_; }
+
+private:
+    unsigned sets_ = 0;
+};
+
 enum class Kind {
     Label,
     TextBox,
@@ -62,7 +89,7 @@ public:
     int tabIndex = 0;       // tab order (set at creation; lower first)
 
     // Properties.
-    std::string text;       // text boxes; the selected row's text is listText()
+    BoxText text;           // text boxes; the selected row's text is listText()
     std::string caption;    // labels, buttons, ribbons, check boxes, frames, form-like controls
     bool visible = true;
     bool enabled = true;
@@ -104,11 +131,6 @@ public:
     int fillColour = 0;
     int fillStyle = 1;
     int borderColour = -1;
-    int caret = -1;                 // insertion point in text; -1 = end of text (stays at the end as text grows)
-    // A 3-D check box whose press runs a step: Space or Enter with the
-    // focus on it presses it as the mouse does (MouseDown, the change,
-    // Click). Without it the space bar changes the box with no MouseDown.
-    bool pressedByKeys = false;
 
     // Events.
     std::function<void()> Click, MouseDown, MouseEnter, MouseExit, Change, Timer;
@@ -123,6 +145,16 @@ public:
     int ListCount() const { return static_cast<int>(rows.size()); }
     std::string listText() const;  // text of the selected row, "" when none
     void PlaySoundFile(const std::string& name);
+    // The caret of a text box: where typing goes in, from 0 (before the
+    // first character) to the text's length. When code sets `text`, the
+    // caret goes to the start of it, as the legacy boxes do, so typing goes
+    // in before the old text: the box finds its text changed by code the
+    // next time the caret is asked for. Typing, the keys that move the
+    // caret, a click (Qt) and setCaret place it; a focus change leaves it
+    // where it was.
+    int caret() const;
+    void setCaret(int at);  // clamped to the text
+    // Inserts at the caret and puts the caret after what went in.
     void insertAtCaret(const std::string& s);
     void setTab(int n);            // sets the page and raises Click, as a choice by code does
     // The rows a text box shows: a multi-line box breaks at CR LF and, with
@@ -136,7 +168,14 @@ public:
 
     // Visible on screen: itself, its containers, and its tab page chosen.
     bool shownOnScreen() const;
+    // Enabled and shown; a ribbon without a press handler (a blinking
+    // title) takes no focus.
     bool canTakeFocus() const;
+    // A button, 3-D button, ribbon, page button or 3-D check box with a
+    // press handler (MouseDown or Click): it takes the focus by Tab, after
+    // the controls of the tab order when it is not one of them, and Space
+    // or Enter presses it with the mouse's events.
+    bool pressable() const;
 
     // Timers: when the count started (virtual milliseconds). The count
     // starts again when the timer is switched on or its interval changes.
@@ -149,6 +188,9 @@ private:
     Kind kind_;
     std::string name_;
     int index_;
+    int caret_ = 0;
+    std::string caretText_;  // the text when the caret was last placed,
+    unsigned caretSets_ = 0; // and its count of sets by code then
 };
 
 } // namespace plat

@@ -111,10 +111,19 @@ void Form::setFocus(Control* c) {
 }
 
 std::vector<Control*> Form::tabOrder() const {
-    std::vector<Control*> out;
-    for (const auto& c : controls)
-        if (c->tabStop && c->canTakeFocus()) out.push_back(c.get());
+    std::vector<Control*> out, buttons;
+    for (const auto& c : controls) {
+        if (!c->canTakeFocus()) continue;
+        if (c->tabStop) out.push_back(c.get());
+        else if (c->pressable()) buttons.push_back(c.get());
+    }
     std::stable_sort(out.begin(), out.end(), [](Control* a, Control* b) { return a->tabIndex < b->tabIndex; });
+    // Buttons left out of the tab order follow the rest, by their places on
+    // the form: top to bottom, then left to right.
+    std::stable_sort(buttons.begin(), buttons.end(), [](Control* a, Control* b) {
+        return a->rect.top != b->rect.top ? a->rect.top < b->rect.top : a->rect.left < b->rect.left;
+    });
+    out.insert(out.end(), buttons.begin(), buttons.end());
     return out;
 }
 

@@ -446,11 +446,11 @@ void Program::landKey(Control& c, int ascii) {
     if (c.kind() != Kind::TextBox || c.locked) return;
     int size = static_cast<int>(c.text.size());
     if (ascii == key::Backspace) {
-        int at = c.caret < 0 || c.caret > size ? size : c.caret;
+        int at = c.caret();
         if (at == 0) return;
         int n = c.multiLine && lineBreakAt(c.text, at - 2) ? 2 : 1;  // a line break goes whole
         c.text.erase(static_cast<std::size_t>(at - n), static_cast<std::size_t>(n));
-        if (c.caret >= 0) c.caret = at - n;
+        c.setCaret(at - n);
     } else if (ascii == key::Enter) {
         if (!c.multiLine) return;
         if (c.maxLength > 0 && size + 2 > c.maxLength) return;
@@ -487,23 +487,25 @@ void Program::defaultKeyAction(Control& c, int keyCode, int shift) {
     }
     case Kind::TextBox: {
         int size = static_cast<int>(c.text.size());
-        int at = c.caret < 0 || c.caret > size ? size : c.caret;
+        int at = c.caret();
         // In a multi-line box Home and End keep to the line of the caret,
         // and the arrows and Delete take a CR LF as one step.
         bool lines = c.multiLine;
-        if (keyCode == key::Home) at = lines ? lineStart(c.text, at) : 0;
-        else if (keyCode == key::End) at = lines ? lineEnd(c.text, at) : size;
+        // (with Ctrl, to the start or the end of the whole text).
+        bool line = lines && !(shift & key::CtrlMask);
+        if (keyCode == key::Home) at = line ? lineStart(c.text, at) : 0;
+        else if (keyCode == key::End) at = line ? lineEnd(c.text, at) : size;
         else if (keyCode == key::Left) at = std::max(0, at - (lines && lineBreakAt(c.text, at - 2) ? 2 : 1));
         else if (keyCode == key::Right) at = std::min(size, at + (lines && lineBreakAt(c.text, at) ? 2 : 1));
         else if (keyCode == key::Delete) {
             if (!c.locked && at < size) {
                 c.text.erase(static_cast<std::size_t>(at), lines && lineBreakAt(c.text, at) ? 2 : 1);
-                if (c.caret >= 0) c.caret = at;
+                c.setCaret(at);
                 raiseEvent(c.Change);
             }
             return;
         } else return;
-        c.caret = at >= size ? -1 : at;
+        c.setCaret(at);
         return;
     }
     case Kind::TabStrip: {
@@ -513,12 +515,6 @@ void Program::defaultKeyAction(Control& c, int keyCode, int shift) {
         return;
     }
     case Kind::CheckBox:
-    case Kind::Check3D:
-        if (c.kind() == Kind::Check3D && c.pressedByKeys && (keyCode == key::Space || keyCode == key::Enter) &&
-            !(shift & key::AltMask)) {
-            pressAsMouse(c);
-            return;
-        }
         if (keyCode != key::Space) return;
         c.value = c.value != 0 ? 0 : 1;
         raiseEvent(c.Click);
@@ -531,10 +527,38 @@ void Program::defaultKeyAction(Control& c, int keyCode, int shift) {
         raiseEvent(c.Click);
         return;
     default:
-        if (isButton(c.kind()) && (keyCode == key::Space || keyCode == key::Enter) && !(shift & key::AltMask))
-            raiseEvent(c.Click);
+        if ((isButton(c.kind()) || c.kind() == Kind::Check3D) && (keyCode == key::Space || keyCode == key::Enter) &&
+            !(shift & key::AltMask))
+            press(c);
         return;
     }
+}
+
+// A button, ribbon or 3-D check box pressed, by the mouse or the keyboard:
+// MouseDown, the change (a 3-D check box: nonzero -> 0, 0 -> 1; a ribbon:
+// nonzero -> 0, 0 -> -1), then Click, while the form and the control last.
+void Program::press(Control& c) {
+    Form& f = c.form();
+    int gen = f.generation_;
+    raiseEvent(c.MouseDown);
+    if (!f.loaded_ || f.generation_ != gen || !c.enabled) return;
+    switch (c.kind()) {
+    case Kind::CheckBox:
+    case Kind::Check3D:
+        c.value = c.value != 0 ? 0 : 1;
+        break;
+    case Kind::Ribbon:
+        c.value = c.value != 0 ? 0 : -1;
+        break;
+    case Kind::OptionButton:
+        for (auto& o : f.controls)
+            if (o->kind() == Kind::OptionButton && o->container == c.container) o->value = 0;
+        c.value = -1;
+        break;
+    default:
+        break;
+    }
+    raiseEvent(c.Click);
 }
 
 // Alt with a letter: the control whose caption has that access key acts as
@@ -675,38 +699,12 @@ void Program::mouseDown(Control& c) {
 
 void Program::click(Control& c) {
     if (!usable(c)) return;
-    run([&] {
-        if (c.canTakeFocus()) c.form().setFocus(&c);
-        pressAsMouse(c);
-    });
-}
-
-// MouseDown, then the change a click makes, then Click (none when the
-// MouseDown handler unloaded the form or disabled the control).
-void Program::pressAsMouse(Control& c) {
     Form& f = c.form();
-    int gen = f.generation_;
-    raiseEvent(c.MouseDown);
-    if (!f.loaded_ || f.generation_ != gen || !c.enabled) return;
-    switch (c.kind()) {
-    case Kind::CheckBox:
-    case Kind::Check3D:
-        c.value = c.value != 0 ? 0 : 1;
-        break;
-    case Kind::Ribbon:
-        c.value = c.value != 0 ? 0 : -1;
-        break;
-    case Kind::OptionButton:
-        for (auto& o : f.controls)
-            if (o->kind() == Kind::OptionButton && o->container == c.container) o->value = 0;
-        c.value = -1;
-        break;
-    case Kind::TabStrip:
-        return;  // a page is chosen by its tab (chooseTab)
-    default:
-        break;
-    }
-    raiseEvent(c.Click);
+    run([&] {
+        if (c.canTakeFocus()) f.setFocus(&c);
+        if (c.kind() != Kind::TabStrip) return press(c);
+        raiseEvent(c.MouseDown);  // a page is chosen by its tab (chooseTab)
+    });
 }
 
 void Program::hover(Control& c) {

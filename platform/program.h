@@ -10,13 +10,15 @@
 // none); the handler may change the code or set it to 0 to swallow the key;
 // then the character lands in a text box: at the caret, not past MaxLength,
 // not in a Locked box; Backspace erases before the caret; Enter makes CR LF
-// in a multi-line box and nothing in a single-line one. A click raises
-// MouseDown, then changes the control (a check box: nonzero -> 0, 0 -> 1; an
-// option button: chosen, the others of its container cleared), then Click.
-// The space bar changes a focused check box without a MouseDown (a 3-D
-// check box marked pressedByKeys takes Space or Enter as a click: MouseDown,
-// the change, Click); Alt with a caption's access key acts as the keyboard
-// does on that control. A list
+// in a multi-line box and nothing in a single-line one. Text set by code
+// puts the caret at its start (Control::caret). A click raises MouseDown,
+// then changes the control (a check box: nonzero -> 0, 0 -> 1; an option
+// button: chosen, the others of its container cleared), then Click. The
+// space bar changes a focused check box without a MouseDown; Space or Enter
+// on a focused button, 3-D button, ribbon, page button or 3-D check box
+// presses it as the mouse does (MouseDown, the change, Click); Tab reaches
+// every such control with a press handler (Form::tabOrder). Alt with a
+// caption's access key acts as the keyboard does on that control. A list
 // raises Click also when the keyboard moves its selection (an arrow into a
 // list with nothing selected chooses row 0); picking a row with the mouse
 // selects it, then MouseDown, then Click. A tab change raises Click after the
@@ -171,9 +173,9 @@ private:
     void loadForm(Form& f, bool show);
     void unloadForm(Form& f);
     void keystroke(Control& c, int keyCode, int shift, int ascii);
+    void press(Control& c);
     void landKey(Control& c, int ascii);
     void defaultKeyAction(Control& c, int keyCode, int shift);
-    void pressAsMouse(Control& c);
     void accessKey(Form& f, int keyCode);
     void moveFocus(Control& c, int step);
     Control* typingTarget(Form& origin, const Form* frontBefore) const;

@@ -68,9 +68,7 @@ void WorksheetPage::buildRows(int titleTop) {
 }
 
 void WorksheetPage::setBox(const char* name, std::string text) {
-    plat::Control& box = get(name);
-    box.text = std::move(text);
-    box.caret = 0;
+    get(name).text = std::move(text);
 }
 
 void WorksheetPage::itemKey(int pageRow, int& k) {

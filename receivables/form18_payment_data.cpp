@@ -61,6 +61,7 @@ void Form18PaymentData::listLog() {
     for (const std::string& row : listing.rows) list.AddItem(row);
     get("Text1").text = core::formatNumber(listing.payments, kTotalMask);
     get("Text2").text = core::formatNumber(listing.discounts, kTotalMask);
+    if (!listing.damage.empty()) refuse(listing.damage, "File Status Query");
 }
 
 } // namespace receivables

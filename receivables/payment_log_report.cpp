@@ -18,7 +18,7 @@ void blankLine(plat::Printer& pr) { plat::printReportLine(pr, {{1, " "}}); }
 
 PaymentLogListing paymentLogListing(const core::Session& s) {
     PaymentLogListing out;
-    for (const core::LoggedPayment& e : core::readPaymentLog(s)) {
+    for (const core::LoggedPayment& e : core::readPaymentLog(s, &out.damage)) {
         out.rows.push_back(e.CustomerName + plat::blanks(6) + core::formatText(e.InvoiceNumber, kInvoiceMask) +
                            plat::blanks(7) + e.PaymentDate + plat::blanks(6) +
                            core::formatNumber(e.DiscountAmount, "000000.00") + plat::blanks(5) +

@@ -18,10 +18,14 @@ namespace receivables {
 // the discount through "000000.00" and 5 blanks, the payment through
 // "000000.00"), and the totals of the payments and the discounts, summed in
 // double precision.
+// A damaged log lists the entries before the damage and names it in
+// `damage` ("PAYDATA.DAT: entry 3 ends before its 5 values"); the printout
+// of a damaged log throws that error before the job starts.
 struct PaymentLogListing {
     std::vector<std::string> rows;
     double payments = 0;
     double discounts = 0;
+    std::string damage;
 };
 PaymentLogListing paymentLogListing(const core::Session& s);
 

@@ -27,7 +27,6 @@ void Form29CompanyItemHistory::build() {
         box.value = kTrue;
         box.fontName = "MS Sans Serif";
         box.fontBold = true;
-        box.pressedByKeys = true;
         box.MouseEnter = [&box] { box.fontSize = 10; };
         box.MouseExit = [&box] { box.fontSize = 8; };
     }

@@ -45,7 +45,6 @@ void Form31CustomerSalesMoney::build() {
                          Box{"PrintSelectedCustomer", "Print Selected Customer", 3660},
                          Box{"PrintAllCustomers", "Print All Customers", 4200}}) {
         receivables::addPressBox(*this, b.name, b.caption, {4440, b.top, 3000, 495}, 8, 10, {});
-        get(b.name).pressedByKeys = true;
     }
     get("PrintAllItems").MouseDown = [this] { printAllItems(); };
     get("PrintSelectedItems").Click = [this] { openItemRange(); };

@@ -29,7 +29,6 @@ void Form33VendorPurchases::build() {
         box.value = kTrue;
         box.fontName = "MS Sans Serif";
         box.fontBold = true;
-        box.pressedByKeys = true;
         box.MouseEnter = [&box] { box.fontSize = 10; };
         box.MouseExit = [&box] { box.fontSize = 8; };
     }

@@ -58,7 +58,6 @@ plat::Control& rankBox(plat::Form& f, const char* name, const char* caption, pla
     box.fontSize = 8.25;
     box.fontBold = true;
     box.foreColour = 0xFFFFFF;
-    box.pressedByKeys = true;
     return box;
 }
 

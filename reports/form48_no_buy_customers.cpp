@@ -62,7 +62,6 @@ void Form48NoBuyCustomers::buildOptions() {
         box.value = kTrue;
         box.fontBold = true;
         box.fontSize = 8;
-        box.pressedByKeys = true;
         const int large = i < 3 ? 12 : 10;
         box.MouseEnter = [&box, large] { box.fontSize = large; };
         box.MouseExit = [&box] { box.fontSize = 8; };

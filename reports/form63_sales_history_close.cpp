@@ -46,7 +46,6 @@ void Form63SalesHistoryClose::build() {
         box.value = kTrue;
         box.fontSize = 10;
         box.fontBold = true;
-        box.pressedByKeys = true;
         box.MouseEnter = [&box] { box.fontSize = 12; };
         box.MouseExit = [&box] { box.fontSize = 10; };
         // Any press of a mouse button on the box runs its close.

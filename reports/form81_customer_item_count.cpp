@@ -34,7 +34,6 @@ void Form81CustomerItemCount::build() {
                          Box{"PrintByRange", "By range for chosen customer", 2400},
                          Box{"AllForAll", "All items for all customers", 3000}}) {
         receivables::addPressBox(*this, b.name, b.caption, {4440, b.top, 3000, 495}, 8, 10, {});
-        get(b.name).pressedByKeys = true;
     }
     get("AllForChosen").MouseDown = [this] { printChosen(); };
     get("PrintByRange").MouseDown = [this] { openRange(); };

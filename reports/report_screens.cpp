@@ -53,7 +53,6 @@ void blankRangeBoxes(plat::Form& f) {
     for (const char* name : {"Text1", "Text2"}) {
         plat::Control& box = f.get(name);
         box.text = " ";
-        box.caret = 0;  // typing goes in before the blank
     }
 }
 

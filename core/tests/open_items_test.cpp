@@ -207,10 +207,32 @@ TEST_F(OpenItems, ThePaymentLogAppendsFiveValuesAndReadsThemBack) {
     EXPECT_EQ(log[1].InvoiceNumber, "12345");
     EXPECT_EQ(log[1].PaymentAmount, -15.5f);
 
-    // Cut inside an entry: named. Emptied: 0 bytes, also when missing.
-    testsupport::put(folder.path() / "PAYDATA.DAT", "HARBOR SUPPLY\r\n2001\r\n");
-    EXPECT_EQ(testsupport::errorOf([&] { readPaymentLog(s); }).message(),
-              "PAYDATA.DAT: ends inside a payment (5 values each)");
+    // Damaged: named, read up to the damage; a payment is appended all the
+    // same (the log's entries are never rewritten) and the damage is named
+    // again.
+    // Emptied: 0 bytes, also when missing.
+    const std::string whole = testsupport::bytesOf(folder.path() / "PAYDATA.DAT");
+    const struct {
+        std::string tail;
+        const char* message;
+    } damaged[] = {
+        {"HARBOR SUPPLY\r\n2001\r\n", "PAYDATA.DAT: ends inside a payment (5 values each)"},
+        {"HARBOR SUPPLY\r\n2001\r\n04-21-2026\r\n1", "PAYDATA.DAT: ends inside a payment (5 values each)"},
+        {"HARBOR SUPPLY\r\n2001\r\n04-21-2026\r\n1E39\r\n0\r\n", "PAYDATA.DAT: entry 3, value 4 is out of range"},
+        {"SMITH, JONES\r\n2001\r\n04-21-2026\r\n10\r\n0\r\n", "PAYDATA.DAT: ends inside a payment (5 values each)"},
+    };
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.message);
+        testsupport::put(folder.path() / "PAYDATA.DAT", whole + d.tail);
+        EXPECT_EQ(testsupport::errorOf([&] { readPaymentLog(s); }).message(), d.message);
+        std::string damage;
+        EXPECT_GE(readPaymentLog(s, &damage).size(), 2u);
+        EXPECT_EQ(damage, d.message);
+        appendPaymentEntry(s, {"HARBOR SUPPLY", "2002", "04-22-2026", "5", "0"});
+        EXPECT_EQ(testsupport::bytesOf(folder.path() / "PAYDATA.DAT"),
+                  whole + d.tail + "HARBOR SUPPLY            \r\n2002\r\n04-22-2026\r\n5\r\n0\r\n");
+        EXPECT_EQ(testsupport::errorOf([&] { readPaymentLog(s); }).file(), "PAYDATA.DAT");
+    }
     emptyPaymentLog(s);
     EXPECT_EQ(fs::file_size(folder.path() / "PAYDATA.DAT"), 0u);
     fs::remove(folder.path() / "PAYDATA.DAT");

@@ -179,6 +179,81 @@ TEST(SeqWriter, TextsWithCommasReadBackWholeAndLaterValuesStayInPlace) {
     EXPECT_TRUE(r.atEnd());
 }
 
+// What a writer is about to write reads back: numbers are checked against
+// their type by the readers' rule, texts with commas and line breaks come
+// back whole.
+TEST(SeqWriter, WhatIsWrittenReadsBack) {
+    struct Number {
+        const char* text;
+        SeqNumber type;
+        const char* refused;  // nullptr: it fits
+    };
+    const Number numbers[] = {
+        {"123456789012345678901234567890123456789012345", SeqNumber::Single,
+         "Overflow: 123456789012345678901234567890123456789012345 does not fit a single-precision number"},
+        {"3.4E+38", SeqNumber::Single, nullptr},
+        {"1E39", SeqNumber::Single, "Overflow: 1E39 does not fit a single-precision number"},
+        {"9.9.00", SeqNumber::Single, nullptr},  // its leading number, 9.9
+        {"40000", SeqNumber::Integer, "Overflow: 40000 does not fit a whole number"},
+        {"-32768", SeqNumber::Integer, nullptr},
+        {"see bill", SeqNumber::Integer, nullptr},  // no number: 0
+        {"1E400", SeqNumber::Single, "Overflow: 1E400 does not fit a single-precision number"},
+    };
+    for (const Number& n : numbers) {
+        SCOPED_TRACE(n.text);
+        if (!n.refused) {
+            EXPECT_NO_THROW(checkNumberValue(n.text, n.type));
+            continue;
+        }
+        try {
+            checkNumberValue(n.text, n.type);
+            ADD_FAILURE() << "not refused";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::Overflow);
+            EXPECT_EQ(e.message(), n.refused);
+        }
+    }
+
+    const std::string texts[] = {"RUSH\r\nFRAGILE", "one\ntwo", "cr\ronly", "A, B", "plain"};
+    SeqWriter w;
+    for (const std::string& t : texts) w.text(t).number(7);
+    EXPECT_EQ(SeqWriter().text("RUSH\r\nFRAGILE").bytes(), "\"RUSH\r\nFRAGILE\"\r\n");
+    SeqReader r(w.bytes(), "NOTES.DAT");
+    for (const std::string& t : texts) {
+        EXPECT_EQ(r.readText(), t);
+        EXPECT_EQ(r.readInteger(), 7) << "after " << t;
+    }
+    EXPECT_TRUE(r.atEnd());
+}
+
+// A file of entries names the entry where it is damaged.
+TEST(SeqReader, AnEntryCutShortOrOutOfRangeIsNamedByItsNumber) {
+    struct Case {
+        const char* bytes;
+        const char* message;
+    } cases[] = {
+        {" 1 \r\nA\r\n 2 \r\nB\r\n 3 \r\n", "Expenses.Dat: entry 3 ends before its 2 values"},
+        {" 1 \r\nA\r\n 99999 \r\nB\r\n", "Expenses.Dat: entry 2, value 1 is out of range"},
+    };
+    for (const Case& c : cases) {
+        SeqReader r(c.bytes, "Expenses.Dat");
+        int whole = 0;
+        try {
+            while (!r.atEnd()) {
+                r.beginEntry(2);
+                r.readInteger();
+                r.readText();
+                ++whole;
+            }
+            ADD_FAILURE() << c.bytes;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::BadRecord);
+            EXPECT_EQ(e.message(), c.message);
+        }
+        EXPECT_GE(whole, 1);
+    }
+}
+
 // Random and cut-short bytes: every read either gives a value or throws the
 // system's RuntimeError; each value takes at least one byte, so the reads
 // always come to the end. Run under the address sanitizer as well.

@@ -160,7 +160,7 @@ TEST_F(FaxTest, MessagesGoInAtTheInsertionPoint) {
     installFake();
     program->show("Form54");
     ctl("Text1").text = "AB";
-    ctl("Text1").caret = 1;
+    ctl("Text1").setCaret(1);
     press("1050");
     const std::string& t = ctl("Text1").text;
     EXPECT_EQ(t.substr(0, 22), "AConverting 1050.inv\r\n");

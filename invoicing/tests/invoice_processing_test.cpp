@@ -518,13 +518,18 @@ TEST(InvoiceTransactionsTest, TextsAsGivenReadBackAtTheReadersWidths) {
     const std::string bytes = invoicing::encodeInvoiceTransaction({" 1050", "03-15-2024", "SMITH, JOHN", "53.00", "JD"}) +
                               invoicing::encodeInvoiceTransaction({"1051", "3-16-2024", "ACME SUPPLY", "7", ""});
     EXPECT_EQ(bytes, " 1050\r\n03-15-2024\r\n\"SMITH, JOHN\"\r\n53.00\r\nJD\r\n1051\r\n3-16-2024\r\nACME SUPPLY\r\n7\r\n\r\n");
-    // The reader drops the blanks around a value; the last entry, cut
-    // after its balance, reads its salesperson empty.
-    std::vector<invoicing::InvoiceTransaction> all =
-        invoicing::decodeInvoiceTransactions(bytes.substr(0, bytes.size() - 2), "INVOICE.DAT");
+    // The reader drops the blanks around a value; an empty salesperson is
+    // an empty line.
+    std::vector<invoicing::InvoiceTransaction> all = invoicing::decodeInvoiceTransactions(bytes, "INVOICE.DAT");
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0], (invoicing::InvoiceTransaction{"1050", "03-15-2024", "SMITH, JOHN              ", 53, "JD"}));
     EXPECT_EQ(all[1], (invoicing::InvoiceTransaction{"1051", "3-16-2024 ", "ACME SUPPLY              ", 7, "  "}));
+    // Without that line the last entry is cut short: named, never read as
+    // a salesperson left empty.
+    std::string damage;
+    all = invoicing::decodeInvoiceTransactions(bytes.substr(0, bytes.size() - 2), "INVOICE.DAT", &damage);
+    EXPECT_EQ(all.size(), 1u);
+    EXPECT_EQ(damage, "INVOICE.DAT: entry 2 ends before its 5 values");
 }
 
 } // namespace

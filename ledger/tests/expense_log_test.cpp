@@ -66,22 +66,25 @@ TEST(ExpenseLogBytes, EightLinesTextsCutOrPaddedAmountsAsTyped) {
     EXPECT_EQ(back[1], entry(2, 530, "PHONE", "abc", "12.5"));
 }
 
-TEST(ExpenseLogReading, StopsAtTheLastWholeEntry) {
+TEST(ExpenseLogReading, ADamagedFileIsNamedWithTheEntryAndReadUpToIt) {
     const std::string two = kRentBytes + kRentBytes;
     for (std::size_t cut : {kRentBytes.size() + 1, kRentBytes.size() + 20, two.size() - 5}) {
         SCOPED_TRACE(cut);
-        EXPECT_EQ(ledger::parseLog(two.substr(0, cut), "Expenses.Dat").size(), 1u);
+        std::string damage;
+        EXPECT_EQ(ledger::parseLog(two.substr(0, cut), "Expenses.Dat", &damage).size(), 1u);
+        EXPECT_EQ(damage, "Expenses.Dat: entry 2 ends before its 8 values");
+        EXPECT_EQ(testsupport::errorOf([&] { ledger::parseLog(two.substr(0, cut), "Expenses.Dat"); }).message(), damage);
     }
     // The last line without its line end, and LF line ends, still read.
     EXPECT_EQ(ledger::parseLog(two.substr(0, two.size() - 2), "Expenses.Dat").size(), 2u);
     EXPECT_EQ(ledger::parseLog(" 1\n 520\nRENT\nR-9\nA\nB\n1\n2\n", "Expenses.Dat").size(), 1u);
     EXPECT_TRUE(ledger::parseLog("", "Expenses.Dat").empty());
 
-    // A number beyond an Integer is an error naming the file, never a
-    // shorter log that a rewrite would then cut.
+    // A number beyond an Integer is an error naming the file and the entry,
+    // never a shorter log that a rewrite would then cut.
     core::RuntimeError e = testsupport::errorOf([&] { ledger::parseLog(kRentBytes + " 40000 \r\n" + kRentBytes.substr(7), "Expenses.Dat"); });
-    EXPECT_EQ(e.kind(), core::ErrorKind::Overflow);
-    EXPECT_EQ(e.file(), "Expenses.Dat");
+    EXPECT_EQ(e.kind(), core::ErrorKind::BadRecord);
+    EXPECT_EQ(e.message(), "Expenses.Dat: entry 2, value 1 is out of range");
 }
 
 TEST(ExpenseLogDeletion, DropsNumberZeroAndRenumbers) {
@@ -203,12 +206,15 @@ TEST_F(ExpenseLogFile, AnAdditionTakesTheCountPlusOne) {
     EXPECT_EQ(bytes("Expenses.Dat"), onFile + "\r\n" + ledger::logBytes({entry(4, 530, "D")}));
     EXPECT_EQ(ledger::readLog(log), *grown);
 
-    // A cut tail is not joined to the new entry: the file is written anew
-    // without it.
-    testsupport::put(log, kRentBytes + " 2 \r\n 520 \r\nHALF");
-    grown = appendToLog(entry(0, 530, "D"));
-    ASSERT_TRUE(grown);
-    EXPECT_EQ(bytes("Expenses.Dat"), ledger::logBytes({entry(1, 520, "RENT"), entry(2, 530, "D")}));
+    // A cut tail is neither joined to the new entry nor dropped: the
+    // addition and a rewrite are refused, the file left as it is.
+    const std::string damaged = kRentBytes + " 2 \r\n 520 \r\nHALF";
+    testsupport::put(log, damaged);
+    EXPECT_EQ(testsupport::errorOf([&] { appendToLog(entry(0, 530, "D")); }).message(),
+              "Expenses.Dat: entry 2 ends before its 8 values");
+    EXPECT_EQ(testsupport::errorOf([&] { rewriteLog({entry(1, 520, "RENT")}); }).message(),
+              "Expenses.Dat: entry 2 ends before its 8 values");
+    EXPECT_EQ(bytes("Expenses.Dat"), damaged);
 }
 
 TEST_F(ExpenseLogFile, AFullLogTakesNoMore) {

@@ -67,11 +67,13 @@ TEST(PriceExceptionForms, MaskedAndAsHeldEntriesAreWrittenExactly) {
               core::ErrorKind::Overflow);
 }
 
-TEST(PriceExceptionForms, BothFormsReadAlikeAndAnEntryCutShortIsNone) {
+TEST(PriceExceptionForms, BothFormsReadAlikeAndADamagedFileIsNamedWithTheEntry) {
     std::string masked = masters::encodePriceException(entry("3", "C3", "CHISEL", "5", "4.5", "0", "X,3"), ExceptionForm::Masked);
     std::string held = masters::encodePriceException(entry("3", "C3", "CHISEL", "5.00", "4.5", ".00", "X,3"), ExceptionForm::AsHeld);
     for (const std::string& bytes : {masked, held}) {
-        auto es = masters::decodePriceExceptions(bytes + "9\nQ9\n", "7.txt");  // LF lines, a last entry cut short
+        std::string damage;
+        auto es = masters::decodePriceExceptions(bytes + "9\nQ9\n", "custwks/7.txt", &damage);  // LF lines, a last entry cut short
+        EXPECT_EQ(damage, "custwks/7.txt: entry 2 ends before its 7 values");
         ASSERT_EQ(es.size(), 1u);
         EXPECT_EQ(es[0].itemRecord(), 3);
         EXPECT_EQ(es[0].ItemNumber, "C3");
@@ -81,10 +83,13 @@ TEST(PriceExceptionForms, BothFormsReadAlikeAndAnEntryCutShortIsNone) {
         EXPECT_EQ(core::padCut(es[0].SKU, 15), "X,3            ");
     }
     EXPECT_TRUE(masters::decodePriceExceptions("", "7.txt").empty());
-    // A number beyond its type is an error naming the file.
+    // Without a place for the damage, a damaged file is an error naming it:
+    // a number beyond its type, an entry cut short.
     auto e = testsupport::errorOf([] { masters::decodePriceExceptions("1\r\nA\r\nD\r\n1E39\r\n0\r\n0\r\nS\r\n", "7.txt"); });
-    EXPECT_EQ(e.kind(), core::ErrorKind::Overflow);
-    EXPECT_EQ(e.file(), "7.txt");
+    EXPECT_EQ(e.kind(), core::ErrorKind::BadRecord);
+    EXPECT_EQ(e.message(), "7.txt: entry 1, value 4 is out of range");
+    e = testsupport::errorOf([&] { masters::decodePriceExceptions(masked + "9\r\n", "7.txt"); });
+    EXPECT_EQ(e.message(), "7.txt: entry 2 ends before its 7 values");
 }
 
 TEST(PriceExceptionForms, TheFirstEntryOfAnItemWins) {

@@ -769,8 +769,7 @@ struct QtBackend::Impl : public QObject {
         case Kind::TextBox: {
             Layout l = layoutOf(c);
             bool changed = v.fresh || l.text != v.text;
-            int len = static_cast<int>(c.text.size());
-            int shown = l.at[static_cast<std::size_t>(c.caret < 0 || c.caret > len ? len : c.caret)];
+            int shown = l.at[static_cast<std::size_t>(c.caret())];
             if (v.line) {
                 if (changed) v.line->setText(l.text);
                 if (v.line->isReadOnly() != c.locked) v.line->setReadOnly(c.locked);
@@ -1103,13 +1102,10 @@ struct QtBackend::Impl : public QObject {
         Control& ctl = *c;
         if (v->edit && (code == key::Up || code == key::Down)) {
             Layout l = layoutOf(ctl);
-            int len = static_cast<int>(ctl.text.size());
             QTextCursor cur = v->edit->textCursor();
-            cur.setPosition(std::min(l.at[static_cast<std::size_t>(ctl.caret < 0 || ctl.caret > len ? len : ctl.caret)],
-                                     static_cast<int>(l.text.size())));
+            cur.setPosition(std::min(l.at[static_cast<std::size_t>(ctl.caret())], static_cast<int>(l.text.size())));
             cur.movePosition(code == key::Up ? QTextCursor::Up : QTextCursor::Down);
-            int at = l.textIndex(cur.position());
-            ctl.caret = at >= len ? -1 : at;
+            ctl.setCaret(l.textIndex(cur.position()));
             refreshAll();
         } else if (v->list && (code == key::PageUp || code == key::PageDown)) {
             int n = ctl.ListCount();
@@ -1207,9 +1203,7 @@ struct QtBackend::Impl : public QObject {
             if (release && left) {
                 bool inside = pressed == obj && target->rect().contains(pos);
                 pressed = nullptr;
-                int len = static_cast<int>(c->text.size());
-                int at = layoutOf(*c).textIndex(v.line ? v.line->cursorPosition() : v.edit->textCursor().position());
-                c->caret = at >= len ? -1 : at;
+                c->setCaret(layoutOf(*c).textIndex(v.line ? v.line->cursorPosition() : v.edit->textCursor().position()));
                 v.caret = -2;
                 if (inside) act([&] { p.click(*c); });
                 else act([&] { p.mouseDown(*c); });

@@ -90,25 +90,42 @@ TEST_F(Events, MaxLengthLockedAndMultiLine) {
     EXPECT_EQ(t.text, "ab\r\ncd\r\n");
 }
 
-TEST_F(Events, TypingInsertsAtTheCaretAndCodeSetTextKeepsTypingAtTheEnd) {
+TEST_F(Events, TypingInsertsAtTheCaretAndTextSetByCodePutsTheCaretAtItsStart) {
     Control& t = tracedBox([](Control& c) { c.KeyPress = nullptr; });
-    t.text = "HELLO";
+    t.text = "HELLO";  // set by code: typing goes in before it
+    EXPECT_EQ(t.caret(), 0);
     p.typeText(t, "!");
-    EXPECT_EQ(t.text, "HELLO!");
+    EXPECT_EQ(t.text, "!HELLO");
+    p.pressKey(t, key::End);
+    p.typeText(t, "?");
+    EXPECT_EQ(t.text, "!HELLO?");
     p.pressKey(t, key::Home);
     p.pressKey(t, key::Right);
     p.typeText(t, "x");
-    EXPECT_EQ(t.text, "HxELLO!");
+    EXPECT_EQ(t.text, "!xHELLO?");
     p.pressKey(t, key::Delete);
-    EXPECT_EQ(t.text, "HxLLO!");
+    EXPECT_EQ(t.text, "!xELLO?");
     p.pressKey(t, key::End);
     t.text = "NEW";  // set by code while the caret is at the end
     p.typeText(t, "s");
-    EXPECT_EQ(t.text, "NEWs");
-    t.caret = 1;
+    EXPECT_EQ(t.text, "sNEW");
+    // Ctrl+End and Backspaces clear a box that code filled.
+    t.text = "9.00";
+    p.pressKey(t, key::End, key::CtrlMask);
+    for (int i = 0; i < 4; ++i) p.pressKey(t, key::Backspace);
+    EXPECT_EQ(t.text, "");
+    // A focus change leaves the caret where it was.
+    t.text = "ABC";
+    p.pressKey(t, key::Right);
+    t.form().setFocus(nullptr);
+    t.SetFocus();
+    EXPECT_EQ(t.caret(), 1);
+    p.typeText(t, "-");
+    EXPECT_EQ(t.text, "A-BC");
+    t.setCaret(1);
     t.insertAtCaret(" 1");  // fax messages go in at the insertion point
     t.insertAtCaret(" 1");
-    EXPECT_EQ(t.text, "N 1 1EWs");
+    EXPECT_EQ(t.text, "A 1 1-BC");
 }
 
 // Multi-line boxes: Home and End keep to the caret's line; Left, Right,
@@ -143,23 +160,23 @@ TEST_F(Events, MultiLineKeysKeepToTheLineAndTakeALineBreakWhole) {
     });
     for (const Case& c : cases) {
         t.text = "ab\r\ncd\r\nef";
-        t.caret = c.from;
+        t.setCaret(c.from < 0 ? static_cast<int>(t.text.size()) : c.from);
         for (int k : c.keys) p.pressKey(t, k);
         std::string shown = t.text;
-        shown.insert(t.caret < 0 ? shown.size() : static_cast<std::size_t>(t.caret), "|");
+        shown.insert(static_cast<std::size_t>(t.caret()), "|");
         EXPECT_EQ(shown, c.text) << c.name;
     }
 
     // A single-line box keeps the whole text as its one line.
     t.multiLine = false;
     t.text = "ab\r\ncd";
-    t.caret = 5;
+    t.setCaret(5);
     p.pressKey(t, key::Home);
-    EXPECT_EQ(t.caret, 0);
+    EXPECT_EQ(t.caret(), 0);
     p.pressKey(t, key::Right);
     p.pressKey(t, key::Right);
     p.pressKey(t, key::Right);
-    EXPECT_EQ(t.caret, 3);
+    EXPECT_EQ(t.caret(), 3);
     p.pressKey(t, key::Delete);
     EXPECT_EQ(t.text, "ab\rcd");
 
@@ -167,12 +184,12 @@ TEST_F(Events, MultiLineKeysKeepToTheLineAndTakeALineBreakWhole) {
     t.multiLine = true;
     t.locked = true;
     t.text = "ab\r\ncd";
-    t.caret = 4;
+    t.setCaret(4);
     p.pressKey(t, bs);
     p.pressKey(t, key::Delete);
     EXPECT_EQ(t.text, "ab\r\ncd");
     p.pressKey(t, key::Left);
-    EXPECT_EQ(t.caret, 2);
+    EXPECT_EQ(t.caret(), 2);
 }
 
 TEST_F(Events, TypingFollowsTheFocusAsAPersonTypes) {
@@ -220,16 +237,16 @@ TEST_F(Events, TabMovesTheFocusInTabOrderSkippingLockedStopsAndHiddenControls) {
 
 class CheckBoxes : public ProgramTest {
 protected:
-    Control& box(Kind kind, int start) {
-        form("F", [this, kind, start](TestForm& f) {
+    Control& box(Kind kind, int start, const std::string& name = "F") {
+        form(name, [this, kind, start](TestForm& f) {
             Control& c = f.button(kind, "Check1", "&Print", {});
             c.value = start;
             c.MouseDown = [this, &c] { trace.push_back("down " + std::to_string(c.value)); };
             c.Click = [this, &c] { trace.push_back("click " + std::to_string(c.value)); };
             f.textBox("Text1", {});
         });
-        p.show("F");
-        return p.form("F").get("Check1");
+        p.show(name);
+        return p.form(name).get("Check1");
     }
 };
 
@@ -259,20 +276,28 @@ TEST_F(CheckBoxes, AValueSetByCodeStartsNothing) {
     EXPECT_TRUE(trace.empty());
 }
 
-TEST_F(CheckBoxes, TheSpaceBarChangesTheBoxWithoutAMouseDown) {
-    for (Kind k : {Kind::Check3D, Kind::CheckBox}) {
+// Space changes a standard check box without a MouseDown, and presses a
+// 3-D check box as the mouse does.
+TEST_F(CheckBoxes, TheSpaceBarChangesAStandardBoxAndPressesA3DBox) {
+    struct Case {
+        const char* form;
+        Kind kind;
+        std::vector<std::string> trace;
+    } cases[] = {
+        {"F", Kind::Check3D, {"down 0", "click 1", "down 1", "click 0"}},
+        {"G", Kind::CheckBox, {"click 1", "click 0"}},
+    };
+    for (const Case& k : cases) {
         trace.clear();
-        Control& c = box(k, 0);
+        Control& c = box(k.kind, 0, k.form);
         p.pressKey(c, key::Space);
         p.pressKey(c, key::Space);
-        EXPECT_EQ(trace, (std::vector<std::string>{"click 1", "click 0"})) << plat::kindName(k);
-        p.unload("F");
+        EXPECT_EQ(trace, k.trace) << plat::kindName(k.kind);
     }
 }
 
 TEST_F(CheckBoxes, ABoxPressedByKeysTakesSpaceOrEnterAsTheMouseDoes) {
     Control& c = box(Kind::Check3D, -1);
-    c.pressedByKeys = true;
     p.pressKey(c, key::Space);
     p.pressKey(c, key::Enter);
     p.pressKey(p.form("F").get("Text1"), 'P', key::AltMask);  // its access key: as the keyboard does
@@ -442,11 +467,14 @@ TEST_F(Events, HiddenAndDisabledControlsTakeNoEvents) {
     EXPECT_TRUE(trace.empty());
 }
 
-TEST_F(Events, AButtonActsOnMouseDownAndTheKeyboardClicksIt) {
+// Enter, Space and the access key press a button as the mouse does.
+TEST_F(Events, TheKeyboardPressesAButtonWithTheMouseEvents) {
     form("F", [this](TestForm& f) {
         Control& b = f.button(Kind::Button3D, "Command1", "&Go", {});
         b.MouseDown = [this] { trace.push_back("down"); };
         b.Click = [this] { trace.push_back("click"); };
+        Control& r = f.button(Kind::Ribbon, "Ribbon1", "Send", {});
+        r.MouseDown = [this, &r] { trace.push_back("ribbon down " + std::to_string(r.value)); };
         f.textBox("Text1", {});
     });
     p.show("F");
@@ -455,7 +483,51 @@ TEST_F(Events, AButtonActsOnMouseDownAndTheKeyboardClicksIt) {
     p.pressKey(f.get("Command1"), key::Enter);
     p.pressKey(f.get("Command1"), key::Space);
     p.pressKey(f.get("Text1"), 'G', key::AltMask);
-    EXPECT_EQ(trace, (std::vector<std::string>{"down", "click", "click", "click", "click"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"down", "click", "down", "click", "down", "click", "down", "click"}));
+    trace.clear();
+    p.pressKey(f.get("Ribbon1"), key::Enter);
+    p.click(f.get("Ribbon1"));
+    EXPECT_EQ(trace, (std::vector<std::string>{"ribbon down 0", "ribbon down -1"}));
+    EXPECT_EQ(f.get("Ribbon1").value, 0);
+}
+
+// Tab reaches every button with a press handler: those of the tab order
+// keep their places; those left out follow, top to bottom, then left to
+// right. A ribbon without a handler, and a button without one left out of
+// the order, take no focus by Tab.
+TEST_F(Events, TabReachesEveryButtonWithAPressHandler) {
+    form("F", [](TestForm& f) {
+        auto handler = [] {};
+        f.textBox("Text1", {});
+        Control& save = f.button(Kind::CommandButton, "Save", "Save", {100, 500, 10, 10});
+        save.Click = handler;
+        Control& exit = f.button(Kind::Button3D, "Exit", "Exit", {900, 100, 10, 10});
+        exit.Click = handler;
+        exit.tabStop = false;
+        Control& left = f.button(Kind::PageButton, "Left", "", {100, 100, 10, 10});
+        left.Click = handler;
+        left.tabStop = false;
+        Control& check = f.button(Kind::Check3D, "Check1", "", {100, 300, 10, 10});
+        check.MouseDown = handler;
+        check.tabStop = false;
+        f.button(Kind::Ribbon, "Title", "Blinking", {0, 0, 10, 10});  // no handler
+        f.button(Kind::CommandButton, "Idle", "", {0, 0, 10, 10}).tabStop = false;
+        Control& send = f.button(Kind::Ribbon, "Send", "Send", {0, 900, 10, 10});
+        send.MouseDown = handler;
+        send.tabStop = false;
+        f.listBox("List1", {});
+    });
+    p.show("F");
+    plat::Form& f = p.form("F");
+    std::vector<std::string> order;
+    for (Control* c : f.tabOrder()) order.push_back(c->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Text1", "Save", "List1", "Left", "Exit", "Check1", "Send"}));
+    p.pressKey(f.get("List1"), key::Tab);
+    EXPECT_EQ(f.focus()->name(), "Left");
+    p.pressKey(f.get("Text1"), key::Tab, key::ShiftMask);
+    EXPECT_EQ(f.focus()->name(), "Send");
+    p.click(f.get("Title"));
+    EXPECT_EQ(f.focus()->name(), "Send");
 }
 
 TEST(DisplayLines, AFixedPitchBoxWrapsAtItsWidthKeepingBlankRows) {

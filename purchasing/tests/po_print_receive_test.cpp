@@ -11,6 +11,7 @@
 #include "core/vendor_open_items.h"
 #include "core/write_step.h"
 #include "ledger/gl_accounts.h"
+#include "platform/keys.h"
 #include "purchasing/po_files.h"
 #include "purchasing/po_print_save.h"
 #include "purchasing/po_receive.h"
@@ -597,6 +598,7 @@ TEST_F(PoSteps, AnOrderFromTheMainGateIsReceivedWithoutPrintAndSave) {
     p.mouseDown(ctl("Form10", "EnterItems2"));
     p.typeText(ctl("Form24", "Text20"), "PL9\r2\r");
     p.click(ctl("Form24", "vaBtn2"));
+    p.pressKey(ctl("Form10", "Text69"), plat::key::End);
     p.typeText(ctl("Form10", "Text69"), "\b5\r");
     p.mouseDown(ctl("Form10", "ReviewItems"));
     p.click(ctl("Form24", "vaBtn2"));

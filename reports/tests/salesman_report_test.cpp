@@ -66,7 +66,7 @@ protected:
 TEST_F(SalesmanReport, ACodeFindsItsInvoicesWithTheFirstCustomersPercent) {
     customers({{"HARBOR SUPPLY", "12 "}, {"MAPLE DINER", "7.5"}, {"HARBOR SUPPLY", "50 "}}, "Customer.dat");
     invoices("INVOICE.DAT", invoicing::encodeInvoiceTransaction({"2046", "04-09-2026", "MAPLE DINER", "10", ""}) +
-                                "2047\r\n04-09-2026\r\nMAPLE DINER\r\n");
+                                invoicing::encodeInvoiceTransaction({"2047", "04-09-2026", "MAPLE DINER", "", ""}));
     const core::Session s = session();
     struct Case {
         const char* typed;

@@ -250,6 +250,12 @@ std::string Runner::query(const std::vector<Token>& a) {
         o << (f && f->focus() ? f->name() + "." + f->focus()->id() : std::string("(none)")) << "\n";
     } else if (q == "text") {
         o << escape(ctrlRef(arg(1)).text) << "\n";
+    } else if (q == "caret") {
+        // The text with "|" where the caret stands.
+        auto& c = ctrlRef(arg(1));
+        std::string t = c.text;
+        t.insert(static_cast<std::size_t>(c.caret()), "|");
+        o << escape(t) << "\n";
     } else if (q == "caption") {
         o << escape(ctrlRef(arg(1)).caption) << "\n";
     } else if (q == "value") {

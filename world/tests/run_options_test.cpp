@@ -70,7 +70,8 @@ TEST_F(WorldRunOptions, EnterWalksOnThroughTheRatesAndStopsInTheLast) {
     EXPECT_EQ(f.focus(), &f.get("Text16"));
     EXPECT_TRUE(program->isLoaded("Form34"));
     EXPECT_EQ(testsupport::snapshot(root), before);
-    // Letters stay as typed in the rate boxes.
+    // Letters stay as typed in the rate boxes (typed after the rate shown).
+    program->pressKey(f.get("Text13"), plat::key::End);
     program->typeText(f.get("Text13"), "x");
     EXPECT_EQ(f.get("Text13").text, "9x");
 }

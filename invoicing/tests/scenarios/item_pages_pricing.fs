@@ -65,6 +65,7 @@ expect log
 end
 
 # Row 6 with a name that matches no customer: one beep, the row unchanged.
+key Form22.Text14 End
 type Form22.Text14 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bNOBODY"
 type Form22.Text27 "widget\r"
 expect log

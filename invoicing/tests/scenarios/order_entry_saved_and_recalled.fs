@@ -414,6 +414,7 @@ set SavedInvoiceFileName "1042.inv"
 unload Form20
 unload Form46
 show Form8
+key Form8.Text14 End
 type Form8.Text14 "\b\b\b\b\b\b\b\b\b\b\bNOBODY"
 click Form8.ExitButton
 expect forms
@@ -447,6 +448,7 @@ YES
 end
 set NewInvoiceFlag "Y"
 show Form8
+key Form8.Text14 End
 type Form8.Text14 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bNOBODY"
 click Form8.ExitButton
 expect forms

@@ -21,6 +21,10 @@ end
 start
 print log
 menu Form1 "&Sell items" "Saved invoices"
+# Read out of step, the list ends inside its third entry: named on opening.
+expect messages
+File Status Query: INVPRINT.DAT: entry 3 ends before its 5 values
+end
 type Form53.Text2 "1042"
 mousedown Form53.DeleteINV
 expect messages

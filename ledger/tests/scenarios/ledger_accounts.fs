@@ -144,6 +144,7 @@ expect text Text6 "RENT                     "
 expect text Text7 "X"
 expect text Text4 ".00"
 expect focus Form78 "Form78.Text6"
+key Text6 End
 type Text6 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\boffice rent\r"
 expect focus Form78 "Form78.Text7"
 click SaveButton2
@@ -158,6 +159,7 @@ expect focus Form78 "Form78.Text5"
 # number not on file.
 type Text5 "510\r"
 expect text Text6 "WAGES                    "
+key Text6 End
 type Text6 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bsalaries"
 click SaveButton2
 type Text5 "777"
@@ -170,6 +172,7 @@ expect text Text6 ""
 
 # A range refusal on the Change page: the message and four empty boxes.
 type Text5 "101\r"
+key Text7 End
 type Text7 "\bl"
 click SaveButton2
 expect messages

@@ -91,7 +91,10 @@ end
 # amount after it moves one column right. The wages are set by hand.
 show Form42
 type Form42.Text22 "510\r"
-type Form42.Text5 "\b\b\b\b\b\b1000\r\b\b\b\b\b\b1000"
+key Form42.Text5 End
+type Form42.Text5 "\b\b\b\b\b\b1000\r"
+key Form42.Text6 End
+type Form42.Text6 "\b\b\b\b\b\b1000"
 click Form42.SaveButton
 unload Form42
 unload Form68

@@ -189,14 +189,20 @@ CUST # |         CUSTOMER                   |LEV.|  PHONE #     |   FAX #
 ------------------------------------------------------------------------------------------------
 end
 expect jobs "11"
-# City and No Alpha both clear: the screen lists the city, the printer
-# prints No Alpha.
+# The space bar presses No Alpha as the mouse does: the press ticks City,
+# so both the screen and the printer take No Alpha.
 focus Form15.CustNoSortAlpha
 key Form15.CustNoSortAlpha Space
+expect value Form15.CityCodeSort "1"
+expect value Form15.CustNoSortAlpha "0"
 menu Form15 "&Screen"
 expect list Form15.List1
+ACME TOOLS                 0001      1       217-555-0100    217-555-0101                                                         
+OPEN                       0002                                                                                                   
 BAKER BROS                 0003      2       281-555-0200    281-555-0201                                                         
 CARLTON MILLS              0004      3       281-555-0300                                                                         
+OPENSHAW FARMS             0005      1       918-555-0400    918-555-0401                                                         
+DELTA DEPOT                0006      9       217-555-0600    217-555-0601                                                         
 end
 menu Form15 "&Printer"
 expect job

@@ -167,19 +167,19 @@ CARLTON MILLS              0004      3       281-555-0300
 end
 expect messages
 end
-# With State and City both clear (the space bar changes a box without the
-# press that ticks the others), the state listing runs.
+# The space bar presses a box as the mouse does: the press ticks State
+# again and moves the focus to the input box, so City alone is chosen and
+# no city is "IL".
 click Form15.RefreshRibbon
 type Form15.Text1 "IL"
 click Form15.StateCodeSort
 focus Form15.CityCodeSort
 key Form15.CityCodeSort Space
-expect value Form15.StateCodeSort "0"
+expect value Form15.StateCodeSort "1"
 expect value Form15.CityCodeSort "0"
+expect focus "Form15.Text1"
 menu Form15 "&Screen"
 expect list Form15.List1
-ACME TOOLS                 0001      1       217-555-0100    217-555-0101                                                         
-DELTA DEPOT                0006      9       217-555-0600    217-555-0601                                                         
 end
 # A second click on the chosen box ticks it again: nothing is chosen.
 click Form15.RefreshRibbon

@@ -40,7 +40,9 @@ expect text Form60.Text6 "OPEN"
 expect text Form60.Text2 ""
 expect focus "Form60.Text4"
 type Form60.Text4 "2"
+key Form60.Text3 End
 type Form60.Text3 "\b\b\b\bH1"
+key Form60.Text6 End
 type Form60.Text6 "\b\b\b\bHAMMER"
 type Form60.Text5 "7.5"
 type Form60.Text10 "9.99"

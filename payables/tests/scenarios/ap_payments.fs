@@ -88,6 +88,7 @@ expect count file GLTRANS.DAT "21"
 # Invoice 5133: a payment that is no number, then none at all, is refused
 # with the focus in the payment box, and nothing is written.
 select Form9.List2 1
+key Form9.Text4 End
 type Form9.Text4 "\b\b\b\b\babc\r\r\r"
 expect messages
 Payment Query: Payment Must Be a Number
@@ -153,8 +154,10 @@ end
 # Backspace in check #1 goes back to the payment, in check #2 to the
 # alpha code.
 select Form9.List2 0
+key Form9.Text5 End
 type Form9.Text5 "\b"
 expect focus "Form9.Text4"
+key Form9.Text6 End
 type Form9.Text6 "\b"
 expect focus "Form9.Text15"
 
@@ -186,6 +189,7 @@ expect text Form9.Text3 ""
 type Form9.Text15 "n"
 select Form9.List1 0
 select Form9.List2 0
+key Form9.Text4 End
 type Form9.Text4 "\b\b\b\b\b\b25.5\r\r\r"
 expect text Form9.Text3 "25.50"
 

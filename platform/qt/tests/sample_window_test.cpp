@@ -272,7 +272,6 @@ TEST_F(QtSampleWindow, AccessKeysActThroughTheProgram) {
 }
 
 TEST_F(QtSampleWindow, ABoxPressedByKeysTakesSpaceAndEnterThroughTheProgram) {
-    c("Check1").pressedByKeys = true;
     w("Check1")->setFocus();
     QTest::keyClick(w("Check1"), Qt::Key_Space);
     EXPECT_EQ(labelText("Label2"), "pressed value 0");

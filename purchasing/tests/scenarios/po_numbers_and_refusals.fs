@@ -84,6 +84,7 @@ expect text Form24.Text12 "7.00"
 expect log
 end
 # A name that matches no vendor: one beep; the row and VendorKey stay.
+key Form24.Text14 End
 type Form24.Text14 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bKESTREL MILL"
 type Form24.Text1 "gs15\r"
 expect log

@@ -80,7 +80,7 @@ key Form34.Text16 Enter
 expect focus "Form34.Text16"
 expect bytes STATETAX2I01.DAT " 0 \r\n 9 \r\n 13.5 \r\n 23 \r\n 4.75 \r\n"
 # Capitals in Text9, not in a rate box.
-key Form34.Text9 Backspace
+key Form34.Text9 End Backspace
 type Form34.Text9 "y"
 expect text Form34.Text9 "Y"
 
