@@ -30,34 +30,17 @@ void Form32CustomerItemMoneyRange::Load() { program().unload("Form31"); }
 void Form32CustomerItemMoneyRange::print() {
     plat::Printer& pr = program().printer();
     core::Session& s = session();
-    // Whatever the click did, the document ends (a click that printed
-    // nothing sends nothing), both boxes are blanked and the From box
-    // takes the focus.
-    auto finish = [this, &pr] {
-        pr.endDoc();
-        blankRangeBoxes(*this);
-        get("Text1").SetFocus();
-    };
-    try {
-        if (get("Check1").value != 0) {
-            s.GoToDataFolder();
-            const std::optional<TypedRange> r = typedRange(get("Text1").text, get("Text2").text);
-            if (!r) {
-                refuse(kRangeOutOfBounds, "Category Range Query");
-            } else if (const NamedCustomer c = customerNamed(s, s.CustomerKey.str())) {
-                s.CurrentRecordNumber = static_cast<int16_t>(c.number);
-                HistoryPrintout out(pr, HistoryMember::CustomerItemRange, s, c.name);
-                const CustomerHistory h = readCustomerHistory(s, c.number);
-                out.heading();
-                printCustomerItems(out, h, r->from, r->to);
-                s.setCurrentFolder(s.accountFolder("custhist"));  // the history's folder stays current
-            }
+    // A click that printed nothing sends nothing.
+    printTypedRange(*this, pr, {"Category Range Query", /*dataFolderFirst=*/true}, [&](const TypedRange& r) {
+        if (const NamedCustomer c = customerNamed(s, s.CustomerKey.str())) {
+            s.CurrentRecordNumber = static_cast<int16_t>(c.number);
+            HistoryPrintout out(pr, HistoryMember::CustomerItemRange, s, c.name);
+            const CustomerHistory h = readCustomerHistory(s, c.number);
+            out.heading();
+            printCustomerItems(out, h, r.from, r.to);
+            s.setCurrentFolder(s.accountFolder("custhist"));  // the history's folder stays current
         }
-    } catch (...) {
-        finish();
-        throw;
-    }
-    finish();
+    });
 }
 
 } // namespace reports

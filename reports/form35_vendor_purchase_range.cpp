@@ -25,24 +25,10 @@ void Form35VendorPurchaseRange::build() {
 
 void Form35VendorPurchaseRange::print() {
     plat::Printer& pr = program().printer();
-    // Whatever the click did, the document ends and both boxes are blanked.
-    auto finish = [this, &pr] {
-        pr.endDoc();
-        blankRangeBoxes(*this);
-    };
-    try {
-        if (get("Check1").value != 0) {
-            session().GoToDataFolder();
-            if (std::optional<TypedRange> r = typedRange(get("Text1").text, get("Text2").text))
-                printVendorPurchases(pr, session(), HistoryMember::VendorRange, r->from, r->to);
-            else
-                refuse(kRangeOutOfBounds, "Vendor Range Query");
-        }
-    } catch (...) {
-        finish();
-        throw;
-    }
-    finish();
+    printTypedRange(*this, pr, {"Vendor Range Query", /*dataFolderFirst=*/true, /*focusFrom=*/false},
+                    [&](const TypedRange& r) {
+                        printVendorPurchases(pr, session(), HistoryMember::VendorRange, r.from, r.to);
+                    });
 }
 
 } // namespace reports

@@ -23,25 +23,8 @@ void Form40ItemSalesRanking::build() {
 
 void Form40ItemSalesRanking::print() {
     plat::Printer& pr = program().printer();
-    // Whatever the click did, the document ends, both boxes are blanked and
-    // the From box takes the focus.
-    auto finish = [this, &pr] {
-        pr.endDoc();
-        blankRangeBoxes(*this);
-        get("Text1").SetFocus();
-    };
-    try {
-        if (get("Check1").value != 0) {
-            if (std::optional<TypedRange> r = typedRange(get("Text1").text, get("Text2").text))
-                printItemSalesRanking(pr, session(), r->from, r->to);
-            else
-                refuse(kRangeOutOfBounds, "Category Range Query");
-        }
-    } catch (...) {
-        finish();
-        throw;
-    }
-    finish();
+    printTypedRange(*this, pr, {"Category Range Query"},
+                    [&](const TypedRange& r) { printItemSalesRanking(pr, session(), r.from, r.to); });
 }
 
 } // namespace reports

@@ -1,5 +1,6 @@
 #include "reports/report_screens.h"
 
+#include "core/session.h"
 #include "platform/keys.h"
 
 namespace reports {
@@ -54,6 +55,24 @@ void blankRangeBoxes(plat::Form& f) {
         plat::Control& box = f.get(name);
         box.text = " ";
     }
+}
+
+void printTypedRange(plat::Form& f, plat::Printer& pr, const RangePrint& how,
+                     const std::function<void(const TypedRange&)>& print) {
+    thenAlways(
+        [&] {
+            if (f.get("Check1").value == 0) return;
+            if (how.dataFolderFirst) f.session().GoToDataFolder();
+            if (std::optional<TypedRange> r = typedRange(f.get("Text1").text, f.get("Text2").text))
+                print(*r);
+            else
+                f.refuse(kRangeOutOfBounds, how.refusalTitle);
+        },
+        [&] {
+            pr.endDoc();
+            blankRangeBoxes(f);
+            if (how.focusFrom) f.get("Text1").SetFocus();
+        });
 }
 
 } // namespace reports

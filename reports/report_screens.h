@@ -2,9 +2,12 @@
 // What the history report screens share: the large step numbers, the
 // closing button at the right of the screen, and the two boxes and the
 // "&Print" check box of the range screens.
+#include <functional>
 #include <string>
 
 #include "platform/form.h"
+#include "platform/printer.h"
+#include "reports/history_reports.h"
 
 namespace reports {
 
@@ -23,6 +26,22 @@ struct RangeScreenText {
 void buildRangeScreen(plat::Form& f, const RangeScreenText& t);
 // After every click of `Check1`: a single blank in both boxes.
 void blankRangeBoxes(plat::Form& f);
+
+// How a range screen's print click goes: the title of its refusal, whether
+// the data folder is made current first, whether the From box takes the
+// focus afterwards.
+struct RangePrint {
+    const char* refusalTitle;
+    bool dataFolderFirst = false;
+    bool focusFrom = true;
+};
+// The range screen's print click. When `Check1` is ticked, the range typed
+// in `Text1` and `Text2` goes to `print`, or is refused with "Range Out of
+// Bounds" / the refusal's title. Whatever the click did, the document ends,
+// both boxes are blanked and (unless the screen says not) the From box
+// takes the focus; a failure goes on to the caller after that.
+void printTypedRange(plat::Form& f, plat::Printer& pr, const RangePrint& how,
+                     const std::function<void(const TypedRange&)>& print);
 
 // Runs `print`, then `after` whether it printed, refused or failed (a
 // failure goes on to the caller once `after` has run).
