@@ -201,7 +201,7 @@ for size in "$small" "$N"; do
   "$gendata" "$work/data$size" --customers "$size" --vendors "$size" --open-items 3 --big-vendor-items 1000 --items "$size" \
     --exceptions 20 --accounts 300 --transactions $(( 2 * size )) --expenses "$expenses" \
     --invoice-files 10 --saved-invoices $(( size < 100 ? 1 : size / 100 )) \
-    --purchase-orders $(( size < 100 ? 10 : size / 10 )) --cost-exceptions 20 --cash-purchases "$size" --employees "$size" \
+    --purchase-orders $(( size < 100 ? 10 : size / 10 )) --cost-exceptions 20 --cash-purchases $(( size < 32767 ? size : 32766 )) --employees $(( size < 32767 ? size : 32766 )) \
     --world-customers "$size" --world-vendors "$size" --world-saved-invoices $(( size < 100 ? 1 : size / 100 )) \
     --seed 1 --facts "$work/facts$size"
   mkdir "$work/scripts$size"
