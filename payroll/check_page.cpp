@@ -89,6 +89,7 @@ int printChecks(plat::Printer& pr, const core::Session& s, int first, int last) 
     std::vector<core::EmployeeRecord> pages;
     if (first <= last) {
         core::RecordStream in(employeeFilePath(s), core::EmployeeRecord::length);
+        pages.reserve(static_cast<std::size_t>(std::clamp(std::min(last, in.count()) - std::max(first, 1) + 1, 0, in.count())));
         for (std::string_view b; in.next(b);) {
             if (in.number() < first) continue;
             if (in.number() > last) break;

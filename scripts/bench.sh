@@ -3,7 +3,7 @@
 #
 # Generates a data folder of N customers, N vendors (three open items
 # each) and N items, with the ledger, invoices and payments that go with
-# them (default N 10000), and one of N/10, then runs each script of bench/
+# them (default N 10000), and one of N/10 (at least 10), then runs each script of bench/
 # against both, RUNS times (default 11). Each run of a script follows a
 # run of the baseline (the driver starting the program, which then does
 # nothing: bench/baseline.fs); at N/10, whose times are small, three such
@@ -36,7 +36,14 @@ if (( N < 10 || N > 32767 || RUNS < 1 )); then
   echo "bench: N is 10 to 32767, RUNS at least 1" >&2
   exit 2
 fi
-small=$(( N / 10 ))
+# The small folder holds N/10, but never fewer than 10 records (the data
+# every script needs: a customer and a vendor with exceptions, an item low
+# on stock, an invoice to recall); below N = 100 both columns are of one
+# folder of N.
+small=$(( N / 10 < 10 ? 10 : N / 10 ))
+(( small > N )) && small=$N
+sizes=("$small")
+(( small < N )) && sizes+=("$N")
 
 # The programs, built when needed.
 if [ ! -f "$build/CMakeCache.txt" ]; then
@@ -193,7 +200,7 @@ fill() {
          print out line }' "$1" "$2"
 }
 
-for size in "$small" "$N"; do
+for size in "${sizes[@]}"; do
   echo "generating $size customers, vendors and items ..." >&2
   # A year of transactions (two for each customer), an expense log, one
   # processed invoice in ten kept as files, a few saved ones.
@@ -244,10 +251,14 @@ timed() {
 
 record() { echo "$2" >> "$work/times.$1"; }
 
-# cat of any number of files: the names go to xargs through a pipe (a
-# builtin's arguments are not bound by the system's limit on a program's
-# arguments, which one file per customer passes at about 30,000).
-catAll() { printf '%s\0' "$@" | xargs -0 cat; }
+# cat of any number of files. A few go to cat itself; past a thousand the
+# names go to xargs through a pipe (a builtin's arguments are not bound by
+# the system's limit on a program's arguments, which one file per customer
+# passes at about 30,000). The pipe and xargs add a few milliseconds, which
+# only the walks over every customer's file can spare.
+catAll() {
+  if (( $# <= 1000 )); then cat "$@"; else printf '%s\0' "$@" | xargs -0 cat; fi
+}
 
 startCorvex8() {
   env CORVEX8_DATA="$1" QT_QPA_PLATFORM=offscreen CORVEX8_FIRST_WINDOW=1 "$corvex8"
@@ -267,7 +278,7 @@ fi
 
 for (( run = 1; run <= RUNS; run++ )); do
   echo "run $run of $RUNS ..." >&2
-  for size in "$small" "$N"; do
+  for size in "${sizes[@]}"; do
     data=$work/data$size
     # The small folder's times are a tenth as long and as exposed to the
     # machine's noise: it takes three pairs a run.
@@ -313,7 +324,7 @@ for (( run = 1; run <= RUNS; run++ )); do
 done
 
 # The folders are as generated.
-for size in "$small" "$N"; do
+for size in "${sizes[@]}"; do
   changed=$(cd "$work/data$size" && find . -type f -newer "$work/stamp$size")
   if [ -n "$changed" ]; then
     echo "bench: the scripts changed the data folder of $size:" >&2

@@ -27,9 +27,11 @@ void salesReportFacts(const core::Session& s, Facts& facts) {
     f.ends("SALESMAN", at, [&](int i) { return reports::salesmanRow(r.invoices[static_cast<std::size_t>(i)]); });
     f.put("SALESMAN_TOTAL", reports::salesmanSumText(r.total));
     f.put("SALESMAN_COMMISSION", reports::salesmanSumText(r.commissionTotal));
-    f.put("SALESMAN_PRINTED_TOTALS",
-          plat::blanks(53) + "TOTAL= " + core::formatNumber(r.total, "00000.00") + "   COMM.= " +
-              core::formatNumber(r.commissionTotal, "00000.00"));
+    // The sum stands at column 61 and COMM. at column 72, so a sum past
+    // 99999.99 leaves fewer blanks before it.
+    std::string totals = plat::blanks(53) + "TOTAL= " + core::formatNumber(r.total, "00000.00");
+    if (totals.size() < 71) totals.resize(71, ' ');
+    f.put("SALESMAN_PRINTED_TOTALS", totals + "COMM.= " + core::formatNumber(r.commissionTotal, "00000.00"));
 
     const std::vector<core::ItemRecord> items = reports::itemsByCategory(s, core::readRunOptionsFile(s).CategoriesInUse);
     std::vector<int> rows(items.size());
