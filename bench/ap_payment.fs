@@ -10,7 +10,7 @@ select Form9.List1 @AP_ROW@
 expect text Form9.Text1 "@AP_NAME@"
 select Form9.List2 @AP_ITEM_ROW@
 expect text Form9.Text8 "@AP_INVOICE@"
-key Form9.Text4 End Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace
+key Form9.Text4 Ctrl+End Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace
 type Form9.Text4 "10\r"
 key Form9.Text5 Home Delete Delete Delete Delete Delete Delete
 type Form9.Text5 "4417\r\r"

@@ -8,7 +8,7 @@ show Form79
 tab Form79.SSTab1 2
 select Form79.List1 @EMPLOYEE_CHANGE_ROW@
 expect text Form79.Text14 "@EMPLOYEE_CHANGE_NAME@"
-key Form79.Text21 End Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace
+key Form79.Text21 Ctrl+End Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace
 type Form79.Text21 "99.5"
 click Form79.SaveOnChange
 expect messages

@@ -10,7 +10,7 @@ expect head 1 list Form54.List1 "@PAY_HISTORY_LIST_FIRST@"
 expect tail 1 list Form54.List1 "@PAY_HISTORY_LIST_LAST@"
 select Form54.List1 @PAY_HISTORY_ROW@
 expect text Form54.Text33 "@PAY_HISTORY_NET_YEAR@"
-key Form54.Text33 End Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace
+key Form54.Text33 Ctrl+End Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace
 type Form54.Text33 "4321.5"
 click Form54.SaveButton
 expect messages

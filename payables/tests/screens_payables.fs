@@ -9,9 +9,9 @@ show Form9
 type Form9.Text15 "n"
 select Form9.List1 0
 select Form9.List2 0
-key Form9.Text4 End Backspace Backspace Backspace Backspace Backspace Backspace
+key Form9.Text4 Ctrl+End Backspace Backspace Backspace Backspace Backspace Backspace
 type Form9.Text4 "100.10\r"
-key Form9.Text5 End Backspace
+key Form9.Text5 Ctrl+End Backspace
 type Form9.Text5 "3307\r\r"
 expect messages
 end

@@ -106,7 +106,7 @@ No dial tone on port 3|
 end
 # A port the user typed that has no modem fails at the first call.
 faxdevice 3
-key Form54.Text3 End Backspace
+key Form54.Text3 Ctrl+End Backspace
 type Form54.Text3 "4"
 mousedown Form54.SendFaxRibbon
 expect text Form54.Text3 " 4"
@@ -114,7 +114,7 @@ expect log
 fax port 4
 fax failed: No fax modem on port 4
 end
-key Form54.Text3 End Backspace
+key Form54.Text3 Ctrl+End Backspace
 type Form54.Text3 "3"
 mousedown Form54.SendFaxRibbon
 expect caption Form54.Label1 "Fax sent"

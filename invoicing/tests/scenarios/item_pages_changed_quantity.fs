@@ -18,7 +18,7 @@ expect text Form22.Text13 "10.00"
 expect text Form22.Text62 "1.5"
 
 # Changed to "x" without Enter: Done refuses and stores nothing.
-key Form22.Text11 End
+key Form22.Text11 Ctrl+End
 type Form22.Text11 "\bx"
 click Form22.vaBtn2
 expect log

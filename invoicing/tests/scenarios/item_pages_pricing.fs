@@ -55,7 +55,7 @@ expect focus "Form22.Text16"
 # and neither beeps nor reads a file.
 type Form22.Text24 "9.99"
 type Form22.Text78 "7"
-key Form22.Text22 End
+key Form22.Text22 Ctrl+End
 type Form22.Text22 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\r"
 expect text Form22.Text22 ""
 expect text Form22.Text24 ""
@@ -65,7 +65,7 @@ expect log
 end
 
 # Row 6 with a name that matches no customer: one beep, the row unchanged.
-key Form22.Text14 End
+key Form22.Text14 Ctrl+End
 type Form22.Text14 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bNOBODY"
 type Form22.Text27 "widget\r"
 expect log

@@ -219,9 +219,9 @@ expect text Form22.Text62 ""
 expect text Form22.Text1 "BOLT           "
 
 # Row 2 given another item: four gears.
-key Form22.Text1 End
+key Form22.Text1 Ctrl+End
 type Form22.Text1 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bgear\r"
-key Form22.Text5 End
+key Form22.Text5 Ctrl+End
 type Form22.Text5 "\b\b\b\b\b\b4\r"
 expect text Form22.Text3 "4.00"
 expect text Form22.Text4 "16.00"
@@ -237,7 +237,7 @@ expect text Form23.Text13 "4.00"
 # Line 13's quantity changed without a look-up: the line keeps its own
 # item; no unit weight was looked up for it, so its weight is 0. The
 # stock box is empty (a saved invoice keeps no stock): the beep.
-key Form23.Text11 End
+key Form23.Text11 Ctrl+End
 type Form23.Text11 "\b3\r"
 expect text Form23.Text13 "12.00"
 expect text Form23.Text63 ""

@@ -52,7 +52,7 @@ expect focus "Form8.Text18"
 type Form8.Text18 "LEAVE AT DOOR"
 
 # A name no customer carries: refused, every file as it was.
-key Form8.Text14 End
+key Form8.Text14 Ctrl+End
 type Form8.Text14 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bNOBODY"
 click Form8.EnterItems
 expect messages
@@ -191,7 +191,7 @@ expect text Form8.Text70 "90.00"
 click Form8.TaxOverRideMoney
 expect value Form8.TaxOverRideMoney "1"
 expect value Form8.TaxOverRidePercent "0"
-key Form8.Text19 End
+key Form8.Text19 Ctrl+End
 type Form8.Text19 "\b7.5"
 click Form8.ApplySalesTax
 expect text Form8.Text5 "7.50"

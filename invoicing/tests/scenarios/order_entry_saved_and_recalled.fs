@@ -273,7 +273,7 @@ end
 # is the 2.00 the saved balance took off.
 type Form8.Text8 "\r"
 expect text Form8.Text70 "34.94"
-key Form8.Text8 End
+key Form8.Text8 Ctrl+End
 type Form8.Text8 "\b\b\b\b\b\b\b\b7\r"
 expect text Form8.Text70 "36.94"
 
@@ -414,7 +414,7 @@ set SavedInvoiceFileName "1042.inv"
 unload Form20
 unload Form46
 show Form8
-key Form8.Text14 End
+key Form8.Text14 Ctrl+End
 type Form8.Text14 "\b\b\b\b\b\b\b\b\b\b\bNOBODY"
 click Form8.ExitButton
 expect forms
@@ -448,7 +448,7 @@ YES
 end
 set NewInvoiceFlag "Y"
 show Form8
-key Form8.Text14 End
+key Form8.Text14 Ctrl+End
 type Form8.Text14 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bNOBODY"
 click Form8.ExitButton
 expect forms

@@ -36,7 +36,7 @@ expect messages
 Invoice Query: Invoice Number Already Used
 end
 expect focus "Form8.Text7"
-key Form8.Text7 End
+key Form8.Text7 Ctrl+End
 type Form8.Text7 "\b\b\b\b\b1051"
 click Form8.SaveInvoice
 expect messages
@@ -44,7 +44,7 @@ Invoice Query: Invoice Number Already Used
 end
 
 # Not 1 to 7 digits: refused as no number, by both ribbons.
-key Form8.Text7 End
+key Form8.Text7 Ctrl+End
 type Form8.Text7 "\b\b\b\b12.5"
 click Form8.PrintandProcess
 expect messages
@@ -54,25 +54,25 @@ click Form8.SaveInvoice
 expect messages
 Invoice Query: No Invoice Number
 end
-key Form8.Text7 End
+key Form8.Text7 Ctrl+End
 type Form8.Text7 "\b\b\b\b12abc"
 click Form8.PrintandProcess
 expect messages
 Invoice Query: No Invoice Number
 end
-key Form8.Text7 End
+key Form8.Text7 Ctrl+End
 type Form8.Text7 "\b\b\b\b\b1e3"
 click Form8.PrintandProcess
 expect messages
 Invoice Query: No Invoice Number
 end
-key Form8.Text7 End
+key Form8.Text7 Ctrl+End
 type Form8.Text7 "\b\b\b12345678"
 click Form8.PrintandProcess
 expect messages
 Invoice Query: No Invoice Number
 end
-key Form8.Text7 End
+key Form8.Text7 Ctrl+End
 type Form8.Text7 "\b\b\b\b\b\b\b\b000"
 click Form8.PrintandProcess
 expect messages
@@ -84,7 +84,7 @@ expect file INVSEQEN.DAT "1050"
 expect exists invoices/12.5.inv "no"
 
 # Leading zeros and blanks around: invoice 12.
-key Form8.Text7 End
+key Form8.Text7 Ctrl+End
 type Form8.Text7 "\b\b\b 0012 "
 click Form8.PrintandProcess
 expect messages

@@ -11,7 +11,7 @@ show Form8
 click Form8.ApplySalesTax
 
 # The number.
-key Form8.Text7 End
+key Form8.Text7 Ctrl+End
 type Form8.Text7 "\b\b\b\b\babc"
 click Form8.PrintandProcess
 expect messages "Invoice Query: No Invoice Number"
@@ -21,7 +21,7 @@ expect messages "Invoice Query: No Invoice Number"
 type Form8.Text7 "\b\b\b1050"
 
 # The copies: none, and a number that rounds to none.
-key Form8.Text16 End
+key Form8.Text16 Ctrl+End
 type Form8.Text16 "\b0"
 click Form8.PrintandProcess
 expect messages "Copies Query: No Copies Number"
@@ -32,7 +32,7 @@ expect messages "Copies Query: No Copies Number"
 type Form8.Text16 "\b\b1"
 
 # A customer name no customer carries.
-key Form8.Text14 End
+key Form8.Text14 Ctrl+End
 type Form8.Text14 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bNOBODY"
 click Form8.PrintandProcess
 expect messages "Customer Query: Customer not found"
@@ -66,9 +66,9 @@ set ReprintFromRecall ""
 
 # The totals: subtotal and balance both 0.
 click Form8.RefreshButton
-key Form8.Text68 End
+key Form8.Text68 Ctrl+End
 type Form8.Text68 "\b\b\b\b\b0"
-key Form8.Text70 End
+key Form8.Text70 Ctrl+End
 type Form8.Text70 "\b\b\b\b\b0"
 click Form8.PrintandProcess
 expect messages "FIELD ENTRIES QUERY: INCOMPLETE ENTRIES"

@@ -28,7 +28,7 @@ type Form8.Text1 "4"
 click Form8.ApplyDiscount
 expect text Form8.Text70 "52.80"
 # The copies are not looked at.
-key Form8.Text16 End
+key Form8.Text16 Ctrl+End
 type Form8.Text16 "\b"
 click Form8.SaveInvoice
 expect messages

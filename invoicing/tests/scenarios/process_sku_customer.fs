@@ -356,7 +356,7 @@ include ../fixtures/sku_lines.fsi
 set NewInvoiceFlag "Y"
 set ItemsEnteredFlag "YES"
 show Form8
-key Form8.Text16 End
+key Form8.Text16 Ctrl+End
 type Form8.Text16 "\b2.5"
 click Form8.PrintandProcess
 expect messages
@@ -431,7 +431,7 @@ include ../fixtures/sku_lines.fsi
 set NewInvoiceFlag "Y"
 set ItemsEnteredFlag "YES"
 show Form8
-key Form8.Text16 End
+key Form8.Text16 Ctrl+End
 type Form8.Text16 "\b3.5"
 click Form8.PrintandProcess
 expect log "print *****  INVOICE  ***** (4 pages)"

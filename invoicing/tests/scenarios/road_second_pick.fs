@@ -39,7 +39,7 @@ expect list Form46.List2
 end
 
 # The second pick, Form46 still open: it shows BAKER BROS now.
-key Form20.Text12 End
+key Form20.Text12 Ctrl+End
 type Form20.Text12 "\b2\r"
 expect text Form46.Text1 "BAKER BROS               "
 expect list Form46.List2

@@ -54,17 +54,17 @@ expect bytes STATETAX.DAT " 6 \r\n"
 
 # Change every box, walking with Enter.
 menu Form1 "&System options" "System run options"
-key Text1 End
+key Text1 Ctrl+End
 key Text1 Backspace
 type Text1 "n\r"
 expect focus Form34 "Form34.Text2"
-key Text2 End
+key Text2 Ctrl+End
 key Text2 Backspace Backspace Backspace Backspace
 type Text2 "a2001\r"
-key Text3 End
+key Text3 Ctrl+End
 key Text3 Backspace Backspace
 type Text3 "6.5\r"
-key Text4 End
+key Text4 Ctrl+End
 key Text4 Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace
 type Text4 "acme, inc\r"
 key Text5 End
@@ -74,14 +74,14 @@ expect focus Form34 "Form34.Text7"
 key Text7 End
 type Text7 " ext 9\r"
 expect focus Form34 "Form34.Text9"
-key Text9 End
+key Text9 Ctrl+End
 key Text9 Backspace
 type Text9 "n\r"
-key Text10 End
+key Text10 Ctrl+End
 key Text10 Backspace Backspace Backspace
 type Text10 "12abc\r"
 expect focus Form34 "Form34.Text12"
-key Text12 End
+key Text12 Ctrl+End
 key Text12 Backspace
 type Text12 "7.25\r"
 expect focus Form34 "Form34.Text12"
@@ -111,7 +111,7 @@ expect text Text3 "6"
 expect text Text12 "7.25"
 
 # Categories beyond a 16-bit number: refused, nothing written.
-key Text3 End
+key Text3 Ctrl+End
 key Text3 Backspace
 type Text3 "99999"
 click SaveButton

@@ -10,7 +10,7 @@ show Form62
 
 # Numbers out of range are refused, the files left as they were.
 select Form62.List2 0
-key Form62.Text3 End
+key Form62.Text3 Ctrl+End
 type Form62.Text3 "\b99999"
 click Form62.CorrectEntry
 expect messages
@@ -18,7 +18,7 @@ Entry Number Query: NUMBER TOO LARGE
 end
 expect focus "Form62.Text3"
 type Form62.Text3 "\b\b\b\b\b1"
-key Form62.Text14 End
+key Form62.Text14 Ctrl+End
 type Form62.Text14 "\b\b\b40000"
 type Form62.Text2 "5\r"
 expect messages
@@ -30,7 +30,7 @@ expect messages
 Amount Query: NUMBER TOO LARGE
 end
 type Form62.Text2 "\b\b\b\b5"
-key Form62.Text4 End
+key Form62.Text4 Ctrl+End
 type Form62.Text4 "\b\b\b1E400"
 key Form62.Text2 Enter
 expect messages
@@ -69,7 +69,7 @@ expect exists GLTRANS.DAT "no"
 # An entry whose payee, invoice number and amounts hold commas reads back
 # whole: the next entry's values stay in place.
 select Form62.List1 0
-key Form62.Text20 End
+key Form62.Text20 Ctrl+End
 type Form62.Text20 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bSMITH, JONES"
 type Form62.Text8 "A,1\r01,01,2024\r02-01-2024\r1,250\r1,250"
 click Form62.AddEntry
@@ -126,7 +126,7 @@ expect bytes GLTRANS.DAT "DISBURS\r\n05-02-2024 \r\nEXPENSE PAYMENTS         \r\
 # An entry number corrected to a word is 0, and such an entry goes at the
 # next deletion of any entry.
 select Form62.List2 0
-key Form62.Text3 End
+key Form62.Text3 Ctrl+End
 type Form62.Text3 "\bnone"
 click Form62.CorrectEntry
 expect list Form62.List2
@@ -134,7 +134,7 @@ expect list Form62.List2
 00002   TELEPHONE                 T-2                                      00040.00   00040.00
 end
 select Form62.List2 1
-key Form62.Text9 End
+key Form62.Text9 Ctrl+End
 type Form62.Text9 "\b9"
 click Form62.DeleteEntry
 expect list Form62.List2

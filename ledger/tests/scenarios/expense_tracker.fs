@@ -53,7 +53,7 @@ end
 # A second entry, its payee typed over the description, its amounts words
 # and nothing: shown as typed.
 select Form62.List1 1
-key Form62.Text20 End
+key Form62.Text20 Ctrl+End
 type Form62.Text20 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bCITY TELEPHONE COMPANY OF THE NORTH"
 type Form62.Text8 "T-1\r05-01-2024\r06-01-2024\rsee bill"
 click Form62.AddEntry
@@ -142,9 +142,9 @@ expect text Form62.Text2 ""
 expect focus "Form62.List1"
 # A payment also saves what the correction row shows; an account not in
 # "Gl.dat" moves cash alone, and the transaction names it all the same.
-key Form62.Text11 End
+key Form62.Text11 Ctrl+End
 type Form62.Text11 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bT-1A"
-key Form62.Text14 End
+key Form62.Text14 Ctrl+End
 type Form62.Text14 "\b\b\b999"
 type Form62.Text2 "10\r"
 expect bytes Expenses.Dat 85 90 " 2 \r\n 999 \r\nCITY TELEPHONE COMPA\r\nT-1A           \r\n05-01-2024\r\n06-01-2024\r\nsee bill\r\n-10\r\n"
@@ -161,9 +161,9 @@ select Form62.List1 1
 type Form62.Text8 "T-2\r06-01-2024\r07-01-2024\r55.5\r55.5"
 click Form62.AddEntry
 select Form62.List2 1
-key Form62.Text3 End
+key Form62.Text3 Ctrl+End
 type Form62.Text3 "\b7"
-key Form62.Text12 End
+key Form62.Text12 Ctrl+End
 type Form62.Text12 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bPHONE CO"
 click Form62.CorrectEntry
 expect messages

@@ -144,7 +144,7 @@ expect text Text6 "RENT                     "
 expect text Text7 "X"
 expect text Text4 ".00"
 expect focus Form78 "Form78.Text6"
-key Text6 End
+key Text6 Ctrl+End
 type Text6 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\boffice rent\r"
 expect focus Form78 "Form78.Text7"
 click SaveButton2
@@ -159,7 +159,7 @@ expect focus Form78 "Form78.Text5"
 # number not on file.
 type Text5 "510\r"
 expect text Text6 "WAGES                    "
-key Text6 End
+key Text6 Ctrl+End
 type Text6 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bsalaries"
 click SaveButton2
 type Text5 "777"
@@ -172,7 +172,7 @@ expect text Text6 ""
 
 # A range refusal on the Change page: the message and four empty boxes.
 type Text5 "101\r"
-key Text7 End
+key Text7 Ctrl+End
 type Text7 "\bl"
 click SaveButton2
 expect messages

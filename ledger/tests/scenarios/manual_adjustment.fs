@@ -44,14 +44,14 @@ click SaveButton
 # reads as 1. A changed description and category are not stored.
 type Text22 "250\r"
 expect text Text5 "40.00"
-key Text5 End
+key Text5 Ctrl+End
 type Text5 "\b\b\b\b\b12.346\r"
-key Text6 End
+key Text6 Ctrl+End
 type Text6 "\b\b\b\b\b1,000"
-key Text2 End
+key Text2 Ctrl+End
 type Text2 "\b\b\b\bX\r"
 expect focus Form42 "Form42.Text4"
-key Text4 End
+key Text4 Ctrl+End
 type Text4 "\bl"
 click SaveButton
 expect messages
@@ -68,7 +68,7 @@ end
 # Category "A" with 250: the assets range, every box emptied, nothing
 # written. "X" with 1200: the expenses range, whatever "500 PLUS" says.
 type Text22 "250\r"
-key Text4 End
+key Text4 Ctrl+End
 type Text4 "\bA"
 click SaveButton
 expect messages
@@ -90,10 +90,10 @@ end
 # A lower-case category is not checked: 250's balances are written.
 # (Caps Lock is on since the start; it is put off to type one.)
 type Text22 "250\r"
-key Text5 End
+key Text5 Ctrl+End
 type Text5 "\b\b\b\b\b7"
 caps off
-key Text4 End
+key Text4 Ctrl+End
 type Text4 "\ba"
 caps on
 click SaveButton
@@ -140,7 +140,7 @@ mousedown RefreshRibbon
 type Text22 "510\r"
 expect text Text2 "WAGES TOO                "
 expect text Text5 "7.00"
-key Text5 End
+key Text5 Ctrl+End
 type Text5 "\b\b\b\b100\r"
 click SaveButton
 # A number that names no account: nothing written, the boxes empty.

@@ -91,9 +91,9 @@ end
 # amount after it moves one column right. The wages are set by hand.
 show Form42
 type Form42.Text22 "510\r"
-key Form42.Text5 End
+key Form42.Text5 Ctrl+End
 type Form42.Text5 "\b\b\b\b\b\b1000\r"
-key Form42.Text6 End
+key Form42.Text6 Ctrl+End
 type Form42.Text6 "\b\b\b\b\b\b1000"
 click Form42.SaveButton
 unload Form42

@@ -71,7 +71,7 @@ expect text Form75.Text24 "4"
 expect text Form75.Text47 "0"
 expect focus "Form75.Text16"
 # Rename the customer to the first customer's name, as a change allows.
-key Form75.Text16 End
+key Form75.Text16 Ctrl+End
 key Form75.Text16 Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace
 type Form75.Text16 "Miller Co"
 key Form75.Text16 Enter
@@ -80,7 +80,7 @@ expect focus "Form75.Text29"
 type Form75.Text24 "x"
 expect focus "Form75.Text10"
 expect text Form75.Text24 "4"
-key Form75.Text47 End
+key Form75.Text47 Ctrl+End
 key Form75.Text47 Backspace
 type Form75.Text47 "2.5"
 click Form75.SaveButton2

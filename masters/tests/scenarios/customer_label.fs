@@ -56,7 +56,7 @@ click Form14.ExitButton
 key Form75.Text46 Backspace Backspace
 type Form75.Text46 "2"
 key Form75.Text46 Enter
-key Form75.Text17 End
+key Form75.Text17 Ctrl+End
 key Form75.Text17 Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace
 type Form75.Text17 " Rear"
 click Form75.SaveButton2

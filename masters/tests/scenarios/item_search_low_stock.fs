@@ -58,7 +58,7 @@ expect text Form82.Text10 "4     "
 expect text Form82.Text11 "5     "
 expect text Form82.Text7 "10"
 # The boxes take no more than their members hold.
-key Form82.Text5 End
+key Form82.Text5 Ctrl+End
 type Form82.Text5 "\b\b\b\b\b\b\b\b12.50x6789"
 expect text Form82.Text5 "12.50x67"
 type Form82.Text5 "\b\b\b\b\b\b\b\b$12.50"
@@ -68,7 +68,7 @@ COST FORMAT QUERY: DO NOT USE $ ON ENTRY
 end
 expect focus "Form82.Text5"
 type Form82.Text5 "\b\b\b\b\b\b12.50"
-key Form82.Text7 End
+key Form82.Text7 Ctrl+End
 type Form82.Text7 "\b\b$3"
 click Form82.SaveButton
 expect messages
@@ -77,7 +77,7 @@ end
 expect focus "Form82.Text7"
 expect text Form82.Text5 "12.50"
 type Form82.Text7 "\b\b12.50"
-key Form82.Text6 End
+key Form82.Text6 Ctrl+End
 type Form82.Text6 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bAN-1"
 click Form82.SaveButton
 expect text Form82.Text2 ""

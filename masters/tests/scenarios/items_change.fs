@@ -56,9 +56,9 @@ expect text Form76.Text55 ""
 # Enter walks the boxes down to the ninth price.
 type Form76.Text21 "\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r"
 expect focus "Form76.Text50"
-key Form76.Text21 End
+key Form76.Text21 Ctrl+End
 type Form76.Text21 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bPUMP LARGE"
-key Form76.Text16 End
+key Form76.Text16 Ctrl+End
 type Form76.Text16 "\b\b12"
 click Form76.SaveButton2
 expect messages
@@ -135,13 +135,13 @@ expect focus "Form76.Text21"
 
 # Emptied boxes take their defaults, visibly: category "1", cost "0", and
 # an empty description makes the item a free slot "OPEN".
-key Form76.Text21 End
+key Form76.Text21 Ctrl+End
 type Form76.Text21 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b"
-key Form76.Text19 End
+key Form76.Text19 Ctrl+End
 type Form76.Text19 "\b\b"
-key Form76.Text18 End
+key Form76.Text18 Ctrl+End
 type Form76.Text18 "\b\b\b\b\b\b\b\b"
-key Form76.Text16 End
+key Form76.Text16 Ctrl+End
 type Form76.Text16 "\b"
 expect text Form76.Text21 ""
 expect text Form76.Text18 ""
@@ -228,11 +228,11 @@ expect focus "Form76.Text24"
 type Form76.Text24 "r-5\r"
 expect text Form76.Text24 "R-5"
 expect focus "Form76.Text21"
-key Form76.Text21 End
+key Form76.Text21 Ctrl+End
 type Form76.Text21 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bRELAY 5A"
-key Form76.Text18 End
+key Form76.Text18 Ctrl+End
 type Form76.Text18 "\b\b\b\b\b\b\b\b2.25"
-key Form76.Text16 End
+key Form76.Text16 Ctrl+End
 type Form76.Text16 "\b\b3"
 # A record number typed since the look-up, without Enter, is not written:
 # the record shown is.
@@ -263,7 +263,7 @@ expect text Form76.Text21 ""
 expect text Form76.Text22 ""
 # A dollar sign first in the cost or a price.
 type Form76.txtName "R-5\r"
-key Form76.Text49 End
+key Form76.Text49 Ctrl+End
 type Form76.Text49 "\b$4"
 click Form76.SaveButton2
 expect messages
@@ -271,7 +271,7 @@ MONETARY FORMAT QUERY: DO NOT USE $ ON ENTRY
 end
 # A cost too long for its eight characters.
 type Form76.Text49 "\b\b0"
-key Form76.Text18 End
+key Form76.Text18 Ctrl+End
 type Form76.Text18 "\b\b\b\b\b\b\b\b123456789"
 click Form76.SaveButton2
 expect messages

@@ -68,7 +68,7 @@ expect text Form13.Text6 "4     "
 expect text Form13.Text4 "1 "
 expect text Form13.Text3 "5     "
 # A number too long for its member is refused and nothing is written.
-key Form13.Text6 End
+key Form13.Text6 Ctrl+End
 type Form13.Text6 "\b\b\b\b\b\b1234567"
 mousedown Form13.SaveEntry
 expect messages
@@ -84,15 +84,15 @@ end
 select Form13.List1 0
 # Saved: numbers in their plain form, the description cut to 30; the list
 # comes back in record order with the edit row hidden.
-key Form13.Text6 End
+key Form13.Text6 Ctrl+End
 type Form13.Text6 "\b\b\b\b\b\b4"
-key Form13.Text5 End
+key Form13.Text5 Ctrl+End
 type Form13.Text5 "\b\b\b\b\b\b\b\b00012.50"
-key Form13.Text4 End
+key Form13.Text4 Ctrl+End
 type Form13.Text4 "\b\b3"
-key Form13.Text11 End
+key Form13.Text11 Ctrl+End
 type Form13.Text11 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b WITH A LONG HANDLE AND GRIP"
-key Form13.Text7 End
+key Form13.Text7 Ctrl+End
 type Form13.Text7 "\b\b\b\b\b\b\b\b9.5"
 mousedown Form13.SaveEntry
 expect messages

@@ -37,7 +37,7 @@ click Form75.SaveButton1
 # The Add page refuses a name in use; a change makes the third one ZETA CO too.
 tab Form75.SSTab1 2
 type Form75.Text46 "3\r"
-key Form75.Text16 End
+key Form75.Text16 Ctrl+End
 type Form75.Text16 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bZETA CO"
 click Form75.SaveButton2
 unload Form75
@@ -74,12 +74,12 @@ expect text Form6.Text5 "5.00"
 expect text Form6.Text11 ".00"
 expect text Form6.Text12 ".00"
 expect text Form6.Text7 "S3             "
-key Form6.Text11 End
+key Form6.Text11 Ctrl+End
 type Form6.Text11 "\b\b\b4.5\r"
 expect focus "Form6.Text12"
 key Form6.Text12 Enter
 expect focus "Form6.Text7"
-key Form6.Text7 End
+key Form6.Text7 Ctrl+End
 type Form6.Text7 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bX-3\r"
 expect bytes custwks/1.txt "3\r\nC3             \r\nCHISEL                        \r\n5.00\r\n4.5\r\n.00\r\nX-3\r\n"
 expect text Form6.Text7 ""
@@ -132,13 +132,13 @@ expect list Form6.List2
 0003  C3               CHISEL                          00005.00     00000.00     00000.00   S3             
 end
 select Form6.List2 1
-key Form6.Text11 End
+key Form6.Text11 Ctrl+End
 type Form6.Text11 "\b\b\b1.25\r\r"
-key Form6.Text7 End
+key Form6.Text7 Ctrl+End
 type Form6.Text7 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bA,B\r"
 expect bytes custwks/3.txt "2\r\nB2             \r\nBELLOWS                       \r\n.00\r\n1.25\r\n.00\r\n\"A,B\"\r\n"
 select Form6.List2 1
-key Form6.Text12 End
+key Form6.Text12 Ctrl+End
 type Form6.Text12 "\b\b\b2\r"
 key Form6.Text7 Enter
 expect file custwks/3.txt
@@ -173,7 +173,7 @@ expect list Form6.List2
 0003  C3               CHISEL                          00007.00     00000.00     00000.00   S3             
 end
 select Form6.List2 0
-key Form6.Text11 End
+key Form6.Text11 Ctrl+End
 type Form6.Text11 "\b\b\b3.5\r\r\r"
 expect bytes custwks/2.txt "1\r\nA1             \r\nANVIL                         \r\n4.00\r\n3.5\r\n.00\r\n               \r\n"
 

@@ -24,7 +24,7 @@ expect focus "Form6.Text11"
 expect caret Form6.Text12 "|.00"
 expect caret Form6.Text7 "|S-3            "
 # The new price typed over: End, Backspaces, the price.
-key Form6.Text11 End
+key Form6.Text11 Ctrl+End
 type Form6.Text11 "\b\b\b\b4.5\r"
 expect focus "Form6.Text12"
 # Typed straight into the SSP box: "9.9" goes in before ".00"; the box,
@@ -53,7 +53,7 @@ end
 # A new price of 45 digits does not fit the file's Single: refused, the
 # focus in its box, nothing written.
 select Form6.List2 0
-key Form6.Text11 End
+key Form6.Text11 Ctrl+End
 type Form6.Text11 "\b\b\b123456789012345678901234567890123456789012345\r\r\r"
 expect messages
 Number Query: Overflow: 123456789012345678901234567890123456789012345 does not fit a single-precision number
@@ -79,7 +79,7 @@ expect list Form6.List2
 0006  F-6              FILE                            00003.00     00000.00     00000.00                  
 end
 select Form6.List2 3
-key Form6.Text11 End
+key Form6.Text11 Ctrl+End
 type Form6.Text11 "\b\b\b40\r\r\r"
 expect messages
 File Status Query: custwks/2.txt: entry 2 ends before its 7 values

@@ -40,9 +40,9 @@ expect text Form60.Text6 "OPEN"
 expect text Form60.Text2 ""
 expect focus "Form60.Text4"
 type Form60.Text4 "2"
-key Form60.Text3 End
+key Form60.Text3 Ctrl+End
 type Form60.Text3 "\b\b\b\bH1"
-key Form60.Text6 End
+key Form60.Text6 Ctrl+End
 type Form60.Text6 "\b\b\b\bHAMMER"
 type Form60.Text5 "7.5"
 type Form60.Text10 "9.99"
@@ -90,7 +90,7 @@ key Form60.Text7 Delete Delete Delete Delete Delete Delete
 type Form60.Text7 "7.6"
 key Form60.Text8 Delete Delete Delete Delete Delete Delete
 type Form60.Text8 "03"
-key Form60.Text6 End
+key Form60.Text6 Ctrl+End
 type Form60.Text6 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b, LARGE"
 key Form60.Text9 Delete
 type Form60.Text9 "2"

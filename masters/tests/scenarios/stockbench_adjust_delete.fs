@@ -12,9 +12,9 @@ start
 show Form60
 click Form60.AddEntry
 type Form60.Text4 "1"
-key Form60.Text3 End
+key Form60.Text3 Ctrl+End
 type Form60.Text3 "\b\b\b\bH1"
-key Form60.Text6 End
+key Form60.Text6 Ctrl+End
 type Form60.Text6 "\b\b\b\bHAMMER"
 type Form60.Text5 "7.5"
 type Form60.Text10 "9.99"
@@ -23,9 +23,9 @@ type Form60.Text8 "4"
 click Form60.SaveButton
 click Form60.AddEntry
 type Form60.Text4 "2"
-key Form60.Text3 End
+key Form60.Text3 Ctrl+End
 type Form60.Text3 "\b\b\b\bS2"
-key Form60.Text6 End
+key Form60.Text6 Ctrl+End
 type Form60.Text6 "\b\b\b\bSAW"
 type Form60.Text5 "12"
 type Form60.Text10 "21.95"

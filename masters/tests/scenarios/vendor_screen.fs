@@ -110,7 +110,7 @@ end
 select Form77.List1 0
 expect text Form77.Text23 "ACME SUPPLY              "
 expect focus "Form77.Text23"
-key Form77.Text10 End
+key Form77.Text10 Ctrl+End
 key Form77.Text10 Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace
 type Form77.Text10 "Ship FedEx"
 click Form77.SaveButton2
@@ -128,7 +128,7 @@ mousedown Form77.RefreshPage
 type Form77.Text46 "2.5"
 key Form77.Text46 Enter
 expect text Form77.Text23 "BOLT WORKS               "
-key Form77.Text23 End
+key Form77.Text23 Ctrl+End
 key Form77.Text23 Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace
 click Form77.SaveButton2
 expect messages

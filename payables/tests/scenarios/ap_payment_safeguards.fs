@@ -66,9 +66,9 @@ click Form9.RefreshRibbon
 type Form9.Text15 "n"
 select Form9.List1 0
 select Form9.List2 1
-key Form9.Text4 End Backspace Backspace Backspace Backspace Backspace
+key Form9.Text4 Ctrl+End Backspace Backspace Backspace Backspace Backspace
 type Form9.Text4 "50\r"
-key Form9.Text5 End Backspace
+key Form9.Text5 Ctrl+End Backspace
 type Form9.Text5 "4410\r"
 failwrite GLTRANS.DAT
 key Form9.Text6 Enter
@@ -123,9 +123,9 @@ expect records Gl.dat
 1: AccountNumber=[101  ] | Description=[CASH IN BANK             ] | AccountType=[A] | MonthBalance=[650] | YearBalance=[3750] | SpecialFlag=[C]
 end
 select Form9.List2 1
-key Form9.Text4 End Backspace Backspace Backspace Backspace Backspace
+key Form9.Text4 Ctrl+End Backspace Backspace Backspace Backspace Backspace
 type Form9.Text4 "0\r"
-key Form9.Text5 End Backspace
+key Form9.Text5 Ctrl+End Backspace
 type Form9.Text5 "4411\r\r"
 expect messages
 end
@@ -250,7 +250,7 @@ expect focus "Form9.List2"
 key Form9.List2 Down
 expect text Form9.Text8 "4471"
 expect focus "Form9.Text4"
-key Form9.Text4 End Backspace Backspace Backspace
+key Form9.Text4 Ctrl+End Backspace Backspace Backspace
 type Form9.Text4 "5\r"
 key Form9.Text5 Enter Enter
 expect messages
@@ -268,7 +268,7 @@ show Form9
 type Form9.Text15 "k"
 select Form9.List1 0
 select Form9.List2 0
-key Form9.Text4 End Backspace Backspace Backspace Backspace Backspace
+key Form9.Text4 Ctrl+End Backspace Backspace Backspace Backspace Backspace
 type Form9.Text4 "14\r\r\r"
 expect messages
 end

@@ -39,10 +39,10 @@ expect text Form9.Text4 "250.00"
 expect focus "Form9.Text4"
 
 # 100.10 paid with check 3307.
-key Form9.Text4 End Backspace Backspace Backspace Backspace Backspace Backspace
+key Form9.Text4 Ctrl+End Backspace Backspace Backspace Backspace Backspace Backspace
 type Form9.Text4 "100.10\r"
 expect focus "Form9.Text5"
-key Form9.Text5 End Backspace
+key Form9.Text5 Ctrl+End Backspace
 type Form9.Text5 "3307\r"
 expect focus "Form9.Text6"
 key Form9.Text6 Enter
@@ -88,7 +88,7 @@ expect count file GLTRANS.DAT "21"
 # Invoice 5133: a payment that is no number, then none at all, is refused
 # with the focus in the payment box, and nothing is written.
 select Form9.List2 1
-key Form9.Text4 End
+key Form9.Text4 Ctrl+End
 type Form9.Text4 "\b\b\b\b\babc\r\r\r"
 expect messages
 Payment Query: Payment Must Be a Number
@@ -154,10 +154,10 @@ end
 # Backspace in check #1 goes back to the payment, in check #2 to the
 # alpha code.
 select Form9.List2 0
-key Form9.Text5 End
+key Form9.Text5 Ctrl+End
 type Form9.Text5 "\b"
 expect focus "Form9.Text4"
-key Form9.Text6 End
+key Form9.Text6 Ctrl+End
 type Form9.Text6 "\b"
 expect focus "Form9.Text15"
 
@@ -189,7 +189,7 @@ expect text Form9.Text3 ""
 type Form9.Text15 "n"
 select Form9.List1 0
 select Form9.List2 0
-key Form9.Text4 End
+key Form9.Text4 Ctrl+End
 type Form9.Text4 "\b\b\b\b\b\b25.5\r\r\r"
 expect text Form9.Text3 "25.50"
 

@@ -74,23 +74,23 @@ expect text Form54.Text32 ".00"
 expect text Form54.Text11 ".00"
 expect text Form54.Text22 ".00"
 expect text Form54.Text33 ".00"
-key Form54.Text3 End Backspace Backspace Backspace
+key Form54.Text3 Ctrl+End Backspace Backspace Backspace
 type Form54.Text3 "720"
-key Form54.Text14 End Backspace Backspace Backspace
+key Form54.Text14 Ctrl+End Backspace Backspace Backspace
 type Form54.Text14 "1440"
-key Form54.Text25 End Backspace Backspace Backspace
+key Form54.Text25 Ctrl+End Backspace Backspace Backspace
 type Form54.Text25 "2880.5"
-key Form54.Text4 End Backspace Backspace Backspace
+key Form54.Text4 Ctrl+End Backspace Backspace Backspace
 type Form54.Text4 "94.5"
-key Form54.Text13 End Backspace Backspace Backspace
+key Form54.Text13 Ctrl+End Backspace Backspace Backspace
 type Form54.Text13 "12.5"
-key Form54.Text23 End Backspace Backspace Backspace
+key Form54.Text23 Ctrl+End Backspace Backspace Backspace
 type Form54.Text23 "25"
-key Form54.Text24 End Backspace Backspace Backspace
+key Form54.Text24 Ctrl+End Backspace Backspace Backspace
 type Form54.Text24 "50"
-key Form54.Text11 End Backspace Backspace Backspace
+key Form54.Text11 Ctrl+End Backspace Backspace Backspace
 type Form54.Text11 "615.234"
-key Form54.Text33 End Backspace Backspace Backspace
+key Form54.Text33 Ctrl+End Backspace Backspace Backspace
 type Form54.Text33 "-3"
 # Enter moves nowhere and saves nothing.
 key Form54.Text33 Enter
@@ -172,8 +172,8 @@ expect bytes Payroll.dat 142 144 "\x00\x00\x34\x44\x00\x00\xb4\x44\x00\x08\x34\x
 # An empty box and one without a number are read as 0.
 menu Form1 "&Run Payroll" "Change employee pay history"
 select Form54.List1 0
-key Form54.Text3 End Backspace Backspace Backspace Backspace Backspace Backspace
-key Form54.Text14 End Backspace Backspace Backspace Backspace Backspace Backspace Backspace
+key Form54.Text3 Ctrl+End Backspace Backspace Backspace Backspace Backspace Backspace
+key Form54.Text14 Ctrl+End Backspace Backspace Backspace Backspace Backspace Backspace Backspace
 type Form54.Text14 "abc"
 click Form54.SaveButton
 expect messages
@@ -190,7 +190,7 @@ CHRISTOPHER
 end
 select Form54.List1 6
 expect text Form54.Text6 ".00"
-key Form54.Text6 End Backspace Backspace Backspace
+key Form54.Text6 Ctrl+End Backspace Backspace Backspace
 type Form54.Text6 "1000"
 click Form54.SaveButton
 expect bytes Payroll.dat 2230 4 "\x00\x00\x7a\x44"
@@ -214,7 +214,7 @@ menu Form1 "&Run Payroll" "Change employee pay history"
 select Form54.List1 1
 expect text Form54.Text7 ".00"
 expect text Form54.Text33 ".00"
-key Form54.Text7 End Backspace Backspace Backspace
+key Form54.Text7 Ctrl+End Backspace Backspace Backspace
 type Form54.Text7 "5"
 click Form54.SaveButton
 expect bytes Payroll.dat 542 4 "\x00\x00\xa0\x40"
@@ -231,7 +231,7 @@ expect bytes Payroll.dat 626 54 "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x0
 # open with what was typed, and nothing is written.
 menu Form1 "&Run Payroll" "Change employee pay history"
 select Form54.List1 0
-key Form54.Text3 End Backspace Backspace Backspace
+key Form54.Text3 Ctrl+End Backspace Backspace Backspace
 type Form54.Text3 "1E39"
 click Form54.SaveButton
 expect messages

@@ -187,9 +187,9 @@ expect count grep "<<page" job "0"
 expect grep "PAYCHECK INFORMATION" job "WEEK ENDING  PAYCHECK INFORMATION FOR OLGA PETROVA"
 expect text Form57.Text1 " "
 expect text Form57.Text2 " "
-key Form57.Text1 End Backspace
+key Form57.Text1 Ctrl+End Backspace
 type Form57.Text1 "0"
-key Form57.Text2 End Backspace
+key Form57.Text2 Ctrl+End Backspace
 type Form57.Text2 "1"
 click Form57.Check1
 expect value Form57.Check1 "0"
@@ -200,9 +200,9 @@ click Form57.Check1
 expect jobs "4"
 expect grep "PAYCHECK INFORMATION" job "WEEK ENDING  PAYCHECK INFORMATION FOR HANNA VOGEL"
 click Form57.Check1
-key Form57.Text1 End Backspace
+key Form57.Text1 Ctrl+End Backspace
 type Form57.Text1 "5"
-key Form57.Text2 End Backspace
+key Form57.Text2 Ctrl+End Backspace
 type Form57.Text2 "3"
 click Form57.Check1
 expect value Form57.Check1 "1"

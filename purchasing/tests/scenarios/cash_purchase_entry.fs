@@ -43,7 +43,7 @@ type Form55.Text8 "MO-81\r"
 type Form55.Text62 "96.5\r"
 expect text Form55.Text74 "96.5"
 expect text Form55.Text2 "96.5"
-key Form55.Text2 End
+key Form55.Text2 Ctrl+End
 type Form55.Text2 "\b\b\b\b0\r"
 expect grep "beep" log "beep"
 expect text Form55.Text2 ""
@@ -83,9 +83,9 @@ select Form55.List1 0
 type Form55.Text8 "LG-318\r"
 type Form55.Text62 "80\r"
 key Form55.Text2 Enter
-key Form55.Text14 End
+key Form55.Text14 Ctrl+End
 type Form55.Text14 "\b\b75"
-key Form55.Text15 End
+key Form55.Text15 Ctrl+End
 type Form55.Text15 "\b\b75"
 click Form55.AddEntry
 expect tail 2 file VendorCashPurch.Dat

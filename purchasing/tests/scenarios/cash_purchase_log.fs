@@ -32,7 +32,7 @@ type Form55.Text62 "80\r"
 key Form55.Text2 Enter
 click Form55.AddEntry
 select Form55.List2 0
-key Form55.Text6 End
+key Form55.Text6 Ctrl+End
 type Form55.Text6 "\b\b\b437.5"
 click Form55.CorrectEntry
 expect head 1 list Form55.List2 "00001   LAKESHORE GRAIN           LG-301           06-02-2025 06-02-2025  0437.50    0000.00"
@@ -49,10 +49,10 @@ end
 
 # 3. Entry numbers out of range refused, the log unchanged; 7 taken.
 select Form55.List2 2
-key Form55.Text3 End
+key Form55.Text3 Ctrl+End
 type Form55.Text3 "\b0"
 click Form55.CorrectEntry
-key Form55.Text3 End
+key Form55.Text3 Ctrl+End
 type Form55.Text3 "\b"
 click Form55.CorrectEntry
 type Form55.Text3 "40000"
@@ -64,14 +64,14 @@ Entry Choice Query: Entry Number Must Be 1 to 32767
 end
 expect focus "Form55.Text3"
 expect head 1 tail 8 file VendorCashPurch.Dat " 3 "
-key Form55.Text3 End
+key Form55.Text3 Ctrl+End
 type Form55.Text3 "\b\b\b\b\b7"
 click Form55.CorrectEntry
 expect tail 1 list Form55.List2 "00007   LAKESHORE GRAIN           LG-318           07-08-2025 07-08-2025  0080.00    0000.00"
 
 # 4. A Delete naming another row removes nothing and renumbers.
 select Form55.List2 0
-key Form55.Text3 End
+key Form55.Text3 Ctrl+End
 type Form55.Text3 "\b5"
 click Form55.DeleteEntry
 expect messages

@@ -86,10 +86,10 @@ expect lines Form56.Text11
 0|
 end
 expect focus "Form56.Text11"
-key Form56.Text11 End
+key Form56.Text11 Ctrl+End
 type Form56.Text11 "\babc\r"
 expect text Form56.Text11 "abc"
-key Form56.Text11 End
+key Form56.Text11 Ctrl+End
 type Form56.Text11 "\b\b\b3x\r"
 expect text Form56.Text11 "3x"
 expect text Form56.Text13 ""
@@ -97,7 +97,7 @@ expect log
 beep
 end
 # A name box that names no vendor: one beep, row 2 stays empty.
-key Form56.Text14 End
+key Form56.Text14 Ctrl+End
 type Form56.Text14 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bNOBODY"
 type Form56.Text1 "rf50\r"
 expect log
@@ -106,7 +106,7 @@ end
 expect text Form56.Text2 ""
 expect text Form56.Text3 ""
 expect focus "Form56.Text1"
-key Form56.Text14 End
+key Form56.Text14 Ctrl+End
 type Form56.Text14 "\b\b\b\b\b\bLAKESHORE GRAIN"
 type Form56.Text1 "\r"
 expect text Form56.Text3 "17.25"
@@ -121,7 +121,7 @@ expect lines Form56.Text6
 ZZ99|
 end
 # Clearing the box and Enter empties the row; the Enter is consumed.
-key Form56.Text6 End
+key Form56.Text6 Ctrl+End
 type Form56.Text6 "\b\b\b\b\r"
 expect text Form56.Text6 ""
 expect count lines Form56.Text6 "0"
@@ -167,7 +167,7 @@ mousedown Form55.RefreshRibbon
 # 5. Page 2 left without Back: Done takes its rows and its subtotal.
 select Form55.List1 0
 type Form55.Text62 "250\r"
-key Form55.Text2 End
+key Form55.Text2 Ctrl+End
 type Form55.Text2 "\b\b\b200\r"
 click Form55.ItemizeInventory
 type Form56.Text20 "wb25\r"

@@ -53,7 +53,7 @@ expect text Form17.Text3 "PULLEY                        "
 expect text Form17.Text5 "11.75"
 expect text Form17.Text11 ".00"
 expect focus "Form17.Text11"
-key Form17.Text11 End
+key Form17.Text11 Ctrl+End
 type Form17.Text11 "\b\b\b10.9\r"
 expect file vendwks/2.txt
  2 
@@ -85,7 +85,7 @@ select Form17.List1 5
 expect text Form17.Text1 "NORTHWIND PARTS          "
 expect count grep "0000.00" list Form17.List2 "4"
 select Form17.List2 0
-key Form17.Text11 End
+key Form17.Text11 Ctrl+End
 type Form17.Text11 "\b\b\b2.95\r"
 expect bytes vendwks/1.txt "1\r\nBRASS HINGE                   \r\nBR200          \r\n3.20\r\n2.95\r\n"
 expect head 1 list Form17.List2 "0001  BR200            BRASS HINGE                           00003.20      0002.95"
@@ -94,7 +94,7 @@ expect head 1 list Form17.List2 "0001  BR200            BRASS HINGE             
 select Form17.List2 1
 expect text Form17.Text11 ".00"
 select Form17.List2 3
-key Form17.Text11 End
+key Form17.Text11 Ctrl+End
 type Form17.Text11 "\b\b\b0.3\r"
 expect file vendwks/1.txt
  1 
@@ -144,7 +144,7 @@ expect list Form17.List2
 0004  4410             WING NUT                              00000.35      0000.00
 end
 select Form17.List2 2
-key Form17.Text11 End
+key Form17.Text11 Ctrl+End
 type Form17.Text11 "\b\b\b11\r"
 expect file vendwks/4.txt
  2 
@@ -162,7 +162,7 @@ end
 # 9. A save that cannot be written: named, the file as it was, the boxes
 # kept; the same Enter once the disk is mended writes it.
 select Form17.List2 3
-key Form17.Text11 End
+key Form17.Text11 Ctrl+End
 type Form17.Text11 "\b\b\b.3"
 failwrite vendwks/4.txt
 key Form17.Text11 Enter

@@ -200,7 +200,7 @@ expect focus "Form10.Text69"
 type Form10.Text5 "10\r"
 expect text Form10.Text70 "175.65"
 expect focus "Form10.Text69"
-key Form10.Text69 End
+key Form10.Text69 Ctrl+End
 type Form10.Text69 "\b50\r"
 expect text Form10.Text70 "125.65"
 expect focus "Form10.Text70"

@@ -84,7 +84,7 @@ expect text Form24.Text12 "7.00"
 expect log
 end
 # A name that matches no vendor: one beep; the row and VendorKey stay.
-key Form24.Text14 End
+key Form24.Text14 Ctrl+End
 type Form24.Text14 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bKESTREL MILL"
 type Form24.Text1 "gs15\r"
 expect log
@@ -133,7 +133,7 @@ type Form24.Text6 "br200\r"
 expect text Form24.Text64 " 40   "
 key Form24.Text6 Home
 type Form24.Text6 "\b\b\b\b\b"
-key Form24.Text6 End
+key Form24.Text6 Ctrl+End
 type Form24.Text6 "\b\b\b\b\b\r"
 expect text Form24.Text7 ""
 expect text Form24.Text8 ""

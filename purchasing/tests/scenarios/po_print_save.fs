@@ -19,7 +19,7 @@ click Form24.vaBtn2
 type Form10.Text8 "15\r"
 type Form10.Text1 "4.5\r"
 type Form10.Text5 "10\r"
-key Form10.Text69 End
+key Form10.Text69 Ctrl+End
 type Form10.Text69 "\b50\r"
 expect text Form10.Text70 "125.65"
 

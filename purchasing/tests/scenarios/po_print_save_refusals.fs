@@ -20,7 +20,7 @@ type Form10.Text7 "288"
 mousedown Form10.EnterItems2
 type Form24.Text20 "gs15\r12\r"
 click Form24.vaBtn2
-key Form10.Text69 End
+key Form10.Text69 Ctrl+End
 type Form10.Text69 "\b50\r"
 expect text Form10.Text7 "288"
 expect text Form10.Text70 "26.80"
@@ -31,10 +31,10 @@ expect messages
 PO Number Query: PO Number Already Used
 end
 expect focus "Form10.Text7"
-key Form10.Text7 End
+key Form10.Text7 Ctrl+End
 type Form10.Text7 "\b\b\b301"
 mousedown Form10.PrintandSave
-key Form10.Text7 End
+key Form10.Text7 Ctrl+End
 type Form10.Text7 "\b\b\b250"
 mousedown Form10.PrintandSave
 expect messages
@@ -42,7 +42,7 @@ PO Number Query: PO Number Already Used
 PO Number Query: PO Number Already Used
 end
 # No number.
-key Form10.Text7 End
+key Form10.Text7 Ctrl+End
 type Form10.Text7 "\b\b\b"
 mousedown Form10.PrintandSave
 expect messages

@@ -14,7 +14,7 @@ expect text Form10.Text7 "288"
 
 # 1. Review Items; line 2 received 24; Done through page 2.
 mousedown Form10.ReviewItems
-key Form24.Text5 End
+key Form24.Text5 Ctrl+End
 type Form24.Text5 "\b\b24\r"
 click Form24.vaBtn2
 click Form27.vaBtn2

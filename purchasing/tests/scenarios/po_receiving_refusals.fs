@@ -43,7 +43,7 @@ click Form27.vaBtn2
 click Form24.vaBtn2
 expect text Form10.Text4 "K-1"
 expect text Form10.Text16 "07-01-2025"
-key Form10.Text4 End
+key Form10.Text4 Ctrl+End
 type Form10.Text4 "\b\b\b   "
 mousedown Form10.ProcessPO
 expect messages
@@ -51,7 +51,7 @@ Invoice Number Query: No Invoice Number
 end
 expect focus "Form10.Text4"
 type Form10.Text4 "\b\b\bK-1"
-key Form10.Text16 End
+key Form10.Text16 Ctrl+End
 type Form10.Text16 "\b\b\b\b\b\b\b\b\b\b"
 expect text Form10.Text16 ""
 mousedown Form10.ProcessPO
@@ -70,14 +70,14 @@ menu Form1 "&Buy inventory" "Recall, process, unprocessed PO's"
 type Form25.Text2 "288"
 mousedown Form25.ReviewPO
 mousedown Form10.ReviewItems
-key Form24.Text11 End
+key Form24.Text11 Ctrl+End
 type Form24.Text11 "\b\b\b999900\r"
 click Form24.vaBtn2
 click Form27.vaBtn2
 click Form24.vaBtn2
-key Form10.Text4 End
+key Form10.Text4 Ctrl+End
 type Form10.Text4 "\b\b\b\b\b\b\b\b\b\bK-5521\r"
-key Form10.Text16 End
+key Form10.Text16 Ctrl+End
 type Form10.Text16 "\b\b\b\b\b\b\b\b\b\b07-18-2025"
 mousedown Form10.ProcessPO
 expect messages
@@ -95,7 +95,7 @@ expect bytes Item.dat 850 6 " 200  "
 # 5. Line 1 received 99900 instead. Another vendor's file ends inside an
 # item: named, nothing written.
 mousedown Form10.ReviewItems
-key Form24.Text11 End
+key Form24.Text11 Ctrl+End
 type Form24.Text11 "\b\b\b\b\b\b99900\r"
 click Form24.vaBtn2
 expect text Form10.Text4 "K-5521"
@@ -146,9 +146,9 @@ mousedown Form10.ReviewItems
 click Form24.vaBtn2
 click Form27.vaBtn2
 click Form24.vaBtn2
-key Form10.Text4 End
+key Form10.Text4 Ctrl+End
 type Form10.Text4 "\b\b\b\b\b\b\b\b\b\bK-5522\r"
-key Form10.Text16 End
+key Form10.Text16 Ctrl+End
 type Form10.Text16 "\b\b\b\b\b\b\b\b\b\b07-18-2025"
 mousedown Form10.ProcessPO
 expect messages
@@ -184,9 +184,9 @@ mousedown Form10.ReviewItems
 click Form24.vaBtn2
 click Form27.vaBtn2
 click Form24.vaBtn2
-key Form10.Text4 End
+key Form10.Text4 Ctrl+End
 type Form10.Text4 "\b\b\b\b\b\b\b\b\b\bK-5521\r"
-key Form10.Text16 End
+key Form10.Text16 Ctrl+End
 type Form10.Text16 "\b\b\b\b\b\b\b\b\b\b07-18-2025"
 mousedown Form10.ProcessPO
 expect messages
@@ -213,9 +213,9 @@ mousedown Form10.ReviewItems
 click Form24.vaBtn2
 click Form27.vaBtn2
 click Form24.vaBtn2
-key Form10.Text4 End
+key Form10.Text4 Ctrl+End
 type Form10.Text4 "\b\b\b\b\b\b\b\b\b\bK-5521\r"
-key Form10.Text16 End
+key Form10.Text16 Ctrl+End
 type Form10.Text16 "\b\b\b\b\b\b\b\b\b\b07-18-2025"
 mousedown Form10.ProcessPO
 expect messages

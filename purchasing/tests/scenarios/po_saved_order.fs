@@ -73,7 +73,7 @@ end
 key Form10.Text8 Enter
 expect text Form10.Text70 "163.00"
 expect focus "Form10.Text1"
-key Form10.Text1 End
+key Form10.Text1 Ctrl+End
 type Form10.Text1 "\b5\r"
 expect text Form10.Text70 "158.00"
 expect focus "Form10.Text4"
@@ -91,7 +91,7 @@ expect text Form24.Text20 "4410           "
 expect text Form24.Text11 "100"
 expect text Form24.Text1 "BR200          "
 expect text Form24.Text4 "96.00"
-key Form24.Text5 End
+key Form24.Text5 Ctrl+End
 type Form24.Text5 "\b\b24\r"
 expect text Form24.Text4 "76.80"
 # A quantity with blanks after it is a number.

@@ -46,13 +46,13 @@ expect focus "Form38.Text7"
 type Form38.Text7 "\r\r\r\r"
 expect focus "Form38.Text11"
 expect text Form38.Text7 "04-25-2026"
-key Form38.Text11 End
+key Form38.Text11 Ctrl+End
 type Form38.Text11 "\b\b\b\b\b85\r"
 expect focus "Form38.Text12"
-key Form38.Text12 End
+key Form38.Text12 Ctrl+End
 type Form38.Text12 "\b\b\b\b\b85\r"
 expect focus "Form38.Text3"
-key Form38.Text3 End
+key Form38.Text3 Ctrl+End
 type Form38.Text3 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bSHORT SHIP, REBILLED"
 click Form38.SaveButton
 expect messages
@@ -75,9 +75,9 @@ expect text Form38.Text3 "SHORT SHIP, REBILLED     "
 # Both amounts 0 (or empty): the item is dropped, the others kept in order,
 # each written as read (the note now 25 characters).
 select Form38.List2 0
-key Form38.Text11 End
+key Form38.Text11 Ctrl+End
 type Form38.Text11 "\b\b\b\b\b0"
-key Form38.Text12 End
+key Form38.Text12 Ctrl+End
 type Form38.Text12 "\b\b\b\b\b"
 click Form38.SaveButton
 expect bytes actsrec/1.mon "04-02-2026\r\n2001\r\n0\r\n0\r\n 47.5 \r\n 150 \r\n04-20-2026\r\n 100 \r\n                         \r\n04-25-2026\r\n02010\r\n0\r\n0\r\n 85 \r\n 85 \r\n05-18-2026\r\n 0 \r\n\"SHORT SHIP, REBILLED     \"\r\n05-03-2026\r\n2020\r\n0\r\n0\r\n 30 \r\n 30 \r\n          \r\n 0 \r\n                         \r\n"
@@ -92,14 +92,14 @@ expect bytes actsrec/1.mon "04-02-2026\r\n2001\r\n0\r\n0\r\n 47.5 \r\n 150 \r\n0
 
 # A change of the note alone still stamps today as the last payment date.
 select Form38.List2 2
-key Form38.Text3 End
+key Form38.Text3 Ctrl+End
 type Form38.Text3 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bPAID BY PHONE"
 click Form38.SaveButton
 expect bytes actsrec/1.mon "04-02-2026\r\n2001\r\n0\r\n0\r\n 47.5 \r\n 150 \r\n04-20-2026\r\n 100 \r\n                         \r\n04-25-2026\r\n02010\r\n0\r\n0\r\n 85 \r\n 85 \r\n05-18-2026\r\n 0 \r\n\"SHORT SHIP, REBILLED     \"\r\n05-03-2026\r\n02020\r\n0\r\n0\r\n 30 \r\n 30 \r\n05-18-2026\r\n 0 \r\nPAID BY PHONE\r\n"
 
 # An invoice posted meanwhile is kept when the edit is saved.
 select Form38.List2 0
-key Form38.Text12 End
+key Form38.Text12 Ctrl+End
 type Form38.Text12 "\b\b\b\b\b40"
 bytes actsrec/1.mon "04-02-2026\r\n2001\r\n0\r\n0\r\n 47.5 \r\n 150 \r\n04-20-2026\r\n 100 \r\n                         \r\n04-25-2026\r\n02010\r\n0\r\n0\r\n 85 \r\n 85 \r\n05-18-2026\r\n 0 \r\n\"SHORT SHIP, REBILLED     \"\r\n05-03-2026\r\n02020\r\n0\r\n0\r\n 30 \r\n 30 \r\n05-18-2026\r\n 0 \r\nPAID BY PHONE            \r\n05-15-2026\r\n2030\r\n 0 \r\n 0 \r\n 15 \r\n 15 \r\n          \r\n 0 \r\n                         \r\n"
 click Form38.SaveButton
@@ -116,7 +116,7 @@ end
 # The picked invoice is no longer at its place: nothing is written, and the
 # list is read again.
 select Form38.List2 1
-key Form38.Text12 End
+key Form38.Text12 Ctrl+End
 type Form38.Text12 "\b\b\b\b\b1"
 bytes actsrec/1.mon "04-02-2026\r\n2001\r\n0\r\n0\r\n 40 \r\n 150 \r\n05-18-2026\r\n 100 \r\n                         \r\n"
 click Form38.SaveButton
@@ -178,7 +178,7 @@ show Form38
 type Form38.Text15 "k"
 select Form38.List1 0
 select Form38.List2 0
-key Form38.Text12 End
+key Form38.Text12 Ctrl+End
 type Form38.Text12 "\b\b\b\b\b70"
 click Form38.SaveButton
 expect bytes actsrecI01/1.mon 0 49 "04-02-2026\r\n03001\r\n0\r\n0\r\n 70 \r\n 80 \r\n05-18-2026\r\n"

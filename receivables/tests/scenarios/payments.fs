@@ -146,10 +146,10 @@ expect text Form19.Text3 "160.00"
 # Backspace in a check number box jumps back: from check #1 to the
 # payment, from check #2 to the alpha code.
 select Form19.List2 0
-key Form19.Text5 End
+key Form19.Text5 Ctrl+End
 type Form19.Text5 "\b"
 expect focus "Form19.Text4"
-key Form19.Text6 End
+key Form19.Text6 Ctrl+End
 type Form19.Text6 "\b"
 expect focus "Form19.Text15"
 menu Form19 "&Customer list"

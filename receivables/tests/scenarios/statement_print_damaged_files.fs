@@ -21,7 +21,7 @@ expect count grep "MONTHLY STATEMENT" job "1"
 expect bytes actsrec/2.mon "01-15-2026\r\n1900\r\n 0 \r\n 0 \r\n 200 \r\n"
 
 # A range of good files alone: no message.
-key Form45.Text8 End
+key Form45.Text8 Ctrl+End
 type Form45.Text8 "\b1"
 mousedown Form45.PrintByRange
 expect messages

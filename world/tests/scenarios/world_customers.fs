@@ -209,7 +209,7 @@ expect caption Form75.lblText22 "Phone #:"
 expect caption Form75.lblText8 "Fax Num:"
 expect caption Form75.lblText27 " Tax ID:  "
 focus Form75.Text57
-key Form75.Text57 End
+key Form75.Text57 Ctrl+End
 type Form75.Text57 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bvestland norway"
 expect text Form75.Text57 "VESTLAND NORWAY"
 click Form75.SaveButton2

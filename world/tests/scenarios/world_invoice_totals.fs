@@ -37,18 +37,18 @@ expect messages
 Invoice Query: Invoice Number Already Used
 end
 expect focus Form8 "Form8.Text7"
-key Form8.Text7 End
+key Form8.Text7 Ctrl+End
 type Form8.Text7 "\b\b\b\b\b0"
 mousedown Form8.SaveInvoice
 expect messages
 Invoice Query: No Invoice Number
 end
 expect focus Form8 "Form8.Text7"
-key Form8.Text7 End
+key Form8.Text7 Ctrl+End
 type Form8.Text7 "\b2042"
-key Form8.Text68 End
+key Form8.Text68 Ctrl+End
 type Form8.Text68 "\b\b\b\b\b\b0"
-key Form8.Text70 End
+key Form8.Text70 Ctrl+End
 type Form8.Text70 "\b\b\b\b\b\b0"
 mousedown Form8.SaveInvoice
 expect messages

@@ -22,11 +22,11 @@ expect list Form6.List2
 end
 select Form6.List2 1
 expect text Form6.Text5 "12.40"
-key Form6.Text11 End
+key Form6.Text11 Ctrl+End
 type Form6.Text11 "\b\b\b11.90\r"
-key Form6.Text12 End
+key Form6.Text12 Ctrl+End
 type Form6.Text12 "\b\b\b16\r"
-key Form6.Text7 End
+key Form6.Text7 Ctrl+End
 type Form6.Text7 "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bHS-C310\r"
 expect bytes custwksI01/4.txt "2\r\nC310           \r\nCOPPER PIPE 1M                \r\n12.40\r\n11.90\r\n16\r\nHS-C310\r\n"
 expect bytes custwks/4.txt ""

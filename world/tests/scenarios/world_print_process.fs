@@ -29,7 +29,7 @@ click Form8.ApplyDiscount
 expect text Form8.Text70 "198.00"
 type Form8.Text69 "50\r"
 expect text Form8.Text70 "148.00"
-key Form8.Text16 End
+key Form8.Text16 Ctrl+End
 type Form8.Text16 "\b2"
 expect focus Form8 "Form8.Text16"
 
@@ -614,18 +614,18 @@ PRODUCT WEIGHT= 30.   POUNDS
 RECEIVED IN GOOD ORDER BY: ----------------------X                          TOTAL NET DUE: 148.00
 
 end
-key Form28.Text2 End
+key Form28.Text2 Ctrl+End
 type Form28.Text2 "\b\b\b\b02041"
 mousedown Form28.ReprintINV
 expect messages
 end
 expect jobs "3"
-key Form28.Text2 End
+key Form28.Text2 Ctrl+End
 type Form28.Text2 "\b\b\b\b\b999"
 mousedown Form28.ReprintINV
 expect messages "Invoice Query: Invoice Not Found"
 expect jobs "3"
-key Form28.Text2 End
+key Form28.Text2 Ctrl+End
 type Form28.Text2 "\b\b\b"
 mousedown Form28.ReprintINV
 expect messages "Invoice Number Query: No Invoice Number Entered"

@@ -11,13 +11,13 @@ focus Form22.Text16
 click Form22.vaBtn2
 expect text Form8.Text70 "50.00"
 # Copies 0.4 round to none.
-key Form8.Text16 End
+key Form8.Text16 Ctrl+End
 type Form8.Text16 "\b0.4"
 click Form8.PrintandProcess
 expect messages "Copies Query: No Copies Number"
 expect focus Form8 "Form8.Text16"
 # Customer 1 renamed in "CustomerI01.dat".
-key Form8.Text16 End
+key Form8.Text16 Ctrl+End
 type Form8.Text16 "\b\b\b1"
 record CustomerI01.dat 1 Name "HARBOUR LINE TRADERS"
 click Form8.PrintandProcess
@@ -36,7 +36,7 @@ expect messages "Invoice Query: Invoice Number Already Used"
 expect focus Form8 "Form8.Text7"
 remove invimgsI01/2041.inv
 # No number.
-key Form8.Text7 End
+key Form8.Text7 Ctrl+End
 type Form8.Text7 "\b\b\b\b\babc"
 click Form8.PrintandProcess
 expect messages "Invoice Query: No Invoice Number"
@@ -62,7 +62,7 @@ HARBOUR LINE TRADING
  12 
 end
 # The number typed again: the invoice is processed.
-key Form8.Text7 End
+key Form8.Text7 Ctrl+End
 type Form8.Text7 "\b\b\b2041"
 click Form8.PrintandProcess
 expect messages

@@ -80,20 +80,20 @@ key Form34.Text16 Enter
 expect focus "Form34.Text16"
 expect bytes STATETAX2I01.DAT " 0 \r\n 9 \r\n 13.5 \r\n 23 \r\n 4.75 \r\n"
 # Capitals in Text9, not in a rate box.
-key Form34.Text9 End Backspace
+key Form34.Text9 Ctrl+End Backspace
 type Form34.Text9 "y"
 expect text Form34.Text9 "Y"
 
 # Saved: each rate by its leading number ("6,8" is 6), the categories
 # rounded half to even, the heading with a comma in double quotes.
 focus Form34.Text14
-key Form34.Text14 End Backspace Backspace Backspace Backspace
+key Form34.Text14 Ctrl+End Backspace Backspace Backspace Backspace
 type Form34.Text14 "11.25"
 focus Form34.Text16
-key Form34.Text16 End Backspace Backspace Backspace Backspace
+key Form34.Text16 Ctrl+End Backspace Backspace Backspace Backspace
 type Form34.Text16 "6,8"
 focus Form34.Text3
-key Form34.Text3 End Backspace
+key Form34.Text3 Ctrl+End Backspace
 type Form34.Text3 "2.5"
 focus Form34.Text5
 key Form34.Text5 End
@@ -122,7 +122,7 @@ expect text Form34.Text5 "4 DOCK ROAD, NORTH WALL"
 
 # Command2 leaves without writing.
 focus Form34.Text12
-key Form34.Text12 End Backspace
+key Form34.Text12 Ctrl+End Backspace
 type Form34.Text12 "5"
 click Form34.Command2
 expect forms
@@ -151,7 +151,7 @@ expect bytes STATETAX2I01.DAT " 0 \r\n 9 \r\n 11.25 \r\n 0 \r\n 0 \r\n"
 # Categories beyond a 16-bit number: refused, nothing written.
 show Form34
 focus Form34.Text3
-key Form34.Text3 End Backspace
+key Form34.Text3 Ctrl+End Backspace
 type Form34.Text3 "40000"
 click Form34.SaveButton
 expect messages "Categories Query: Total Categories in use must be a whole number from -32768 to 32767"
@@ -161,7 +161,7 @@ expect bytes STATETAX2I01.DAT " 0 \r\n 9 \r\n 11.25 \r\n 0 \r\n 0 \r\n"
 
 # A write that fails puts every file back and keeps the screen.
 failwrite SYSRUNI01.DAT
-key Form34.Text3 End Backspace Backspace Backspace Backspace Backspace
+key Form34.Text3 Ctrl+End Backspace Backspace Backspace Backspace Backspace
 type Form34.Text3 "3"
 click Form34.SaveButton
 expect messages "File Status Query: SYSRUNI01.DAT: cannot be written"
