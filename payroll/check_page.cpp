@@ -25,8 +25,11 @@ float yearToDate(const core::EmployeeRecord& r, int row, double current) {
     return core::toSingle(static_cast<double>(r.history(row, core::EmployeeRecord::YearToDate)) + current);
 }
 
+// Blank lines take their height from the font in use, as a printed blank
+// would, and leave nothing on the page to keep (a check run holds a page of
+// each employee until the job ends).
 void blankLines(plat::Printer& pr, int n) {
-    for (int i = 0; i < n; ++i) pr.text(" ").endLine();
+    for (int i = 0; i < n; ++i) pr.endLine();
 }
 
 } // namespace
