@@ -20,6 +20,7 @@
 #include "core/records.h"
 #include "core/settings.h"
 #include "gendata.h"
+#include "item_history.h"
 #include "invoicing/customer_history.h"
 #include "invoicing/invoice_files.h"
 #include "invoicing/form46_customer_open_items.h"
@@ -147,26 +148,6 @@ invoicing::InvoicePage imagePage(const core::Session& s, const core::CustomerRec
     return p;
 }
 
-// Adds the lines of an invoice to the customer's item history.
-void addToHistory(std::vector<core::CustomerItemHistoryRecord>& history, std::map<std::string, std::size_t>& at,
-                  const std::vector<Line>& lines, int month) {
-    for (const Line& l : lines) {
-        auto [it, added] = at.emplace(l.record.ItemNumber.str(), history.size());
-        if (added) {
-            core::CustomerItemHistoryRecord r{};
-            r.ItemNumber = l.record.ItemNumber;
-            history.push_back(r);
-        }
-        core::CustomerItemHistoryRecord& r = history[it->second];
-        r.Category = l.record.Category;
-        r.Description = l.record.Description;
-        if (month < 1) continue;
-        const std::size_t m = static_cast<std::size_t>(month - 1);
-        r.SalesCount[m] = core::toSingle(static_cast<double>(r.SalesCount[m]) + l.quantity);
-        r.SalesMoney[m] = core::toSingle(static_cast<double>(r.SalesMoney[m]) + l.extension);
-    }
-}
-
 void writeInvoicing(const Request& req, core::Session& s) {
     using C = core::CustomerRecord;
     const int customers = static_cast<int>(req.value("customers"));
@@ -187,7 +168,8 @@ void writeInvoicing(const Request& req, core::Session& s) {
             transactions += invoicing::encodeInvoiceTransaction({item.InvoiceNumber, item.InvoiceDate,
                                                                  core::padCut(c.Name.str(), 25),
                                                                  amountText(balance), c.SalesCode.str()});
-            addToHistory(records, at, lines, invoicing::invoiceMonth(item.InvoiceDate));
+            addToItemHistory(records, at, lines, invoicing::invoiceMonth(item.InvoiceDate),
+                             [](const Line& l) { return l.extension; });
             if (every > 0 && number % every == 0) {
                 const std::string file = invoicing::savedInvoiceFileName(item.InvoiceNumber);
                 const invoicing::SavedInvoice inv =

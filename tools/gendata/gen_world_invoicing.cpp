@@ -21,6 +21,7 @@
 #include "core/records.h"
 #include "core/settings.h"
 #include "gendata.h"
+#include "item_history.h"
 #include "invoicing/customer_history.h"
 #include "invoicing/invoice_files.h"
 #include "invoicing/invoice_image.h"
@@ -195,21 +196,7 @@ void writeWorldInvoicing(const Request& req, core::Session&) {
             journal += ledger::transactionBytes(
                 invoicing::invoicePosting(inv.screen.InvoiceDate, inv.screen.totals()).transaction);
             const int month = invoicing::invoiceMonth(item.InvoiceDate);
-            for (const Line& l : lines) {
-                auto [it, added] = at.emplace(l.record.ItemNumber.str(), records.size());
-                if (added) {
-                    core::CustomerItemHistoryRecord r{};
-                    r.ItemNumber = l.record.ItemNumber;
-                    records.push_back(r);
-                }
-                core::CustomerItemHistoryRecord& r = records[it->second];
-                r.Category = l.record.Category;
-                r.Description = l.record.Description;
-                if (month < 1) continue;
-                const std::size_t m = static_cast<std::size_t>(month - 1);
-                r.SalesCount[m] = core::toSingle(static_cast<double>(r.SalesCount[m]) + l.quantity);
-                r.SalesMoney[m] = core::toSingle(static_cast<double>(r.SalesMoney[m]) + l.net);
-            }
+            addToItemHistory(records, at, lines, month, [](const Line& l) { return l.net; });
             if (every > 0 && number % every == 0) {
                 const std::string file = invoicing::savedInvoiceFileName(item.InvoiceNumber);
                 invoicing::writeSavedInvoice(s, file, inv.saved);
