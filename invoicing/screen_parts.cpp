@@ -1,15 +1,12 @@
 #include "invoicing/screen_parts.h"
 
+#include "platform/refresh_ribbon.h"
+
 namespace invoicing {
 
 plat::Control& addRefreshRibbon(plat::Form& f, plat::Rect r, std::function<void()> onClick) {
-    plat::Control& c = f.button(plat::Kind::Ribbon, "RefreshRibbon", "Refresh", r);
-    c.tooltip = "Refresh";
-    c.fontSize = 10;
+    plat::Control& c = plat::addRefreshRibbon(f, r);
     c.fontBold = true;
-    c.tabStop = false;
-    c.MouseEnter = [&c] { c.fontSize = 12; };
-    c.MouseExit = [&c] { c.fontSize = 10; };
     c.Click = std::move(onClick);
     return c;
 }

@@ -4,6 +4,7 @@
 #include "masters/item_files.h"
 #include "masters/item_lists.h"
 #include "platform/program.h"
+#include "platform/refresh_ribbon.h"
 
 namespace masters {
 
@@ -55,12 +56,7 @@ void Form13ItemsList::build() {
     get("PrintNoAlphaSort").Click = [this] { print(false); };
     get("PrintAlphaSort").Click = [this] { print(true); };
 
-    plat::Control& refreshRibbon = button(Kind::Ribbon, "RefreshRibbon", "Refresh", {3480, 240, 1500, 450});
-    refreshRibbon.tooltip = "Refresh";
-    refreshRibbon.fontSize = 10;
-    hoverFont(refreshRibbon);
-    refreshRibbon.MouseDown = [this] { reset(); };
-    refreshRibbon.tabStop = false;
+    plat::addRefreshRibbon(*this, {3480, 240, 1500, 450}).MouseDown = [this] { reset(); };
 
     plat::Control& exitButton = button(Kind::Button3D, "ExitButton", "Exit", {5760, 180, 1500, 760});
     exitButton.picture = "exit";

@@ -5,6 +5,7 @@
 #include "masters/customer_files.h"
 #include "platform/keys.h"
 #include "platform/program.h"
+#include "platform/refresh_ribbon.h"
 
 namespace masters {
 
@@ -58,12 +59,7 @@ void Form6PriceExceptions::build() {
     textBox("Text1", {4860, 240, 3300, 315});
     textBox("Text2", {4860, 600, 3300, 315});
 
-    plat::Control& refreshRibbon = button(Kind::Ribbon, "RefreshRibbon", "Refresh", {8700, 240, 1500, 450});
-    refreshRibbon.tooltip = "Refresh";
-    refreshRibbon.fontSize = 10;
-    hoverFont(refreshRibbon);
-    refreshRibbon.MouseDown = [this] { refresh(); };
-    refreshRibbon.tabStop = false;
+    plat::addRefreshRibbon(*this, {8700, 240, 1500, 450}).MouseDown = [this] { refresh(); };
 
     plat::Control& exitButton = button(Kind::Button3D, "ExitButton", "Exit", {10800, 240, 1500, 760});
     exitButton.picture = "exit";

@@ -8,6 +8,7 @@
 #include "masters/exception_report.h"
 #include "platform/keys.h"
 #include "platform/program.h"
+#include "platform/refresh_ribbon.h"
 
 namespace masters {
 
@@ -124,13 +125,7 @@ void Form72PriceExceptionReport::build() {
     hint.fontSize = 7;
     hint.foreColour = 0xFFFFFF;
 
-    plat::Control& refreshRibbon = button(Kind::Ribbon, "RefreshRibbon", "Refresh", {5400, 5000, 1500, 450});
-    refreshRibbon.tooltip = "Refresh";
-    refreshRibbon.fontSize = 10;
-    refreshRibbon.MouseEnter = [&refreshRibbon] { refreshRibbon.fontSize = 12; };
-    refreshRibbon.MouseExit = [&refreshRibbon] { refreshRibbon.fontSize = 10; };
-    refreshRibbon.Click = [this] { refresh(); };
-    refreshRibbon.tabStop = false;
+    plat::addRefreshRibbon(*this, {5400, 5000, 1500, 450}).Click = [this] { refresh(); };
 
     plat::Control& exitButton = button(Kind::CommandButton, "Command2", "Exit", {7200, 5000, 1300, 760});
     exitButton.picture = "exit";

@@ -5,6 +5,7 @@
 #include "masters/item_lists.h"
 #include "platform/keys.h"
 #include "platform/program.h"
+#include "platform/refresh_ribbon.h"
 
 namespace masters {
 
@@ -59,12 +60,7 @@ void Form82ItemSearch::build() {
     saveButton.fontSize = 10;
     saveButton.Click = [this] { save(); };
 
-    plat::Control& refreshRibbon = button(Kind::Ribbon, "RefreshRibbon", "Refresh", {5600, 1800, 1500, 450});
-    refreshRibbon.tooltip = "Refresh";
-    refreshRibbon.fontSize = 10;
-    hoverFont(refreshRibbon);
-    refreshRibbon.MouseDown = [this] { refresh(); };
-    refreshRibbon.tabStop = false;
+    plat::addRefreshRibbon(*this, {5600, 1800, 1500, 450}).MouseDown = [this] { refresh(); };
 
     plat::Control& exitButton = button(Kind::Button3D, "ExitButton", "Exit", {5600, 2450, 1500, 760});
     exitButton.picture = "exit";

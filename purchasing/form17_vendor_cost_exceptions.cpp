@@ -3,6 +3,7 @@
 #include "masters/vendor_files.h"
 #include "platform/keys.h"
 #include "platform/program.h"
+#include "platform/refresh_ribbon.h"
 
 namespace purchasing {
 
@@ -47,12 +48,7 @@ void Form17VendorCostExceptions::build() {
     textBox("Text1", {4800, 240, 3000, 315});
     textBox("Text2", {4800, 600, 3000, 315});
 
-    plat::Control& refreshRibbon = button(Kind::Ribbon, "RefreshRibbon", "Refresh", {3840, 1320, 1500, 450});
-    refreshRibbon.tooltip = "Refresh";
-    refreshRibbon.fontSize = 10;
-    hoverFont(refreshRibbon);
-    refreshRibbon.Click = [this] { refresh(); };
-    refreshRibbon.tabStop = false;
+    plat::addRefreshRibbon(*this, {3840, 1320, 1500, 450}).Click = [this] { refresh(); };
 
     plat::Control& exitButton = button(Kind::Button3D, "ExitButton", "Exit", {7800, 1320, 1500, 760});
     exitButton.picture = "exit";

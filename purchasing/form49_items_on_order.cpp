@@ -3,6 +3,7 @@
 #include "core/session.h"
 #include "platform/keys.h"
 #include "platform/program.h"
+#include "platform/refresh_ribbon.h"
 #include "purchasing/items_on_order.h"
 #include "purchasing/po_files.h"
 
@@ -63,13 +64,7 @@ void Form49ItemsOnOrder::build() {
     list.tooltip = "Select PO";
     list.Click = [this] { review(); };
 
-    plat::Control& refreshRibbon = button(plat::Kind::Ribbon, "RefreshRibbon", "Refresh", {240, 5580, 1500, 450});
-    refreshRibbon.tooltip = "Refresh";
-    refreshRibbon.fontSize = 10;
-    refreshRibbon.MouseEnter = [&refreshRibbon] { refreshRibbon.fontSize = 12; };
-    refreshRibbon.MouseExit = [&refreshRibbon] { refreshRibbon.fontSize = 10; };
-    refreshRibbon.Click = [this] { refresh(); };
-    refreshRibbon.tabStop = false;
+    plat::addRefreshRibbon(*this, {240, 5580, 1500, 450}).Click = [this] { refresh(); };
 
     addMenu("itemlist", "&Item list").Click = [this] { program().show("Form13"); };
     addMenu("help", "&Help").Click = [this] { openHelpPage("apsearchonorder-1103.htm"); };

@@ -8,6 +8,7 @@
 #include "masters/item_files.h"
 #include "platform/keys.h"
 #include "platform/program.h"
+#include "platform/refresh_ribbon.h"
 #include "purchasing/cost_exception_display.h"
 
 namespace purchasing {
@@ -57,13 +58,7 @@ void Form50CostExceptionDisplay::build() {
     printButton.MouseExit = [&printButton] { printButton.fontBold = false; };
     printButton.Click = [this] { print(); };
 
-    plat::Control& refreshRibbon = button(plat::Kind::Ribbon, "RefreshRibbon", "Refresh", {4920, 180, 1300, 450});
-    refreshRibbon.tooltip = "Refresh";
-    refreshRibbon.fontSize = 10;
-    refreshRibbon.MouseEnter = [&refreshRibbon] { refreshRibbon.fontSize = 12; };
-    refreshRibbon.MouseExit = [&refreshRibbon] { refreshRibbon.fontSize = 10; };
-    refreshRibbon.Click = [this] { refresh(); };
-    refreshRibbon.tabStop = false;
+    plat::addRefreshRibbon(*this, {4920, 180, 1300, 450}).Click = [this] { refresh(); };
 
     plat::Control& exitButton = button(plat::Kind::Button3D, "ExitButton", "Exit", {6480, 4470, 1080, 900});
     exitButton.picture = "exit";

@@ -1,5 +1,7 @@
 #include "receivables/screen_parts.h"
 
+#include "platform/refresh_ribbon.h"
+
 namespace receivables {
 
 namespace {
@@ -15,12 +17,7 @@ void addStepNumber(plat::Form& f, const char* name, const char* number, plat::Re
 }
 
 plat::Control& addRefreshRibbon(plat::Form& f, plat::Rect r, std::function<void()> click) {
-    plat::Control& ribbon = f.button(plat::Kind::Ribbon, "RefreshRibbon", "Refresh", r);
-    ribbon.tooltip = "Refresh";
-    ribbon.fontSize = 10;
-    ribbon.tabStop = false;
-    ribbon.MouseEnter = [&ribbon] { ribbon.fontSize = 12; };
-    ribbon.MouseExit = [&ribbon] { ribbon.fontSize = 10; };
+    plat::Control& ribbon = plat::addRefreshRibbon(f, r);
     ribbon.Click = std::move(click);
     return ribbon;
 }
