@@ -1,6 +1,7 @@
 #include "platform/control.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/form.h"
 #include "platform/program.h"
@@ -53,19 +54,38 @@ std::string Control::listText() const {
 void Control::PlaySoundFile(const std::string& name) { form_->program().playSound(name); }
 
 int Control::caret() const {
-    if (text.sets() != caretSets_ || text != caretText_) return 0;  // set by code since: the start
+    if (textSetByCode()) return static_cast<int>(text.size());  // selected whole, the caret at its end
     return std::min(caret_, static_cast<int>(text.size()));
 }
 
-void Control::setCaret(int at) {
-    caret_ = std::clamp(at, 0, static_cast<int>(text.size()));
+int Control::selectionStart() const {
+    if (textSetByCode()) return 0;
+    return std::min({anchor_, caret_, static_cast<int>(text.size())});
+}
+
+int Control::selectionLength() const {
+    if (textSetByCode()) return static_cast<int>(text.size());
+    const int size = static_cast<int>(text.size());
+    return std::abs(std::min(anchor_, size) - std::min(caret_, size));
+}
+
+std::string Control::selectedText() const {
+    return text.substr(static_cast<std::size_t>(selectionStart()), static_cast<std::size_t>(selectionLength()));
+}
+
+void Control::setCaret(int at) { setSelection(at, at); }
+
+void Control::setSelection(int anchor, int caretAt) {
+    const int size = static_cast<int>(text.size());
+    caret_ = std::clamp(caretAt, 0, size);
+    anchor_ = std::clamp(anchor, 0, size);
     caretText_ = text;
     caretSets_ = text.sets();
 }
 
 void Control::insertAtCaret(const std::string& s) {
-    const int at = caret();
-    text.insert(static_cast<std::size_t>(at), s);
+    const int at = selectionStart();
+    text.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(selectionLength()), s);
     setCaret(at + static_cast<int>(s.size()));
 }
 

@@ -12,9 +12,9 @@ namespace plat {
 class Form;
 
 // The text of a text box: a string that counts the times code sets it
-// whole, so that the box puts its caret at the start of a text set by code
-// (Control::caret), the same text set again included. The platform's own
-// typing edits it in place and is not counted.
+// whole, so that the box selects a text set by code whole (Control::caret),
+// the same text set again included. The platform's own typing edits it in
+// place and is not counted.
 class BoxText : public std::string {
 public:
     using std::string::string;
@@ -145,16 +145,27 @@ public:
     int ListCount() const { return static_cast<int>(rows.size()); }
     std::string listText() const;  // text of the selected row, "" when none
     void PlaySoundFile(const std::string& name);
-    // The caret of a text box: where typing goes in, from 0 (before the
-    // first character) to the text's length. When code sets `text`, the
-    // caret goes to the start of it, as the legacy boxes do, so typing goes
-    // in before the old text: the box finds its text changed by code the
-    // next time the caret is asked for. Typing, the keys that move the
-    // caret, a click (Qt) and setCaret place it; a focus change leaves it
-    // where it was.
+    // The caret and the selection of a text box. The caret is where typing
+    // goes in, from 0 (before the first character) to the text's length; the
+    // selection runs from its anchor to the caret (none when they meet), and
+    // what is typed, Backspace or Delete replace it. Text that code sets is
+    // selected whole with the caret at its end, so the next character typed
+    // replaces it: the box finds its text changed by code the next time the
+    // caret is asked for. Typing, the keys that move the caret, Tab (which
+    // selects the whole text of the box it reaches), a click (Qt) and
+    // setCaret / setSelection place them; a focus change by code leaves them
+    // as they were.
     int caret() const;
-    void setCaret(int at);  // clamped to the text
-    // Inserts at the caret and puts the caret after what went in.
+    int selectionStart() const;   // the lower end of the selection
+    int selectionLength() const;  // 0: nothing selected
+    std::string selectedText() const;
+    void setCaret(int at);  // clamped to the text; nothing selected
+    void setSelection(int anchor, int caretAt);  // clamped to the text
+    void selectAll() { setSelection(0, static_cast<int>(text.size())); }
+    // The text changed since the platform last placed the caret (set by code).
+    bool textSetByCode() const { return text.sets() != caretSets_ || text != caretText_; }
+    // Replaces the selection (or inserts at the caret) and puts the caret
+    // after what went in, nothing selected.
     void insertAtCaret(const std::string& s);
     void setTab(int n);            // sets the page and raises Click, as a choice by code does
     // The rows a text box shows: a multi-line box breaks at CR LF and, with
@@ -189,6 +200,7 @@ private:
     std::string name_;
     int index_;
     int caret_ = 0;
+    int anchor_ = 0;
     std::string caretText_;  // the text when the caret was last placed,
     unsigned caretSets_ = 0; // and its count of sets by code then
 };

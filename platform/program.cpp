@@ -441,22 +441,28 @@ int lineEnd(const std::string& t, int at) {
 }
 } // namespace
 
-// The character lands in a text box (the KeyPress handler has had its say).
+// The character lands in a text box (the KeyPress handler has had its say):
+// it replaces the selection, or goes in at the caret.
 void Program::landKey(Control& c, int ascii) {
     if (c.kind() != Kind::TextBox || c.locked) return;
-    int size = static_cast<int>(c.text.size());
+    const int size = static_cast<int>(c.text.size());
+    const int selected = c.selectionLength();
     if (ascii == key::Backspace) {
-        int at = c.caret();
-        if (at == 0) return;
-        int n = c.multiLine && lineBreakAt(c.text, at - 2) ? 2 : 1;  // a line break goes whole
-        c.text.erase(static_cast<std::size_t>(at - n), static_cast<std::size_t>(n));
-        c.setCaret(at - n);
+        if (selected > 0) {
+            c.insertAtCaret({});
+        } else {
+            int at = c.caret();
+            if (at == 0) return;
+            int n = c.multiLine && lineBreakAt(c.text, at - 2) ? 2 : 1;  // a line break goes whole
+            c.text.erase(static_cast<std::size_t>(at - n), static_cast<std::size_t>(n));
+            c.setCaret(at - n);
+        }
     } else if (ascii == key::Enter) {
         if (!c.multiLine) return;
-        if (c.maxLength > 0 && size + 2 > c.maxLength) return;
+        if (c.maxLength > 0 && size - selected + 2 > c.maxLength) return;
         c.insertAtCaret("\r\n");
     } else if (ascii >= 32 && ascii < 256) {
-        if (c.maxLength > 0 && size >= c.maxLength) return;
+        if (c.maxLength > 0 && size - selected >= c.maxLength) return;
         c.insertAtCaret(std::string(1, static_cast<char>(ascii)));
     } else {
         return;
@@ -488,6 +494,11 @@ void Program::defaultKeyAction(Control& c, int keyCode, int shift) {
     case Kind::TextBox: {
         int size = static_cast<int>(c.text.size());
         int at = c.caret();
+        const int selStart = c.selectionStart(), selEnd = selStart + c.selectionLength();
+        const bool selected = selEnd > selStart;
+        // Shift with a key that moves the caret extends the selection; the
+        // key alone ends it (Left and Right at its ends).
+        const bool extend = (shift & key::ShiftMask) != 0;
         // In a multi-line box Home and End keep to the line of the caret,
         // and the arrows and Delete take a CR LF as one step.
         bool lines = c.multiLine;
@@ -495,17 +506,29 @@ void Program::defaultKeyAction(Control& c, int keyCode, int shift) {
         bool line = lines && !(shift & key::CtrlMask);
         if (keyCode == key::Home) at = line ? lineStart(c.text, at) : 0;
         else if (keyCode == key::End) at = line ? lineEnd(c.text, at) : size;
-        else if (keyCode == key::Left) at = std::max(0, at - (lines && lineBreakAt(c.text, at - 2) ? 2 : 1));
-        else if (keyCode == key::Right) at = std::min(size, at + (lines && lineBreakAt(c.text, at) ? 2 : 1));
+        else if (keyCode == key::Left)
+            at = selected && !extend ? selStart : std::max(0, at - (lines && lineBreakAt(c.text, at - 2) ? 2 : 1));
+        else if (keyCode == key::Right)
+            at = selected && !extend ? selEnd : std::min(size, at + (lines && lineBreakAt(c.text, at) ? 2 : 1));
         else if (keyCode == key::Delete) {
-            if (!c.locked && at < size) {
+            if (c.locked) return;
+            if (selected) {
+                c.insertAtCaret({});
+            } else if (at < size) {
                 c.text.erase(static_cast<std::size_t>(at), lines && lineBreakAt(c.text, at) ? 2 : 1);
                 c.setCaret(at);
-                raiseEvent(c.Change);
+            } else {
+                return;
             }
+            raiseEvent(c.Change);
             return;
         } else return;
-        c.setCaret(at);
+        if (extend) {
+            int anchor = c.caret() == selStart ? selEnd : selStart;
+            c.setSelection(anchor, at);
+        } else {
+            c.setCaret(at);
+        }
         return;
     }
     case Kind::TabStrip: {
@@ -584,17 +607,25 @@ void Program::accessKey(Form& f, int keyCode) {
 }
 
 // One key into `c`: KeyDown, then (for a key that gives a character)
-// KeyPress and the landing, then what the key does to the control.
+// KeyPress and the landing, then what the key does to the control. Text
+// that the box's own handlers set while it is typed in leaves its caret at
+// the end of the new text, nothing selected, so typing goes on.
 void Program::keystroke(Control& c, int keyCode, int shift, int ascii) {
     Form& f = c.form();
     int gen = f.generation_;
     auto alive = [&] { return f.loaded_ && f.generation_ == gen; };
+    const bool box = c.kind() == Kind::TextBox;
+    if (box && c.textSetByCode()) c.selectAll();  // what code set: selected whole, now held as typed
+    auto typingGoesOn = [&] {
+        if (box && c.textSetByCode()) c.setCaret(static_cast<int>(c.text.size()));
+    };
     int code = keyCode;
     if (c.KeyDown) {
         auto h = c.KeyDown;  // the handler may unload the form and its controls
         h(code, shift);
     }
     if (!alive()) return;
+    typingGoesOn();
     if (shift & key::AltMask) {
         accessKey(f, keyCode);
         return;
@@ -605,15 +636,18 @@ void Program::keystroke(Control& c, int keyCode, int shift, int ascii) {
             auto h = c.KeyPress;  // the handler may unload the form and its controls
             h(a);
             if (!alive()) return;
+            typingGoesOn();
         }
         if (a == 0) return;  // swallowed
-        if (c.kind() == Kind::TextBox) {
+        if (box) {
             landKey(c, a);
+            if (alive()) typingGoesOn();
             return;
         }
         if (a != key::Space && a != key::Enter) return;
     }
     defaultKeyAction(c, keyCode, shift);
+    if (alive()) typingGoesOn();
 }
 
 Control* Program::typingTarget(Form& origin, const Form* frontBefore) const {
@@ -658,6 +692,7 @@ void Program::pressKey(Control& c, int keyCode, int shift) {
         backend_->refresh();
         return;
     }
+    if (pageKey(c, keyCode, shift)) return;
     int ascii = (shift & key::AltMask) ? 0 : asciiFor(keyCode, shift, capsLock);
     run([&] { keystroke(c, keyCode, shift, ascii); });
 }
@@ -684,7 +719,39 @@ void Program::moveFocus(Control& c, int step) {
     long i = it == order.end() ? (step > 0 ? -1 : 0) : (it - order.begin());
     long n = static_cast<long>(order.size());
     i = ((i + step) % n + n) % n;
-    f.setFocus(order[static_cast<std::size_t>(i)]);
+    Control* to = order[static_cast<std::size_t>(i)];
+    f.setFocus(to);
+    if (to->kind() == Kind::TextBox && f.focus() == to) to->selectAll();  // a box reached by Tab: its text selected
+}
+
+// Ctrl+Tab or Ctrl+PageDown shows the next page of the tab strip that holds
+// `c` (or of the one tab strip the form shows), Ctrl+Shift+Tab or
+// Ctrl+PageUp the previous one, going round; the page is chosen as a click
+// on its tab chooses it.
+bool Program::pageKey(Control& c, int keyCode, int shift) {
+    const int mods = shift & (key::CtrlMask | key::AltMask);
+    if (mods != key::CtrlMask) return false;
+    int step = 0;
+    if (keyCode == key::Tab) step = (shift & key::ShiftMask) ? -1 : 1;
+    else if (keyCode == key::PageDown && !(shift & key::ShiftMask)) step = 1;
+    else if (keyCode == key::PageUp && !(shift & key::ShiftMask)) step = -1;
+    if (step == 0) return false;
+    Form& f = c.form();
+    Control* strip = nullptr;
+    for (Control* k = &c; k && !strip; k = k->container.empty() ? nullptr : f.find(k->container))
+        if (k->kind() == Kind::TabStrip) strip = k;
+    if (!strip) {
+        for (auto& o : f.controls) {
+            if (o->kind() != Kind::TabStrip || !o->shownOnScreen() || !o->enabled) continue;
+            if (strip) return false;  // more than one: none is meant
+            strip = o.get();
+        }
+    }
+    if (!strip) return false;
+    const int pages = std::max(1, static_cast<int>(strip->tabCaptions.size()));
+    if (pages < 2) return true;
+    chooseTab(*strip, ((strip->tab + step) % pages + pages) % pages);
+    return true;
 }
 
 // --- mouse -----------------------------------------------------------------

@@ -8,10 +8,17 @@
 // Events. A key typed into a control raises KeyDown, then KeyPress with the
 // character code (Enter 13 and Backspace 8 included; arrows and Delete give
 // none); the handler may change the code or set it to 0 to swallow the key;
-// then the character lands in a text box: at the caret, not past MaxLength,
-// not in a Locked box; Backspace erases before the caret; Enter makes CR LF
-// in a multi-line box and nothing in a single-line one. Text set by code
-// puts the caret at its start (Control::caret). A click raises MouseDown,
+// then the character lands in a text box: over the selection or at the
+// caret, not past MaxLength, not in a Locked box; Backspace and Delete erase
+// the selection, else the character before or after the caret; Enter makes
+// CR LF in a multi-line box and nothing in a single-line one. Text set by
+// code is selected whole, the caret at its end (Control::caret), so typing
+// replaces it; text that the handlers of the box being typed in set leaves
+// the caret at its end, nothing selected, so typing goes on. Home, End and
+// the arrows end the selection (with Shift they extend it); Tab selects the
+// whole text of the box it reaches. Ctrl+Tab and Ctrl+PageDown show the
+// next page of a tab strip, Ctrl+Shift+Tab and Ctrl+PageUp the previous one,
+// as a click on the tab does. A click raises MouseDown,
 // then changes the control (a check box: nonzero -> 0, 0 -> 1; an option
 // button: chosen, the others of its container cleared), then Click. The
 // space bar changes a focused check box without a MouseDown; Space or Enter
@@ -178,6 +185,7 @@ private:
     void defaultKeyAction(Control& c, int keyCode, int shift);
     void accessKey(Form& f, int keyCode);
     void moveFocus(Control& c, int step);
+    bool pageKey(Control& c, int keyCode, int shift);
     Control* typingTarget(Form& origin, const Form* frontBefore) const;
     bool usable(const Control& c) const;
     void afterEvent();

@@ -272,7 +272,7 @@ TEST_F(LedgerIntegration, ShowsTheSeventeenFixedAccountsWithoutAnyFile) {
     EXPECT_FALSE(exists("Gl.dat"));
     // A number typed over is gone at the next opening.
     p.typeText(f.get("Text1"), "9");
-    EXPECT_EQ(f.get("Text1").text, "9101");  // typed before the number the screen set
+    EXPECT_EQ(f.get("Text1").text, "9");  // typed over the number the screen set
     p.click(f.get("ExitButton"));
     EXPECT_FALSE(p.isLoaded("Form7"));
     p.show("Form7");

@@ -199,7 +199,6 @@ struct View {
     // Shown now.
     bool fresh = true;
     QString text;
-    int caret = -2;
     // The rows a list shows: their count and a digest of their text (a
     // list of thousands of rows is not kept twice); invalid after a font
     // change, when the rows' widths change.
@@ -666,6 +665,49 @@ struct QtBackend::Impl : public QObject {
         }
     }
 
+    // The caret and the selection a text box's widget shows: the box's own
+    // (Control::caret, selectionStart) while it has the form's focus; a box
+    // without the focus shows its caret alone (the start of a text selected
+    // whole), as the widget loses its selection with the focus.
+    static std::pair<int, int> widgetSelection(const View& v) {  // anchor, caret
+        if (v.line) {
+            int at = v.line->cursorPosition();
+            if (!v.line->hasSelectedText()) return {at, at};
+            int from = v.line->selectionStart(), to = v.line->selectionEnd();
+            return {at == from ? to : from, at};
+        }
+        QTextCursor cur = v.edit->textCursor();
+        return {cur.anchor(), cur.position()};
+    }
+
+    void showSelection(View& v, const Layout& l) {
+        const Control& c = *v.c;
+        const int caret = c.caret(), from = c.selectionStart(), length = c.selectionLength();
+        int anchor = length == 0 ? caret : (caret == from ? from + length : from);
+        int at = caret;
+        if (c.form().focus() != &c) at = anchor = length == 0 ? caret : from;
+        const int shownAnchor = l.at[static_cast<std::size_t>(anchor)], shownAt = l.at[static_cast<std::size_t>(at)];
+        if (widgetSelection(v) == std::pair(shownAnchor, shownAt)) return;
+        if (v.line) {
+            if (shownAnchor == shownAt) v.line->setCursorPosition(shownAt);
+            else v.line->setSelection(shownAnchor, shownAt - shownAnchor);
+        } else {
+            const int end = static_cast<int>(l.text.size());
+            QTextCursor cur = v.edit->textCursor();
+            cur.setPosition(std::min(shownAnchor, end));
+            cur.setPosition(std::min(shownAt, end), QTextCursor::KeepAnchor);
+            v.edit->setTextCursor(cur);
+        }
+    }
+
+    // What a click or a drag of the mouse left in a text box's widget: the
+    // box's caret and selection.
+    static void takeSelection(View& v) {
+        Layout l = layoutOf(*v.c);
+        auto [anchor, at] = widgetSelection(v);
+        v.c->setSelection(l.textIndex(anchor), l.textIndex(at));
+    }
+
     void updateView(FormWindow& win, View& v) {
         if (!v.w) return;
         Control& c = *v.c;
@@ -769,24 +811,17 @@ struct QtBackend::Impl : public QObject {
         case Kind::TextBox: {
             Layout l = layoutOf(c);
             bool changed = v.fresh || l.text != v.text;
-            int shown = l.at[static_cast<std::size_t>(c.caret())];
             if (v.line) {
                 if (changed) v.line->setText(l.text);
                 if (v.line->isReadOnly() != c.locked) v.line->setReadOnly(c.locked);
-                if (changed || v.caret != shown) v.line->setCursorPosition(shown);
             } else {
                 auto mode = c.wrapColumns > 0 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth;
                 if (v.edit->lineWrapMode() != mode) v.edit->setLineWrapMode(mode);
                 if (changed) v.edit->setPlainText(l.text);
                 if (v.edit->isReadOnly() != c.locked) v.edit->setReadOnly(c.locked);
-                if (changed || v.caret != shown) {
-                    QTextCursor cur = v.edit->textCursor();
-                    cur.setPosition(std::min(shown, static_cast<int>(l.text.size())));
-                    v.edit->setTextCursor(cur);
-                }
             }
+            showSelection(v, l);
             v.text = l.text;
-            v.caret = shown;
             break;
         }
         case Kind::ListBox: {
@@ -1105,7 +1140,7 @@ struct QtBackend::Impl : public QObject {
             QTextCursor cur = v->edit->textCursor();
             cur.setPosition(std::min(l.at[static_cast<std::size_t>(ctl.caret())], static_cast<int>(l.text.size())));
             cur.movePosition(code == key::Up ? QTextCursor::Up : QTextCursor::Down);
-            ctl.setCaret(l.textIndex(cur.position()));
+            ctl.setCaret(l.textIndex(cur.position()));  // the selection ends, as with Left and Right
             refreshAll();
         } else if (v->list && (code == key::PageUp || code == key::PageDown)) {
             int n = ctl.ListCount();
@@ -1157,7 +1192,7 @@ struct QtBackend::Impl : public QObject {
         }
         if (code == 0) return true;
         act([&] { p.pressKey(*c, code, shift); });
-        afterKey(obj, c, code);
+        if (!(shift & key::CtrlMask)) afterKey(obj, c, code);  // Ctrl+PageUp and Ctrl+PageDown turn pages
         return true;
     }
 
@@ -1203,8 +1238,7 @@ struct QtBackend::Impl : public QObject {
             if (release && left) {
                 bool inside = pressed == obj && target->rect().contains(pos);
                 pressed = nullptr;
-                c->setCaret(layoutOf(*c).textIndex(v.line ? v.line->cursorPosition() : v.edit->textCursor().position()));
-                v.caret = -2;
+                takeSelection(v);
                 if (inside) act([&] { p.click(*c); });
                 else act([&] { p.mouseDown(*c); });
                 return false;

@@ -2,6 +2,7 @@
 // option buttons, lists, tabbed pages, hover, access keys, and controls
 // that take no events.
 #include "platform/keys.h"
+#include "platform/tests/box_typing_cases.h"
 #include "test_forms.h"
 
 namespace plattest {
@@ -90,42 +91,117 @@ TEST_F(Events, MaxLengthLockedAndMultiLine) {
     EXPECT_EQ(t.text, "ab\r\ncd\r\n");
 }
 
-TEST_F(Events, TypingInsertsAtTheCaretAndTextSetByCodePutsTheCaretAtItsStart) {
+TEST_F(Events, TypingOverABoxTheScreenFilledGivesWhatTheClerkMeant) {
     Control& t = tracedBox([](Control& c) { c.KeyPress = nullptr; });
-    t.text = "HELLO";  // set by code: typing goes in before it
-    EXPECT_EQ(t.caret(), 0);
-    p.typeText(t, "!");
-    EXPECT_EQ(t.text, "!HELLO");
-    p.pressKey(t, key::End);
-    p.typeText(t, "?");
-    EXPECT_EQ(t.text, "!HELLO?");
-    p.pressKey(t, key::Home);
-    p.pressKey(t, key::Right);
-    p.typeText(t, "x");
-    EXPECT_EQ(t.text, "!xHELLO?");
-    p.pressKey(t, key::Delete);
-    EXPECT_EQ(t.text, "!xELLO?");
-    p.pressKey(t, key::End);
-    t.text = "NEW";  // set by code while the caret is at the end
-    p.typeText(t, "s");
-    EXPECT_EQ(t.text, "sNEW");
-    // Ctrl+End and Backspaces clear a box that code filled.
-    t.text = "9.00";
-    p.pressKey(t, key::End, key::CtrlMask);
-    for (int i = 0; i < 4; ++i) p.pressKey(t, key::Backspace);
-    EXPECT_EQ(t.text, "");
-    // A focus change leaves the caret where it was.
+    for (const auto& c : plat::testing::boxTypingCases()) {
+        t.text = c.filled;  // set by code: selected whole, the caret at its end
+        EXPECT_EQ(t.selectionStart(), 0) << c.what;
+        EXPECT_EQ(t.selectionLength(), static_cast<int>(c.filled.size())) << c.what;
+        EXPECT_EQ(t.caret(), static_cast<int>(c.filled.size())) << c.what;
+        for (int i = 0; i < c.backspaces; ++i) p.pressKey(t, key::Backspace);
+        p.typeText(t, c.typed);
+        EXPECT_EQ(t.text, c.meant) << c.what;
+    }
+}
+
+TEST_F(Events, TheSelectionEndsAtTheKeysThatMoveTheCaret) {
+    Control& t = tracedBox([](Control& c) { c.KeyPress = nullptr; });
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> keys;  // {code, shift}
+        std::string typed;
+        std::string text;  // after, "|" at the caret
+    } cases[] = {
+        {"End, then typing goes on", {{key::End, 0}}, "?", "HELLO?|"},
+        {"Ctrl+End, then Backspaces", {{key::End, key::CtrlMask}, {key::Backspace, 0}, {key::Backspace, 0}}, "", "HEL|"},
+        {"Home, then typing goes in front", {{key::Home, 0}}, "!", "!|HELLO"},
+        {"Ctrl+Home", {{key::Home, key::CtrlMask}}, "", "|HELLO"},
+        {"Left goes to the selection's start", {{key::Left, 0}}, "", "|HELLO"},
+        {"Right goes to its end", {{key::Right, 0}}, "", "HELLO|"},
+        {"Delete empties it", {{key::Delete, 0}}, "", "|"},
+        {"Home, Right, Delete", {{key::Home, 0}, {key::Right, 0}, {key::Delete, 0}}, "x", "Hx|LLO"},
+        {"Shift+Left keeps four selected", {{key::End, 0}, {key::Left, key::ShiftMask}, {key::Left, key::ShiftMask}}, "P!",
+         "HELP!|"},
+        {"Shift+Home from the end", {{key::End, 0}, {key::Home, key::ShiftMask}}, "Y", "Y|"},
+    };
+    for (const Case& c : cases) {
+        t.text = "HELLO";
+        for (auto [code, shift] : c.keys) p.pressKey(t, code, shift);
+        p.typeText(t, c.typed);
+        std::string shown = t.text;
+        shown.insert(static_cast<std::size_t>(t.caret()), "|");
+        EXPECT_EQ(shown, c.text) << c.name;
+        EXPECT_EQ(t.selectionLength(), 0) << c.name;
+    }
+
+    // A focus change by code leaves the caret and the selection as they were.
     t.text = "ABC";
+    p.pressKey(t, key::Home);
     p.pressKey(t, key::Right);
     t.form().setFocus(nullptr);
     t.SetFocus();
     EXPECT_EQ(t.caret(), 1);
     p.typeText(t, "-");
     EXPECT_EQ(t.text, "A-BC");
+    // Fax messages go in at the insertion point.
     t.setCaret(1);
-    t.insertAtCaret(" 1");  // fax messages go in at the insertion point
+    t.insertAtCaret(" 1");
     t.insertAtCaret(" 1");
     EXPECT_EQ(t.text, "A 1 1-BC");
+    // A full box still takes a character over its selection.
+    t.maxLength = 4;
+    t.text = "ABCD";
+    p.typeText(t, "Z");
+    EXPECT_EQ(t.text, "Z");
+    p.typeText(t, "1234");
+    EXPECT_EQ(t.text, "Z123");
+}
+
+// The handlers of the box being typed in may set its text: the caret goes to
+// the end of the new text, nothing selected, so the next key goes on after
+// it. Text they set in another box is selected whole there.
+TEST_F(Events, TextSetByTheBoxsOwnHandlersLetsTypingGoOn) {
+    Control* other = nullptr;
+    Control& t = tracedBox([&other](Control& c) {
+        c.KeyPress = [&c, &other](int& k) {
+            if (k >= 'a' && k <= 'z') {  // folds the box to capitals by setting it whole
+                c.text = c.text + static_cast<char>(k - 32);
+                k = 0;
+                if (other) other->text = "SET";
+            }
+        };
+    });
+    other = &p.form("F").get("Text2");
+    t.text = "";
+    p.typeText(t, "abc");
+    EXPECT_EQ(t.text, "ABC");
+    EXPECT_EQ(t.caret(), 3);
+    EXPECT_EQ(t.selectionLength(), 0);
+    p.typeText(t, "1");
+    EXPECT_EQ(t.text, "ABC1");
+    EXPECT_EQ(other->selectionLength(), 3);
+    p.typeText(*other, "x");
+    EXPECT_EQ(other->text, "x");
+}
+
+TEST_F(Events, TabSelectsTheWholeTextOfTheBoxItReaches) {
+    form("F", [](TestForm& f) {
+        f.textBox("Text1", {});
+        f.textBox("Text2", {});
+    });
+    p.show("F");
+    Control& t1 = *p.form("F").find("Text1");
+    Control& t2 = *p.form("F").find("Text2");
+    t2.text = "OLD";
+    p.pressKey(t2, key::End);  // typed in: nothing selected
+    EXPECT_EQ(t2.selectionLength(), 0);
+    p.pressKey(t1, key::Tab);
+    EXPECT_EQ(p.form("F").focus(), &t2);
+    EXPECT_EQ(t2.selectionLength(), 3);
+    p.typeText(t2, "NEW");
+    EXPECT_EQ(t2.text, "NEW");
+    p.typeText(t1, "ab\tcd");  // a Tab typed moves on and selects too
+    EXPECT_EQ(t2.text, "cd");
 }
 
 // Multi-line boxes: Home and End keep to the caret's line; Left, Right,

@@ -251,11 +251,21 @@ std::string Runner::query(const std::vector<Token>& a) {
     } else if (q == "text") {
         o << escape(ctrlRef(arg(1)).text) << "\n";
     } else if (q == "caret") {
-        // The text with "|" where the caret stands.
+        // The text with "|" where the caret stands and the selection in
+        // brackets: "[17.25]|" is a text selected whole, the caret at its end.
         auto& c = ctrlRef(arg(1));
-        std::string t = c.text;
-        t.insert(static_cast<std::size_t>(c.caret()), "|");
-        o << escape(t) << "\n";
+        const std::string& t = c.text;
+        const auto from = static_cast<std::size_t>(c.selectionStart());
+        const auto to = from + static_cast<std::size_t>(c.selectionLength());
+        const auto at = static_cast<std::size_t>(c.caret());
+        std::string shown;
+        for (std::size_t i = 0; i <= t.size(); ++i) {
+            if (from != to && i == to) shown += ']';
+            if (i == at) shown += '|';
+            if (from != to && i == from) shown += '[';
+            if (i < t.size()) shown += t[i];
+        }
+        o << escape(shown) << "\n";
     } else if (q == "caption") {
         o << escape(ctrlRef(arg(1)).caption) << "\n";
     } else if (q == "value") {

@@ -23,9 +23,9 @@ expect text Form22.Text20 "               "
 expect text Form22.Text62 ""
 expect focus "Form22.Text20"
 
-# Typed letters become capitals, in before the blanks the box loaded with.
+# Typed letters become capitals, over the blanks the box loaded with.
 type Form22.Text20 "abc"
-expect text Form22.Text20 "ABC               "
+expect text Form22.Text20 "ABC"
 type Form22.Text10 "X"
 type Form22.Text11 "1"
 type Form22.Text12 "12.50"
@@ -304,7 +304,7 @@ end
 # Enter Items again: page 1 as it was left, not loaded again; More brings
 # page 2 forward as it was left.
 click Form8.EnterItems
-expect text Form22.Text20 "ABC               "
+expect text Form22.Text20 "ABC"
 expect text Form22.Text62 "3"
 expect value Form22.Check2 "1"
 click Form22.vaBtn1

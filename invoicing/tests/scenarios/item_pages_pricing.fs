@@ -16,7 +16,7 @@ click Form8.EnterItems
 
 # Row 1: the price of level 3, the description, the stock; no beep.
 type Form22.Text20 "widget\r"
-expect text Form22.Text20 "WIDGET               "
+expect text Form22.Text20 "WIDGET"
 expect text Form22.Text10 "BLUE WIDGET                   "
 expect text Form22.Text12 "12.50"
 expect text Form22.Text74 "10    "

@@ -1,5 +1,5 @@
 # Customer price exceptions typed over the boxes a picked row fills: typing
-# goes in before the text the screen set, a box is read by its leading
+# replaces the text the screen set, a box is read by its leading
 # number, a new price that no file could read back is refused before
 # anything is written, and a damaged exception file is named, its entries
 # before the damage listed, and never rewritten.
@@ -20,27 +20,25 @@ type Form6.Text15 "o"
 select Form6.List1 0
 select Form6.List2 2
 expect focus "Form6.Text11"
-# A box filled by the screen puts the caret at its start.
-expect caret Form6.Text12 "|.00"
-expect caret Form6.Text7 "|S-3            "
+# A box filled by the screen is selected whole, the caret at its end.
+expect caret Form6.Text12 "[.00]|"
+expect caret Form6.Text7 "[S-3            ]|"
 # The new price typed over: End, Backspaces, the price.
 key Form6.Text11 Ctrl+End
 type Form6.Text11 "\b\b\b\b4.5\r"
 expect focus "Form6.Text12"
-# Typed straight into the SSP box: "9.9" goes in before ".00"; the box,
-# kept as typed in the file as any text that is not wholly a number, reads
-# as its leading number, 9.9.
+# Typed straight into the SSP box: "9.9" replaces ".00".
 type Form6.Text12 "9.9"
-expect caret Form6.Text12 "9.9|.00"
+expect caret Form6.Text12 "9.9|"
 key Form6.Text12 Enter
-# The SKU typed straight in goes before the blanks the box holds: the SKU
-# is stored, not the blanks.
+# Home ends the selection: the SKU typed at the start of the box goes
+# before the blanks the box holds, and the SKU is stored, not the blanks.
 key Form6.Text7 Home
 key Form6.Text7 Delete Delete Delete
 type Form6.Text7 "OT-3\r"
 expect messages
 end
-expect bytes custwks/2.txt " 3 \r\nC-3            \r\nCLAMP                         \r\n0006.00\r\n0004.50\r\n9.9.00\r\nOT-3           \r\n"
+expect bytes custwks/2.txt " 3 \r\nC-3            \r\nCLAMP                         \r\n0006.00\r\n0004.50\r\n0009.90\r\nOT-3           \r\n"
 expect list Form6.List2
 0001  A-1              ANVIL                           00055.00     00000.00     00000.00                  
 0002  B-2              BOLT HEX GALVANISED 3/8 X 2IN   12345.00     00000.00     00000.00                  
@@ -59,11 +57,11 @@ expect messages
 Number Query: Overflow: 123456789012345678901234567890123456789012345 does not fit a single-precision number
 end
 expect focus "Form6.Text11"
-expect bytes custwks/2.txt " 3 \r\nC-3            \r\nCLAMP                         \r\n0006.00\r\n0004.50\r\n9.9.00\r\nOT-3           \r\n"
+expect bytes custwks/2.txt " 3 \r\nC-3            \r\nCLAMP                         \r\n0006.00\r\n0004.50\r\n0009.90\r\nOT-3           \r\n"
 
 # A file whose last entry is cut short: the entries before it are listed,
 # the file is named with the entry, and a save leaves it as it is.
-bytes custwks/2.txt " 3 \r\nC-3            \r\nCLAMP                         \r\n0006.00\r\n0004.50\r\n9.9.00\r\nOT-3           \r\n 1 \r\nA-1            \r\nANVIL\r\n"
+bytes custwks/2.txt " 3 \r\nC-3            \r\nCLAMP                         \r\n0006.00\r\n0004.50\r\n0009.90\r\nOT-3           \r\n 1 \r\nA-1            \r\nANVIL\r\n"
 click Form6.RefreshRibbon
 type Form6.Text15 "o"
 select Form6.List1 0
@@ -84,7 +82,7 @@ type Form6.Text11 "\b\b\b40\r\r\r"
 expect messages
 File Status Query: custwks/2.txt: entry 2 ends before its 7 values
 end
-expect bytes custwks/2.txt " 3 \r\nC-3            \r\nCLAMP                         \r\n0006.00\r\n0004.50\r\n9.9.00\r\nOT-3           \r\n 1 \r\nA-1            \r\nANVIL\r\n"
+expect bytes custwks/2.txt " 3 \r\nC-3            \r\nCLAMP                         \r\n0006.00\r\n0004.50\r\n0009.90\r\nOT-3           \r\n 1 \r\nA-1            \r\nANVIL\r\n"
 
 # A number beyond its type is named by its entry and value.
 bytes custwks/2.txt " 3 \r\nC-3\r\nCLAMP\r\n6\r\n1E39\r\n0\r\nS\r\n"

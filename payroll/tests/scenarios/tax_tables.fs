@@ -196,4 +196,4 @@ expect forms
 Form1
 Form61
 end
-expect text Form61.Text27 "10"
+expect text Form61.Text27 "1"

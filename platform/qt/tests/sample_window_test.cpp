@@ -19,6 +19,7 @@
 
 #include "platform/keys.h"
 #include "platform/sample_form.h"
+#include "platform/tests/box_typing_cases.h"
 #include "qt_test_support.h"
 
 namespace qttest {
@@ -212,6 +213,67 @@ TEST_F(QtSampleWindow, TabPagesShowTheirControls) {
     EXPECT_EQ(bar->currentIndex(), 2);
     EXPECT_FALSE(w("Text3")->isVisible());
     EXPECT_TRUE(w("Text4")->isVisible());
+}
+
+// The clerk's keys on a box the screen filled, as real key events: the
+// widget shows the text selected whole, and what is typed replaces it.
+TEST_F(QtSampleWindow, TypingOverABoxTheScreenFilledGivesWhatTheClerkMeant) {
+    auto* line = qobject_cast<QLineEdit*>(w("Text2"));
+    for (const auto& k : plat::testing::boxTypingCases()) {
+        program->run([&] {
+            c("Text2").text = k.filled;
+            c("Text2").SetFocus();
+        });
+        backend->refresh();
+        EXPECT_EQ(line->selectedText(), QString::fromStdString(k.filled)) << k.what;
+        EXPECT_EQ(line->cursorPosition(), static_cast<int>(k.filled.size())) << k.what;
+        for (int i = 0; i < k.backspaces; ++i) QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClicks(line, QString::fromStdString(k.typed));
+        EXPECT_EQ(c("Text2").text, k.meant) << k.what;
+        EXPECT_EQ(line->text(), QString::fromStdString(k.meant)) << k.what;
+        EXPECT_FALSE(line->hasSelectedText()) << k.what;
+    }
+}
+
+TEST_F(QtSampleWindow, TabSelectsTheBoxAndAClickPutsTheCaretWhereClicked) {
+    auto* line = qobject_cast<QLineEdit*>(w("Text2"));
+    QTest::keyClicks(w("Text2"), "ABCDEF");
+    QTest::keyClick(w("Text2"), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(w("Text1"), Qt::Key_Tab);
+    EXPECT_EQ(c("Text2").selectionLength(), 6);
+    EXPECT_EQ(line->selectedText(), "ABCDEF");
+    // A click inside the text: the caret there, nothing selected.
+    const int x = line->cursorRect().width() / 2 + QFontMetrics(line->font()).horizontalAdvance("ABC") +
+                  line->textMargins().left() + 3;
+    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x, line->height() / 2));
+    EXPECT_EQ(c("Text2").selectionLength(), 0);
+    EXPECT_EQ(c("Text2").caret(), line->cursorPosition());
+    EXPECT_GT(c("Text2").caret(), 0);
+    EXPECT_LT(c("Text2").caret(), 6);
+    QTest::keyClicks(line, "z");
+    EXPECT_EQ(c("Text2").text.size(), 7u);
+    EXPECT_NE(c("Text2").text.find('z'), std::string::npos);
+    EXPECT_EQ(c("Text2").text.back(), 'F');
+}
+
+TEST_F(QtSampleWindow, CtrlTabAndCtrlPageKeysTurnThePagesFromABox) {
+    auto* bar = w("SSTab1")->findChild<QTabBar*>();
+    QTest::keyClick(w("Text1"), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(c("SSTab1").tab, 1);
+    EXPECT_EQ(bar->currentIndex(), 1);
+    EXPECT_EQ(labelText("Label2"), "page 1");  // the page's Click, as the mouse gives it
+    EXPECT_EQ(static_cast<QMainWindow*>(window("Sample"))->focusWidget(), w("Text3"));
+    QTest::keyClick(w("Text3"), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(c("SSTab1").tab, 2);
+    EXPECT_EQ(static_cast<QMainWindow*>(window("Sample"))->focusWidget(), w("Text4"));
+    QTest::keyClick(w("Text4"), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(c("SSTab1").tab, 1);
+    QTest::keyClick(w("Text3"), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(c("SSTab1").tab, 0);
+    EXPECT_EQ(labelText("Label2"), "page 0");
+    QTest::keyClick(bar, Qt::Key_PageUp, Qt::ControlModifier);  // round to the last page
+    EXPECT_EQ(c("SSTab1").tab, 2);
+    EXPECT_EQ(c("Text4").text, "");  // no key typed anything
 }
 
 TEST_F(QtSampleWindow, HoverChangesTheButtonFont) {
