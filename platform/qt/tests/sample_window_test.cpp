@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTimer>
+#include <cctype>
 
 #include "platform/keys.h"
 #include "platform/sample_form.h"
@@ -37,6 +38,12 @@ protected:
     QWidget* w(const std::string& id) { return widget("Sample", id); }
     plat::Control& c(const std::string& id) { return ctl("Sample", id); }
     QString labelText(const std::string& id) { return widgetAs<QLabel>("Sample", id)->text(); }
+    // Keys as a keyboard gives them: a capital letter with Shift, as the
+    // program's Caps Lock is off.
+    static void typeKeys(QWidget* to, const std::string& text) {
+        for (char ch : text)
+            QTest::keyClick(to, ch, std::isupper(static_cast<unsigned char>(ch)) ? Qt::ShiftModifier : Qt::NoModifier);
+    }
 };
 
 TEST_F(QtSampleWindow, ShowsEveryControlAtItsPlace) {
@@ -228,7 +235,7 @@ TEST_F(QtSampleWindow, TypingOverABoxTheScreenFilledGivesWhatTheClerkMeant) {
         EXPECT_EQ(line->selectedText(), QString::fromStdString(k.filled)) << k.what;
         EXPECT_EQ(line->cursorPosition(), static_cast<int>(k.filled.size())) << k.what;
         for (int i = 0; i < k.backspaces; ++i) QTest::keyClick(line, Qt::Key_Backspace);
-        QTest::keyClicks(line, QString::fromStdString(k.typed));
+        typeKeys(line, k.typed);
         EXPECT_EQ(c("Text2").text, k.meant) << k.what;
         EXPECT_EQ(line->text(), QString::fromStdString(k.meant)) << k.what;
         EXPECT_FALSE(line->hasSelectedText()) << k.what;
@@ -237,14 +244,15 @@ TEST_F(QtSampleWindow, TypingOverABoxTheScreenFilledGivesWhatTheClerkMeant) {
 
 TEST_F(QtSampleWindow, TabSelectsTheBoxAndAClickPutsTheCaretWhereClicked) {
     auto* line = qobject_cast<QLineEdit*>(w("Text2"));
-    QTest::keyClicks(w("Text2"), "ABCDEF");
+    typeKeys(w("Text2"), "ABCDEF");
     QTest::keyClick(w("Text2"), Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(w("Text1"), Qt::Key_Tab);
     EXPECT_EQ(c("Text2").selectionLength(), 6);
     EXPECT_EQ(line->selectedText(), "ABCDEF");
     // A click inside the text: the caret there, nothing selected.
-    const int x = line->cursorRect().width() / 2 + QFontMetrics(line->font()).horizontalAdvance("ABC") +
-                  line->textMargins().left() + 3;
+    const QRect caretRect = line->inputMethodQuery(Qt::ImCursorRectangle).toRect();  // cursorRect() is protected
+    const int x =
+        caretRect.width() / 2 + QFontMetrics(line->font()).horizontalAdvance("ABC") + line->textMargins().left() + 3;
     QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x, line->height() / 2));
     EXPECT_EQ(c("Text2").selectionLength(), 0);
     EXPECT_EQ(c("Text2").caret(), line->cursorPosition());
