@@ -6,7 +6,7 @@
 // The payment and the discount must each be a plain decimal number, but an
 // empty discount box is no discount: 0 is posted to 511 and the payment
 // log keeps the box as typed. The check numbers are each the item's as
-// held or a whole number from 0 to 9999999 (receivables/screen_parts.h).
+// held or a whole number (receivables/screen_parts.h).
 // The running totals of the payments and discounts, worked out before the
 // payment posts: one beyond a Single refuses it ("Overflow: the total of the
 // payments does not fit a single-precision number; the payment was not

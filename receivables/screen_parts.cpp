@@ -36,7 +36,7 @@ void addPressBox(plat::Form& f, const char* name, const char* caption, plat::Rec
 bool checkNumbersPass(plat::Form& f, std::initializer_list<CheckNumberBox> boxes) {
     for (const CheckNumberBox& b : boxes) {
         plat::Control& box = f.get(b.box);
-        if (box.text == b.held || core::documentNumber(box.text)) continue;
+        if (box.text == b.held || core::documentNumber(box.text, 18)) continue;
         f.refuse(kCheckNumberRefused, "Check Number Query", &box);
         return false;
     }

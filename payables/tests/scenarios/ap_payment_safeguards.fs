@@ -59,7 +59,7 @@ expect messages
 Invoice Query: No Invoice Selected
 end
 
-# A check number that is not a whole number from 0 to 9999999 is refused
+# A check number that is not a whole number is refused
 # and gets the focus; nothing is written.
 include ../fixtures/vendor_folder.fsi
 click Form9.RefreshRibbon
@@ -73,11 +73,11 @@ expect focus "Form9.Text5"
 key Form9.Text5 Home Delete Delete Delete Delete
 type Form9.Text5 "1045"
 key Form9.Text6 Home Delete
-type Form9.Text6 "12345678"
+type Form9.Text6 "-12"
 key Form9.Text6 Enter
 expect messages
-Check Number Query: Check Number Must Be a Whole Number from 0 to 9999999
-Check Number Query: Check Number Must Be a Whole Number from 0 to 9999999
+Check Number Query: Check Number Must Be a Whole Number
+Check Number Query: Check Number Must Be a Whole Number
 end
 expect focus "Form9.Text6"
 expect bytes GLTRANS.DAT ""

@@ -173,9 +173,9 @@ end
 expect exists actsrec/2.mon "no"
 close Form19
 
-# A check number that is not a whole number from 0 to 9999999 is refused
-# and gets the focus, nothing written; the numbers as held, or typed whole,
-# post.
+# A check number that is not a whole number is refused
+# and gets the focus, nothing written; the numbers as held, or typed whole
+# (every digit kept), post.
 include ../fixtures/receivables_folder.fsi
 show Form19
 type Form19.Text15 "h"
@@ -187,12 +187,12 @@ type Form19.Text5 "12.5\r"
 key Form19.Text6 Enter
 expect focus "Form19.Text5"
 key Form19.Text5 Home Delete Delete Delete Delete
-type Form19.Text5 "1045\r"
+type Form19.Text5 "4417000123\r"
 key Form19.Text6 Home Delete
 type Form19.Text6 "12A\r"
 expect messages
-Check Number Query: Check Number Must Be a Whole Number from 0 to 9999999
-Check Number Query: Check Number Must Be a Whole Number from 0 to 9999999
+Check Number Query: Check Number Must Be a Whole Number
+Check Number Query: Check Number Must Be a Whole Number
 end
 expect focus "Form19.Text6"
 expect bytes GLTRANS.DAT ""
@@ -201,7 +201,7 @@ key Form19.Text6 Home Delete Delete Delete
 type Form19.Text6 "0\r"
 expect messages
 end
-expect bytes actsrec/1.mon 92 22 "2001\r\n1045\r\n0\r\n 100 \r\n"
+expect bytes actsrec/1.mon 92 28 "2001\r\n4417000123\r\n0\r\n 100 \r\n"
 close Form19
 include ../fixtures/receivables_folder.fsi
 
