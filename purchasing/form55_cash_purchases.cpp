@@ -1,6 +1,5 @@
 #include "purchasing/form55_cash_purchases.h"
 
-#include <cmath>
 #include <optional>
 #include <tuple>
 
