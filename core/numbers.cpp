@@ -1,5 +1,6 @@
 #include "core/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -205,56 +206,156 @@ ParseResult parseWhole(std::string_view text) {
 // ---------------------------------------------------------------------------
 // Writing
 
-// A finite value as significant digits: value = 0.D... shifted so that the
-// first digit stands at 10^exp10. digits has no trailing zeros; empty for 0.
-struct Significant {
+// A finite value as decimal digits: the first digit stands at 10^exp10;
+// `count` digits, no trailing zeros, none for 0. 310 digits hold the whole
+// part of the largest double and the decimals a mask asks for.
+struct Digits {
     bool negative = false;
-    std::string digits;
     int exp10 = 0;
+    int count = 0;
+    char d[400];
 };
 
-Significant significant(double v, int precision) {
-    Significant s;
+// The digits of scientific text ("-1.2345e+06") or of plain whole digits.
+void takeScientific(std::string_view t, Digits& out) {
+    out.count = 0;
+    out.negative = !t.empty() && t.front() == '-';
+    if (out.negative) t.remove_prefix(1);
+    const std::size_t epos = t.find('e');
+    for (char ch : t.substr(0, epos))
+        if (isDigit(ch)) out.d[out.count++] = ch;
+    int ev = 0;
+    if (epos != std::string_view::npos) {
+        std::string_view ex = t.substr(epos + 1);
+        if (!ex.empty() && ex.front() == '+') ex.remove_prefix(1);
+        std::from_chars(ex.data(), ex.data() + ex.size(), ev);
+    } else {
+        ev = out.count - 1;  // plain whole digits
+    }
+    int first = 0;
+    while (first < out.count && out.d[first] == '0') ++first;  // whole digits of a value below 10^k
+    if (first > 0) {
+        std::copy(out.d + first, out.d + out.count, out.d);
+        out.count -= first;
+        ev -= first;
+    }
+    while (out.count > 0 && out.d[out.count - 1] == '0') --out.count;
+    out.exp10 = ev;
+    if (out.count == 0) out.negative = false;
+}
+
+// The value rounded to `precision` significant digits.
+Digits digitsOf(double v, int precision) {
+    Digits s;
     if (v == 0.0 || !std::isfinite(v)) return s;
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, precision - 1);
-    std::string_view t(buf, static_cast<std::size_t>(res.ptr - buf));
-    if (!t.empty() && t.front() == '-') {
-        s.negative = true;
-        t.remove_prefix(1);
-    }
-    std::size_t epos = t.find('e');
-    std::string_view mant = t.substr(0, epos);
-    for (char ch : mant)
-        if (isDigit(ch)) s.digits += ch;
-    int ev = 0;
-    std::string_view ex = t.substr(epos + 1);
-    if (!ex.empty() && ex.front() == '+') ex.remove_prefix(1);
-    std::from_chars(ex.data(), ex.data() + ex.size(), ev);
-    s.exp10 = ev;
-    std::size_t last = s.digits.find_last_not_of('0');
-    s.digits.resize(last == std::string::npos ? 0 : last + 1);
-    if (s.digits.empty()) s.negative = false;
+    takeScientific(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), s);
     return s;
 }
 
-std::string nonFiniteText(double v) {
-    if (std::isnan(v)) return "NaN";
-    return v < 0 ? "-Inf" : "Inf";
+// How a number is held: the digits of its legacy text, and how many always
+// read back as the value held.
+struct NumberType {
+    int least, most;
+    bool single;
+};
+constexpr NumberType kSingle{7, 9, true};
+constexpr NumberType kDouble{15, 17, false};
+
+// Whether a text read back as `back` (by the files' reader: a double,
+// narrowed for a Single) is the value held.
+bool sameHeld(double back, double v, const NumberType& type) {
+    return type.single ? static_cast<float>(back) == static_cast<float>(v) : back == v;
 }
+
+// Whether the text of v with `digits` significant digits reads back as the
+// value held.
+bool readsBack(double v, int digits, const NumberType& type) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digits - 1);
+    double back = 0;
+    std::from_chars(buf, res.ptr, back);
+    return sameHeld(back, v, type);
+}
+
+// The fewest significant digits, from the type's legacy count up, whose
+// text reads back as the value held (a Single's 7 to 9).
+int digitsReadingBack(double v, const NumberType& type) {
+    if (v == 0.0) return type.least;
+    for (int p = type.least; p < type.most; ++p)
+        if (readsBack(v, p, type)) return p;
+    return type.most;
+}
+
+// The number of decimals the exact value of v has (0 for a whole number).
+int exactDecimals(double v) {
+    int exp = 0;
+    const double m = std::frexp(std::fabs(v), &exp);  // v = m x 2^exp, m in [0.5, 1)
+    auto bits = static_cast<uint64_t>(std::ldexp(m, 53));
+    if (bits == 0) return 0;
+    exp -= 53 - __builtin_ctzll(bits);
+    return exp < 0 ? -exp : 0;
+}
+
+// The exact value of v, its digits below 10^lowest left out (they cannot
+// change a rounding at 10^(lowest + 1)).
+Digits exactDigits(double v, int lowest) {
+    Digits s;
+    char buf[1400];  // 309 whole digits, the point, 1074 decimals
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, exactDecimals(v));
+    std::string_view t(buf, static_cast<std::size_t>(res.ptr - buf));
+    s.negative = t.front() == '-';
+    if (s.negative) t.remove_prefix(1);
+    const std::size_t point = std::min(t.find('.'), t.size());
+    int pos = static_cast<int>(point) - 1;  // the power of ten of t[i]
+    bool started = false;
+    for (char ch : t) {
+        if (ch == '.') continue;
+        if (pos < lowest || s.count == static_cast<int>(sizeof s.d)) break;
+        if (!started && ch != '0') {
+            started = true;
+            s.exp10 = pos;
+        }
+        if (started) s.d[s.count++] = ch;
+        --pos;
+    }
+    while (s.count > 0 && s.d[s.count - 1] == '0') --s.count;
+    if (s.count == 0) s.negative = false;
+    return s;
+}
+
+// The value held as a mask rounds it at 10^(lowest + 1): the legacy digits
+// (7 for a Single, 15 for a Double) where their text reads back as the
+// value and keeps every whole digit, so all that printed right before
+// prints the same ("4.975", "99999.99"); the exact value held otherwise
+// (123456.78125 for 123456.78, 1234567936 for 1234567890).
+Digits heldDigits(double v, const NumberType& type, int lowest) {
+    Digits s;
+    if (v == 0.0) return s;
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, type.least - 1);
+    double back = 0;
+    std::from_chars(buf, res.ptr, back);
+    takeScientific(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), s);
+    if (s.exp10 < type.least && sameHeld(back, v, type)) return s;
+    return exactDigits(v, lowest);
+}
+
+[[noreturn]] void throwNotShown() { throwOverflow("a number out of range cannot be shown"); }
 
 // Digits without sign: plain decimal, or exponent form for values whose
 // exponent is below -4 or reaches the precision ("1E+15", "1.5E-05").
-std::string unsignedText(const Significant& s, int precision) {
-    if (s.digits.empty()) return "0";
-    const std::string& d = s.digits;
+std::string unsignedText(const Digits& s, int precision) {
+    if (s.count == 0) return "0";
+    const std::string_view d(s.d, static_cast<std::size_t>(s.count));
     int e = s.exp10;
     std::string out;
     if (e < -4 || e >= precision) {
         out += d[0];
         if (d.size() > 1) {
             out += '.';
-            out.append(d, 1);
+            out.append(d.substr(1));
         }
         out += 'E';
         out += e < 0 ? '-' : '+';
@@ -271,7 +372,7 @@ std::string unsignedText(const Significant& s, int precision) {
         } else {
             out = d.substr(0, whole);
             out += '.';
-            out.append(d, whole);
+            out.append(d.substr(whole));
         }
     } else {
         out = "0.";
@@ -282,83 +383,77 @@ std::string unsignedText(const Significant& s, int precision) {
 }
 
 std::string generalOf(double v, int precision) {
-    if (!std::isfinite(v)) return nonFiniteText(v);
-    Significant s = significant(v, precision);
+    if (!std::isfinite(v)) throwNotShown();
+    Digits s = digitsOf(v, precision);
     std::string body = unsignedText(s, precision);
     return s.negative ? "-" + body : body;
 }
 
 std::string signOf(double v, int precision) {
-    if (!std::isfinite(v)) return nonFiniteText(v);
-    Significant s = significant(v, precision);
+    if (!std::isfinite(v)) throwNotShown();
+    Digits s = digitsOf(v, precision);
     std::string body = unsignedText(s, precision);
     if (body.size() > 1 && body[0] == '0' && body[1] == '.') body.erase(0, 1);
     return (s.negative ? "-" : " ") + body;
 }
 
+// A value in a message: its text, or what it is when it is no number.
+std::string messageText(double v, int precision) {
+    if (std::isnan(v)) return "a value that is not a number";
+    if (!std::isfinite(v)) return "a value out of range";
+    return generalOf(v, precision);
+}
+
+[[noreturn]] void throwNotWritten() { throwOverflow("a number out of range cannot be written"); }
+
 // ---------------------------------------------------------------------------
 // Masks
 
-bool isPlaceholder(char c) { return c == '#' || c == '0'; }
-
-// The value as whole digits (no leading zeros, empty for none) and as many
-// fraction digits as are known.
-struct Fixed {
-    bool negative = false;
-    std::string whole;
-    std::string fraction;
-};
-
-Fixed fixedOf(double v, int precision) {
-    Fixed f;
-    Significant s = significant(v, precision);
-    f.negative = s.negative;
-    if (s.digits.empty()) return f;
-    if (s.exp10 >= 0) {
-        std::size_t n = static_cast<std::size_t>(s.exp10) + 1;
-        if (s.digits.size() <= n) {
-            f.whole = s.digits;
-            f.whole.append(n - s.digits.size(), '0');
-        } else {
-            f.whole = s.digits.substr(0, n);
-            f.fraction = s.digits.substr(n);
-        }
-    } else {
-        f.fraction.assign(static_cast<std::size_t>(-s.exp10 - 1), '0');
-        f.fraction += s.digits;
-    }
-    return f;
-}
-
-Fixed fixedOf(int v) {
-    Fixed f;
-    long long x = v;
-    f.negative = x < 0;
-    if (x < 0) x = -x;
-    if (x != 0) f.whole = std::to_string(x);
-    return f;
-}
-
-// Room for a mask's positions: on the stack for the masks in use (a list
-// of thousands of rows formats numbers thousands of times), on the heap for
-// a longer one.
-template <typename T>
-class MaskPositions {
+// Room for a few values: on the stack for the sizes in use (a list of
+// thousands of rows formats numbers thousands of times), on the heap for a
+// larger one.
+template <typename T, std::size_t Inline = 40>
+class Scratch {
 public:
-    explicit MaskPositions(std::size_t n) : data_(n <= kInline ? inline_ : (heap_.resize(n), heap_.data())) {}
+    explicit Scratch(std::size_t n) : data_(n <= Inline ? inline_ : (heap_.resize(n), heap_.data())) {}
     T& operator[](std::size_t i) { return data_[i]; }
     const T& operator[](std::size_t i) const { return data_[i]; }
+    T* data() { return data_; }
 
 private:
-    static constexpr std::size_t kInline = 40;
-    T inline_[kInline];  // a view starts empty; positions are written before they are read
+    T inline_[Inline];  // written before it is read
     std::vector<T> heap_;
     T* data_;
 };
 
-std::string applyMask(Fixed f, std::string_view mask) {
+bool isPlaceholder(char c) { return c == '#' || c == '0'; }
+
+Digits digitsOf(int v) {
+    Digits s;
+    char buf[16];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    takeScientific(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), s);
+    return s;
+}
+
+// The power of ten of the digit that rounds a value to the mask's decimals.
+int lowestDigit(std::string_view mask) {
     const std::size_t point = mask.find('.');
-    MaskPositions<std::size_t> intPos(mask.size()), decPos(mask.size());
+    int decimals = 0;
+    if (point != std::string_view::npos)
+        for (char c : mask.substr(point)) decimals += isPlaceholder(c) ? 1 : 0;
+    return -decimals - 1;
+}
+
+// The digit of the value at 10^pos.
+char digitAt(const Digits& v, int pos) {
+    const int i = v.exp10 - pos;
+    return i >= 0 && i < v.count ? v.d[i] : '0';
+}
+
+std::string applyMask(const Digits& v, std::string_view mask) {
+    const std::size_t point = mask.find('.');
+    Scratch<std::size_t> intPos(mask.size()), decPos(mask.size());
     std::size_t n = 0, decimals = 0;
     for (std::size_t i = 0; i < mask.size(); ++i) {
         if (!isPlaceholder(mask[i])) continue;
@@ -366,36 +461,34 @@ std::string applyMask(Fixed f, std::string_view mask) {
         else decPos[decimals++] = i;
     }
 
-    // Round to the mask's decimals, a half away from zero.
-    if (f.fraction.size() > decimals) {
-        bool up = f.fraction[decimals] >= '5';
-        f.fraction.resize(decimals);
-        if (up) {
-            std::string all = f.whole + f.fraction;
-            std::size_t i = all.size();
-            bool carry = true;
-            while (carry && i > 0) {
-                --i;
-                if (all[i] == '9') {
-                    all[i] = '0';
-                } else {
-                    ++all[i];
-                    carry = false;
-                }
+    // The digits from the highest whole one to the mask's last decimal,
+    // after `n` zeros (the leading zeros a mask can ask for) and a place
+    // for a carry, rounded at the mask's decimals, a half away from zero.
+    const std::size_t whole = v.count > 0 && v.exp10 >= 0 ? static_cast<std::size_t>(v.exp10) + 1 : 0;
+    const std::size_t len = whole + decimals;
+    Scratch<char, 80> buf(n + 1 + len);
+    std::fill(buf.data(), buf.data() + n + 1, '0');
+    char* all = buf.data() + n;  // all[0] takes a carry
+    for (std::size_t k = 0; k < len; ++k)
+        all[k + 1] = digitAt(v, static_cast<int>(whole) - 1 - static_cast<int>(k));
+    if (digitAt(v, -static_cast<int>(decimals) - 1) >= '5') {
+        std::size_t i = len + 1;
+        while (i-- > 0) {
+            if (all[i] != '9') {
+                ++all[i];
+                break;
             }
-            if (carry) all.insert(0, 1, '1');
-            f.whole = all.substr(0, all.size() - decimals);
-            f.fraction = all.substr(all.size() - decimals);
+            all[i] = '0';
         }
     }
-    f.fraction.resize(decimals, '0');
-    std::size_t nz = f.whole.find_first_not_of('0');
-    f.whole.erase(0, nz == std::string::npos ? f.whole.size() : nz);
-    bool zero = f.whole.empty() && f.fraction.find_first_not_of('0') == std::string::npos;
-    if (zero) f.negative = false;
+    std::size_t first = 0;  // the first whole digit shown: leading zeros go
+    while (first <= whole && all[first] == '0') ++first;
+    const std::size_t wholeLen = whole + 1 - first;
+    const std::string_view fraction(all + whole + 1, decimals);
+    bool negative = v.negative;
+    if (wholeLen == 0 && fraction.find_first_not_of('0') == std::string_view::npos) negative = false;
 
     // Whole digits: at least as many as the placeholders from the first "0".
-    std::string shown = f.whole;
     std::size_t minDigits = 0;
     for (std::size_t j = 0; j < n; ++j) {
         if (mask[intPos[j]] == '0') {
@@ -403,12 +496,11 @@ std::string applyMask(Fixed f, std::string_view mask) {
             break;
         }
     }
-    if (shown.size() < minDigits) shown.insert(0, minDigits - shown.size(), '0');
+    const std::size_t shownLen = std::max(wholeLen, minDigits);
+    const std::string_view digits(all + first - (shownLen - wholeLen), shownLen);
 
-    // What each placeholder shows: digits of `shown` and of the fraction,
-    // which stay as they are from here on.
-    MaskPositions<std::string_view> slot(mask.size());
-    const std::string_view digits(shown);
+    // What each placeholder shows: digits of `digits` and of the fraction.
+    Scratch<std::string_view> slot(mask.size());
     for (std::size_t j = 0; j < n; ++j) {
         long k = static_cast<long>(digits.size()) - static_cast<long>(n) + static_cast<long>(j);
         if (j == 0 && digits.size() > n) slot[intPos[0]] = digits.substr(0, digits.size() - n + 1);
@@ -417,26 +509,24 @@ std::string applyMask(Fixed f, std::string_view mask) {
 
     // Fraction digits: trailing "#" places show no trailing zero.
     std::size_t keep = decimals;
-    while (keep > 0 && mask[decPos[keep - 1]] == '#' && f.fraction[keep - 1] == '0') --keep;
-    const std::string_view fraction(f.fraction);
+    while (keep > 0 && mask[decPos[keep - 1]] == '#' && fraction[keep - 1] == '0') --keep;
     for (std::size_t j = 0; j < keep; ++j) slot[decPos[j]] = fraction.substr(j, 1);
 
     std::string out;
     out.reserve(mask.size() + digits.size() + 1);
-    if (f.negative) out += '-';
-    bool wholePlaced = n > 0 || shown.empty();
+    if (negative) out += '-';
+    bool wholePlaced = n > 0 || digits.empty();
     for (std::size_t i = 0; i < mask.size(); ++i) {
         if (!wholePlaced && i == point) {
-            out += shown;  // a mask without whole places still shows the whole digits
+            out += digits;  // a mask without whole places still shows the whole digits
             wholePlaced = true;
         }
         if (isPlaceholder(mask[i])) out += slot[i];
         else out += mask[i];
     }
-    if (!wholePlaced) out += shown;
+    if (!wholePlaced) out += digits;
     return out;
 }
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -482,14 +572,14 @@ double roundHalfEven(double v) {
 int16_t toInteger(double v) {
     double r = roundHalfEven(v);
     if (!(r >= -32768.0 && r <= 32767.0))
-        throwOverflow(generalOf(v, 15) + " does not fit a whole number");
+        throwOverflow(messageText(v, 15) + " does not fit a whole number");
     return static_cast<int16_t>(r);
 }
 
 int32_t toLong(double v) {
     double r = roundHalfEven(v);
     if (!(r >= -2147483648.0 && r <= 2147483647.0))
-        throwOverflow(generalOf(v, 15) + " does not fit a long whole number");
+        throwOverflow(messageText(v, 15) + " does not fit a long whole number");
     return static_cast<int32_t>(r);
 }
 
@@ -497,9 +587,8 @@ double intFloor(double v) { return std::floor(v); }
 double fixTrunc(double v) { return std::trunc(v); }
 
 float toSingle(double v) {
-    if (std::isnan(v)) return std::numeric_limits<float>::quiet_NaN();
     if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
-        throwOverflow(generalOf(v, 15) + " does not fit a single-precision number");
+        throwOverflow(messageText(v, 15) + " does not fit a single-precision number");
     return static_cast<float>(v);
 }
 
@@ -529,35 +618,103 @@ std::string generalText(double v, int significantDigits) {
 std::string signText(int v) { return (v < 0 ? "" : " ") + std::to_string(v); }
 std::string signText(float v) { return signOf(static_cast<double>(v), 7); }
 std::string signText(double v) { return signOf(v, 15); }
+std::string signText(double v, int significantDigits) { return signOf(v, std::clamp(significantDigits, 1, 17)); }
 
 std::string printedNumber(int v) { return signText(v) + " "; }
 std::string printedNumber(float v) { return signText(v) + " "; }
 std::string printedNumber(double v) { return signText(v) + " "; }
+
+std::string fileNumber(int v) { return printedNumber(v); }
+std::string fileNumber(float v) {
+    if (!std::isfinite(v)) throwNotWritten();
+    return signOf(static_cast<double>(v), digitsReadingBack(static_cast<double>(v), kSingle)) + " ";
+}
+
+std::string fileNumber(double v) {
+    if (!std::isfinite(v)) throwNotWritten();
+    return printedNumber(v);
+}
 
 // ---------------------------------------------------------------------------
 // Masks
 
 std::string formatNumber(float v, std::string_view mask) {
     if (mask.empty()) return generalText(v);
-    if (!std::isfinite(v)) return nonFiniteText(static_cast<double>(v));
-    return applyMask(fixedOf(static_cast<double>(v), 7), mask);
+    if (!std::isfinite(v)) throwNotShown();
+    return applyMask(heldDigits(static_cast<double>(v), kSingle, lowestDigit(mask)), mask);
 }
 
 std::string formatNumber(double v, std::string_view mask) {
     if (mask.empty()) return generalText(v);
-    if (!std::isfinite(v)) return nonFiniteText(v);
-    return applyMask(fixedOf(v, 15), mask);
+    if (!std::isfinite(v)) throwNotShown();
+    return applyMask(heldDigits(v, kDouble, lowestDigit(mask)), mask);
 }
 
 std::string formatNumber(int v, std::string_view mask) {
     if (mask.empty()) return generalText(v);
-    return applyMask(fixedOf(v), mask);
+    return applyMask(digitsOf(v), mask);
 }
 
 std::string formatText(std::string_view text, std::string_view mask) {
     std::optional<double> n = wholeNumber(text);
     if (!n) return std::string(text);
     return formatNumber(*n, mask);
+}
+
+// ---------------------------------------------------------------------------
+// Results checked against their type
+
+namespace {
+[[noreturn]] void throwNamed(const NamedResult& name, const char* type) {
+    std::string text = "Overflow: ";
+    text += name.what;
+    const std::size_t first = name.of.find_first_not_of(' ');
+    if (first != std::string_view::npos) {
+        text += ' ';
+        text += name.of.substr(first, name.of.find_last_not_of(' ') + 1 - first);
+    }
+    text += " does not fit ";
+    text += type;
+    if (!name.notDone.empty()) {
+        text += "; ";
+        text += name.notDone;
+    }
+    throw RuntimeError(ErrorKind::Overflow, "", text);
+}
+} // namespace
+
+float checkedSingle(double v, const NamedResult& name) {
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
+        throwNamed(name, "a single-precision number");
+    return static_cast<float>(v);
+}
+
+float addSingle(float sum, double amount, const NamedResult& name) {
+    return checkedSingle(static_cast<double>(sum) + amount, name);
+}
+
+double checkedDouble(double v, const NamedResult& name) {
+    if (!std::isfinite(v)) throwNamed(name, "a double-precision number");
+    return v;
+}
+
+double addDouble(double sum, double amount, const NamedResult& name) { return checkedDouble(sum + amount, name); }
+
+// ---------------------------------------------------------------------------
+// Document numbers
+
+std::optional<long> documentNumber(std::string_view text, std::size_t maxDigits) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    std::string_view digits = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    const std::size_t significant = digits.find_first_not_of('0');
+    if (significant == std::string_view::npos) return 0L;
+    digits.remove_prefix(significant);
+    if (digits.size() > maxDigits || digits.size() > 18) return std::nullopt;
+    long v = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    return v;
 }
 
 } // namespace core

@@ -144,9 +144,9 @@ SeqWriter& SeqWriter::text(std::string_view s) {
     return *this;
 }
 
-SeqWriter& SeqWriter::number(float v) { return line(printedNumber(v)); }
-SeqWriter& SeqWriter::number(double v) { return line(printedNumber(v)); }
-SeqWriter& SeqWriter::number(int v) { return line(printedNumber(v)); }
+SeqWriter& SeqWriter::number(float v) { return line(fileNumber(v)); }
+SeqWriter& SeqWriter::number(double v) { return line(fileNumber(v)); }
+SeqWriter& SeqWriter::number(int v) { return line(fileNumber(v)); }
 
 SeqWriter& SeqWriter::line(std::string_view raw) {
     out_ += raw;

@@ -13,7 +13,11 @@
 // Writing: text as given; a text holding a comma or a line break (or
 // starting with a double quote) is written in double quotes, any double
 // quote inside it becoming an apostrophe, so it reads back whole (a quoted
-// value runs across line ends). Numbers in the printed form " 12 ".
+// value runs across line ends). Numbers in the printed form " 12 " of the
+// shortest text that reads back as the value held (core::fileNumber: the
+// legacy seven digits of a Single where they do, " 123456.78 " where they
+// do not); a number that is no number or out of range is never written
+// (RuntimeError(Overflow)).
 //
 // Entries: a file of entries of a fixed number of values is read entry by
 // entry (SeqReader::beginEntry); a reader that runs out of values inside an

@@ -187,18 +187,7 @@ InvoiceTotals InvoiceScreen::totals() const {
     return invoiceTotals({SubTotal, SalesTax, TaxExempt, Shipping, Discount, AmountTendered}, DiscountState);
 }
 
-std::optional<long> invoiceNumberValue(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::nullopt;
-    const std::size_t end = text.find_last_not_of(' ') + 1;
-    std::string_view digits = text.substr(first, end - first);
-    if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-    const std::size_t significant = digits.find_first_not_of('0');
-    if (significant == std::string_view::npos) return 0L;
-    digits.remove_prefix(significant);
-    if (digits.size() > 7) return std::nullopt;
-    return std::stol(std::string(digits));
-}
+std::optional<long> invoiceNumberValue(std::string_view text) { return core::documentNumber(text); }
 
 bool numberInUse(const core::Session& s, const InvoiceScreen& inv) {
     const std::string name = savedInvoiceFileName(inv.InvoiceNumber);
@@ -543,7 +532,7 @@ void planInvoiceSave(core::WriteStep& step, core::Session& s, const InvoiceScree
                          {inv.InvoiceNumber, inv.InvoiceDate, inv.CustomerName, inv.AmountTendered, inv.BalanceDue});
     if (!completing(s))
         core::writeNextInvoiceNumber(step, s,
-                                     s.isWorld() ? core::printedNumber(core::val(inv.InvoiceNumber) + 1)
+                                     s.isWorld() ? core::fileNumber(core::val(inv.InvoiceNumber) + 1)
                                                  : nextNumberText(inv.InvoiceNumber));
 }
 

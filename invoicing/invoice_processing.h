@@ -135,10 +135,10 @@ std::optional<Refusal> checkInvoiceForProcessing(core::Session& s, const Invoice
 // "Invoice Already Processed" / "Invoice Query"; a used number as above.
 std::optional<Refusal> checkInvoiceForSaving(core::Session& s, const InvoiceScreen& inv);
 
-// The number of an invoice-number box: 1 to 7 digits, leading zeros
-// aside, with blanks around them (" 0012" is 12); nullopt for anything
-// else ("12.5", "12abc", "1e3", "12345678", an empty box). The open-item
-// files keep invoice numbers as Singles, which hold seven digits exactly.
+// The number of an invoice-number box: the document-number rule
+// (core::documentNumber): 1 to 7 digits, leading zeros aside, with blanks
+// around them (" 0012" is 12); nullopt for anything else ("12.5", "12abc",
+// "1e3", "12345678", an empty box).
 std::optional<long> invoiceNumberValue(std::string_view text);
 
 // Whether the invoice's number is used: its image exists; its saved-invoice

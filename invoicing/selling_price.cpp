@@ -1,5 +1,8 @@
 #include "invoicing/selling_price.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/numbers.h"
 
 namespace invoicing {
@@ -17,6 +20,14 @@ SspResult markUp(float price1, float sspPercent) {
 
 // No SSP below 0.
 float notBelowZero(float v) { return v < 0 ? 0.0f : v; }
+
+// The sign-position text of an amount in the digits that hold its cents:
+// its legacy seven (" 13.19"), more for six whole digits (" 123456.69").
+std::string centsText(float v) {
+    const double a = std::fabs(static_cast<double>(v));
+    const int whole = a >= 1 ? static_cast<int>(std::floor(std::log10(a))) + 1 : 0;
+    return core::signText(static_cast<double>(v), std::clamp(whole + 2, 7, 9));
+}
 
 // What the last digit of an amount's text adds (1: 0.08 ... 8: 0.01).
 double nineStep(char last) { return last >= '1' && last <= '8' ? (9 - (last - '0')) / 100.0 : 0.0; }
@@ -42,7 +53,7 @@ SspResult RoundSSPToNine(float price1, float sspPercent, std::string& resultText
     } else if (last >= '1' && last <= '4') {
         amount = core::toSingle(value - 0.1);
         // The text is made once, so at most one step is added.
-        std::string text = core::signText(amount);
+        std::string text = centsText(amount);
         amount = core::toSingle(amount + nineStep(text.empty() ? ' ' : text.back()));
     } else if (last >= '5' && last <= '8') {
         amount = core::toSingle(value + nineStep(last));
@@ -51,7 +62,7 @@ SspResult RoundSSPToNine(float price1, float sspPercent, std::string& resultText
     } else {
         made = false;
     }
-    if (made) resultText = core::signText(amount);
+    if (made) resultText = centsText(amount);
     r.SspValue = notBelowZero(core::toSingle(core::val(resultText)));
     return r;
 }

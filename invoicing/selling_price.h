@@ -18,9 +18,11 @@
 //   5 to 8  plus 0.04 ... 0.01: 12.35 to 12.38 give 12.39;
 //   9       unchanged.
 // Each sum or difference is stored as a Single; the result is read back
-// from its text. A price of six whole digits has only tenths left in the
-// text after the subtraction, so its result need not end in 9. A result
-// below 0 (a price of 0, or totals under 0.10) is 0: no SSP.
+// from its text. The mask rounds the amount held (core/numbers.h) and the
+// texts have the digits that hold the cents (the legacy seven, eight for
+// six whole digits), so a price of six whole digits ends in 9 too:
+// 123456.71 gives 123456.69. A result below 0 (a price of 0, or totals
+// under 0.10) is 0: no SSP.
 //
 // This is the invoice's own rounding; the price lists keep theirs.
 #include <string>

@@ -130,6 +130,11 @@ void Form34RunOptions::save() {
                &categoriesBox);
         return;
     }
+    plat::Control& nextPoBox = get("Text10");
+    if (!isNextPoNumber(nextPoBox.text)) {
+        refuse("PO Number Sequence must be a whole number from 0 to 9999999", "PO Number Query", &nextPoBox);
+        return;
+    }
     RunOptionsBoxes b;
     b.invoiceNumbering = get("Text1").text;
     b.nextInvoice = get("Text2").text;

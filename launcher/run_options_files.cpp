@@ -1,6 +1,7 @@
 #include "launcher/run_options_files.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "core/errors.h"
@@ -101,6 +102,15 @@ std::optional<int16_t> categoriesFromText(const std::string& text) {
         return core::toInteger(core::val(text));
     } catch (const core::RuntimeError&) {
         return std::nullopt;  // beyond a 16-bit whole number, or beyond any number
+    }
+}
+
+bool isNextPoNumber(const std::string& text) {
+    try {
+        const double v = core::val(text);
+        return v >= 0 && v <= 9999999 && v == std::floor(v);
+    } catch (const core::RuntimeError&) {
+        return false;  // beyond any number
     }
 }
 

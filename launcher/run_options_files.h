@@ -67,6 +67,12 @@ RunOptionsRead readRunOptionsBoxes(core::Session& s);
 // -32768 to 32767.
 std::optional<int16_t> categoriesFromText(const std::string& text);
 
+// Whether the next purchase order number typed into Text10 can number
+// orders: its leading number (0 for none, so an empty box passes) is a
+// whole number from 0 to 9999999 ("12abc" is 12; "12.5" and "-3" are
+// refused), as a purchase order's own number must be.
+bool isNextPoNumber(const std::string& text);
+
 // Writes the five files from the boxes as one write step ("Save run
 // options"), in order: "INVSEQEN.DAT", "POSEQ.DAT", "HEADINGS.DAT",
 // "SYSRUN.DAT" and the tax rate file (each rate the leading number of its

@@ -283,6 +283,12 @@ std::optional<float> Form62ExpenseTracker::singleIn(const char* box) {
 }
 
 std::optional<ExpenseEntry> Form62ExpenseTracker::correctedEntry() {
+    // An entry number is a whole number ("12.5" and "12abc" are refused); 0
+    // marks the entry the next Delete leaves out.
+    if (!core::documentNumber(get("Text3").text, 18)) {
+        refuse("Entry Number Must Be a Whole Number", "Entry Number Query", &get("Text3"));
+        return std::nullopt;
+    }
     std::optional<int16_t> number = wholeIn("Text3", "Entry Number Query");
     if (!number) return std::nullopt;
     ExpenseEntry e = log_[static_cast<std::size_t>(indexx - 1)];

@@ -3,6 +3,10 @@
 // the expense accounts of the ledger, corrected, deleted (the log
 // renumbered), cleared, and paid in part or whole, each payment posting a
 // cash disbursement to the ledger. The log file layer is ledger/expense_log.h.
+// Correct takes the entry number typed as a whole number ("12.5" is refused
+// with "Entry Number Must Be a Whole Number" / "Entry Number Query"; one
+// beyond 32767 with "NUMBER TOO LARGE"); 0 marks the entry the next Delete
+// leaves out.
 #include <array>
 #include <cstdint>
 #include <optional>

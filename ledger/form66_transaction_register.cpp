@@ -39,7 +39,9 @@ std::string slotLine(const GlTransaction& t, int slot, RegisterCopy copy) {
     return line;
 }
 
-float addSingle(float total, float amount) { return core::toSingle(static_cast<double>(total) + amount); }
+// The listing is made whole before anything is listed or printed.
+const core::NamedResult kDebitTotal{"the total of the debits", "nothing was listed or printed"};
+const core::NamedResult kCreditTotal{"the total of the credits", "nothing was listed or printed"};
 
 // The transactions of the file; the last one read stays in GlEntry.
 std::vector<GlTransaction> readForListing(core::Session& s) {
@@ -59,8 +61,8 @@ void addToListing(RegisterListing& out, const GlTransaction& t, RegisterCopy cop
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (!isPosting(t, slot)) continue;
         out.lines.push_back(slotLine(t, slot, copy));
-        float& total = isDebit(t, slot) ? out.debitTotal : out.creditTotal;
-        total = addSingle(total, t.Amount[slot]);
+        if (isDebit(t, slot)) out.debitTotal = core::addSingle(out.debitTotal, t.Amount[slot], kDebitTotal);
+        else out.creditTotal = core::addSingle(out.creditTotal, t.Amount[slot], kCreditTotal);
     }
     out.lines.push_back(std::string(kRuleLength, '-'));
 }

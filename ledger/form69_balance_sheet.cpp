@@ -46,7 +46,7 @@ BalanceSheet balanceSheet(const std::vector<core::GlAccountRecord>& records, dou
     BalanceSheet sheet;
     for (const core::GlAccountRecord& r : records) {
         if (r.AccountType != "A") continue;
-        float balance = r.Description.str().starts_with("INVENTORY") ? core::toSingle(inventoryValue) : r.YearBalance;
+        float balance = r.Description.str().starts_with("INVENTORY") ? core::checkedSingle(inventoryValue, {"the inventory's value", "the balance sheet was not made"}) : r.YearBalance;
         sheet.assetLines.push_back(accountLine(r, balance));
         sheet.totalAssets += balance;
     }

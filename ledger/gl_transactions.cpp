@@ -18,24 +18,6 @@ namespace {
 
 constexpr std::uintmax_t kShortFile = 5;  // a file this long or shorter holds no transaction
 
-// The sign-position text of a value with `digits` significant digits
-// (" 12.5", "-.5").
-std::string signTextOf(float v, int digits) {
-    std::string t = core::generalText(static_cast<double>(v), digits);
-    bool negative = !t.empty() && t[0] == '-';
-    if (negative) t.erase(0, 1);
-    if (t.size() > 1 && t[0] == '0' && t[1] == '.') t.erase(0, 1);
-    return (negative ? "-" : " ") + t;
-}
-
-bool readsBackAs(const std::string& text, float v) {
-    try {
-        return core::toSingle(core::val(text)) == v;
-    } catch (const core::RuntimeError&) {
-        return false;
-    }
-}
-
 } // namespace
 
 // --- Transactions ------------------------------------------------------------
@@ -65,19 +47,11 @@ bool isDebit(const GlTransaction& t, int slot) { return t.DebitCredit[slot] == "
 
 core::fs::path transactionFilePath(const core::Session& s) { return s.dataPath("GLTRANS.DAT"); }
 
-std::string slotNumberText(float v) {
-    for (int digits = 7; digits < 9; ++digits) {
-        std::string t = signTextOf(v, digits);
-        if (readsBackAs(t, v)) return t + " ";
-    }
-    return signTextOf(v, 9) + " ";  // nine digits always read back as the same Single
-}
-
 std::string transactionBytes(const GlTransaction& t) {
     core::SeqWriter w;
     w.text(t.JournalCode.str()).text(t.TransactionDate.str()).text(t.Description.str());
     for (int n = 1; n <= kSlots; ++n)
-        w.text(t.DebitCredit[n].str()).line(slotNumberText(t.Account[n])).line(slotNumberText(t.Amount[n]));
+        w.text(t.DebitCredit[n].str()).number(t.Account[n]).number(t.Amount[n]);
     return w.bytes();
 }
 

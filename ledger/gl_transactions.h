@@ -46,12 +46,6 @@ bool isDebit(const GlTransaction& t, int slot);
 
 core::fs::path transactionFilePath(const core::Session& s);
 
-// The text of a number on its line: the printed form with seven significant
-// digits (" 12.5 ", " .5 ", "-3 "); a value whose seven digits would not
-// read back as the same Single takes the fewest further digits that do
-// (" 12345678 ").
-std::string slotNumberText(float v);
-
 // The 21 lines of a transaction, as written.
 std::string transactionBytes(const GlTransaction& t);
 

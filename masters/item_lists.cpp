@@ -28,9 +28,11 @@ template <class F> void forEachListed(const std::vector<core::ItemRecord>& items
             if (category[static_cast<std::size_t>(n - 1)] == c) f(items[static_cast<std::size_t>(n - 1)], n);
 }
 
-// Cost x on hand added to a total kept in single precision.
-float addStockValue(float total, const core::ItemRecord& r) {
-    return core::toSingle(total + itemNumberValue(r.Cost.str()) * itemNumberValue(r.OnHand.str()));
+// Cost x on hand added to a total kept in single precision; a total beyond
+// a Single names the item it reached.
+float addStockValue(float total, const core::ItemRecord& r, std::string_view notDone) {
+    return core::addSingle(total, itemNumberValue(r.Cost.str()) * itemNumberValue(r.OnHand.str()),
+                           {"the total value with item", notDone, r.ItemNumber.str()});
 }
 
 std::string wholeShown(const std::string& text) { return core::formatText(text, "#####"); }
@@ -57,7 +59,7 @@ ItemsListing itemsListing(const core::Session& s, int categories) {
         out.numbers.push_back(n);
         out.records.push_back(r);
         out.lines.push_back(itemsListLine(r, n));
-        out.total = addStockValue(out.total, r);
+        out.total = addStockValue(out.total, r, "nothing was listed");
     });
     return out;
 }
@@ -66,6 +68,10 @@ std::string itemsTotalText(float total) { return core::formatNumber(total, "####
 
 void printItemsList(core::Session& s, plat::Printer& pr, int categories) {
     const std::vector<core::ItemRecord> items = readAllItems(s);
+    // The total first: one beyond a Single refuses the printout before it starts.
+    float total = 0;
+    forEachListed(items, categories,
+                  [&](const core::ItemRecord& r, int) { total = addStockValue(total, r, "nothing was printed"); });
     plat::ReportHeading h;
     h.blankLinesBeforeFont = 1;
     h.fontName = "courier new";
@@ -76,7 +82,6 @@ void printItemsList(core::Session& s, plat::Printer& pr, int categories) {
                   {67, "|PRICE 1"}, {77, "|ON HAND"},   {85, "|CATEGORY "},         {95, "|REORD. "}};
     h.ruleLength = 181;
     plat::printReportHeading(pr, h);
-    float total = 0;
     forEachListed(items, categories, [&](const core::ItemRecord& r, int n) {
         plat::printReportRow(pr,
                              {{1, core::formatNumber(n, "0000")},
@@ -88,7 +93,6 @@ void printItemsList(core::Session& s, plat::Printer& pr, int categories) {
                               {88, wholeShown(r.Category.str())},
                               {96, wholeShown(r.Reorder.str())}},
                              169);
-        total = addStockValue(total, r);
     });
     plat::printReportLine(pr, {{0, " "}});
     plat::printReportLine(pr, {{43, "Total Value= " + itemsTotalText(total)}});

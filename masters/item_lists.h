@@ -32,6 +32,9 @@ struct ItemsListing {
     std::vector<std::string> lines;
     float total = 0;  // the sum of cost x on hand, kept in single precision
 };
+// The total is added before anything is listed or printed: one beyond a
+// Single refuses the list ("Overflow: the total value with item W100 does
+// not fit a single-precision number; nothing was listed").
 // The list in record order (`categories` < 0) or by category number.
 ItemsListing itemsListing(const core::Session& s, int categories = -1);
 // The total as the screen and the print show it ("######.00": 0 is ".00").

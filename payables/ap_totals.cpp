@@ -12,7 +12,10 @@ namespace payables {
 
 namespace {
 
-float addSingle(float sum, float v) { return core::toSingle(static_cast<double>(sum) + v); }
+constexpr std::string_view kNotShown = "the totals were not shown";
+const core::NamedResult kPayments{"the total of the payments", kNotShown};
+const core::NamedResult kPurchases{"the total of the purchases", kNotShown};
+const core::NamedResult kDeposits{"the total of the deposits", kNotShown};
 
 } // namespace
 
@@ -31,14 +34,14 @@ ApScreenTotals apScreenTotals(const core::Session& s, std::optional<int> company
         float purchases = 0;
         for (const core::VendorOpenItem& item : core::readVendorOpenItems(s, static_cast<int>(i + 1), test)) {
             if (item.isVendorInvoice()) t.balance += item.BalanceDue;
-            if (item.PaymentsToDate != 0) t.payments = addSingle(t.payments, item.PaymentsToDate);
-            if (item.OriginalAmount != 0) purchases = addSingle(purchases, item.OriginalAmount);
+            if (item.PaymentsToDate != 0) t.payments = core::addSingle(t.payments, item.PaymentsToDate, kPayments);
+            if (item.OriginalAmount != 0) purchases = core::addSingle(purchases, item.OriginalAmount, kPurchases);
         }
-        t.purchases = addSingle(t.purchases, purchases);
+        t.purchases = core::addSingle(t.purchases, purchases, kPurchases);
     }
     for (const purchasing::PendingPurchaseOrder& o :
          purchasing::readPendingOrders(s, purchasing::PendingListTest::PayablesTotals))
-        if (!company || names.contains(o.VendorName)) t.deposits = addSingle(t.deposits, o.Deposit);
+        if (!company || names.contains(o.VendorName)) t.deposits = core::addSingle(t.deposits, o.Deposit, kDeposits);
     return t;
 }
 

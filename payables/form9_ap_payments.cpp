@@ -229,6 +229,11 @@ void Form9ApPayments::post() {
         }
     }
     if (!number) return refuse("Payment Must Be a Number", "Payment Query", &get("Text4"));
+    if (!receivables::checkNumbersPass(*this, {{"Text5", r.chosen.CheckNumber1}, {"Text6", r.chosen.CheckNumber2}}))
+        return;
+    // The screen's total with this payment, before anything is posted.
+    const float payments =
+        core::addSingle(totalPayments_, r.payment, {"the total of the payments", "the payment was not posted"});
 
     ApPostingResult result = ApPostingResult::InvoicesChanged;
     if (v.number == vendor_) {
@@ -248,7 +253,7 @@ void Form9ApPayments::post() {
         return refuse("Vendor Invoices Changed - Pick Again", "Invoice Query", &list);
     }
 
-    totalPayments_ = core::toSingle(static_cast<double>(totalPayments_) + r.payment);
+    totalPayments_ = payments;
     get("Text3").text = core::formatNumber(totalPayments_, kTotalMask);
     clearItemBoxes();
     get("Text4").text.clear();

@@ -2,8 +2,10 @@
 // "A/P Payments": vendors listed by the letter of their alpha code, a
 // picked vendor's vendor invoices, and a payment with up to two check
 // numbers posted against the chosen invoice by the Enter in the second
-// check number (payables/ap_payment_posting.h). The payments total grows
-// until the screen is left by its Exit button.
+// check number (payables/ap_payment_posting.h). The check numbers are each
+// the item's as held or a whole number (receivables/screen_parts.h). The payments total grows until the screen
+// is left by its Exit button; it is worked out before the payment posts,
+// and one beyond a Single refuses the payment.
 #include <vector>
 
 #include "core/vendor_open_items.h"

@@ -1,6 +1,7 @@
 #include "payroll/payroll_options.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/errors.h"
 #include "core/files.h"
@@ -90,7 +91,9 @@ PayrollOptionsRead readPayrollOptionBoxes(core::Session& s) {
 
 std::optional<int16_t> checkNumberFromText(const std::string& text) {
     try {
-        return core::toInteger(core::val(text));
+        const double v = core::val(text);
+        if (v != std::floor(v)) return std::nullopt;  // a check number is a whole number
+        return core::toInteger(v);
     } catch (const core::RuntimeError&) {
         return std::nullopt;  // beyond a 16-bit whole number, or beyond any number
     }

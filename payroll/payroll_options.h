@@ -77,9 +77,9 @@ struct PayrollOptionsRead {
 };
 PayrollOptionsRead readPayrollOptionBoxes(core::Session& s);
 
-// The check number typed into Text10: its leading number rounded to a whole
-// number, a half to the even one; nothing when that lies outside -32768 to
-// 32767.
+// The check number typed into Text10: its leading number ("12abc" is 12),
+// which must be a whole number from -32768 to 32767; nothing for any other
+// ("12.5", "40000").
 std::optional<int16_t> checkNumberFromText(const std::string& text);
 
 // Plans the three files into the step, in order "PAYCHECKSEQ.DAT",

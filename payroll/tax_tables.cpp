@@ -74,7 +74,7 @@ std::string inPrintZones(const std::vector<std::string>& texts) {
 }
 
 std::string bracketLine(const TaxBracket& b) {
-    return inPrintZones({core::printedNumber(b.Over), core::printedNumber(b.Dollars), core::printedNumber(b.Percent)});
+    return inPrintZones({core::fileNumber(b.Over), core::fileNumber(b.Dollars), core::fileNumber(b.Percent)});
 }
 
 core::Bytes tableBytes(const TableShape& shape, const std::vector<float>& values) {
@@ -85,7 +85,7 @@ core::Bytes tableBytes(const TableShape& shape, const std::vector<float>& values
             w.number(values.at(at++));
         } else {
             std::vector<std::string> texts;
-            for (int i = 0; i < count; ++i) texts.push_back(core::printedNumber(values.at(at++)));
+            for (int i = 0; i < count; ++i) texts.push_back(core::fileNumber(values.at(at++)));
             w.line(inPrintZones(texts));
         }
     }

@@ -74,7 +74,9 @@ int valueCount(const TableShape& shape);
 // from the first zone start (columns 15, 29, 43 ...) after the last
 // character of the one before it.
 std::string inPrintZones(const std::vector<std::string>& texts);
-// A bracket line: the three printed numbers in print zones.
+// A bracket line: the three numbers in their file form (core::fileNumber:
+// the printed form " 12 " of the shortest text that reads back) in print
+// zones.
 std::string bracketLine(const TaxBracket& b);
 // The file's bytes: `values` in file order laid out by `shape`, each line
 // ended by CR LF. `values` holds valueCount(shape) numbers.

@@ -60,7 +60,7 @@ std::vector<std::string> listCostExceptions(const core::Session& s, CostExceptio
         row.newCost = 0;
         if (auto found = first.find(r); found != first.end()) {
             row.entry = file.entries[found->second];
-            row.entry.Cost = core::trimBoth(core::printedNumber(row.entry.cost()));
+            row.entry.Cost = core::trimBoth(core::fileNumber(row.entry.cost()));
             row.newCost = row.entry.newCost();
             row.marked = true;
         }

@@ -1,6 +1,5 @@
 #include "purchasing/form55_cash_purchases.h"
 
-#include <cmath>
 #include <optional>
 #include <tuple>
 
@@ -448,18 +447,14 @@ void Form55CashPurchases::pickEntry() {
 
 void Form55CashPurchases::correctEntry() {
     if (!entryPicked()) return refuse("No Entry Selected", "Entry Choice Query");
-    // An entry numbered 0 would be dropped by the next Delete.
-    double number = 0;
-    try {
-        number = std::nearbyint(core::val(get("Text3").text));
-    } catch (const core::RuntimeError&) {
-        number = 0;
-    }
-    if (!(number >= 1 && number <= kHighestEntry))
+    // An entry number is a whole number ("12.5" is refused); one numbered 0
+    // would be dropped by the next Delete.
+    const std::optional<long> number = core::documentNumber(get("Text3").text, 5);
+    if (!number || *number < 1 || *number > kHighestEntry)
         return refuse("Entry Number Must Be 1 to 32767", "Entry Choice Query", &get("Text3"));
     ledger::ExpenseLog next = log_;
     ledger::ExpenseEntry& e = next[static_cast<std::size_t>(indexx - 1)];
-    e.EntryNumber = static_cast<int16_t>(number);
+    e.EntryNumber = static_cast<int16_t>(*number);
     e.Payee = get("Text12").text;
     e.InvoiceNumber = get("Text11").text;
     e.InvoiceDate = get("Text5").text;

@@ -9,8 +9,10 @@
 // blink in turn to show the step to do next. A purchase sent to the pages
 // comes back when the screen opens again, with the items total of its
 // lines. The lower half keeps the log "VendorCashPurch.Dat": an entry is
-// picked, corrected, deleted (the log renumbered 1 to n), and the log is
-// cleared or printed; none of these reverses a posting.
+// picked, corrected (its entry number a whole number from 1 to 32767, else
+// "Entry Number Must Be 1 to 32767" / "Entry Choice Query"), deleted (the
+// log renumbered 1 to n), and the log is cleared or printed; none of these
+// reverses a posting.
 //
 // The screen's variables live as long as the program, so the vendor picked
 // and the payment accepted before Itemize still count when the pages bring

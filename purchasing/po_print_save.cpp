@@ -41,9 +41,12 @@ bool poNumberUsed(const core::Session& s, double number) {
 }
 
 std::optional<PoRefusal> checkPrintAndSave(const core::Session& s, const PurchaseOrderScreen& po) {
+    const PoRefusal noNumber{"No PO Number", "PO Number Query", "Text7"};
     const double number = core::val(po.PoNumber);
-    if (number <= 0) return PoRefusal{"No PO Number", "PO Number Query", "Text7"};
+    if (number <= 0) return noNumber;
     if (savedOrderShown(s)) return std::nullopt;
+    // The number an order is saved and listed under: a whole number, as an invoice's.
+    if (!core::documentNumber(po.PoNumber)) return noNumber;
     if (s.VendorKey.trimmed().empty() || po.vendorRecord == 0)
         return PoRefusal{"No Vendor Chosen", "Vendor Choise Query", ""};
     if (poNumberUsed(s, number)) return PoRefusal{"PO Number Already Used", "PO Number Query", "Text7"};

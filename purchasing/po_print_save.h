@@ -86,6 +86,9 @@ bool poNumberUsed(const core::Session& s, double number);
 // The checks of Print and save, in order; the first that fails:
 //   the number of the PO # box is not above 0: "No PO Number" / "PO Number
 //     Query" (focus Text7);
+//   unless a saved order is shown: the box is not a whole number of 1 to 7
+//     digits, blanks around it allowed (core::documentNumber, as an
+//     invoice's number; "12.5", "12abc", "1E3"): the same "No PO Number";
 //   unless a saved order is shown: no vendor picked (VendorKey blank or
 //     vendorRecord 0): "No Vendor Chosen" / "Vendor Choise Query";
 //   unless a saved order is shown: the number is used (poNumberUsed): "PO

@@ -13,13 +13,18 @@ namespace {
 
 // The sales money of every history record of customer n: each record's
 // twelve months summed as a Single, the records' sums in double precision.
+// What a sum beyond a Single leaves undone.
+constexpr std::string_view kNotShown = "the totals were not shown";
+
 double historySales(const core::Session& s, int n) {
     const core::fs::path file =
         core::resolveName(masters::customerFolder(s, "custhist"), core::accountFileName(n, ".txt"));
+    const std::string customer = core::printedNumber(n);
     double total = 0;
     core::forEachRecord<core::CustomerItemHistoryRecord>(file, [&](const core::CustomerItemHistoryRecord& r, int) {
         float year = 0;
-        for (float month : r.SalesMoney) year = core::toSingle(static_cast<double>(year) + month);
+        for (float month : r.SalesMoney)
+            year = core::addSingle(year, month, {"a year's sales money in the item history of customer", kNotShown, customer});
         total += year;
     });
     return total;
@@ -36,9 +41,9 @@ ArScreenTotals arScreenTotals(const core::Session& s, ChosenMonth m, std::option
         for (const core::CustomerOpenItem& item : items) {
             t.totalAr += item.BalanceDue;
             if (isOfChosenMonth(item, m))
-                t.monthSales = core::toSingle(static_cast<double>(t.monthSales) + item.OriginalAmount);
+                t.monthSales = core::addSingle(t.monthSales, item.OriginalAmount, {"the month's sales", kNotShown});
             if (isLastPaidInChosenMonth(item, m))
-                t.monthPayments = core::toSingle(static_cast<double>(t.monthPayments) + item.PaymentsToDate);
+                t.monthPayments = core::addSingle(t.monthPayments, item.PaymentsToDate, {"the month's payments", kNotShown});
         }
         t.yearSales += historySales(s, n);
     });

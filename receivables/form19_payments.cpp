@@ -252,6 +252,12 @@ void Form19Payments::post() {
         if (!ok) return refuse("Payment and Discount Must Be Numbers", "Payment Query", &get(box));
         (discount ? r.discount : r.payment) = amount;
     }
+    if (!checkNumbersPass(*this, {{"Text5", r.chosen.CheckNumber1}, {"Text6", r.chosen.CheckNumber2}})) return;
+
+    // The screen's totals with this payment, before anything is posted.
+    const core::NamedResult notPosted{"the total of the payments", "the payment was not posted"};
+    const float payments = core::addSingle(totalPayments_, r.payment, notPosted);
+    const float discounts = core::addSingle(totalDiscounts_, r.discount, {"the total of the discounts", notPosted.notDone});
 
     PostingResult result = PostingResult::ItemsChanged;
     if (c.number == customer_) {
@@ -271,8 +277,8 @@ void Form19Payments::post() {
         return refuse("Customer Invoices Changed - Pick Again", "Invoice Query", &list);
     }
 
-    totalPayments_ = core::toSingle(static_cast<double>(totalPayments_) + r.payment);
-    totalDiscounts_ = core::toSingle(static_cast<double>(totalDiscounts_) + r.discount);
+    totalPayments_ = payments;
+    totalDiscounts_ = discounts;
     get("Text3").text = core::formatNumber(totalPayments_, kPaymentMask);
     get("Text14").text = core::formatNumber(totalDiscounts_, kPaymentMask);
     clearItemBoxes();

@@ -5,7 +5,12 @@
 // against the chosen invoice by the last Enter (receivables/payment_posting.h).
 // The payment and the discount must each be a plain decimal number, but an
 // empty discount box is no discount: 0 is posted to 511 and the payment
-// log keeps the box as typed.
+// log keeps the box as typed. The check numbers are each the item's as
+// held or a whole number (receivables/screen_parts.h).
+// The running totals of the payments and discounts, worked out before the
+// payment posts: one beyond a Single refuses it ("Overflow: the total of the
+// payments does not fit a single-precision number; the payment was not
+// posted").
 // The running totals of the payments and discounts posted grow until the
 // screen is left by its Exit button.
 #include <vector>

@@ -181,6 +181,8 @@ void Form38FixEnteredInvoices::save() {
     r.customer = c.number;
     r.row = indexx_;
     r.picked = items_[static_cast<std::size_t>(indexx_ - 1)];
+    const CorrectionBoxes held = correctionBoxesOf(r.picked);
+    if (!checkNumbersPass(*this, {{"Text9", held.checkNumber1}, {"Text10", held.checkNumber2}})) return;
     r.boxes = {get("Text7").text,  get("Text8").text,  get("Text9").text, get("Text10").text,
                get("Text11").text, get("Text12").text, get("Text3").text};
     bool saved = false;

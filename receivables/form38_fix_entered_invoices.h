@@ -1,7 +1,9 @@
 #pragma once
 // "Fix Entered Invoices": customers listed by the letter of their alpha
 // code (free OPEN slots too), a picked customer's open items, and one item
-// set by hand in the edit boxes and saved (receivables/open_item_correction.h).
+// set by hand in the edit boxes and saved (receivables/open_item_correction.h);
+// its check numbers are each the item's as held or a whole number
+// (receivables/screen_parts.h).
 // Save rewrites the customer's file, leaving out the items whose balance
 // and original amount are both 0, and lists the items again.
 #include <vector>

@@ -1,5 +1,6 @@
 #include "receivables/screen_parts.h"
 
+#include "core/numbers.h"
 #include "platform/refresh_ribbon.h"
 
 namespace receivables {
@@ -30,6 +31,16 @@ void addPressBox(plat::Form& f, const char* name, const char* caption, plat::Rec
     b.MouseEnter = [&b, hoverSize] { b.fontSize = hoverSize; };
     b.MouseExit = [&b, size] { b.fontSize = size; };
     b.MouseDown = std::move(press);
+}
+
+bool checkNumbersPass(plat::Form& f, std::initializer_list<CheckNumberBox> boxes) {
+    for (const CheckNumberBox& b : boxes) {
+        plat::Control& box = f.get(b.box);
+        if (box.text == b.held || core::documentNumber(box.text, 18)) continue;
+        f.refuse(kCheckNumberRefused, "Check Number Query", &box);
+        return false;
+    }
+    return true;
 }
 
 void addListHeads(plat::Form& f, std::initializer_list<ListHead> heads, plat::Rect first, int charTwips) {

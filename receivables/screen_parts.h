@@ -6,6 +6,7 @@
 // address line).
 #include <functional>
 #include <initializer_list>
+#include <string_view>
 
 #include "platform/form.h"
 
@@ -32,6 +33,20 @@ struct ListHead {
     int character;
 };
 void addListHeads(plat::Form& f, std::initializer_list<ListHead> heads, plat::Rect first, int charTwips);
+
+// The check-number boxes of a payment or an item's correction (A/R and
+// A/P): each `box` holds its item's check number as held (`held`, kept as
+// it stands) or a whole number: digits alone, blanks around them (0 for
+// none; the files keep a check number as its text, so every digit is
+// kept). The first that holds anything else ("12.5", "12A", "-3",
+// nothing) is refused with kCheckNumberRefused / "Check Number Query" and
+// gets the focus. Whether every box passed.
+struct CheckNumberBox {
+    const char* box;
+    std::string_view held;
+};
+inline constexpr const char* kCheckNumberRefused = "Check Number Must Be a Whole Number";
+bool checkNumbersPass(plat::Form& f, std::initializer_list<CheckNumberBox> boxes);
 
 // The customer pick at the top left: "Text15" for the alpha code (each key
 // goes to `alphaKey`), the list of names (a click goes to `pick`) with its

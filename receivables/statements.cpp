@@ -35,6 +35,12 @@ template <class R> std::string listRow(const R& r, int number, StatementListFill
 template <class R>
 void printStatement(core::Session& s, plat::Printer& pr, int number, const R& r,
                     const std::vector<core::CustomerOpenItem>& items) {
+    // The total first: one beyond a Single stops the printout before the statement.
+    const std::string customer = core::printedNumber(number);
+    float originalTotal = 0;
+    for (const core::CustomerOpenItem& item : items)
+        originalTotal = core::addSingle(originalTotal, item.OriginalAmount,
+                                        {"the total of the original amounts of customer", "the printout stops there", customer});
     blankLine(pr);  // in the printer's font of the moment
     pr.fontName = "courier new";
     pr.fontSize = 10;
@@ -46,7 +52,7 @@ void printStatement(core::Session& s, plat::Printer& pr, int number, const R& r,
         plat::printReportLine(pr, {{10, *heading}});
     plat::printReportLine(pr, {{1, std::string(80, '=')}});
     blankLine(pr);
-    plat::printReportLine(pr, {{10, r.Name.str()}, {50, "CUSTOMER # " + core::printedNumber(number)}});
+    plat::printReportLine(pr, {{10, r.Name.str()}, {50, "CUSTOMER # " + customer}});
     plat::printReportLine(pr, {{10, r.Address1.str()}});
     plat::printReportLine(pr, {{10, addressBlockLine3(r)}});
     blankLine(pr);
@@ -55,7 +61,6 @@ void printStatement(core::Session& s, plat::Printer& pr, int number, const R& r,
     blankLine(pr);
 
     int lines = 0;
-    float originalTotal = 0;
     s.LedgerTotal = 0;
     for (const core::CustomerOpenItem& item : items) {
         plat::printReportLine(pr, {{3, item.InvoiceDate},
@@ -64,7 +69,6 @@ void printStatement(core::Session& s, plat::Printer& pr, int number, const R& r,
                                    {56, core::formatNumber(item.PaymentsToDate, kPrintedAmountMask)},
                                    {73, core::formatNumber(item.BalanceDue, kPrintedAmountMask)}});
         ++lines;
-        originalTotal += item.OriginalAmount;
         s.LedgerTotal += item.BalanceDue;
     }
     for (int i = lines; i < kStatementBody; ++i) blankLine(pr);

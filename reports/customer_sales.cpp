@@ -110,13 +110,13 @@ bool isOfCategory(const core::CustomerItemHistoryRecord& r, int category) {
     return core::val(r.Category.str()) == category;
 }
 
-CategoryMoney categoryMoney(const CustomerHistory& h, int category) {
+CategoryMoney categoryMoney(const CustomerHistory& h, int category, const core::NamedResult& sum) {
     CategoryMoney m;
     for (const core::CustomerItemHistoryRecord& r : h) {
         if (!isOfCategory(r, category)) continue;
         for (std::size_t i = 0; i < 12; ++i) {
-            m.thisYear[i] += r.SalesMoney[i];
-            m.lastYear[i] += r.SalesMoneyLastYear[i];
+            m.thisYear[i] = core::addSingle(m.thisYear[i], r.SalesMoney[i], sum);
+            m.lastYear[i] = core::addSingle(m.lastYear[i], r.SalesMoneyLastYear[i], sum);
         }
     }
     return m;
@@ -126,13 +126,17 @@ CategoryMoney categoryMoney(const CustomerHistory& h, int category) {
 
 void printCustomerTotals(HistoryPrintout& out, int number, std::string_view name, const CustomerHistory& h,
                          int categories) {
-    out.heading();
+    // Every category's sums before the customer's heading: one that does
+    // not fit stops the printout before the customer.
     const std::string key = core::printedNumber(number);
+    const core::NamedResult sum{"a month's sales money of a category of customer", "the printout stops before it",
+                                key};
     const auto [first, last] = categoryPasses(1, categories);
-    for (int c = first; c <= last; ++c) {
-        const CategoryMoney m = categoryMoney(h, c);
-        out.block({key, name, m.thisYear, m.lastYear});
-    }
+    std::vector<CategoryMoney> money;
+    money.reserve(static_cast<std::size_t>(std::max(last - first + 1, 0)));
+    for (int c = first; c <= last; ++c) money.push_back(categoryMoney(h, c, sum));
+    out.heading();
+    for (const CategoryMoney& m : money) out.block({key, name, m.thisYear, m.lastYear});
 }
 
 void printAllCustomerTotals(plat::Printer& pr, const core::Session& s, int categories) {
@@ -161,16 +165,19 @@ std::optional<int> typedMonth(std::string_view text) {
 }
 
 MonthlyMoney monthlyCustomerMoney(const core::Session& s, int month) {
+    constexpr std::string_view kNotDone = "nothing was listed or printed";
     MonthlyMoney out;
     const std::size_t m = static_cast<std::size_t>(month - 1);
     forEachCustomerName(s, [&](int n, std::string_view name) {
         if (isSkippedName(name)) return;
         ++out.historiesRead;
+        const std::string number = core::printedNumber(n);
         float money = 0;
-        for (const core::CustomerItemHistoryRecord& r : readCustomerHistory(s, n)) money += r.SalesMoney[m];
+        for (const core::CustomerItemHistoryRecord& r : readCustomerHistory(s, n))
+            money = core::addSingle(money, r.SalesMoney[m], {"the month's sales money of customer", kNotDone, number});
         if (money == 0) return;
         out.customers.push_back({n, std::string(name), money});
-        out.total += money;
+        out.total = core::addSingle(out.total, money, {"the total of the month's sales money", kNotDone});
     });
     return out;
 }
@@ -205,7 +212,8 @@ void printMonthlyCustomerMoney(plat::Printer& pr, const core::Session& s, const 
 
 float yearCount(const core::CustomerItemHistoryRecord& r) {
     float total = 0;
-    for (float v : r.SalesCount) total += v;
+    for (float v : r.SalesCount)
+        total = core::addSingle(total, v, {"the year's count of item", "the printout stops there", r.ItemNumber.str()});
     return total;
 }
 

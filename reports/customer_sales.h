@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/numbers.h"
 #include "core/records.h"
 #include "reports/history_printout.h"
 
@@ -63,16 +64,21 @@ std::string nameKey(std::string_view text);
 bool isOfCategory(const core::CustomerItemHistoryRecord& r, int category);
 
 // One category's money of one customer: this year's and last year's
-// months, each the single-precision sum of the category's records in order.
+// months, each the single-precision sum of the category's records in order;
+// a sum beyond a Single is refused, named by `sum` (core::addSingle).
 struct CategoryMoney {
     core::MonthSingles thisYear{}, lastYear{};
 };
-CategoryMoney categoryMoney(const CustomerHistory& h, int category);
+CategoryMoney categoryMoney(const CustomerHistory& h, int category, const core::NamedResult& sum);
 
 // --- The 24-month money printouts ------------------------------------------
 // One customer's money by category (CustomerTotalsAll or CustomerTotalsChosen):
 // the heading, then a block for each category 1 to `categories` whose 24
-// sums do not add up to 0, with the customer's number and name.
+// sums do not add up to 0, with the customer's number and name. Every sum
+// is made before the heading prints: one beyond a Single stops the
+// printout before the customer ("Overflow: a month's sales money of a
+// category of customer 12 does not fit a single-precision number; the
+// printout stops before it").
 void printCustomerTotals(HistoryPrintout& out, int number, std::string_view name, const CustomerHistory& h,
                          int categories);
 // Every customer's money by category, one document: free slots and names
@@ -94,7 +100,8 @@ inline constexpr const char* kNoMonth = "No Month Entered";
 // each customer not passed over (isSkippedName) whose month money (single
 // precision, the history records in order) is not exactly 0, and the
 // single-precision sum of those moneys. The customer file is read before
-// anything is given.
+// anything is given; a sum beyond a Single is refused before anything is
+// listed or printed, naming the customer or the total.
 struct MonthlyCustomer {
     int number = 0;
     std::string name;
@@ -121,7 +128,8 @@ inline constexpr const char* kCountTitleRange =
     "    PRINT-OUT OF 12 MONTH ITEM SALES COUNT HISTORY IN CATEGORY NUMBER ORDER FOR CUSTOMER  ";
 
 // A record's line in the count section: whether its twelve counts (summed
-// in single precision) are not 0.
+// in single precision, a sum beyond a Single refused naming the item) are
+// not 0.
 float yearCount(const core::CustomerItemHistoryRecord& r);
 
 // One customer's count section for categories `from` to `to`: the 12-point

@@ -16,6 +16,9 @@ LabelItem key(int column) { return {column, LabelItem::Key, {}, 0}; }
 LabelItem name(int column, std::size_t width) { return {column, LabelItem::Name, {}, width}; }
 LabelItem year(int column) { return {column, LabelItem::PreviousYear, {}, 0}; }
 
+// What a sum beyond a Single leaves undone: the rest of the printout.
+constexpr std::string_view kStops = "the printout stops there";
+
 constexpr std::array<const char*, 12> kMonthNames = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                      "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
@@ -145,10 +148,11 @@ int16_t previousYear(std::string_view dateText) {
     return core::toInteger(core::val(year) - 1);
 }
 
-float historyTotal(const core::MonthSingles& thisYear, const core::MonthSingles& lastYear) {
+float historyTotal(const core::MonthSingles& thisYear, const core::MonthSingles& lastYear, std::string_view name) {
+    const core::NamedResult sum{"the 24 months' total of", kStops, name};
     float total = 0;
-    for (float v : thisYear) total += v;
-    for (float v : lastYear) total += v;
+    for (float v : thisYear) total = core::addSingle(total, v, sum);
+    for (float v : lastYear) total = core::addSingle(total, v, sum);
     return total;
 }
 
@@ -242,7 +246,11 @@ void HistoryPrintout::months(const MonthColumns& columns, const std::array<float
 }
 
 bool HistoryPrintout::block(const HistoryEntity& e) {
-    if (historyTotal(e.thisYear, e.lastYear) == 0) return false;
+    if (historyTotal(e.thisYear, e.lastYear, e.name) == 0) return false;
+    std::array<float, 12> differences;
+    const core::NamedResult difference{"a month's difference between the years of", kStops, e.name};
+    for (std::size_t m = 0; m < 12; ++m)
+        differences[m] = core::checkedSingle(static_cast<double>(e.thisYear[m]) - e.lastYear[m], difference);
     label(frame_.thisYearLabel, e);
     months(frame_.thisYearColumns, e.thisYear, frame_.valueMask);
     label(frame_.lastYearLabel, e);
@@ -250,8 +258,6 @@ bool HistoryPrintout::block(const HistoryEntity& e) {
     tab(1);
     put(hyphens());
     endLine();
-    std::array<float, 12> differences;
-    for (std::size_t m = 0; m < 12; ++m) differences[m] = e.thisYear[m] - e.lastYear[m];
     label(frame_.differenceLabel, e);
     months(frame_.columns, differences, frame_.differenceMask);
     static const std::string equals(kBlockRule, '=');

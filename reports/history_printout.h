@@ -105,8 +105,11 @@ struct HistoryEntity {
     const core::MonthSingles& lastYear;
 };
 
-// The single-precision sum of this year's twelve, then last year's twelve.
-float historyTotal(const core::MonthSingles& thisYear, const core::MonthSingles& lastYear);
+// The single-precision sum of this year's twelve, then last year's twelve;
+// a sum beyond a Single is refused naming `name` ("Overflow: the 24 months'
+// total of ACME SUPPLY does not fit a single-precision number; the printout
+// stops there").
+float historyTotal(const core::MonthSingles& thisYear, const core::MonthSingles& lastYear, std::string_view name);
 
 class HistoryPrintout {
 public:
@@ -120,6 +123,9 @@ public:
 
     void heading();
     // The entity's block when its total is not 0; whether it printed one.
+    // Its total and its differences (this year less last year) are checked
+    // before it prints: one beyond a Single stops the printout, naming the
+    // entity.
     bool block(const HistoryEntity& e);
     // Ends the document (a document that printed nothing sends nothing).
     void end();

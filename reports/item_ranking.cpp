@@ -14,14 +14,16 @@ namespace reports {
 
 namespace {
 bool beginsOpen(std::string_view text) { return text.substr(0, 4) == "OPEN"; }
+constexpr std::string_view kNotPrinted = "the ranking was not printed";
 } // namespace
 
 float itemSalesMoney(const core::ItemRecord& r) {
+    const std::string_view item = r.ItemNumber.str();
+    const core::NamedResult product{"a month's sales money of item", kNotPrinted, item};
+    const core::NamedResult sum{"the year's sales money of item", kNotPrinted, item};
     float money = 0;
-    for (float quantity : r.MonthSales) {
-        const float amount = core::toSingle(static_cast<double>(r.Price1) * quantity);
-        money = core::toSingle(static_cast<double>(money) + amount);
-    }
+    for (float quantity : r.MonthSales)
+        money = core::addSingle(money, core::checkedSingle(static_cast<double>(r.Price1) * quantity, product), sum);
     return money;
 }
 

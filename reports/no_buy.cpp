@@ -46,12 +46,14 @@ std::vector<NonBuyer> scan(const core::Session& s, const NoBuyQuery& q) {
         const int n = static_cast<int>(i) + 1;
         if (!passesBuyCodes(q, c.BuyCode1.str(), c.BuyCode2.str(), c.BuyCode3.str())) continue;
         if (isOpenName(c.Name.str())) continue;
+        const std::string number = core::printedNumber(n);
+        const core::NamedResult sum{"the chosen months' money of customer", "nothing was listed or printed", number};
         float total1 = 0, total2 = 0;
         for (const core::CustomerItemHistoryRecord& h : readCustomerHistory(s, n)) {
-            total1 = core::toSingle(static_cast<double>(total1) + chosenMoney(h, m1));
-            total2 = core::toSingle(static_cast<double>(total2) + chosenMoney(h, m2));
+            total1 = core::addSingle(total1, chosenMoney(h, m1), sum);
+            total2 = core::addSingle(total2, chosenMoney(h, m2), sum);
         }
-        if (core::toSingle(static_cast<double>(total1) + total2) != 0) continue;
+        if (core::addSingle(total1, total2, sum) != 0) continue;
         out.push_back({n, c.Name.str(), c.PriceLevel.str(), c.Phone.str(), c.Fax.str()});
     }
     return out;

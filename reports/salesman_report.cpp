@@ -17,6 +17,8 @@ namespace {
 constexpr std::size_t kRowWidth = 160;
 constexpr const char* kAmount = "00000.00";
 constexpr const char* kSum = "#####.00";
+// The report is made whole before anything is shown or printed.
+constexpr std::string_view kNotDone = "nothing was listed or printed";
 
 // Every customer name with the commission percent of its first record.
 using Percents = std::unordered_map<std::string, double>;
@@ -49,9 +51,9 @@ SalesmanReport salesmanReport(const core::Session& s, std::string_view typed) {
         const auto found = percents->find(t.CustomerName);
         const double percent = found == percents->end() ? 0.0 : found->second;
         SalesmanInvoice i;
-        i.commission = static_cast<float>(t.BalanceDue * percent / 100);
-        out.total += t.BalanceDue;
-        out.commissionTotal += i.commission;
+        i.commission = core::checkedSingle(t.BalanceDue * percent / 100, {"the commission of invoice", kNotDone, t.InvoiceNumber});
+        out.total = core::addDouble(out.total, t.BalanceDue, {"the total of the invoices", kNotDone});
+        out.commissionTotal = core::addSingle(out.commissionTotal, i.commission, {"the total of the commissions", kNotDone});
         i.invoice = std::move(t);
         out.invoices.push_back(std::move(i));
     });

@@ -12,8 +12,11 @@
 // slots compared like any); an invoice whose customer no record names earns
 // nothing, and is still listed and summed. Commission: the total times the
 // percent over 100, held in single precision; the commissions are summed in
-// single precision, the totals in double. A missing list or customer file
-// reads as empty. Both files are read at their full paths, once a run.
+// single precision, the totals in double. A commission or sum beyond its
+// type refuses the report before anything is listed or printed ("Overflow:
+// the total of the commissions does not fit a single-precision number;
+// nothing was listed or printed"). A missing list or customer file reads as
+// empty. Both files are read at their full paths, once a run.
 //
 // Screen row (160 characters, blank-filled): the number through "00000" (a
 // text that is no number unchanged), 4 blanks, the date (10), 7 blanks,

@@ -51,7 +51,7 @@ std::vector<core::ItemRecord> itemsByCategory(const core::Session& s, int catego
     return out;
 }
 
-std::string quantityText(float v, std::string_view mask) { return core::formatText(core::generalText(v), mask); }
+std::string quantityText(float v, std::string_view mask) { return core::formatNumber(v, mask); }
 
 std::string onHandText(const core::ItemRecord& r, std::string_view mask) { return core::formatText(r.OnHand.str(), mask); }
 
@@ -100,13 +100,21 @@ std::string salesAndInventoryRow(const core::ItemRecord& r) {
 }
 
 void printSalesAndInventory(plat::Printer& pr, const core::Session& s, const std::vector<core::ItemRecord>& items) {
+    // The totals first: one that does not fit refuses the report before it prints.
+    constexpr std::string_view notPrinted = "the report was not printed";
+    float day = 0, week = 0, month = 0, year = 0;
+    for (const core::ItemRecord& r : items) {
+        day = core::addSingle(day, r.SoldDay, {"the total of the day's sales", notPrinted});
+        week = core::addSingle(week, r.SoldWeek, {"the total of the week's sales", notPrinted});
+        month = core::addSingle(month, r.SoldMonth, {"the total of the month's sales", notPrinted});
+        year = core::addSingle(year, r.SoldYear, {"the total of the year's sales", notPrinted});
+    }
     printTitle(pr, s, kSalesTitle);
     plat::printReportLine(pr, {{1, " "}});
     plat::printReportLine(pr, {{1, " "}});
     plat::printReportLine(
         pr, {{1, "ITEM#"}, {16, "| DESCRIPTION"}, {49, "|DAY"}, {56, "|WEEK"}, {63, "|MONTH"}, {70, "|YEAR"}, {77, "|ON HAND"}});
     plat::printReportRule(pr, 84);
-    float day = 0, week = 0, month = 0, year = 0;
     for (const core::ItemRecord& r : items) {
         plat::printReportRow(pr,
                              {{1, r.ItemNumber.str()},
@@ -123,10 +131,6 @@ void printSalesAndInventory(plat::Printer& pr, const core::Session& s, const std
                               {77, "|"},
                               {78, onHandText(r, kShown)}},
                              84);
-        day += r.SoldDay;
-        week += r.SoldWeek;
-        month += r.SoldMonth;
-        year += r.SoldYear;
     }
     plat::printReportLine(pr, {{49, "|"},
                                {50, core::formatNumber(day, "0000")},

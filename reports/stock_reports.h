@@ -10,10 +10,10 @@
 // fraction, letters, blanks) are left out; free slots are not skipped.
 // "Item.dat" (World "ItemI01.dat") is read once a run, at its full path.
 //
-// Value texts: a quantity's shortest decimal text read back and shown
-// through a mask of zeros (rounded to a whole number, a half away from
-// zero, filled with leading zeros), every digit kept however long; the
-// stored on-hand text goes through the mask itself, a text that is no
+// Value texts: a quantity as held through a mask of zeros (rounded to a
+// whole number, a half away from zero, filled with leading zeros), every
+// digit kept however long (1234567890 is held, and shown, as 1234567936);
+// the stored on-hand text goes through the mask itself, a text that is no
 // number (all blanks) shown as it stands.
 //
 // Adjustments, screen row (160, blank-filled): the item number (15), 3
@@ -37,7 +37,10 @@
 // per item the number at 1, "|" at 16, the description at 17, "|" at 49,
 // day at 50, "|" at 56, week at 57, "|" at 63, month at 64, "|" at 70, year
 // at 71, "|" at 77, on hand at 78 (all "#####": zero prints nothing), then
-// 84 "-"; the totals (single precision) "|" at 49 and day "0000" at 50, "|"
+// 84 "-"; the totals (single precision, added before anything prints: a
+// total beyond a Single refuses the report, "Overflow: the total of the
+// year's sales does not fit a single-precision number; the report was not
+// printed") "|" at 49 and day "0000" at 50, "|"
 // at 56 and week "00000", "|" at 63 and month "00000", "|" at 70 and year
 // "000000" (no on-hand total); 34 blanks and 50 "=".
 #include <string>

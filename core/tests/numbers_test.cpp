@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -181,6 +182,9 @@ TEST(Numbers, GeneralText) {
     EXPECT_EQ(generalText(-32768), "-32768");
     EXPECT_EQ(generalText(0), "0");
     EXPECT_EQ(generalText(12.345678, 7), "12.34568");
+    EXPECT_EQ(signText(12.345678, 7), " 12.34568");
+    EXPECT_EQ(signText(static_cast<double>(123456.69f), 8), " 123456.69");
+    EXPECT_EQ(signText(-0.25, 7), "-.25");
 }
 
 TEST(Numbers, SignPositionAndPrintedNumber) {
@@ -286,6 +290,10 @@ TEST(Numbers, FormatDouble) {
         {12, "####.###", "12."},
         {0.1234, "####.###", ".123"},
         {12.5, "", "12.5"},                         // no mask: the general text
+        {0.1 + 0.2, "#.00000000000000000", ".30000000000000004"},  // 15 digits do not read back
+        {123456789.125, "#########.00", "123456789.13"},
+        {9007199254740993.0, "0", "9007199254740992"},  // from 2^53 every whole digit as held
+        {1180591620717411303424.0, "0", "1180591620717411303424"},  // 2^70
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("formatNumber(double ") + std::to_string(c.v) + ", \"" + c.mask + "\")");
@@ -296,9 +304,21 @@ TEST(Numbers, FormatDouble) {
 TEST(Numbers, FormatSingleAndInteger) {
     struct F { float v; const char* mask; const char* expected; };
     const std::vector<F> floats = {
-        {4.975f, "######.00", "4.98"},              // 7 digits first: 4.975
-        {123456.78f, "######.00", "123456.80"},     // a Single keeps seven digits
-        {1234567.891f, "######.00", "1234568.00"},
+        {4.975f, "######.00", "4.98"},              // 4.975 reads back as it: the half goes up
+        {1.035f, "######.00", "1.04"},              // held a hair below 1.035: still its text's half
+        {123456.78f, "######.00", "123456.78"},     // the value held, not seven digits of it
+        {1000000.49f, "######.00", "1000000.50"},   // held as 1000000.5
+        {1234567.891f, "######.00", "1234567.88"},  // held as 1234567.875
+        {-123456.78f, "000000.00", "-123456.78"},
+        {8388607.5f, "#######", "8388608"},
+        {8388607.5f, "#######.#", "8388607.5"},
+        {12345678.0f, "######", "12345678"},
+        {16777217.0f, "0000", "16777216"},          // a Single holds 16777216
+        {1234567890.0f, "######", "1234567936"},    // every whole digit as held
+        {1e10f, "0", "10000000000"},
+        {3.4e38f, "0", "339999995214436424907732413799364296704"},
+        {0.1f, "#.0000000000", ".1000000000"},      // no binary tail: 0.1 reads back as it
+        {0.00001f, ".000000", ".000010"},
         {99999.99f, "######.00", "99999.99"},
         {0.5f, ".00", ".50"},
         {0.0f, "#####.00", ".00"},
@@ -350,6 +370,95 @@ TEST(Numbers, FormatText) {
         SCOPED_TRACE("formatText(\"" + c.text + "\", \"" + c.mask + "\")");
         EXPECT_EQ(formatText(c.text, c.mask), c.expected);
     }
+}
+
+// A number written to a file is the shortest text that reads back as the
+// value held: the legacy seven digits where they do, so every value they
+// hold is written byte for byte as before.
+TEST(Numbers, FileNumberReadsBackAsTheValueHeld) {
+    struct F { float v; const char* text; };
+    const std::vector<F> singles = {
+        {101, " 101 "},           {12.5f, " 12.5 "},           {0.5f, " .5 "},           {-3, "-3 "},
+        {-0.25f, "-.25 "},        {0, " 0 "},                  {1234567, " 1234567 "},   {0.1f, " .1 "},
+        {99999.99f, " 99999.99 "}, {1e10f, " 1E+10 "},         {0.00001f, " 1E-05 "},   {4.975f, " 4.975 "},
+        {12345678, " 12345678 "}, {123456.78f, " 123456.78 "}, {-123456.78f, "-123456.78 "},
+        {1000000.49f, " 1000000.5 "}, {16777215, " 16777215 "},
+        {1234567890.0f, " 1.234568E+09 "},  // held as 1234567936, which these seven digits read back as
+        {3.4e38f, " 3.4E+38 "},
+    };
+    for (const F& c : singles) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(fileNumber(c.v), c.text);
+        EXPECT_EQ(toSingle(val(c.text)), c.v) << "reads back as the same Single";
+    }
+    // A Double keeps its 15 digits.
+    struct D { double v; const char* text; };
+    const std::vector<D> doubles = {
+        {12.5, " 12.5 "}, {0.1 + 0.2, " .3 "}, {2.5 * 1.99, " 4.975 "}, {1e15, " 1E+15 "},
+        {static_cast<double>(177.6f), " 177.600006103516 "}, {123456.78, " 123456.78 "},
+    };
+    for (const D& c : doubles) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(fileNumber(c.v), c.text);
+    }
+    EXPECT_EQ(fileNumber(-32768), "-32768 ");
+}
+
+// "Inf" and "NaN" are never shown, printed or written: each form refuses.
+TEST(Numbers, NoNumberIsNeverShown) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    for (double v : {inf, -inf, nan}) {
+        const float f = static_cast<float>(v);
+        for (const auto& form : std::vector<std::function<std::string()>>{
+                 [&] { return generalText(v); }, [&] { return generalText(f); }, [&] { return signText(f); },
+                 [&] { return printedNumber(v); }, [&] { return formatNumber(v, "#####.00"); },
+                 [&] { return formatNumber(f, "0000"); }, [&] { return fileNumber(f); },
+                 [&] { return fileNumber(v); }}) {
+            const RuntimeError e = testsupport::errorOf(form);
+            EXPECT_EQ(e.kind(), ErrorKind::Overflow);
+            EXPECT_EQ(e.message().find("Inf"), std::string::npos) << e.message();
+            EXPECT_EQ(e.message().find("NaN"), std::string::npos) << e.message();
+        }
+    }
+    EXPECT_EQ(testsupport::errorOf([&] { toSingle(nan); }).message(),
+              "Overflow: a value that is not a number does not fit a single-precision number");
+}
+
+TEST(Numbers, CheckedResultsNameWhatOverflowed) {
+    const NamedResult total{"the total of the year's sales", "nothing was printed"};
+    EXPECT_EQ(addSingle(1.5f, 2.25, total), 3.75f);
+    EXPECT_EQ(addSingle(0.1f, 0.2f, total), 0.1f + 0.2f) << "the sum of Singles as single precision gives it";
+    EXPECT_EQ(checkedSingle(-3.4e38, total), -3.4e38f);
+    const float big = std::numeric_limits<float>::max();
+    EXPECT_EQ(testsupport::errorOf([&] { addSingle(big, big, total); }).message(),
+              "Overflow: the total of the year's sales does not fit a single-precision number; nothing was printed");
+    EXPECT_EQ(testsupport::errorOf([&] { checkedSingle(std::nan(""), {"the commission", ""}); }).message(),
+              "Overflow: the commission does not fit a single-precision number");
+    // Whose result it is, as a record holds it: the blanks around it go.
+    EXPECT_EQ(testsupport::errorOf([&] {
+                  checkedSingle(2 * 3e38, {"a month's sales money of item", "the ranking was not printed", " W-100     "});
+              }).message(),
+              "Overflow: a month's sales money of item W-100 does not fit a single-precision number; the ranking was "
+              "not printed");
+    EXPECT_EQ(addDouble(1e308, -1e308, total), 0.0);
+    EXPECT_EQ(testsupport::errorOf([&] { addDouble(1e308, 1e308, {"the balance", "nothing was posted"}); }).message(),
+              "Overflow: the balance does not fit a double-precision number; nothing was posted");
+}
+
+TEST(Numbers, DocumentNumbersAreWholeNumbers) {
+    struct Case { const char* text; std::optional<long> number; };
+    const std::vector<Case> cases = {
+        {"12", 12},       {" 0012 ", 12},     {"1234567", 1234567}, {"00001234567", 1234567}, {"0", 0},
+        {"000", 0},       {"12.5", {}},       {"12.", {}},          {"12abc", {}},            {"1e3", {}},
+        {"-3", {}},       {"+3", {}},         {"1 2", {}},          {"", {}},                 {"   ", {}},
+        {"12345678", {}}, {"&H10", {}},       {"\t12", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("documentNumber(\"") + c.text + "\")");
+        EXPECT_EQ(documentNumber(c.text), c.number);
+    }
+    EXPECT_EQ(documentNumber("99999", 5), 99999);
+    EXPECT_EQ(documentNumber("100000", 5), std::nullopt);
 }
 
 // Random texts must never crash the readers; the whole-text number, when

@@ -31,9 +31,10 @@ TEST(SellingPrice, TableOfCases) {
         {0.09f, 0, 0, 0.09f, 0.09f, 0.09f},
         {0.10f, 0, 0, 0.1f, 0.1f, 0.09f},
         {4.00f, -150, -1.5f, -2, 0, 0},  // a mark-down below nothing is no price
-        // Six whole digits: the two-decimal text of the Single carries
-        // seven digits, so the result need not end in 9.
-        {123456.71f, 0, 0, 123456.71f, 123456.7f, 123456.7f},
+        // Six whole digits: the plain price goes through its 7-digit text;
+        // the rounding keeps the cents held, so it ends in 9 too.
+        {123456.71f, 0, 0, 123456.71f, 123456.7f, 123456.69f},
+        {123456.75f, 0, 0, 123456.75f, 123456.8f, 123456.79f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.price) + " at " + std::to_string(c.percent));

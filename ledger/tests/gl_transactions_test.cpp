@@ -74,24 +74,6 @@ protected:
     std::unique_ptr<core::Session> session;
 };
 
-TEST(SlotNumberText, SevenDigitsOrTheFewestThatReadBack) {
-    struct Case {
-        float v;
-        const char* text;
-    } cases[] = {
-        {101, " 101 "},         {12.5f, " 12.5 "},        {0.5f, " .5 "},         {-3, "-3 "},
-        {-0.25f, "-.25 "},      {0, " 0 "},               {1234567, " 1234567 "}, {12345678, " 12345678 "},
-        {123456.79f, " 123456.79 "}, {1e10f, " 1E+10 "},  {0.1f, " .1 "},         {16777215, " 16777215 "},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        std::string t = ledger::slotNumberText(c.v);
-        EXPECT_EQ(t, c.text);
-        core::SeqReader r(t + "\r\n", "GLTRANS.DAT");
-        EXPECT_EQ(r.readSingle(), c.v) << "reads back as the same Single";
-    }
-}
-
 TEST(TransactionBytes, TwentyOneLinesTextsCutOrPadded) {
     EXPECT_EQ(ledger::transactionBytes(testTransaction()), kTestBytes);
 

@@ -368,14 +368,14 @@ TEST_F(ApReports, TheScreenTotalsAndTheSingleSums) {
         EXPECT_EQ(std::tie(t.totalAp, t.purchases, t.payments, t.deposits),
                   std::tie(c.want.totalAp, c.want.purchases, c.want.payments, c.want.deposits));
     }
-    // A Single sum shows through its seven digits; the balance through its
-    // fifteen.
+    // A Single sum shows as held (123456.78, not a 7-digit cut of it); the
+    // balance through its fifteen digits.
     ApScreenTotals big;
     big.balance = 123456.78;
     big.purchases = 123456.78f;
     big.deposits = 0.5f;
     const ApTotalTexts t = apTotalTexts(big);
-    EXPECT_EQ(t.purchases, "123456.80");
+    EXPECT_EQ(t.purchases, "123456.78");
     EXPECT_EQ(t.totalAp, "123456.28");
     // A file of 1 to 9 bytes: read by the total of all vendors, passed over
     // by the company's (this one is a damaged item either way).

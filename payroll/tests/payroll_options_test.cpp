@@ -34,9 +34,10 @@ TEST(PayrollOptions, TheCheckNumberIsAWholeNumberOf16Bits) {
         std::optional<int16_t> want;
     };
     const Case cases[] = {
-        {"12.5", 12},   {"13.5", 14},       {"1 000", 1000},      {"abc", 0},          {"", 0},
-        {"2 500.5", 2500}, {"32767", 32767}, {"32767.5", std::nullopt}, {"40000", std::nullopt},
-        {"-32768", -32768}, {"-32768.5", -32768}, {"-32769", std::nullopt}, {"1E400", std::nullopt},
+        {"12", 12},     {"12abc", 12},      {"1 000", 1000},      {"abc", 0},          {"", 0},
+        {"12.5", std::nullopt}, {"13.5", std::nullopt}, {"2 500.5", std::nullopt},  // a check number is whole
+        {"32767", 32767}, {"32767.5", std::nullopt}, {"40000", std::nullopt},
+        {"-32768", -32768}, {"-32768.5", std::nullopt}, {"-32769", std::nullopt}, {"1E400", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

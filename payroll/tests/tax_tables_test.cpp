@@ -125,9 +125,11 @@ TEST_F(TaxTableFiles, TheStateTablesRoundTripWithNegativeAndLongValues) {
     const std::string saved = bytes("STATEGRADPAYTAX.DAT");
     EXPECT_EQ(saved.substr(0, 17), " .77 \r\n 31.73 \r\n ");
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 20);
-    // Values kept to 7 significant digits come back as saved.
+    // Every value is written in the digits that read back as it: the table
+    // comes back as it was saved.
     payroll::GraduatedStateTaxTable back = payroll::readGraduatedTable(session);
-    EXPECT_EQ(back.Married[3].Dollars, 1.234568e9f);
+    EXPECT_EQ(back.Married[3].Dollars, 1.2345678e9f);
+    EXPECT_EQ(back, g);
     save(back);
     EXPECT_EQ(bytes("STATEGRADPAYTAX.DAT"), saved);
 }

@@ -383,9 +383,9 @@ TEST_F(CashPurchases, TheLogIsCorrectedDeletedClearedAndPrinted) {
     EXPECT_EQ(box("List2").rows[0],
               "00001   LAKESHORE GRAIN           LG-301           06-02-2025 06-02-2025  0437.50    0000.00");
 
-    // Entry numbers out of range are refused.
+    // Entry numbers out of range, or not whole numbers, are refused.
     auto before = snapshot(root);
-    for (const char* typed : {"0", "", "40000", "abc"}) {
+    for (const char* typed : {"0", "", "40000", "abc", "7.5", "7abc", "-7", "1E3"}) {
         p.selectRow(box("List2"), 1);
         box("Text3").text = typed;
         p.click(box("CorrectEntry"));

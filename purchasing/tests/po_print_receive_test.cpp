@@ -413,6 +413,16 @@ TEST_F(PoSteps, RefusedPressesPrintNothingAndWriteNothing) {
     p.mouseDown(ctl("Form10", "PrintandSave"));
     EXPECT_EQ(messages().back(), "PO Number Query: No PO Number");
     EXPECT_EQ(p.form("Form10").focus()->name(), "Text7");
+    EXPECT_EQ(snapshot(root), before);
+    // A number that is not a whole number of 1 to 7 digits, as an invoice's:
+    // no porders/12.5.po, and "POSEQ.DAT" never becomes 13.5.
+    for (const char* notWhole : {"12.5", "12abc", "1E3", "12345678", "-5"}) {
+        SCOPED_TRACE(notWhole);
+        ctl("Form10", "Text7").text = notWhole;
+        p.mouseDown(ctl("Form10", "PrintandSave"));
+        EXPECT_EQ(messages().back(), "PO Number Query: No PO Number");
+        EXPECT_EQ(snapshot(root), before);
+    }
     // A number already listed or saved.
     for (const char* used : {"301", "250"}) {
         SCOPED_TRACE(used);

@@ -84,7 +84,7 @@ TEST(CustomerSalesCategories, ACategoryIsItsTextReadAsANumber) {
 TEST(CustomerSalesCategories, CategoryMoneyAddsTheCategorysRecordsMonthByMonth) {
     // Two records of category 2: March 100 + 50 this year, 120 + 0 last year.
     const reports::CustomerHistory h = {history("A", "2", 100, 120), history("B", "1", 9, 9), history("C", "02", 50, 0)};
-    const reports::CategoryMoney m = reports::categoryMoney(h, 2);
+    const reports::CategoryMoney m = reports::categoryMoney(h, 2, {"a month's sales money", ""});
     EXPECT_EQ(m.thisYear[2], 150.0f);
     EXPECT_EQ(m.lastYear[2], 120.0f);
     EXPECT_EQ(m.thisYear[0], 0.0f);

@@ -284,13 +284,13 @@ TEST_F(Frame, EntitiesWhoseFiguresAddUpToZeroPrintNothing) {
     EXPECT_FALSE(out.block({"3 ", "RETURNED KIT", plus, minus}));
     out.end();
     EXPECT_EQ(lines().size(), 5u);  // the heading alone
-    EXPECT_EQ(reports::historyTotal(plus, minus), 0);
+    EXPECT_EQ(reports::historyTotal(plus, minus, ""), 0);
     // The sum is single precision, this year first: 1E8 + 1 - 1E8 is 0 there.
     Months big{}, back{};
     big[0] = 1e8f;
     big[1] = 1;
     back[0] = -1e8f;
-    EXPECT_EQ(reports::historyTotal(big, back), 0);
+    EXPECT_EQ(reports::historyTotal(big, back, ""), 0);
 }
 
 TEST(PreviousYear, IsTheDatesLastFourCharactersLessOne) {

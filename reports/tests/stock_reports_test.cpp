@@ -73,7 +73,9 @@ TEST(StockReportValues, EveryDigitKeptAndAHalfRoundsAwayFromZero) {
     };
     for (const Case& c : {Case{0, "0000", "000000", ""}, Case{7, "0007", "000007", "7"}, Case{2.5f, "0003", "000003", "3"},
                           Case{-2, "-0002", "-000002", "-2"}, Case{12345, "12345", "012345", "12345"},
-                          Case{123456, "123456", "123456", "123456"}, Case{1234567, "1234567", "1234567", "1234567"}}) {
+                          Case{123456, "123456", "123456", "123456"}, Case{1234567, "1234567", "1234567", "1234567"},
+                          // Held as 1234567936: every digit as held, not a 7-digit cut.
+                          Case{1234567890.0f, "1234567936", "1234567936", "1234567936"}}) {
         EXPECT_EQ(reports::quantityText(c.v, "0000"), c.four) << c.v;
         EXPECT_EQ(reports::quantityText(c.v, "000000"), c.six) << c.v;
         EXPECT_EQ(core::formatNumber(c.v, "#####"), c.shown) << c.v;

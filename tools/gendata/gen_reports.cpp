@@ -76,8 +76,8 @@ void customerSalesFacts(const core::Session& s, FactList& f) {
         if (reports::isSkippedName(name)) continue;
         ++headings;
         for (int c = 1; c <= categories; ++c) {
-            const reports::CategoryMoney m = reports::categoryMoney(h, c);
-            blocks += reports::historyTotal(m.thisYear, m.lastYear) != 0;
+            const reports::CategoryMoney m = reports::categoryMoney(h, c, {"a month's sales money of a category", ""});
+            blocks += reports::historyTotal(m.thisYear, m.lastYear, "") != 0;
         }
         float march = 0;
         for (const auto& r : h) march += r.SalesMoney[2];
@@ -149,7 +149,7 @@ void reportsFacts(const Request&, const core::Session& s, Facts& facts) {
     for (int c = 1; c <= categories; ++c)
         for (int n = 1; n <= static_cast<int>(records.size()); ++n) {
             const core::ItemRecord& r = records[static_cast<std::size_t>(n - 1)];
-            if (core::val(r.Category.str()) == c && reports::historyTotal(r.MonthSales, r.LastYearMonthSales) != 0)
+            if (core::val(r.Category.str()) == c && reports::historyTotal(r.MonthSales, r.LastYearMonthSales, "") != 0)
                 printed.push_back(n);
         }
     f.put("ITEM_HISTORY_BLOCKS", static_cast<long>(printed.size()));
@@ -163,7 +163,7 @@ void reportsFacts(const Request&, const core::Session& s, Facts& facts) {
     std::vector<int> vendorsPrinted;
     for (int n = 1; n <= static_cast<int>(vendorRecords.size()); ++n) {
         const core::VendorRecord& v = vendorRecords[static_cast<std::size_t>(n - 1)];
-        if (reports::historyTotal(v.PurchasesThisYear, v.PurchasesLastYear) != 0) vendorsPrinted.push_back(n);
+        if (reports::historyTotal(v.PurchasesThisYear, v.PurchasesLastYear, "") != 0) vendorsPrinted.push_back(n);
     }
     f.put("VENDOR_HISTORY_BLOCKS", static_cast<long>(vendorsPrinted.size()));
     f.ends("VENDOR_HISTORY", vendorsPrinted, [&](int n) {

@@ -121,6 +121,22 @@ end
 expect focus Form34 "Form34.Text3"
 expect bytes SYSRUN.DAT " 6 \r\nN\r\nN\r\nN\r\n"
 
+# A purchase order sequence that is not a whole number would number every
+# later order with a fraction: refused, nothing written.
+key Text3 Ctrl+End
+key Text3 Backspace Backspace Backspace Backspace Backspace
+type Text3 "6"
+key Text10 Ctrl+End
+key Text10 Backspace Backspace
+type Text10 "12.5"
+click SaveButton
+expect messages
+PO Number Query: PO Number Sequence must be a whole number from 0 to 9999999
+end
+expect focus Form34 "Form34.Text10"
+expect bytes POSEQ.DAT " 12 \r\n"
+expect bytes SYSRUN.DAT " 6 \r\nN\r\nN\r\nN\r\n"
+
 # Exit writes nothing; Help opens its page from the help folder.
 print log
 menu Form34 "&Help"

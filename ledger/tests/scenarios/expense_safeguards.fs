@@ -1,6 +1,6 @@
 # The expense tracker's safeguards: a pick that outlived Clear All Entries
-# or Refresh pays, corrects and deletes nothing; numbers that do not fit
-# are refused with nothing written; a comma typed into a box does not move
+# or Refresh pays, corrects and deletes nothing; numbers that do not fit,
+# and entry numbers that are not whole, are refused with nothing written; a comma typed into a box does not move
 # the values after it; and the World program keeps its own log.
 today 05-02-2024
 include ../fixtures/expense_accounts.fsi
@@ -17,7 +17,17 @@ expect messages
 Entry Number Query: NUMBER TOO LARGE
 end
 expect focus "Form62.Text3"
-type Form62.Text3 "\b\b\b\b\b1"
+# An entry number is a whole number.
+type Form62.Text3 "\b\b\b\b\b12.5"
+click Form62.CorrectEntry
+type Form62.Text3 "\b\b\b\b2x"
+click Form62.CorrectEntry
+expect messages
+Entry Number Query: Entry Number Must Be a Whole Number
+Entry Number Query: Entry Number Must Be a Whole Number
+end
+expect focus "Form62.Text3"
+type Form62.Text3 "\b\b1"
 key Form62.Text14 Ctrl+End
 type Form62.Text14 "\b\b\b40000"
 type Form62.Text2 "5\r"
@@ -123,11 +133,11 @@ end
 # The one payment of this script, of 1 on the first entry, stands alone.
 expect bytes GLTRANS.DAT "DISBURS\r\n05-02-2024 \r\nEXPENSE PAYMENTS         \r\nD\r\n 520 \r\n 1 \r\nC\r\n 101 \r\n 1 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\n"
 
-# An entry number corrected to a word is 0, and such an entry goes at the
-# next deletion of any entry.
+# An entry number corrected to 0 marks the entry, and such an entry goes at
+# the next deletion of any entry.
 select Form62.List2 0
 key Form62.Text3 Ctrl+End
-type Form62.Text3 "\bnone"
+type Form62.Text3 "\b0"
 click Form62.CorrectEntry
 expect list Form62.List2
 00000   SMITH, JONES              A,1               01,01,2024 02-01-2024  1,250   00000.00

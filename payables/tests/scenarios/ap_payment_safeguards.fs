@@ -2,7 +2,8 @@
 # vendor's file read again before the posting (an invoice appended
 # meanwhile kept, the chosen one gone), a step that fails or a journal that
 # cannot be read (nothing written, a second press posts once), a chart
-# without the payables account, a payment of 0, deleted slots, two vendors
+# without the payables account, a payment of 0, check numbers that are not
+# whole numbers, deleted slots, two vendors
 # of one name, damaged and missing files, the keyboard alone, and the World
 # program's own files.
 include ../fixtures/vendor_folder.fsi
@@ -57,6 +58,30 @@ key Form9.Text6 Enter
 expect messages
 Invoice Query: No Invoice Selected
 end
+
+# A check number that is not a whole number is refused
+# and gets the focus; nothing is written.
+include ../fixtures/vendor_folder.fsi
+click Form9.RefreshRibbon
+type Form9.Text15 "n"
+select Form9.List1 0
+select Form9.List2 0
+key Form9.Text5 Home Delete
+type Form9.Text5 "12.5"
+key Form9.Text6 Enter
+expect focus "Form9.Text5"
+key Form9.Text5 Home Delete Delete Delete Delete
+type Form9.Text5 "1045"
+key Form9.Text6 Home Delete
+type Form9.Text6 "-12"
+key Form9.Text6 Enter
+expect messages
+Check Number Query: Check Number Must Be a Whole Number
+Check Number Query: Check Number Must Be a Whole Number
+end
+expect focus "Form9.Text6"
+expect bytes GLTRANS.DAT ""
+expect bytes vendors/1.ven 0 23 "04-03-2025\r\n 21 \r\n 0 \r\n"
 
 # A write of the step fails: nothing is written, the message names the
 # file, the list shows the file with the invoice still chosen and the boxes

@@ -26,7 +26,7 @@ expect focus "Form34.Text8"
 type Form34.Text8 "n\rno\r"
 expect text Form34.Text8 "N"
 expect text Form34.Text3 "NO"
-type Form34.Text4 "bright pay, inc.\r40 river rd\raustin tx 78701\r512-555-0147\ry\r2 500.5"
+type Form34.Text4 "bright pay, inc.\r40 river rd\raustin tx 78701\r512-555-0147\ry\r2 500"
 expect text Form34.Text4 "BRIGHT PAY, INC."
 expect text Form34.Text6 "AUSTIN TX 78701"
 expect text Form34.Text2 "y"
@@ -73,7 +73,8 @@ expect focus "Form34.Text1"
 expect bytes PAYCHECKSEQ.DAT " 2500 \r\n"
 expect bytes PAYCHECKHEADINGS.DAT "\"BRIGHT PAY, INC.\"\r\n40 RIVER RD\r\nAUSTIN TX 78701\r\n512-555-0147\r\n"
 expect bytes PAYROLLSYSRUN.DAT "y\r\nY\r\nN\r\nN\r\n"
-# A check number beyond 16 bits: refused, nothing written.
+# A check number beyond 16 bits, or not a whole number: refused, nothing
+# written.
 key Form34.Text1 Home Delete Delete
 type Form34.Text1 "Y"
 expect text Form34.Text1 "Y"
@@ -84,12 +85,19 @@ expect messages
 Check Number Query: Paycheck Number Sequence must be a whole number from -32768 to 32767
 end
 expect focus "Form34.Text10"
+key Form34.Text10 Home Delete Delete Delete Delete Delete
+type Form34.Text10 "13.5"
+click Form34.SaveButton
+expect messages
+Check Number Query: Paycheck Number Sequence must be a whole number from -32768 to 32767
+end
+expect focus "Form34.Text10"
 expect bytes PAYCHECKSEQ.DAT " 2500 \r\n"
 expect bytes PAYROLLSYSRUN.DAT "y\r\nY\r\nN\r\nN\r\n"
 # A write that fails (the third file) puts back the first two; the screen
 # stays with what was typed.
-key Form34.Text10 Home Delete Delete Delete Delete Delete
-type Form34.Text10 "13.5"
+key Form34.Text10 Home Delete Delete Delete Delete
+type Form34.Text10 "14"
 failwrite PAYROLLSYSRUN.DAT
 click Form34.SaveButton
 expect messages
@@ -98,8 +106,8 @@ end
 expect bytes PAYCHECKSEQ.DAT " 2500 \r\n"
 expect bytes PAYCHECKHEADINGS.DAT "\"BRIGHT PAY, INC.\"\r\n40 RIVER RD\r\nAUSTIN TX 78701\r\n512-555-0147\r\n"
 expect bytes PAYROLLSYSRUN.DAT "y\r\nY\r\nN\r\nN\r\n"
-expect text Form34.Text10 "13.5"
-# Saved again: 13.5 is 14 (a half to the even number).
+expect text Form34.Text10 "14"
+# Saved again.
 click Form34.SaveButton
 expect bytes PAYCHECKSEQ.DAT " 14 \r\n"
 expect forms

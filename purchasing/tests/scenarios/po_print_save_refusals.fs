@@ -1,5 +1,6 @@
 # Print and save refused or failed (F-RC, numbers typed by hand): a number
-# already used (its order listed or saved), no number, a file that cannot
+# already used (its order listed or saved), no number or one that is not
+# whole, a file that cannot
 # take its write (refused before the order prints), a write that fails as
 # a failing disk would (the order printed, nothing written, the order kept
 # on the screen); pressed again once the cause is mended, it goes through.
@@ -50,6 +51,21 @@ PO Number Query: No PO Number
 end
 expect focus "Form10.Text7"
 expect jobs "0"
+# A number that is not whole, as an invoice's: refused the same, so no
+# order is saved as porders/12.5.po.
+type Form10.Text7 "12.5"
+mousedown Form10.PrintandSave
+key Form10.Text7 Ctrl+End
+type Form10.Text7 "\b\b\b\b12abc"
+mousedown Form10.PrintandSave
+expect messages
+PO Number Query: No PO Number
+PO Number Query: No PO Number
+end
+expect exists porders/12.5.po "no"
+expect jobs "0"
+key Form10.Text7 Ctrl+End
+type Form10.Text7 "\b\b\b\b\b"
 
 # A folder where the saved order goes: named as the used-number test
 # reads it. A folder where the journal goes: refused before the order

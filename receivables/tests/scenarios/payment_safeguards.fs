@@ -2,7 +2,8 @@
 # overpayment, a posting after another screen appended an invoice or took
 # the chosen one away, a chart without the discounts account, a balance
 # left at a whole cent, two customers of one name, open-item files that
-# end inside an item, and the World program's own files.
+# end inside an item, check numbers that are not whole numbers, and the
+# World program's own files.
 include ../fixtures/receivables_folder.fsi
 start bare
 show Form19
@@ -171,6 +172,38 @@ expect list Form19.List2
 end
 expect exists actsrec/2.mon "no"
 close Form19
+
+# A check number that is not a whole number is refused
+# and gets the focus, nothing written; the numbers as held, or typed whole
+# (every digit kept), post.
+include ../fixtures/receivables_folder.fsi
+show Form19
+type Form19.Text15 "h"
+select Form19.List1 0
+select Form19.List2 1
+type Form19.Text4 "50\r0\r"
+key Form19.Text5 Home Delete
+type Form19.Text5 "12.5\r"
+key Form19.Text6 Enter
+expect focus "Form19.Text5"
+key Form19.Text5 Home Delete Delete Delete Delete
+type Form19.Text5 "4417000123\r"
+key Form19.Text6 Home Delete
+type Form19.Text6 "12A\r"
+expect messages
+Check Number Query: Check Number Must Be a Whole Number
+Check Number Query: Check Number Must Be a Whole Number
+end
+expect focus "Form19.Text6"
+expect bytes GLTRANS.DAT ""
+expect exists PAYDATA.DAT "no"
+key Form19.Text6 Home Delete Delete Delete
+type Form19.Text6 "0\r"
+expect messages
+end
+expect bytes actsrec/1.mon 92 28 "2001\r\n4417000123\r\n0\r\n 100 \r\n"
+close Form19
+include ../fixtures/receivables_folder.fsi
 
 # The World program posts to its own customer, open-item, ledger and log files.
 program world
