@@ -1,7 +1,9 @@
 #include "core/files.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <system_error>
 #include <vector>
 #include <sys/stat.h>
@@ -33,6 +35,77 @@ fs::path defaultDataRoot() {
     if (const char* e = std::getenv("CORVEX8_DATA"); e && *e) return fs::path(e);
     const char* home = std::getenv("HOME");
     return fs::path(home && *home ? home : ".") / "Corvex8";
+}
+
+// --- Names in messages -------------------------------------------------------
+
+namespace {
+// The data roots held now, each with its number of holders.
+std::mutex g_rootsLock;
+std::vector<std::pair<fs::path, int>> g_roots;
+
+fs::path normalRoot(const fs::path& root) {
+    fs::path r = root.lexically_normal();
+    // "/tmp/x/" and "/tmp/x" are one root.
+    if (!r.has_filename() && r.has_parent_path() && r != r.root_path()) r = r.parent_path();
+    return r;
+}
+} // namespace
+
+MessageRoot::MessageRoot(fs::path root) : root_(normalRoot(root)) {
+    std::lock_guard<std::mutex> hold(g_rootsLock);
+    for (auto& [r, holders] : g_roots)
+        if (r == root_) {
+            ++holders;
+            return;
+        }
+    g_roots.emplace_back(root_, 1);
+}
+
+MessageRoot& MessageRoot::operator=(const MessageRoot& other) {
+    if (this != &other) {
+        MessageRoot held(other);
+        std::swap(root_, held.root_);
+    }
+    return *this;
+}
+
+MessageRoot::~MessageRoot() {
+    std::lock_guard<std::mutex> hold(g_rootsLock);
+    for (auto it = g_roots.begin(); it != g_roots.end(); ++it)
+        if (it->first == root_) {
+            if (--it->second == 0) g_roots.erase(it);
+            return;
+        }
+}
+
+std::string messageName(const fs::path& p) {
+    const fs::path file = p.lexically_normal();
+    fs::path best;
+    {
+        std::lock_guard<std::mutex> hold(g_rootsLock);
+        std::size_t bestLength = 0;
+        for (const auto& [root, holders] : g_roots) {
+            const std::string& r = root.native();
+            const std::string& f = file.native();
+            // Inside the root: its name, then a separator.
+            const bool inside = f.size() > r.size() && f.compare(0, r.size(), r) == 0 &&
+                                (f[r.size()] == '/' || (!r.empty() && r.back() == '/'));
+            if (inside && r.size() >= bestLength) {
+                best = root;
+                bestLength = r.size();
+            }
+        }
+    }
+    if (best.empty()) return p.filename().empty() ? p.parent_path().filename().string() : p.filename().string();
+    const fs::path relative = file.lexically_relative(best);
+    std::string out;
+    for (const fs::path& part : relative) {
+        if (part.empty() || part == ".") continue;
+        if (!out.empty()) out += '/';
+        out += part.string();
+    }
+    return out.empty() ? best.filename().string() : out;
 }
 
 fs::path resolveName(const fs::path& dir, std::string_view name) {
@@ -97,7 +170,7 @@ PathKind pathKind(const fs::path& p) {
 }
 
 RuntimeError cannotRead(const fs::path& p) {
-    return RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be read");
+    return RuntimeError(ErrorKind::FileIo, messageName(p), "cannot be read");
 }
 
 bool fileExists(const fs::path& p) {
@@ -118,7 +191,7 @@ std::uintmax_t fileLength(const fs::path& p) {
 }
 
 Bytes readFile(const fs::path& p) {
-    if (!fileExists(p)) throw RuntimeError(ErrorKind::FileNotFound, p.filename().string(), "file not found");
+    if (!fileExists(p)) throw RuntimeError(ErrorKind::FileNotFound, messageName(p), "file not found");
     std::ifstream in(p, std::ios::binary);
     if (!in) throw cannotRead(p);
     // One read of the whole length; a file that grows meanwhile is read to
@@ -180,8 +253,8 @@ void requireWritable(const fs::path& p) {
     if (canWrite(p)) return;
     struct stat st {};
     if (::stat(p.c_str(), &st) == 0 || (g_writeRefused && g_writeRefused(p)))
-        throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
-    throw RuntimeError(ErrorKind::FileIo, folderOf(p).filename().string(), "folder cannot be written");
+        throw RuntimeError(ErrorKind::FileIo, messageName(p), "cannot be written");
+    throw RuntimeError(ErrorKind::FileIo, messageName(folderOf(p)), "folder cannot be written");
 }
 
 void writeFileAtomic(const fs::path& p, std::string_view bytes) {
@@ -189,18 +262,18 @@ void writeFileAtomic(const fs::path& p, std::string_view bytes) {
     // would not ask the file's own mode.
     std::error_code ec;
     bool existed = fs::exists(p, ec);
-    if (!canWrite(p)) throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
+    if (!canWrite(p)) throw RuntimeError(ErrorKind::FileIo, messageName(p), "cannot be written");
     fs::path tmp = p;
     tmp += ".tmp" + std::to_string(::getpid());
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
+        if (!out) throw RuntimeError(ErrorKind::FileIo, messageName(p), "cannot be written");
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) {
             out.close();
             fs::remove(tmp, ec);
-            throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
+            throw RuntimeError(ErrorKind::FileIo, messageName(p), "cannot be written");
         }
     }
     if (existed) {
@@ -217,17 +290,17 @@ void writeFileAtomic(const fs::path& p, std::string_view bytes) {
     fs::rename(tmp, p, ec);
     if (ec) {
         fs::remove(tmp, ec);
-        throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be replaced");
+        throw RuntimeError(ErrorKind::FileIo, messageName(p), "cannot be replaced");
     }
 }
 
 void appendFile(const fs::path& p, std::string_view bytes) {
     if (g_writeRefused && g_writeRefused(p))
-        throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
+        throw RuntimeError(ErrorKind::FileIo, messageName(p), "cannot be written");
     std::ofstream out(p, std::ios::binary | std::ios::app);
-    if (!out) throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
+    if (!out) throw RuntimeError(ErrorKind::FileIo, messageName(p), "cannot be written");
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
+    if (!out) throw RuntimeError(ErrorKind::FileIo, messageName(p), "cannot be written");
 }
 
 void removeFile(const fs::path& p) {
