@@ -1,7 +1,11 @@
 #include "core/seqfile.h"
 
+#include <system_error>
+
 #include "core/errors.h"
+#include "core/files.h"
 #include "core/numbers.h"
+#include "core/write_step.h"
 
 namespace core {
 
@@ -125,6 +129,71 @@ float SeqReader::readSingle() {
 int16_t SeqReader::readInteger() {
     const double v = readNumber();
     return narrowed(v, file_, entry_, value_, toInteger);
+}
+
+// --- Appends ---------------------------------------------------------------------
+
+ValueCount countValues(std::string_view bytes) {
+    // The steps of SeqReader::readText, without keeping the text.
+    ValueCount c;
+    const std::size_t size = bytes.size();
+    const char* data = bytes.data();
+    std::size_t pos = 0;
+    while (pos < size) {
+        ++c.values;
+        while (pos < size && isBlank(data[pos])) ++pos;
+        if (pos >= size) {
+            // Blanks on a last line without its line end: the reader finds
+            // no value there, so the entry is cut short.
+            c.open = true;
+            break;
+        }
+        if (data[pos] == '"') {
+            const std::size_t close = bytes.find('"', pos + 1);
+            if (close == std::string_view::npos) {
+                c.open = true;
+                break;
+            }
+            pos = close + 1;
+        }
+        while (pos < size && data[pos] != ',' && !isLineEnd(data[pos])) ++pos;
+        if (pos >= size) break;
+        if (data[pos] == ',') {
+            ++pos;
+            continue;
+        }
+        if (data[pos] == '\r') ++pos;
+        if (pos < size && data[pos] == '\n') ++pos;
+    }
+    return c;
+}
+
+std::size_t cutEntry(std::string_view bytes, int values) {
+    const ValueCount c = countValues(bytes);
+    const std::size_t per = static_cast<std::size_t>(values > 0 ? values : 1);
+    if (c.values == 0 || (!c.open && c.values % per == 0)) return 0;
+    return (c.values - 1) / per + 1;
+}
+
+Bytes entryAppendBytes(std::string_view held, const std::string& fileName, int values, Bytes entry) {
+    if (held.empty()) return entry;
+    if (const std::size_t cut = cutEntry(held, values)) throw entryCutShort(fileName, static_cast<int>(cut), values);
+    switch (held.back()) {
+    case '\n':
+    case ',': return entry;
+    case '\r': return "\n" + entry;
+    default: return "\r\n" + entry;
+    }
+}
+
+void appendEntry(WriteStep& step, const fs::path& p, int values, Bytes entry) {
+    // A folder standing there is refused by the step as a file it cannot
+    // write.
+    std::error_code ec;
+    if (!fs::is_directory(p, ec))
+        if (const std::optional<Bytes> held = step.planned(p))
+            entry = entryAppendBytes(*held, messageName(p), values, std::move(entry));
+    step.append(p, std::move(entry));
 }
 
 std::string SeqWriter::encodeText(std::string_view s) {

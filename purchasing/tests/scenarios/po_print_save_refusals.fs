@@ -58,7 +58,7 @@ mkdir porders/312.po
 type Form10.Text7 "312"
 mousedown Form10.PrintandSave
 expect messages
-File Status Query: 312.po: cannot be read
+File Status Query: porders/312.po: cannot be read
 end
 remove porders/312.po
 remove GLTRANS.DAT
