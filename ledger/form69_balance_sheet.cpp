@@ -113,7 +113,8 @@ void Form69BalanceSheet::build() {
     height = 7500;
     backColour = 0x000000;
 
-    buildReportScreen(*this, {7560, 9015, 5115}, [this] { printBalanceSheet(session(), program().printer()); },
+    buildReportScreen(*this, {7560, 9015, 5115}, [this] { printBalanceSheet(session(), program().printer());
+    nameCutJournalAfter(*this, {"cmdPrint", "cmdScreen"}); },
                       [this] { return balanceSheetScreenRows(session()); });
     addColumnHeads(*this, {
                               {"Label7", "  Description", 3, kWhite},
