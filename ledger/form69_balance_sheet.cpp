@@ -113,9 +113,9 @@ void Form69BalanceSheet::build() {
     height = 7500;
     backColour = 0x000000;
 
-    buildReportScreen(*this, {7560, 9015, 5115}, [this] { printBalanceSheet(session(), program().printer());
-    nameCutJournalAfter(*this, {"cmdPrint", "cmdScreen"}); },
+    buildReportScreen(*this, {7560, 9015, 5115}, [this] { printBalanceSheet(session(), program().printer()); },
                       [this] { return balanceSheetScreenRows(session()); });
+    nameCutJournalAfter(*this, {"cmdPrint", "cmdScreen"});
     addColumnHeads(*this, {
                               {"Label7", "  Description", 3, kWhite},
                               {"Label8", "  Balances", 37, kWhite},

@@ -140,8 +140,19 @@ TEST_F(PayrollScreens, ChangeKeepsTheStoredKindForANegativeAmountWithoutAChoice)
     program->click(control("SaveOnChange"));
     // A positive amount with neither option is refused.
     EXPECT_EQ(messages(), std::vector<std::string>{"Nontaxable Deductions Query: ON NON TAXABLE DEDUCTIONS CHOOSE % OR $"});
-    // A negative one passes, and the stored letter stays.
+    // A name every walk would take for a free slot is refused, nothing
+    // written.
     retype("Text13", "-7");
+    const std::string before = testsupport::bytesOf(root / "Payroll.dat");
+    for (const char* name : {"OPENSHAW JANE", " ANNA", ""}) {
+        SCOPED_TRACE(name);
+        retype("Text14", name);
+        program->click(control("SaveOnChange"));
+        EXPECT_EQ(messages().back(), "Employee Input Query: Name cannot begin with OPEN or a blank - employee not saved");
+        EXPECT_EQ(testsupport::bytesOf(root / "Payroll.dat"), before);
+    }
+    retype("Text14", "ANNA");
+    // A negative one passes, and the stored letter stays.
     program->click(control("SaveOnChange"));
     EXPECT_EQ(record(1).NonTaxDeduction, -7.0f);
     EXPECT_EQ(record(1).DeductionKind, "%");
