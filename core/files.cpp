@@ -1,9 +1,9 @@
 #include "core/files.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <vector>
 #include <sys/stat.h>
@@ -79,33 +79,43 @@ MessageRoot::~MessageRoot() {
         }
 }
 
+namespace {
+// The path of `file` under `root` when it lies inside it, its names plain
+// (no "." or ".." among them, no doubled "/"); nothing otherwise.
+std::optional<std::string_view> plainlyInside(const std::string& file, const std::string& root) {
+    if (root.empty() || file.size() <= root.size() + 1 || file.compare(0, root.size(), root) != 0) return std::nullopt;
+    std::size_t from = root.size();
+    if (root.back() != '/') {
+        if (file[from] != '/') return std::nullopt;
+        ++from;
+    }
+    const std::string_view rest = std::string_view(file).substr(from);
+    for (std::size_t at = 0; at <= rest.size();) {
+        std::size_t end = rest.find('/', at);
+        if (end == std::string_view::npos) end = rest.size();
+        const std::string_view part = rest.substr(at, end - at);
+        if (part.empty() || part == "." || part == "..") return std::nullopt;
+        at = end + 1;
+    }
+    return rest;
+}
+} // namespace
+
 std::string messageName(const fs::path& p) {
-    const fs::path file = p.lexically_normal();
-    fs::path best;
-    {
-        std::lock_guard<std::mutex> hold(g_rootsLock);
-        std::size_t bestLength = 0;
-        for (const auto& [root, holders] : g_roots) {
-            const std::string& r = root.native();
-            const std::string& f = file.native();
-            // Inside the root: its name, then a separator.
-            const bool inside = f.size() > r.size() && f.compare(0, r.size(), r) == 0 &&
-                                (f[r.size()] == '/' || (!r.empty() && r.back() == '/'));
-            if (inside && r.size() >= bestLength) {
-                best = root;
-                bestLength = r.size();
-            }
-        }
-    }
-    if (best.empty()) return p.filename().empty() ? p.parent_path().filename().string() : p.filename().string();
-    const fs::path relative = file.lexically_relative(best);
-    std::string out;
-    for (const fs::path& part : relative) {
-        if (part.empty() || part == ".") continue;
-        if (!out.empty()) out += '/';
-        out += part.string();
-    }
-    return out.empty() ? best.filename().string() : out;
+    // A path made from a root and plain names (every path the system
+    // makes) is named by its rest; any other is made plain first.
+    std::lock_guard<std::mutex> hold(g_rootsLock);
+    auto under = [](const std::string& file) -> std::optional<std::string> {
+        std::optional<std::string_view> best;  // the deepest root's
+        for (const auto& [root, holders] : g_roots)
+            if (const auto rest = plainlyInside(file, root.native()); rest && (!best || rest->size() < best->size()))
+                best = rest;
+        if (!best) return std::nullopt;
+        return std::string(*best);
+    };
+    if (std::optional<std::string> name = under(p.native())) return *name;
+    if (std::optional<std::string> name = under(p.lexically_normal().native())) return *name;
+    return p.filename().empty() ? p.parent_path().filename().string() : p.filename().string();
 }
 
 fs::path resolveName(const fs::path& dir, std::string_view name) {

@@ -19,6 +19,7 @@ constexpr std::size_t kNameWidth = 25;
 constexpr std::size_t kLoggedInvoiceWidth = 5;
 constexpr int kOpenItemValues = 9;
 constexpr int kPaymentValues = 5;
+
 // Reads entries of `values` values until the end; an entry cut short is an
 // error naming the file and the entry ("entry 3 ends before its 9 values").
 template <class T>

@@ -123,13 +123,14 @@ enum class PostingCheck {
 // The one check of a posting. Every amount (each slot's and each balance
 // change's) must be a number: NaN or an infinity refuses the posting,
 // RuntimeError(Overflow) "PAYROLL ENTRY: the amount of account 510 is not a
-// number; nothing was posted" ("is out of range" for an infinity). Under Balanced, the debits (the posting
-// slots flagged "D") must equal the credits (the other posting slots) to
-// the cent: they may differ by half a cent (a box shown rounded to the
-// cent) and by each amount's Single rounding (a unit of its last place: a
-// Single holds no cents past 167,772.16), no more. Otherwise
-// RuntimeError(Unbalanced) "VENDOR CASH PURCHASE does not balance: debits
-// 100.00, credits 80.00; nothing was posted".
+// number; nothing was posted" ("is out of range" for an infinity). Under
+// Balanced, the debits (the posting slots flagged "D") must equal the
+// credits (the other posting slots) to the cent: they may differ by half a
+// cent (a box shown rounded to the cent) and by each amount's Single
+// rounding (a unit of its last place: a Single holds no cents past
+// 167,772.16), no more. Otherwise RuntimeError(Unbalanced) "VENDOR CASH
+// PURCHASE does not balance: debits 100.00, credits 80.00; nothing was
+// posted".
 void checkPosting(const GlTransaction& t, const std::vector<BalanceChange>& changes, PostingCheck check);
 
 // Posts one transaction as part of `step`: checks it (checkPosting), then
