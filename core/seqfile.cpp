@@ -1,5 +1,8 @@
 #include "core/seqfile.h"
 
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <system_error>
 
 #include "core/errors.h"
@@ -133,7 +136,69 @@ int16_t SeqReader::readInteger() {
 
 // --- Appends ---------------------------------------------------------------------
 
+namespace {
+
+// A 1 in each byte of `x` equal to that byte of `pattern`, 0 in the others
+// (exact: no carry crosses a byte).
+std::uint64_t equalBytes(std::uint64_t x, std::uint64_t pattern) {
+    constexpr std::uint64_t k7 = 0x7f7f7f7f7f7f7f7fULL;
+    const std::uint64_t y = x ^ pattern;
+    return ~(((y & k7) + k7) | y | k7) >> 7;
+}
+
+// The sum of the eight byte counters of `acc` (each below 256).
+std::size_t sumOfBytes(std::uint64_t acc) {
+    acc = (acc & 0x00ff00ff00ff00ffULL) + ((acc >> 8) & 0x00ff00ff00ff00ffULL);
+    return static_cast<std::size_t>((acc * 0x0001000100010001ULL) >> 48);
+}
+
+// The count of a file whose every value stands alone on its line: no comma,
+// no double quote and no CR but one before an LF. Its values are its line
+// ends and a last line without one; nothing for any other file (only the
+// reader's own steps count it right). A file of a year's transactions is
+// counted eight bytes at a time.
+std::optional<ValueCount> countLines(std::string_view bytes) {
+    if (bytes.find(',') != std::string_view::npos || bytes.find('"') != std::string_view::npos) return std::nullopt;
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    const char* data = bytes.data();
+    const std::size_t size = bytes.size();
+    std::size_t lf = 0, cr = 0, crlf = 0, i = 0;
+    while (i + 9 <= size) {
+        std::uint64_t lfs = 0, crs = 0, pairs = 0;  // byte counters, each below 255
+        for (int round = 0; round < 254 && i + 9 <= size; ++round, i += 8) {
+            std::uint64_t word, next;
+            std::memcpy(&word, data + i, 8);
+            std::memcpy(&next, data + i + 1, 8);
+            const std::uint64_t crHere = equalBytes(word, ones * '\r');
+            lfs += equalBytes(word, ones * '\n');
+            crs += crHere;
+            pairs += crHere & equalBytes(next, ones * '\n');
+        }
+        lf += sumOfBytes(lfs);
+        cr += sumOfBytes(crs);
+        crlf += sumOfBytes(pairs);
+    }
+    for (; i < size; ++i) {
+        lf += data[i] == '\n';
+        cr += data[i] == '\r';
+        crlf += data[i] == '\r' && i + 1 < size && data[i + 1] == '\n';
+    }
+    if (cr != crlf) return std::nullopt;
+    ValueCount c{lf, false};
+    const std::size_t lastEnd = bytes.rfind('\n');
+    const std::string_view tail = bytes.substr(lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
+    if (!tail.empty()) {
+        ++c.values;
+        // Blanks alone after the last line end: the reader finds no value.
+        c.open = tail.find_first_not_of(" \t") == std::string_view::npos;
+    }
+    return c;
+}
+
+} // namespace
+
 ValueCount countValues(std::string_view bytes) {
+    if (const std::optional<ValueCount> lines = countLines(bytes)) return *lines;
     // The steps of SeqReader::readText, without keeping the text.
     ValueCount c;
     const std::size_t size = bytes.size();

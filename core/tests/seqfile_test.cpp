@@ -380,3 +380,37 @@ TEST(SeqAppend, AStepAppendsThroughTheCheck) {
     }
     EXPECT_EQ(bytesOf(p), "a\r\nb\r\ne\r\nf\r\n");
 }
+
+// The count the one check makes is the reader's: over random files of
+// values, line ends (CR LF, LF, a lone CR), commas, quotes and blanks, the
+// values and whether the last one is cut match what SeqReader::readText
+// reads, on the quick path (no comma, no quote, every CR before an LF) and
+// on the full one.
+TEST(SeqAppend, TheCountIsTheReadersOnRandomFiles) {
+    std::mt19937 gen(60);
+    const std::string pieces[] = {"a", " 12 ", "\r\n", "\n", "\r", ",", "\"", "  "};
+    for (int round = 0; round < 4000; ++round) {
+        std::string bytes;
+        const int length = static_cast<int>(gen() % 40);
+        // Half the files take only the quick path's pieces.
+        const int kinds = round % 2 ? 4 : 8;
+        for (int k = 0; k < length; ++k) bytes += pieces[gen() % kinds];
+        SeqReader r(bytes, "X.DAT");
+        ValueCount read;
+        while (!r.atEnd()) {
+            ++read.values;
+            try {
+                r.readText();
+            } catch (const RuntimeError&) {
+                read.open = true;  // blanks alone at the end
+                break;
+            }
+        }
+        // A quote never closed runs to the end of the file.
+        const std::size_t lastQuote = bytes.rfind('"');
+        const ValueCount counted = countValues(bytes);
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        EXPECT_EQ(counted.values, read.values);
+        if (!counted.open || lastQuote == std::string::npos) EXPECT_EQ(counted.open, read.open);
+    }
+}
