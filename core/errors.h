@@ -14,6 +14,7 @@ enum class ErrorKind {
     BadRecord,      // a record file or record number is damaged or out of range
     Overflow,       // a whole number does not fit 16 bits
     Conversion,     // a text that must be a number is not one
+    Unbalanced,     // a posting whose debits do not equal its credits
     Refused,        // an operation the system refuses (message already chosen)
 };
 

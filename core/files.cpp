@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <system_error>
 #include <vector>
 #include <sys/stat.h>
@@ -33,6 +35,87 @@ fs::path defaultDataRoot() {
     if (const char* e = std::getenv("CORVEX8_DATA"); e && *e) return fs::path(e);
     const char* home = std::getenv("HOME");
     return fs::path(home && *home ? home : ".") / "Corvex8";
+}
+
+// --- Names in messages -------------------------------------------------------
+
+namespace {
+// The data roots held now, each with its number of holders.
+std::mutex g_rootsLock;
+std::vector<std::pair<fs::path, int>> g_roots;
+
+fs::path normalRoot(const fs::path& root) {
+    fs::path r = root.lexically_normal();
+    // "/tmp/x/" and "/tmp/x" are one root.
+    if (!r.has_filename() && r.has_parent_path() && r != r.root_path()) r = r.parent_path();
+    return r;
+}
+} // namespace
+
+MessageRoot::MessageRoot(fs::path root) : root_(normalRoot(root)) {
+    std::lock_guard<std::mutex> hold(g_rootsLock);
+    for (auto& [r, holders] : g_roots)
+        if (r == root_) {
+            ++holders;
+            return;
+        }
+    g_roots.emplace_back(root_, 1);
+}
+
+MessageRoot& MessageRoot::operator=(const MessageRoot& other) {
+    if (this != &other) {
+        MessageRoot held(other);
+        std::swap(root_, held.root_);
+    }
+    return *this;
+}
+
+MessageRoot::~MessageRoot() {
+    std::lock_guard<std::mutex> hold(g_rootsLock);
+    for (auto it = g_roots.begin(); it != g_roots.end(); ++it)
+        if (it->first == root_) {
+            if (--it->second == 0) g_roots.erase(it);
+            return;
+        }
+}
+
+namespace {
+// The path of `file` under `root` when it lies inside it, its names plain
+// (no "." or ".." among them, no doubled "/"); nothing otherwise.
+std::optional<std::string_view> plainlyInside(const std::string& file, const std::string& root) {
+    if (root.empty() || file.size() <= root.size() + 1 || file.compare(0, root.size(), root) != 0) return std::nullopt;
+    std::size_t from = root.size();
+    if (root.back() != '/') {
+        if (file[from] != '/') return std::nullopt;
+        ++from;
+    }
+    const std::string_view rest = std::string_view(file).substr(from);
+    for (std::size_t at = 0; at <= rest.size();) {
+        std::size_t end = rest.find('/', at);
+        if (end == std::string_view::npos) end = rest.size();
+        const std::string_view part = rest.substr(at, end - at);
+        if (part.empty() || part == "." || part == "..") return std::nullopt;
+        at = end + 1;
+    }
+    return rest;
+}
+} // namespace
+
+std::string messageName(const fs::path& p) {
+    // A path made from a root and plain names (every path the system
+    // makes) is named by its rest; any other is made plain first.
+    std::lock_guard<std::mutex> hold(g_rootsLock);
+    auto under = [](const std::string& file) -> std::optional<std::string> {
+        std::optional<std::string_view> best;  // the deepest root's
+        for (const auto& [root, holders] : g_roots)
+            if (const auto rest = plainlyInside(file, root.native()); rest && (!best || rest->size() < best->size()))
+                best = rest;
+        if (!best) return std::nullopt;
+        return std::string(*best);
+    };
+    if (std::optional<std::string> name = under(p.native())) return *name;
+    if (std::optional<std::string> name = under(p.lexically_normal().native())) return *name;
+    return p.filename().empty() ? p.parent_path().filename().string() : p.filename().string();
 }
 
 fs::path resolveName(const fs::path& dir, std::string_view name) {
@@ -97,7 +180,7 @@ PathKind pathKind(const fs::path& p) {
 }
 
 RuntimeError cannotRead(const fs::path& p) {
-    return RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be read");
+    return RuntimeError(ErrorKind::FileIo, messageName(p), "cannot be read");
 }
 
 bool fileExists(const fs::path& p) {
@@ -118,7 +201,7 @@ std::uintmax_t fileLength(const fs::path& p) {
 }
 
 Bytes readFile(const fs::path& p) {
-    if (!fileExists(p)) throw RuntimeError(ErrorKind::FileNotFound, p.filename().string(), "file not found");
+    if (!fileExists(p)) throw RuntimeError(ErrorKind::FileNotFound, messageName(p), "file not found");
     std::ifstream in(p, std::ios::binary);
     if (!in) throw cannotRead(p);
     // One read of the whole length; a file that grows meanwhile is read to
@@ -180,8 +263,8 @@ void requireWritable(const fs::path& p) {
     if (canWrite(p)) return;
     struct stat st {};
     if (::stat(p.c_str(), &st) == 0 || (g_writeRefused && g_writeRefused(p)))
-        throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
-    throw RuntimeError(ErrorKind::FileIo, folderOf(p).filename().string(), "folder cannot be written");
+        throw RuntimeError(ErrorKind::FileIo, messageName(p), "cannot be written");
+    throw RuntimeError(ErrorKind::FileIo, messageName(folderOf(p)), "folder cannot be written");
 }
 
 void writeFileAtomic(const fs::path& p, std::string_view bytes) {
@@ -189,18 +272,18 @@ void writeFileAtomic(const fs::path& p, std::string_view bytes) {
     // would not ask the file's own mode.
     std::error_code ec;
     bool existed = fs::exists(p, ec);
-    if (!canWrite(p)) throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
+    if (!canWrite(p)) throw RuntimeError(ErrorKind::FileIo, messageName(p), "cannot be written");
     fs::path tmp = p;
     tmp += ".tmp" + std::to_string(::getpid());
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
+        if (!out) throw RuntimeError(ErrorKind::FileIo, messageName(p), "cannot be written");
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) {
             out.close();
             fs::remove(tmp, ec);
-            throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
+            throw RuntimeError(ErrorKind::FileIo, messageName(p), "cannot be written");
         }
     }
     if (existed) {
@@ -217,17 +300,17 @@ void writeFileAtomic(const fs::path& p, std::string_view bytes) {
     fs::rename(tmp, p, ec);
     if (ec) {
         fs::remove(tmp, ec);
-        throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be replaced");
+        throw RuntimeError(ErrorKind::FileIo, messageName(p), "cannot be replaced");
     }
 }
 
 void appendFile(const fs::path& p, std::string_view bytes) {
     if (g_writeRefused && g_writeRefused(p))
-        throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
+        throw RuntimeError(ErrorKind::FileIo, messageName(p), "cannot be written");
     std::ofstream out(p, std::ios::binary | std::ios::app);
-    if (!out) throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
+    if (!out) throw RuntimeError(ErrorKind::FileIo, messageName(p), "cannot be written");
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw RuntimeError(ErrorKind::FileIo, p.filename().string(), "cannot be written");
+    if (!out) throw RuntimeError(ErrorKind::FileIo, messageName(p), "cannot be written");
 }
 
 void removeFile(const fs::path& p) {

@@ -17,6 +17,29 @@ namespace fs = std::filesystem;
 // The data root: CORVEX8_DATA, or ~/Corvex8 when unset.
 fs::path defaultDataRoot();
 
+// --- Names in messages -------------------------------------------------------
+// A message names a file by its path from the data root that holds it, so
+// the user can tell "custhist/2.txt" from "vendwks/2.txt": messageName(p)
+// is that path, with "/" between its names ("Customer.dat",
+// "vendors/2.ven", "custhistI01/1.txt"); a path outside every data root is
+// named by its last name. Each Session, and each WriteStep, makes its root
+// a data root while it lives (a MessageRoot member); every message of core
+// that names a file takes its name from here.
+std::string messageName(const fs::path& p);
+
+// Makes `root` a data root for messageName while it lives; copies count as
+// holders of their own.
+class MessageRoot {
+public:
+    explicit MessageRoot(fs::path root);
+    MessageRoot(const MessageRoot& other) : MessageRoot(other.root_) {}
+    MessageRoot& operator=(const MessageRoot& other);
+    ~MessageRoot();
+
+private:
+    fs::path root_;
+};
+
 // Finds the entry of `dir` whose name equals `name` without regard to case.
 // An exact match wins; with none, the first case-insensitive match; with
 // none either, dir/name (the spelling given, for creating).
@@ -38,7 +61,8 @@ fs::path legacyPath(const fs::path& root, std::string_view legacy);
 // is a failure naming it, never an empty or missing file.
 enum class PathKind { Missing, File, Unreadable };
 PathKind pathKind(const fs::path& p);
-// The error for a path that cannot be read: "Gl.dat: cannot be read".
+// The error for a path that cannot be read: "Gl.dat: cannot be read",
+// "custhist/2.txt: cannot be read".
 RuntimeError cannotRead(const fs::path& p);
 
 // Whether a file stands at `p`: false when missing; throws cannotRead(p)

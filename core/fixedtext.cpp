@@ -27,4 +27,8 @@ std::string trimBoth(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
+bool namesFreeSlot(std::string_view name) {
+    return name.starts_with("OPEN") || name.empty() || name.front() == ' ';
+}
+
 } // namespace core

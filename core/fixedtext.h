@@ -14,6 +14,12 @@ void assignPadCut(std::string& out, std::string_view s, std::size_t width);
 std::string trimRight(std::string_view s);
 std::string trimBoth(std::string_view s);
 
+// A name that every walk of the customer, vendor and employee files takes
+// for a free slot: its first four characters "OPEN", or a first character
+// that is a blank (an empty name is stored as blanks). The Add and Change
+// pages of those files refuse it.
+bool namesFreeSlot(std::string_view name);
+
 template <std::size_t N>
 class FixedText {
 public:

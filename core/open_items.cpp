@@ -17,19 +17,20 @@ constexpr std::size_t kDateWidth = 10;
 constexpr std::size_t kNoteWidth = 25;
 constexpr std::size_t kNameWidth = 25;
 constexpr std::size_t kLoggedInvoiceWidth = 5;
+constexpr int kOpenItemValues = 9;
+constexpr int kPaymentValues = 5;
 
 // Reads entries of `values` values until the end; an entry cut short is an
-// error naming the file and what an entry holds.
+// error naming the file and the entry ("entry 3 ends before its 9 values").
 template <class T>
-std::vector<T> readEntries(SeqReader& r, int values, const char* what, const std::function<T(SeqReader&)>& one) {
+std::vector<T> readEntries(SeqReader& r, int values, const std::function<T(SeqReader&)>& one) {
     std::vector<T> out;
     while (!r.atEnd()) {
         try {
             out.push_back(one(r));
         } catch (const RuntimeError& e) {
             if (e.kind() != ErrorKind::ReadPastEnd) throw;
-            throw RuntimeError(ErrorKind::BadRecord, r.fileName(),
-                               std::string("ends inside ") + what + " (" + std::to_string(values) + " values each)");
+            throw entryCutShort(r.fileName(), static_cast<int>(out.size() + 1), values);
         }
     }
     return out;
@@ -90,7 +91,7 @@ std::string encodeOpenItems(const std::vector<CustomerOpenItem>& items, OpenItem
 std::vector<CustomerOpenItem> decodeOpenItems(std::string_view bytes, const std::string& fileName,
                                               InvoiceNumberAs invoiceNumber) {
     SeqReader r{Bytes(bytes), fileName};
-    return readEntries<CustomerOpenItem>(r, 9, "an open item", [invoiceNumber](SeqReader& in) {
+    return readEntries<CustomerOpenItem>(r, kOpenItemValues, [invoiceNumber](SeqReader& in) {
         CustomerOpenItem item;
         item.InvoiceDate = padCut(in.readText(), kDateWidth);
         item.InvoiceNumber =
@@ -119,7 +120,7 @@ std::vector<CustomerOpenItem> readOpenItemFile(const fs::path& file, OpenItemRea
     if (!fileExists(file)) return {};
     const Bytes bytes = readFile(file);
     if (!passesLengthTest(bytes.size(), reading.lengthTest)) return {};
-    return decodeOpenItems(bytes, file.filename().string(), reading.invoiceNumber);
+    return decodeOpenItems(bytes, messageName(file), reading.invoiceNumber);
 }
 
 std::vector<CustomerOpenItem> readOpenItems(const Session& s, int customer, OpenItemReading reading) {
@@ -151,7 +152,7 @@ void rewriteOpenItems(const Session& s, int customer, const std::vector<Customer
 
 void appendOpenItem(WriteStep& step, const Session& s, int customer, const CustomerOpenItem& item) {
     step.makeFolder(openItemFolder(s));
-    step.append(openItemPath(s, customer), encodeOpenItem(item));
+    appendEntry(step, openItemPath(s, customer), kOpenItemValues, encodeOpenItem(item));
 }
 
 void appendOpenItem(const Session& s, int customer, const CustomerOpenItem& item) {
@@ -176,9 +177,7 @@ std::string encodePaymentEntry(const PaymentDataEntry& e) {
 }
 
 void appendPaymentEntry(WriteStep& step, const Session& s, const PaymentDataEntry& e) {
-    // A log whose entries are never rewritten: the entry is appended even
-    // to a damaged log, whose readers go on naming the damage.
-    step.append(paymentLogPath(s), encodePaymentEntry(e));
+    appendEntry(step, paymentLogPath(s), kPaymentValues, encodePaymentEntry(e));
 }
 
 void appendPaymentEntry(const Session& s, const PaymentDataEntry& e) {
@@ -188,8 +187,6 @@ void appendPaymentEntry(const Session& s, const PaymentDataEntry& e) {
 }
 
 namespace {
-
-constexpr int kPaymentValues = 5;
 
 // The entries of the log's bytes, each entry read through beginEntry so a
 // damaged log names the entry; with `damage`, the entries before the damage
@@ -209,14 +206,8 @@ std::vector<LoggedPayment> decodePaymentLog(Bytes bytes, const std::string& file
             out.push_back(std::move(e));
         }
     } catch (const RuntimeError& err) {
-        if (err.kind() != ErrorKind::BadRecord) throw;
-        // A log that ends inside a payment keeps its own words.
-        const RuntimeError named = std::string(err.what()).find("ends before its") != std::string::npos
-                                         ? RuntimeError(ErrorKind::BadRecord, fileName,
-                                                             "ends inside a payment (5 values each)")
-                                              : err;
-        if (!damage) throw named;
-        *damage = named.message();
+        if (!damage || err.kind() != ErrorKind::BadRecord) throw;
+        *damage = err.message();
     }
     return out;
 }
@@ -226,7 +217,7 @@ std::vector<LoggedPayment> decodePaymentLog(Bytes bytes, const std::string& file
 std::vector<LoggedPayment> readPaymentLog(const Session& s, std::string* damage) {
     const fs::path p = paymentLogPath(s);
     if (!fileExists(p)) return {};
-    return decodePaymentLog(readFile(p), p.filename().string(), damage);
+    return decodePaymentLog(readFile(p), messageName(p), damage);
 }
 
 void emptyPaymentLog(WriteStep& step, const Session& s) { step.empty(paymentLogPath(s)); }

@@ -54,8 +54,10 @@
 // rewrite passes them through unchanged whatever their length.
 //
 // Failures: a missing file holds no items and reading never creates it; a
-// file that ends inside an item is an error naming the file, and nothing is
-// ever rewritten from such a read. A rewrite goes through a temporary file
+// file that ends inside an item is an error naming the file and the item
+// ("actsrec/4.mon: entry 3 ends before its 9 values"), nothing is ever
+// rewritten from such a read, and no item is appended to it
+// (core::appendEntry). A rewrite goes through a temporary file
 // renamed over the old one, so it never leaves half a file.
 //
 // --- The payment log: "PAYDATA.DAT" (World "PAYDATAI01.DAT") ---------------
@@ -135,7 +137,7 @@ enum class OpenItemTexts {
 std::string encodeOpenItems(const std::vector<CustomerOpenItem>& items, OpenItemTexts texts);
 // Every item in file order; the fixed-width texts come back cut or padded
 // to their widths. Throws core::RuntimeError(BadRecord) naming the file
-// when the file ends inside an item (fewer than nine values left), and
+// and the item when the file ends inside one (entryCutShort), and
 // RuntimeError(Overflow) when a number is beyond its type.
 std::vector<CustomerOpenItem> decodeOpenItems(std::string_view bytes, const std::string& fileName,
                                               InvoiceNumberAs invoiceNumber = InvoiceNumberAs::Text);
@@ -160,7 +162,8 @@ void rewriteOpenItems(const Session& s, int customer, const std::vector<Customer
 void rewriteOpenItems(WriteStep& step, const Session& s, int customer, const std::vector<CustomerOpenItem>& items,
                       OpenItemTexts texts = OpenItemTexts::FixedWidths);
 // Appends one item to customer n's file, creating the folder and the file
-// when they are missing.
+// when they are missing; a file that ends inside an item refuses it, naming
+// the item (core::appendEntry).
 void appendOpenItem(const Session& s, int customer, const CustomerOpenItem& item);
 void appendOpenItem(WriteStep& step, const Session& s, int customer, const CustomerOpenItem& item);
 
@@ -185,9 +188,10 @@ struct LoggedPayment {
 
 fs::path paymentLogPath(const Session& s);
 std::string encodePaymentEntry(const PaymentDataEntry& e);
-// Appends one entry, creating the log when it is missing. A damaged log
-// (as the step leaves it so far) refuses the entry with the damage's error
-// and nothing is planned: the new entry never joins a broken one.
+// Appends one entry, creating the log when it is missing. A log (as the
+// step leaves it so far) that ends inside an entry refuses the entry, naming
+// it, and nothing is planned: the new entry never joins a broken one
+// (core::appendEntry).
 void appendPaymentEntry(const Session& s, const PaymentDataEntry& e);
 void appendPaymentEntry(WriteStep& step, const Session& s, const PaymentDataEntry& e);
 // Every entry in file order; none for a missing log. A damaged log (one

@@ -1,7 +1,14 @@
 #include "core/seqfile.h"
 
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <system_error>
+
 #include "core/errors.h"
+#include "core/files.h"
 #include "core/numbers.h"
+#include "core/write_step.h"
 
 namespace core {
 
@@ -125,6 +132,133 @@ float SeqReader::readSingle() {
 int16_t SeqReader::readInteger() {
     const double v = readNumber();
     return narrowed(v, file_, entry_, value_, toInteger);
+}
+
+// --- Appends ---------------------------------------------------------------------
+
+namespace {
+
+// A 1 in each byte of `x` equal to that byte of `pattern`, 0 in the others
+// (exact: no carry crosses a byte).
+std::uint64_t equalBytes(std::uint64_t x, std::uint64_t pattern) {
+    constexpr std::uint64_t k7 = 0x7f7f7f7f7f7f7f7fULL;
+    const std::uint64_t y = x ^ pattern;
+    return ~(((y & k7) + k7) | y | k7) >> 7;
+}
+
+// The sum of the eight byte counters of `acc` (each below 256).
+std::size_t sumOfBytes(std::uint64_t acc) {
+    acc = (acc & 0x00ff00ff00ff00ffULL) + ((acc >> 8) & 0x00ff00ff00ff00ffULL);
+    return static_cast<std::size_t>((acc * 0x0001000100010001ULL) >> 48);
+}
+
+// The count of a file whose every value stands alone on its line: no comma,
+// no double quote and no CR but one before an LF. Its values are its line
+// ends and a last line without one; nothing for any other file (only the
+// reader's own steps count it right). A file of a year's transactions is
+// counted eight bytes at a time.
+std::optional<ValueCount> countLines(std::string_view bytes) {
+    if (bytes.find(',') != std::string_view::npos || bytes.find('"') != std::string_view::npos) return std::nullopt;
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    const char* data = bytes.data();
+    const std::size_t size = bytes.size();
+    std::size_t lf = 0, cr = 0, crlf = 0, i = 0;
+    while (i + 9 <= size) {
+        std::uint64_t lfs = 0, crs = 0, pairs = 0;  // byte counters, each below 255
+        for (int round = 0; round < 254 && i + 9 <= size; ++round, i += 8) {
+            std::uint64_t word, next;
+            std::memcpy(&word, data + i, 8);
+            std::memcpy(&next, data + i + 1, 8);
+            const std::uint64_t crHere = equalBytes(word, ones * '\r');
+            lfs += equalBytes(word, ones * '\n');
+            crs += crHere;
+            pairs += crHere & equalBytes(next, ones * '\n');
+        }
+        lf += sumOfBytes(lfs);
+        cr += sumOfBytes(crs);
+        crlf += sumOfBytes(pairs);
+    }
+    for (; i < size; ++i) {
+        lf += data[i] == '\n';
+        cr += data[i] == '\r';
+        crlf += data[i] == '\r' && i + 1 < size && data[i + 1] == '\n';
+    }
+    if (cr != crlf) return std::nullopt;
+    ValueCount c{lf, false};
+    const std::size_t lastEnd = bytes.rfind('\n');
+    const std::string_view tail = bytes.substr(lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
+    if (!tail.empty()) {
+        ++c.values;
+        // Blanks alone after the last line end: the reader finds no value.
+        c.open = tail.find_first_not_of(" \t") == std::string_view::npos;
+    }
+    return c;
+}
+
+} // namespace
+
+ValueCount countValues(std::string_view bytes) {
+    if (const std::optional<ValueCount> lines = countLines(bytes)) return *lines;
+    // The steps of SeqReader::readText, without keeping the text.
+    ValueCount c;
+    const std::size_t size = bytes.size();
+    const char* data = bytes.data();
+    std::size_t pos = 0;
+    while (pos < size) {
+        ++c.values;
+        while (pos < size && isBlank(data[pos])) ++pos;
+        if (pos >= size) {
+            // Blanks on a last line without its line end: the reader finds
+            // no value there, so the entry is cut short.
+            c.open = true;
+            break;
+        }
+        if (data[pos] == '"') {
+            const std::size_t close = bytes.find('"', pos + 1);
+            if (close == std::string_view::npos) {
+                c.open = true;
+                break;
+            }
+            pos = close + 1;
+        }
+        while (pos < size && data[pos] != ',' && !isLineEnd(data[pos])) ++pos;
+        if (pos >= size) break;
+        if (data[pos] == ',') {
+            ++pos;
+            continue;
+        }
+        if (data[pos] == '\r') ++pos;
+        if (pos < size && data[pos] == '\n') ++pos;
+    }
+    return c;
+}
+
+std::size_t cutEntry(std::string_view bytes, int values) {
+    const ValueCount c = countValues(bytes);
+    const std::size_t per = static_cast<std::size_t>(values > 0 ? values : 1);
+    if (c.values == 0 || (!c.open && c.values % per == 0)) return 0;
+    return (c.values - 1) / per + 1;
+}
+
+Bytes entryAppendBytes(std::string_view held, const std::string& fileName, int values, Bytes entry) {
+    if (held.empty()) return entry;
+    if (const std::size_t cut = cutEntry(held, values)) throw entryCutShort(fileName, static_cast<int>(cut), values);
+    switch (held.back()) {
+    case '\n':
+    case ',': return entry;
+    case '\r': return "\n" + entry;
+    default: return "\r\n" + entry;
+    }
+}
+
+void appendEntry(WriteStep& step, const fs::path& p, int values, Bytes entry) {
+    // A folder standing there is refused by the step as a file it cannot
+    // write.
+    std::error_code ec;
+    if (!fs::is_directory(p, ec))
+        if (const std::optional<Bytes> held = step.planned(p))
+            entry = entryAppendBytes(*held, messageName(p), values, std::move(entry));
+    step.append(p, std::move(entry));
 }
 
 std::string SeqWriter::encodeText(std::string_view s) {

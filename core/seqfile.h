@@ -30,13 +30,20 @@
 // What is written reads back: a value that its reader reads as a number is
 // checked before the step's first write (checkNumberValue) against the
 // reader's rule (the leading number) and the range of its type.
+//
+// Appends: every append of an entry to a sequential file goes through
+// appendEntry, the one check that the new entry starts after whole entries
+// (see there).
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "core/recordcodec.h"
 
 namespace core {
+
+class WriteStep;
 
 class SeqReader {
 public:
@@ -92,6 +99,39 @@ enum class SeqNumber { Single, Integer };
 // "Overflow: <text> does not fit a single-precision number" (or "a whole
 // number" for Integers). A text that is no number reads as 0 and passes.
 void checkNumberValue(std::string_view text, SeqNumber type);
+
+// --- Appends ---------------------------------------------------------------------
+
+// The values a file holds, counted as the text reader reads them (to a
+// comma or a line end; a value that begins with a double quote to its
+// closing quote), a last line without its line end counting as a value;
+// `open` when the last value is one the reader cannot read whole: a quoted
+// one that is never closed, or blanks alone after the last line end.
+struct ValueCount {
+    std::size_t values = 0;
+    bool open = false;
+};
+ValueCount countValues(std::string_view bytes);
+
+// The entry, by its number from 1, that a file of entries of `values`
+// values ends inside; 0 when it holds whole entries (once its last line
+// has its line end).
+std::size_t cutEntry(std::string_view bytes, int values);
+
+// The bytes an append of `entry` to a file holding `held` writes, so that
+// the entry starts after whole entries: the entry as it stands after a
+// last line end (or a comma, or nothing), a line end first when the last
+// line lacks it (a lone CR takes its LF). A file that ends inside an entry
+// refuses the append with entryCutShort naming `fileName` and the entry
+// ("GLTRANS.DAT: entry 12 ends before its 21 values").
+Bytes entryAppendBytes(std::string_view held, const std::string& fileName, int values, Bytes entry);
+
+// The one check every append to a sequential file passes: plans, in
+// `step`, the append of `entry` (whole entries of `values` values each) to
+// the file `p` as the step leaves it so far, through entryAppendBytes; the
+// file is named by its path from the data root. A refusal plans nothing.
+// A missing file is made, holding the entry.
+void appendEntry(WriteStep& step, const std::filesystem::path& p, int values, Bytes entry);
 
 class SeqWriter {
 public:

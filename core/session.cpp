@@ -18,7 +18,7 @@ SeqReader& FileSlots::openForReading(int slot, const fs::path& p) {
     close(slot);
     SlotFile f;
     f.path = p;
-    f.reader.emplace(readFile(p), p.filename().string());
+    f.reader.emplace(readFile(p), messageName(p));
     return *slots_.insert_or_assign(slot, std::move(f)).first->second.reader;
 }
 
@@ -44,7 +44,7 @@ fs::path FileSlots::pathOf(int slot) const {
 std::string accountFileName(int n, std::string_view ext) { return std::to_string(n) + std::string(ext); }
 
 Session::Session(fs::path root, Edition edition, std::shared_ptr<Clock> clock)
-    : root_(std::move(root)), edition_(edition), clock_(clock ? std::move(clock) : std::make_shared<SystemClock>()),
+    : root_(std::move(root)), messageRoot_(root_), edition_(edition), clock_(clock ? std::move(clock) : std::make_shared<SystemClock>()),
       cwd_(root_) {}
 
 fs::path Session::dataPath(std::string_view usaName) const { return resolveName(root_, fileName(usaName)); }

@@ -111,6 +111,7 @@ private:
     void openAccountReader(std::string_view folder, int slot, int n, std::string_view ext);
 
     fs::path root_;
+    MessageRoot messageRoot_;  // messages name the files under root_ by their path from it
     Edition edition_;
     std::shared_ptr<Clock> clock_;
     fs::path cwd_;

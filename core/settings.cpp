@@ -11,7 +11,7 @@ namespace core {
 namespace {
 SeqReader open(const Session& s, std::string_view usaName) {
     fs::path p = s.dataPath(usaName);
-    return SeqReader(readFile(p), p.filename().string());
+    return SeqReader(readFile(p), messageName(p));
 }
 void rewrite(WriteStep& step, const Session& s, std::string_view usaName, const SeqWriter& w) {
     step.rewrite(s.dataPath(usaName), w.bytes());
@@ -133,7 +133,7 @@ fs::path itemTaxRatesPath(const Session& s) { return resolveName(s.root(), kItem
 
 ItemTaxRates readItemTaxRates(const Session& s) {
     const fs::path p = itemTaxRatesPath(s);
-    SeqReader r(readFile(p), p.filename().string());
+    SeqReader r(readFile(p), messageName(p));
     ItemTaxRates rates{};
     for (float& rate : rates) rate = r.readSingle();
     return rates;

@@ -57,7 +57,7 @@ std::optional<std::vector<VendorOpenItem>> itemsOf(const std::optional<Bytes>& b
                                                    OpenItemLengthTest test) {
     if (!bytes) return std::nullopt;
     if (!passesLengthTest(bytes->size(), test)) return std::vector<VendorOpenItem>{};
-    return decodeVendorOpenItems(*bytes, file.filename().string());
+    return decodeVendorOpenItems(*bytes, messageName(file));
 }
 
 } // namespace
@@ -110,8 +110,7 @@ std::vector<VendorOpenItem> decodeVendorOpenItems(std::string_view bytes, const 
             out.push_back(readItem(r));
         } catch (const RuntimeError& e) {
             if (e.kind() != ErrorKind::ReadPastEnd) throw;
-            throw RuntimeError(ErrorKind::BadRecord, fileName,
-                               "ends inside an open item (" + std::to_string(kValues) + " values each)");
+            throw entryCutShort(fileName, static_cast<int>(out.size() + 1), kValues);
         }
     }
     return out;
@@ -163,7 +162,7 @@ void rewriteVendorOpenItems(const Session& s, int vendor, const std::vector<Vend
 
 void appendVendorOpenItem(WriteStep& step, const Session& s, int vendor, const VendorOpenItem& item) {
     step.makeFolder(vendorOpenItemFolder(s));
-    step.append(vendorOpenItemPath(s, vendor), encodeVendorOpenItem(item));
+    appendEntry(step, vendorOpenItemPath(s, vendor), kValues, encodeVendorOpenItem(item));
 }
 
 void appendVendorOpenItem(const Session& s, int vendor, const VendorOpenItem& item) {
@@ -190,7 +189,7 @@ void keepVendorInvoicesOnly(WriteStep& step, const Session& s) {
         const std::optional<Bytes> now = step.planned(file);
         if (!now) continue;
         const std::string kept =
-            encodeVendorOpenItems(vendorInvoiceItems(decodeVendorOpenItems(*now, file.filename().string())));
+            encodeVendorOpenItems(vendorInvoiceItems(decodeVendorOpenItems(*now, messageName(file))));
         // A file that already holds just these bytes is left as it stands.
         if (kept != *now) step.rewrite(file, kept);
     }

@@ -120,8 +120,8 @@ fs::path vendorOpenItemPath(const Session& s, int vendor);
 std::string encodeVendorOpenItem(const VendorOpenItem& item);
 std::string encodeVendorOpenItems(const std::vector<VendorOpenItem>& items);
 // Every item in file order; the dates of 10 come back cut or padded to 10.
-// Throws core::RuntimeError(BadRecord) naming the file when it ends inside
-// an item, and RuntimeError(Overflow) when a number is beyond its type.
+// Throws core::RuntimeError(BadRecord) naming the file and the item when it
+// ends inside one ("vendors/2.ven: entry 3 ends before its 16 values"), and RuntimeError(Overflow) when a number is beyond its type.
 std::vector<VendorOpenItem> decodeVendorOpenItems(std::string_view bytes, const std::string& fileName);
 
 // The items of the file at `file`: nothing when it is missing, none when
@@ -151,7 +151,8 @@ std::vector<VendorOpenItem> vendorInvoiceItems(std::vector<VendorOpenItem> items
 // Writes vendor n's file anew from `items`, in their order.
 void rewriteVendorOpenItems(WriteStep& step, const Session& s, int vendor, const std::vector<VendorOpenItem>& items);
 void rewriteVendorOpenItems(const Session& s, int vendor, const std::vector<VendorOpenItem>& items);
-// Appends one item, creating the file when it is missing.
+// Appends one item, creating the file when it is missing; a file that ends
+// inside an item refuses it, naming the item (core::appendEntry).
 void appendVendorOpenItem(WriteStep& step, const Session& s, int vendor, const VendorOpenItem& item);
 void appendVendorOpenItem(const Session& s, int vendor, const VendorOpenItem& item);
 // Makes vendor n's file empty: created so for a new vendor, cut to 0 bytes

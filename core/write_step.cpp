@@ -34,7 +34,7 @@ std::function<void(const fs::path&)> g_afterWrite;
 std::function<void(const std::string&)> g_recoveryNotice;
 int g_lockWaitMs = 2000;
 
-std::string nameOf(const fs::path& p) { return p.filename().string(); }
+std::string nameOf(const fs::path& p) { return messageName(p); }
 
 RuntimeError cannotWrite(const fs::path& p) { return RuntimeError(ErrorKind::FileIo, nameOf(p), "cannot be written"); }
 RuntimeError folderCannotBeWritten(const fs::path& dir) {
@@ -451,7 +451,7 @@ std::optional<std::string> recoverUnfinishedStep(const fs::path& root) {
 
 // --- The step ---------------------------------------------------------------------------
 
-WriteStep::WriteStep(const fs::path& root, std::string name) : root_(root), name_(std::move(name)), lock_(root) {
+WriteStep::WriteStep(const fs::path& root, std::string name) : root_(root), messageRoot_(root), name_(std::move(name)), lock_(root) {
     if (auto step = recoverLocked(root_)) {
         if (g_recoveryNotice) g_recoveryNotice(unfinishedStepText(*step));
     }

@@ -44,6 +44,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files.h"
 #include "core/recordcodec.h"
 
 namespace core {
@@ -139,6 +140,7 @@ private:
     std::vector<StepBefore> beforeImages() const;
 
     fs::path root_;
+    MessageRoot messageRoot_;  // its refusals name files by their path from root_
     std::string name_;
     DataFolderLock lock_;
     std::vector<Planned> ops_;

@@ -125,7 +125,7 @@ void updateCustomerHistory(core::WriteStep& step, core::Session& s, int lineCoun
     std::vector<History> records = allRecords(step.planned(path).value_or(core::Bytes()));
     if (records.size() + static_cast<std::size_t>(appendsFor(s, lineCount, items, records)) >
         static_cast<std::size_t>(core::kMaxRecordNumber))
-        throw core::RuntimeError(core::ErrorKind::Refused, path.filename().string(),
+        throw core::RuntimeError(core::ErrorKind::Refused, core::messageName(path),
                                  "the customer's item history is full");
 
     const int month = invoiceMonth(s.OpenItemDate.str());

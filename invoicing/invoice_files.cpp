@@ -24,7 +24,7 @@ public:
     }
     // Reads the file; a missing file reads as empty.
     explicit Values(const core::fs::path& p)
-        : Values(core::fileExists(p) ? core::readFile(p) : core::Bytes(), p.filename().string()) {}
+        : Values(core::fileExists(p) ? core::readFile(p) : core::Bytes(), core::messageName(p)) {}
 
     bool atEnd() const { return r_.atEnd(); }
     std::string text() { return r_.readText(); }
@@ -143,7 +143,7 @@ void writeCustomerHeader(const core::Session& s, const InvoiceCustomerHeader& h)
 
 InvoiceCustomerHeader readCustomerHeader(const core::Session& s) {
     core::fs::path p = customerHeaderPath(s);
-    return decodeCustomerHeader(core::fileExists(p) ? core::readFile(p) : core::Bytes(), p.filename().string());
+    return decodeCustomerHeader(core::fileExists(p) ? core::readFile(p) : core::Bytes(), core::messageName(p));
 }
 
 void emptyCustomerHeader(core::WriteStep& step, const core::Session& s) { step.empty(customerHeaderPath(s)); }
@@ -221,7 +221,7 @@ std::optional<SavedInvoice> readSavedInvoice(const core::Session& s, std::string
     if (!isPlainFileName(fileName)) return std::nullopt;
     core::fs::path p = core::resolveName(savedInvoiceFolder(s), fileName);
     if (!core::fileExists(p)) return std::nullopt;
-    return decodeSavedInvoice(core::readFile(p), p.filename().string());
+    return decodeSavedInvoice(core::readFile(p), core::messageName(p));
 }
 
 // --- "INVPRINT.DAT" ----------------------------------------------------------
@@ -270,16 +270,9 @@ std::vector<PendingInvoice> decodePendingInvoices(core::Bytes bytes, const std::
 } // namespace
 
 void appendPendingInvoice(core::WriteStep& step, const core::Session& s, const PendingInvoiceTexts& e) {
-    const core::fs::path p = pendingInvoicesPath(s);
-    // A damaged list takes no entry: it would join the broken one. (A
-    // folder standing there is refused by the step as a file it cannot write.)
-    std::error_code ec;
-    if (!core::fs::is_directory(p, ec))
-        if (std::optional<core::Bytes> held = step.planned(p))
-            decodePendingInvoices(std::move(*held), p.filename().string(), nullptr);
     core::SeqWriter w;
     w.text(e.InvoiceNumber).text(e.InvoiceDate).text(e.CustomerName).text(e.AmountTendered).text(e.BalanceDue);
-    step.append(p, w.bytes());
+    core::appendEntry(step, pendingInvoicesPath(s), kPendingInvoiceValues, w.bytes());
 }
 
 void appendPendingInvoice(const core::Session& s, const PendingInvoiceTexts& e) {
@@ -289,7 +282,7 @@ void appendPendingInvoice(const core::Session& s, const PendingInvoiceTexts& e) 
 std::vector<PendingInvoice> readPendingInvoices(const core::Session& s, std::string* damage) {
     const core::fs::path p = pendingInvoicesPath(s);
     if (!core::fileExists(p)) return {};
-    return decodePendingInvoices(core::readFile(p), p.filename().string(), damage);
+    return decodePendingInvoices(core::readFile(p), core::messageName(p), damage);
 }
 
 namespace {
@@ -352,7 +345,7 @@ int removePendingInvoices(core::WriteStep& step, const core::Session& s, float n
     if (!held || held->size() <= 1) return 0;
     core::SeqWriter w;
     int dropped = 0;
-    for (const PendingInvoice& e : entriesToRewrite(*held, p.filename().string())) {
+    for (const PendingInvoice& e : entriesToRewrite(*held, core::messageName(p))) {
         if (e.InvoiceNumber == number || e.InvoiceNumber == 0) {
             ++dropped;
             continue;

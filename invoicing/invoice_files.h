@@ -150,9 +150,11 @@ struct PendingInvoiceTexts {
 // Five values an entry.
 inline constexpr int kPendingInvoiceValues = 5;
 core::fs::path pendingInvoicesPath(const core::Session& s);
-// Appends one entry, creating the file when it is missing. A damaged file
-// (as the step leaves it so far) refuses the entry with the damage's error
-// and nothing is planned: the new entry never joins a broken one.
+// Appends one entry, creating the file when it is missing. A file (as the
+// step leaves it so far) that ends inside an entry refuses the entry,
+// naming it, and nothing is planned: the new entry never joins a broken one
+// (core::appendEntry). An entry holding a number beyond its type does not
+// stop it: the new entry starts in step.
 void appendPendingInvoice(const core::Session& s, const PendingInvoiceTexts& e);
 void appendPendingInvoice(core::WriteStep& step, const core::Session& s, const PendingInvoiceTexts& e);
 // Every entry in file order; none for a missing or empty file. A damaged

@@ -162,7 +162,7 @@ std::optional<InvoiceImageFile> readInvoiceImage(const core::Session& s, std::st
     const std::string name = savedInvoiceFileName(invoiceNumberText);
     core::fs::path p = core::resolveName(invoiceImageFolder(s), name);
     if (!core::fileExists(p)) return std::nullopt;
-    return InvoiceImageFile{core::readFile(p), p.filename().string()};
+    return InvoiceImageFile{core::readFile(p), core::messageName(p)};
 }
 
 bool reprintInvoiceImage(const core::Session& s, plat::Printer& pr, std::string_view invoiceNumberText,

@@ -40,7 +40,7 @@ void forEachInvoiceTransactionEntry(const core::Session& s, const InvoiceListVis
 void forEachSavedInvoiceEntry(const core::Session& s, const InvoiceListVisitor& f, std::string* damage) {
     const core::fs::path p = pendingInvoicesPath(s);
     if (!core::fileExists(p)) return;
-    core::SeqReader r{core::readFile(p), p.filename().string()};
+    core::SeqReader r{core::readFile(p), core::messageName(p)};
     InvoiceListEntry e;
     try {
         while (!r.atEnd()) {

@@ -484,7 +484,7 @@ InvoicePage planInvoiceProcessing(core::WriteStep& step, core::Session& s, const
     InvoicePage page = settleInvoicePage(s, inv, items, lineCount, roundResultText);
     const ItemUpdates updates = invoiceItemUpdates(s, items, invoiceMonth(s.OpenItemDate.str()), lineCount);
     if (!updates.misfit.empty())
-        throw core::RuntimeError(core::ErrorKind::Refused, items.path().filename().string(),
+        throw core::RuntimeError(core::ErrorKind::Refused, core::messageName(items.path()),
                                  "the quantity on hand of " + trimmed(updates.misfit) + " does not fit");
     const bool numbering = !core::numbersTypedByHand(s.InvoiceNumberingSetting) && !completing(s);
     const std::string fileName = savedInvoiceFileName(inv.InvoiceNumber);

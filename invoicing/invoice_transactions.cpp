@@ -65,14 +65,12 @@ std::size_t forEachInvoiceTransaction(const core::Session& s, const std::functio
                                       std::string* damage) {
     const core::fs::path p = invoiceTransactionsPath(s);
     if (!core::fileExists(p)) return 0;
-    core::SeqReader r{core::readFile(p), p.filename().string()};
+    core::SeqReader r{core::readFile(p), core::messageName(p)};
     return decodeEach(r, f, damage);
 }
 
 void appendInvoiceTransaction(core::WriteStep& step, const core::Session& s, const InvoiceTransactionTexts& t) {
-    // A log whose entries are never rewritten: the entry is appended even
-    // to a damaged list, whose readers go on naming the damage.
-    step.append(invoiceTransactionsPath(s), encodeInvoiceTransaction(t));
+    core::appendEntry(step, invoiceTransactionsPath(s), kValues, encodeInvoiceTransaction(t));
 }
 
 void appendInvoiceTransaction(const core::Session& s, const InvoiceTransactionTexts& t) {

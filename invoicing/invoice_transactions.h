@@ -20,8 +20,8 @@
 // A damaged list (one that ends inside an entry, or a balance beyond a
 // double) is named with the entry ("INVOICE.DAT: entry 3 ends before its 5
 // values"): the screens list the entries before the damage, the printouts
-// print nothing, and processing appends no entry to it until it is mended
-// (the zeroing still empties it).
+// print nothing, and processing appends no entry to one that ends inside an
+// entry until it is mended (the zeroing still empties it).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -63,8 +63,9 @@ std::vector<InvoiceTransaction> readInvoiceTransactions(const core::Session& s, 
 std::size_t forEachInvoiceTransaction(const core::Session& s, const std::function<void(InvoiceTransaction&)>& f,
                                       std::string* damage = nullptr);
 // Appends one entry, creating the file when it is missing: one write of
-// `step`, or a step of its own. A damaged file (as the step leaves it so
-// far) refuses the entry with the damage's error; nothing is planned.
+// `step`, or a step of its own. A file (as the step leaves it so far) that
+// ends inside an entry refuses the entry, naming it (core::appendEntry);
+// nothing is planned.
 void appendInvoiceTransaction(core::WriteStep& step, const core::Session& s, const InvoiceTransactionTexts& t);
 void appendInvoiceTransaction(const core::Session& s, const InvoiceTransactionTexts& t);
 // Empties the list (length 0), a step of its own; a missing file is

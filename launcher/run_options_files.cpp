@@ -186,7 +186,7 @@ SettingsFileRead readSettingsValues(const std::filesystem::path& p, const std::v
     SettingsFileRead out;
     std::size_t done = 0;
     try {
-        core::SeqReader r(core::readFile(p), p.filename().string());
+        core::SeqReader r(core::readFile(p), core::messageName(p));
         for (const SettingsValueReader& v : values) {
             v(r);
             ++done;

@@ -43,7 +43,7 @@ ExpenseLog parseEntries(const std::string& bytes, const std::string& fileName, s
 
 std::string gap(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-std::string fileNameOf(const core::fs::path& p) { return p.filename().string(); }
+std::string fileNameOf(const core::fs::path& p) { return core::messageName(p); }
 
 std::string bytesOf(const core::fs::path& p) { return core::readFileIfPresent(p).value_or(std::string()); }
 
@@ -77,13 +77,7 @@ std::optional<ExpenseLog> appendToLog(core::WriteStep& step, const core::fs::pat
     if (log.size() >= limit) return std::nullopt;
     e.EntryNumber = static_cast<int16_t>(log.size() + 1);
     const std::string entry = logBytes({e});
-    if (!bytes.empty() && bytes.back() != '\n') {
-        // What is on file stays byte for byte; a last line without its line
-        // end gets one first.
-        step.append(p, "\r\n" + entry);
-    } else {
-        step.append(p, entry);
-    }
+    core::appendEntry(step, p, kValues, entry);
     log.push_back(parseEntries(entry, name, nullptr).front());
     return log;
 }

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/session.h"
 #include "ledger/gl_accounts.h"
+#include "ledger/report_screen.h"
 #include "platform/keys.h"
 #include "platform/program.h"
 
@@ -100,6 +101,7 @@ void Form65AccountDisplay::lookUp() {
     case BalanceSide::Credit: get("Text4").text = amount; break;
     case BalanceSide::None: break;
     }
+    nameCutJournal(*this);
 }
 
 void Form65AccountDisplay::refresh() {

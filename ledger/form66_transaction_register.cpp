@@ -1,5 +1,7 @@
 #include "ledger/form66_transaction_register.h"
 
+#include <memory>
+
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/session.h"
@@ -100,7 +102,7 @@ void printRegister(core::Session& s, plat::Printer& pr) {
     pr.endDoc();
 }
 
-std::vector<std::string> registerScreenRows(core::Session& s) {
+std::vector<std::string> registerScreenRows(core::Session& s, std::string* damage) {
     // The file is listed as it is read, no transaction kept but the last
     // (in GlEntry): a year of them lists without holding them all.
     RegisterListing listing;
@@ -108,11 +110,14 @@ std::vector<std::string> registerScreenRows(core::Session& s) {
     // least nine bytes), so the list of lines is never moved as it grows.
     listing.lines.reserve(static_cast<std::size_t>(core::fileLength(transactionFilePath(s)) / 9) + 1);
     bool any = false;
-    forEachTransaction(s, [&](const GlTransaction& t) {
-        addToListing(listing, t, RegisterCopy::Screen);
-        any = true;
-        s.GlEntry = t;
-    });
+    forEachTransaction(
+        s,
+        [&](const GlTransaction& t) {
+            addToListing(listing, t, RegisterCopy::Screen);
+            any = true;
+            s.GlEntry = t;
+        },
+        damage);
     if (!any) return {};
     listing.lines.push_back(plat::blanks(61) + core::formatNumber(listing.debitTotal, kAmountMask) + plat::blanks(4) +
                             core::formatNumber(listing.creditTotal, kAmountMask));
@@ -125,8 +130,17 @@ void Form66TransactionRegister::build() {
     height = 7800;
     backColour = 0x000000;
 
+    // The list shows the transactions before any damage; the damage is
+    // named once they are listed.
+    auto damage = std::make_shared<std::string>();
     buildReportScreen(*this, {9240, 10695, 5355}, [this] { printRegister(session(), program().printer()); },
-                      [this] { return registerScreenRows(session()); });
+                      [this, damage] { return registerScreenRows(session(), damage.get()); });
+    plat::Control& screen = get("cmdScreen");
+    screen.Click = [this, damage, list = std::move(screen.Click)] {
+        damage->clear();
+        list();
+        if (!damage->empty()) refuse(*damage, "File Status Query");
+    };
 
     addColumnHeads(*this, {
                               {"Label1", "    Date", 0, kWhite},

@@ -33,8 +33,11 @@ RegisterListing registerListing(const std::vector<GlTransaction>& transactions, 
 void printRegister(core::Session& s, plat::Printer& pr);
 // Reads the transaction file and returns the screen rows: the lines, then
 // the totals (61 blanks, the debit total, 4 blanks, the credit total); none
-// at all for an empty file.
-std::vector<std::string> registerScreenRows(core::Session& s);
+// at all for an empty file. A damaged file (ledger::readTransactions) gives
+// the rows of the transactions before the damage, and its message in
+// `damage`; the printout of a damaged file prints nothing (the error is
+// thrown before the job starts).
+std::vector<std::string> registerScreenRows(core::Session& s, std::string* damage = nullptr);
 
 class Form66TransactionRegister : public plat::Form {
 public:

@@ -131,6 +131,7 @@ void Form68ProfitAndLoss::build() {
 
     buildReportScreen(*this, {9240, 10695, 5355}, [this] { printProfitAndLoss(session(), program().printer()); },
                       [this] { return profitAndLossScreenRows(session()); });
+    nameCutJournalAfter(*this, {"cmdPrint", "cmdScreen"});
     addColumnHeads(*this,
                    {
                        {"Label1", "  Description", 3, kWhite},

@@ -115,6 +115,7 @@ void Form69BalanceSheet::build() {
 
     buildReportScreen(*this, {7560, 9015, 5115}, [this] { printBalanceSheet(session(), program().printer()); },
                       [this] { return balanceSheetScreenRows(session()); });
+    nameCutJournalAfter(*this, {"cmdPrint", "cmdScreen"});
     addColumnHeads(*this, {
                               {"Label7", "  Description", 3, kWhite},
                               {"Label8", "  Balances", 37, kWhite},

@@ -111,7 +111,7 @@ void addToBalances(GlAccountRecord& r, float amount, const std::string& fileName
 int postAmount(core::WriteStep& step, const core::Session& s, double account, float amount) {
     AccountMatch m = findPlanned(step, s, [account](const GlAccountRecord& r) { return postsTo(r, account); });
     if (!m) return 0;
-    addToBalances(m.record, amount, glFilePath(s).filename().string());
+    addToBalances(m.record, amount, core::messageName(glFilePath(s)));
     putAccount(step, s, m.number, m.record);
     return m.number;
 }
@@ -170,7 +170,7 @@ int appendAccount(core::WriteStep& step, const core::Session& s, std::string_vie
     const core::fs::path p = glFilePath(s);
     const int count = step.plannedRecordCount(p, GlAccountRecord::length);
     if (count >= core::kMaxRecordNumber)
-        throw core::RuntimeError(core::ErrorKind::Refused, p.filename().string(), "the account file is full");
+        throw core::RuntimeError(core::ErrorKind::Refused, core::messageName(p), "the account file is full");
     putAccount(step, s, count + 1, newAccount(number, description, type));
     return count + 1;
 }
@@ -194,7 +194,7 @@ std::vector<GlAccountRecord> sortAccounts(core::WriteStep& step, const core::Ses
     if (!bytes || bytes->size() < length) return {};
     // Whole records past the last record number are never dropped.
     if (bytes->size() / length > static_cast<std::size_t>(core::kMaxRecordNumber))
-        throw core::RuntimeError(core::ErrorKind::Refused, p.filename().string(),
+        throw core::RuntimeError(core::ErrorKind::Refused, core::messageName(p),
                                  "holds more accounts than the file may number");
     const std::size_t count = bytes->size() / length;
     std::vector<std::string_view> records;

@@ -1,10 +1,12 @@
 #include "ledger/gl_transactions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 
 #include "core/errors.h"
 #include "core/files.h"
+#include "core/fixedtext.h"
 #include "core/numbers.h"
 #include "core/recordcodec.h"
 #include "core/recordfile.h"
@@ -17,6 +19,7 @@ namespace ledger {
 namespace {
 
 constexpr std::uintmax_t kShortFile = 5;  // a file this long or shorter holds no transaction
+constexpr int kTransactionValues = 3 + 3 * kSlots;
 
 } // namespace
 
@@ -57,10 +60,13 @@ std::string transactionBytes(const GlTransaction& t) {
 
 namespace {
 
-void visitTransactions(core::SeqReader& r, const std::function<void(const GlTransaction&)>& f) {
+// Visits each transaction; a damaged file throws its error, or, with
+// `damage`, puts its message there.
+void visitTransactions(core::SeqReader& r, const std::function<void(const GlTransaction&)>& f, std::string* damage) {
     GlTransaction t;
     while (!r.atEnd()) {
         try {
+            r.beginEntry(kTransactionValues);
             t.JournalCode = r.readText();
             t.TransactionDate = r.readText();
             t.Description = r.readText();
@@ -69,8 +75,10 @@ void visitTransactions(core::SeqReader& r, const std::function<void(const GlTran
                 t.Account[n] = r.readSingle();
                 t.Amount[n] = r.readSingle();
             }
-        } catch (const core::RuntimeError&) {
-            break;  // a cut or garbled tail: what came before stands
+        } catch (const core::RuntimeError& err) {
+            if (!damage || err.kind() != core::ErrorKind::BadRecord) throw;
+            *damage = err.message();
+            return;
         }
         f(t);
     }
@@ -79,35 +87,49 @@ void visitTransactions(core::SeqReader& r, const std::function<void(const GlTran
 } // namespace
 
 void forEachTransaction(const std::string& bytes, const std::string& fileName,
-                        const std::function<void(const GlTransaction&)>& f) {
+                        const std::function<void(const GlTransaction&)>& f, std::string* damage) {
     if (bytes.size() <= kShortFile) return;
     core::SeqReader r(bytes, fileName);
-    visitTransactions(r, f);
+    visitTransactions(r, f, damage);
 }
 
-void forEachTransaction(const core::Session& s, const std::function<void(const GlTransaction&)>& f) {
+void forEachTransaction(const core::Session& s, const std::function<void(const GlTransaction&)>& f,
+                        std::string* damage) {
     core::fs::path p = transactionFilePath(s);
     if (core::fileLength(p) <= kShortFile) return;
-    core::SeqReader r(core::readFile(p), p.filename().string());  // the bytes read are not copied again
+    core::SeqReader r(core::readFile(p), core::messageName(p));  // the bytes read are not copied again
     if (r.length() <= kShortFile) return;
-    visitTransactions(r, f);
+    visitTransactions(r, f, damage);
 }
 
-std::vector<GlTransaction> parseTransactions(const std::string& bytes, const std::string& fileName) {
+std::string transactionFileCut(const std::string& bytes, const std::string& fileName) {
+    if (bytes.size() <= kShortFile) return {};
+    const std::size_t cut = core::cutEntry(bytes, kTransactionValues);
+    return cut ? core::entryCutShort(fileName, static_cast<int>(cut), kTransactionValues).message() : std::string();
+}
+
+std::string transactionFileCut(const core::Session& s) {
+    const core::fs::path p = transactionFilePath(s);
+    if (core::fileLength(p) <= kShortFile) return {};
+    return transactionFileCut(core::readFile(p), core::messageName(p));
+}
+
+std::vector<GlTransaction> parseTransactions(const std::string& bytes, const std::string& fileName,
+                                             std::string* damage) {
     std::vector<GlTransaction> out;
     if (bytes.size() <= kShortFile) return out;
     // Room for as many transactions as the bytes could hold (21 values of
     // at least three bytes each), so the list is never moved as it grows:
     // pages never written are never touched.
     out.reserve(bytes.size() / 63 + 1);
-    forEachTransaction(bytes, fileName, [&out](const GlTransaction& t) { out.push_back(t); });
+    forEachTransaction(bytes, fileName, [&out](const GlTransaction& t) { out.push_back(t); }, damage);
     return out;
 }
 
-std::vector<GlTransaction> readTransactions(const core::Session& s) {
+std::vector<GlTransaction> readTransactions(const core::Session& s, std::string* damage) {
     core::fs::path p = transactionFilePath(s);
     if (core::fileLength(p) <= kShortFile) return {};
-    return parseTransactions(core::readFile(p), p.filename().string());
+    return parseTransactions(core::readFile(p), core::messageName(p), damage);
 }
 
 // --- Posting --------------------------------------------------------------
@@ -126,14 +148,53 @@ int signFor(PostSign sign, const core::GlAccountRecord& r) {
     return sign == PostSign::Debit ? debit : -debit;
 }
 
+namespace {
+
+std::string postingName(const GlTransaction& t) {
+    const std::string name = core::trimBoth(t.Description.str());
+    return name.empty() ? std::string("The posting") : name;
+}
+
+// An amount that is NaN or infinite refuses the posting, naming it.
+void requireNumber(const GlTransaction& t, const char* what, double account, float amount) {
+    if (std::isfinite(amount)) return;
+    throw core::RuntimeError(core::ErrorKind::Overflow, "",
+                             postingName(t) + ": the " + what + " account " + core::generalText(account) +
+                                 (std::isnan(amount) ? " is not a number" : " is out of range") +
+                                 "; nothing was posted");
+}
+
+} // namespace
+
+void checkPosting(const GlTransaction& t, const std::vector<BalanceChange>& changes, PostingCheck check) {
+    // To the cent, each amount allowed its Single's rounding (a slot holds
+    // a Single, which past 2^24 cents holds no cents at all): half a cent
+    // and a unit of the last place of each amount.
+    double debits = 0, credits = 0, allowed = 0.005;
+    for (int n = 1; n <= kSlots; ++n) {
+        requireNumber(t, "amount of", t.Account[n], t.Amount[n]);
+        if (!isPosting(t, n)) continue;
+        (isDebit(t, n) ? debits : credits) += static_cast<double>(t.Amount[n]);
+        const float size = std::fabs(t.Amount[n]);
+        allowed += static_cast<double>(std::nextafter(size, HUGE_VALF)) - size;
+    }
+    for (const BalanceChange& c : changes) requireNumber(t, "change to", c.account, c.amount);
+    if (check == PostingCheck::AsTyped) return;
+    if (std::fabs(debits - credits) <= allowed) return;
+    throw core::RuntimeError(core::ErrorKind::Unbalanced, "",
+                             postingName(t) + " does not balance: debits " + core::formatNumber(debits, "0.00") +
+                                 ", credits " + core::formatNumber(credits, "0.00") + "; nothing was posted");
+}
+
 void postTransaction(core::WriteStep& step, const core::Session& s, const GlTransaction& t,
-                     const std::vector<BalanceChange>& changes, AppendRule rule) {
+                     const std::vector<BalanceChange>& changes, AppendRule rule, PostingCheck check) {
+    checkPosting(t, changes, check);
     // The new balances, in memory: the account file as the step leaves it
     // is read once and each change applied in order, as if the file were
     // opened for each. An account file that cannot be read refuses the
     // posting here, before anything is written.
     const core::fs::path gl = glFilePath(s);
-    const std::string glName = gl.filename().string();
+    const std::string glName = core::messageName(gl);
     std::string accounts = step.planned(gl).value_or(std::string());
     const std::size_t length = core::GlAccountRecord::length;
     const int count = static_cast<int>(std::min<std::size_t>(accounts.size() / length, core::kMaxRecordNumber));
@@ -166,14 +227,14 @@ void postTransaction(core::WriteStep& step, const core::Session& s, const GlTran
     const core::fs::path journal = transactionFilePath(s);
     const std::uintmax_t replaceUpTo = rule == AppendRule::ReplaceShort ? kShortFile : 0;
     if (step.plannedSize(journal).value_or(0) <= replaceUpTo) step.rewrite(journal, transactionBytes(t));
-    else step.append(journal, transactionBytes(t));
+    else core::appendEntry(step, journal, kTransactionValues, transactionBytes(t));
     if (anyChanged) step.rewrite(gl, std::move(accounts));
 }
 
 void postTransaction(const core::Session& s, const GlTransaction& t, const std::vector<BalanceChange>& changes,
-                     AppendRule rule) {
+                     AppendRule rule, PostingCheck check) {
     core::WriteStep step(s.root(), "Posting");
-    postTransaction(step, s, t, changes, rule);
+    postTransaction(step, s, t, changes, rule, check);
     step.commit();
 }
 

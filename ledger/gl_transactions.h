@@ -55,16 +55,32 @@ enum class AppendRule {
     AppendWhenNotEmpty,  // only an empty file is replaced (the vendor cash purchase)
 };
 
-// Every complete transaction of the file, in file order. A missing file and
-// a file of 5 bytes or fewer hold none. Reading stops at the last complete
-// transaction: a cut or garbled tail is left out, never an error.
-std::vector<GlTransaction> readTransactions(const core::Session& s);
-std::vector<GlTransaction> parseTransactions(const std::string& bytes, const std::string& fileName);
+// Every transaction of the file, in file order. A missing file and a file
+// of 5 bytes or fewer hold none. A damaged file (one that ends inside a
+// transaction, or a number beyond a Single) throws core::RuntimeError
+// (BadRecord) naming the file and the transaction ("GLTRANS.DAT: entry 12
+// ends before its 21 values", "GLTRANS.DAT: entry 3, value 9 is out of
+// range"); with `damage`, the transactions before the damage come back and
+// its message is put there.
+std::vector<GlTransaction> readTransactions(const core::Session& s, std::string* damage = nullptr);
+std::vector<GlTransaction> parseTransactions(const std::string& bytes, const std::string& fileName,
+                                             std::string* damage = nullptr);
 // The same transactions visited one at a time, in file order, none kept:
-// for a listing of a long file that needs each only once.
+// for a listing of a long file that needs each only once. Damage as above;
+// without `damage`, the transactions before it have been visited when the
+// error is thrown.
 void forEachTransaction(const std::string& bytes, const std::string& fileName,
-                        const std::function<void(const GlTransaction&)>& f);
-void forEachTransaction(const core::Session& s, const std::function<void(const GlTransaction&)>& f);
+                        const std::function<void(const GlTransaction&)>& f, std::string* damage = nullptr);
+void forEachTransaction(const core::Session& s, const std::function<void(const GlTransaction&)>& f,
+                        std::string* damage = nullptr);
+// The cut tail of the file, read without decoding it: the message naming
+// the transaction the file ends inside ("GLTRANS.DAT: entry 12 ends before
+// its 21 values"), or empty for a file that holds whole transactions (a
+// missing one, or one of 5 bytes or fewer, holds none). The screens that
+// show the balances the file's postings moved (the account display, the
+// statements) name it, and the closes refuse to empty such a file.
+std::string transactionFileCut(const core::Session& s);
+std::string transactionFileCut(const std::string& bytes, const std::string& fileName);
 
 // --- Posting --------------------------------------------------------------
 
@@ -86,8 +102,35 @@ struct BalanceChange {
     PostSign sign = PostSign::Add;
 };
 
-// Posts one transaction as part of `step`: plans its append to the
-// transaction file by `rule`, then the changes applied in order to the
+// What postTransaction checks of a transaction before anything is planned.
+enum class PostingCheck {
+    // Every automatic posting (invoice, payments, purchase orders, cash
+    // purchase, payroll, expense payment): its amounts are numbers and its
+    // debits equal its credits.
+    Balanced,
+    // A journal entry typed by hand (the general journal and the cash
+    // journals): its amounts are numbers; the debits need not equal the
+    // credits.
+    AsTyped,
+};
+
+// The one check of a posting. Every amount (each slot's and each balance
+// change's) must be a number: NaN or an infinity refuses the posting,
+// RuntimeError(Overflow) "PAYROLL ENTRY: the amount of account 510 is not a
+// number; nothing was posted" ("is out of range" for an infinity). Under
+// Balanced, the debits (the posting slots flagged "D") must equal the
+// credits (the other posting slots) to the cent: they may differ by half a
+// cent (a box shown rounded to the cent) and by each amount's Single
+// rounding (a unit of its last place: a Single holds no cents past
+// 167,772.16), no more. Otherwise RuntimeError(Unbalanced) "VENDOR CASH
+// PURCHASE does not balance: debits 100.00, credits 80.00; nothing was
+// posted".
+void checkPosting(const GlTransaction& t, const std::vector<BalanceChange>& changes, PostingCheck check);
+
+// Posts one transaction as part of `step`: checks it (checkPosting), then
+// plans its append to the transaction file by `rule` (core::appendEntry: a
+// file that ends inside a transaction refuses the posting, naming it),
+// then the changes applied in order to the
 // account file as the step leaves it (a later change sees what an earlier
 // one did; an account not on file, an amount of 0 or a type the sign does
 // not move changes nothing), the account file rewritten whole when a
@@ -96,9 +139,10 @@ struct BalanceChange {
 // file), refuses the posting before anything is written. The step's
 // commit checks, writes and, on a failure, puts both files back.
 void postTransaction(core::WriteStep& step, const core::Session& s, const GlTransaction& t,
-                     const std::vector<BalanceChange>& changes, AppendRule rule = AppendRule::ReplaceShort);
+                     const std::vector<BalanceChange>& changes, AppendRule rule = AppendRule::ReplaceShort,
+                     PostingCheck check = PostingCheck::Balanced);
 // A posting that is a step of its own ("Posting").
 void postTransaction(const core::Session& s, const GlTransaction& t, const std::vector<BalanceChange>& changes,
-                     AppendRule rule = AppendRule::ReplaceShort);
+                     AppendRule rule = AppendRule::ReplaceShort, PostingCheck check = PostingCheck::Balanced);
 
 } // namespace ledger

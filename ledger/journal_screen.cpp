@@ -25,7 +25,9 @@ int JournalScreen::lineTop(int line) { return kFirstLine + (line - 1) * kLineSte
 void postJournalEntry(core::Session& s, const JournalEntry& entry, const std::string& stepName) {
     core::WriteStep step(s.root(), stepName);
     s.GlEntry = entry.transaction;
-    postTransaction(step, s, s.GlEntry, entry.changes);
+    // A journal entry is posted as typed: its debits need not equal its
+    // credits.
+    postTransaction(step, s, s.GlEntry, entry.changes, AppendRule::ReplaceShort, PostingCheck::AsTyped);
     step.commit();
 }
 

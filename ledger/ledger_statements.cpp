@@ -137,8 +137,13 @@ std::optional<CloseRefusal> closeAccounts(std::vector<GlAccountRecord>& records,
 std::optional<CloseRefusal> closeLedger(core::Session& s, ClosePeriod period) {
     // The step, and the data folder's lock, before the account file is read.
     core::WriteStep step(s.root(), period == ClosePeriod::Month ? "Monthly Processing" : "Yearly Processing");
+    const core::fs::path journal = transactionFilePath(s);
+    if (const std::string cut = transactionFileCut(step.planned(journal).value_or(std::string()),
+                                                   core::messageName(journal));
+        !cut.empty())
+        return CloseRefusal{cut + "; nothing was closed", "File Status Query"};
     const core::fs::path gl = glFilePath(s);
-    const std::string glName = gl.filename().string();
+    const std::string glName = core::messageName(gl);
     const std::string before = step.planned(gl).value_or(std::string());
     const std::size_t length = GlAccountRecord::length;
     const std::size_t count = std::min<std::size_t>(before.size() / length, core::kMaxRecordNumber);

@@ -109,6 +109,14 @@ std::optional<CloseRefusal> closeAccounts(std::vector<core::GlAccountRecord>& re
 // file is then rewritten whole, and the transaction file emptied after it.
 // A refusal or a failure leaves both files byte for byte as they were. The
 // session's CurrentAccount holds the last record examined.
+//
+// A transaction file that ends inside a transaction refuses the close
+// ("GLTRANS.DAT: entry 12 ends before its 21 values; nothing was closed",
+// "File Status Query"): a close does more than empty the file (the month's
+// income and expenses go into the earnings), and once emptied the month's
+// journal could never be listed or printed whole; the file is mended first
+// (the cut transaction completed or removed), then the register prints it
+// and the close runs.
 std::optional<CloseRefusal> closeLedger(core::Session& s, ClosePeriod period);
 
 } // namespace ledger

@@ -1,5 +1,8 @@
 #include "ledger/report_screen.h"
 
+#include "core/session.h"
+#include "ledger/gl_transactions.h"
+
 namespace ledger {
 
 void buildReportScreen(plat::Form& f, const ReportScreenDesign& d, std::function<void()> print,
@@ -43,6 +46,21 @@ void addColumnHeads(plat::Form& f, std::initializer_list<ColumnHead> heads, int 
         plat::Control& l = f.label(h.name, h.caption, {360 + h.column * 105, 1260, width, 255});
         l.fontBold = true;
         l.foreColour = h.colour;
+    }
+}
+
+void nameCutJournal(plat::Form& f) {
+    const std::string cut = transactionFileCut(f.session());
+    if (!cut.empty()) f.refuse(cut, "File Status Query");
+}
+
+void nameCutJournalAfter(plat::Form& f, std::initializer_list<const char*> buttons) {
+    for (const char* name : buttons) {
+        plat::Control& b = f.get(name);
+        b.Click = [&f, press = std::move(b.Click)] {
+            if (press) press();
+            nameCutJournal(f);
+        };
     }
 }
 

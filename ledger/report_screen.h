@@ -32,4 +32,13 @@ void addColumnHeads(plat::Form& f, std::initializer_list<ColumnHead> heads, int 
 void buildReportScreen(plat::Form& f, const ReportScreenDesign& d, std::function<void()> print,
                        std::function<std::vector<std::string>()> screenRows);
 
+// Names a cut tail of the transaction file (ledger::transactionFileCut) in
+// a "File Status Query" message: the balances a screen shows may hold
+// postings the file no longer lists whole. Nothing when the file reads
+// whole.
+void nameCutJournal(plat::Form& f);
+// The same after each press of the buttons named, once the press has done
+// its work.
+void nameCutJournalAfter(plat::Form& f, std::initializer_list<const char*> buttons);
+
 } // namespace ledger

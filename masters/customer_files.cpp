@@ -70,7 +70,7 @@ template <class R> std::vector<R> readAllCustomers(const core::Session& s) {
 template <class R> void writeCustomer(core::WriteStep& step, const core::Session& s, int n, const R& r) {
     const core::fs::path file = customerFilePath<R>(s);
     if (n < 1 || n > step.plannedRecordCount(file, R::length))
-        throw core::RuntimeError(core::ErrorKind::BadRecord, file.filename().string(),
+        throw core::RuntimeError(core::ErrorKind::BadRecord, core::messageName(file),
                                  "record " + std::to_string(n) + " is not in the file");
     step.putRecord(file, R::length, n, core::encodeRecord(r));
 }
@@ -101,7 +101,7 @@ template <class R> int appendCustomer(core::WriteStep& step, const core::Session
     const core::fs::path file = customerFilePath<R>(s);
     const int n = step.plannedRecordCount(file, R::length) + 1;
     if (n > core::kMaxRecordNumber)
-        throw core::RuntimeError(core::ErrorKind::Refused, file.filename().string(), "the customer file is full");
+        throw core::RuntimeError(core::ErrorKind::Refused, core::messageName(file), "the customer file is full");
     createCustomerFiles<R>(step, s, n, r);
     step.putRecord(file, R::length, n, core::encodeRecord(r));
     return n;

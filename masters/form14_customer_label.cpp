@@ -48,7 +48,7 @@ void Form14CustomerLabel::Load() {
     } back{s};
     // A customer without a block file (or no customer at all) shows an empty label.
     auto file = s.inCurrentFolder(core::accountFileName(n, ".txt"));
-    if (n > 0 && core::fileExists(file)) get("Text1").text = labelText(core::readFile(file), file.filename().string());
+    if (n > 0 && core::fileExists(file)) get("Text1").text = labelText(core::readFile(file), core::messageName(file));
 }
 
 void Form14CustomerLabel::showFor(plat::Program& p, int customer) {

@@ -144,7 +144,7 @@ void Form72PriceExceptionReport::Load() {
         listCustomers(true, 6, 4);
     } catch (const core::RuntimeError& e) {
         get("List1").Clear();
-        if (e.file() != session().dataPath("SortAlphaDat.Dat").filename().string()) throw;
+        if (e.file() != core::messageName(session().dataPath("SortAlphaDat.Dat"))) throw;
     }
 }
 

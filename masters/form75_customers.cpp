@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/fixedtext.h"
 #include "core/recordfile.h"
 #include "core/session.h"
 #include "masters/customer_files.h"
@@ -12,6 +13,7 @@ namespace masters {
 
 namespace {
 
+constexpr const char* kFreeSlotName = "Customer Name Cannot Begin With OPEN Or A Blank";
 constexpr NameQueryTexts kQueryTexts{"CUSTOMER FOUND", "CUSTOMER NOT FOUND", "Customer already in use",
                                      "Customer Use Query"};
 
@@ -455,7 +457,7 @@ void Form75Customers::saveNewCustomer() {
     const std::string& alpha = get("Text14").text;
     const std::string& level = get("Text9").text;
     if (name.empty()) return refuse("No Customer Name", "Customer Name Query", &get("Text1"));
-    if (name.starts_with("    ")) return;
+    if (core::namesFreeSlot(name)) return refuse(kFreeSlotName, "Customer Name Query", &get("Text1"));
     if (alpha.empty()) return refuse("No Alpha Code", "Alpha Code Query", &get("Text14"));
     if (alpha[0] == ' ') return;
     if (level.empty()) return refuse("No Price Level (1-9)", "Price Level Query", &get("Text9"));
@@ -515,6 +517,9 @@ void Form75Customers::saveChange() {
     // (after a save, a refresh or a page change) nothing is.
     int n = recordNumberFromText(get("Text40").text, customerCountHere());
     if (get("Text40").text.empty() || n == 0) return;
+    plat::Control& name = get("Text16");
+    if (name.text.empty()) return refuse("No Customer Name", "Customer Name Query", &name);
+    if (core::namesFreeSlot(name.text)) return refuse(kFreeSlotName, "Customer Name Query", &name);
     withRecord([this, n]<class R>(std::type_identity<R>) { saveChangeAs<R>(n); });
     emptyChangePage();
 }

@@ -1,5 +1,6 @@
 #include "masters/form77_vendors.h"
 
+#include "core/fixedtext.h"
 #include "core/session.h"
 #include "platform/keys.h"
 #include "platform/program.h"
@@ -8,6 +9,7 @@ namespace masters {
 
 namespace {
 
+constexpr const char* kFreeSlotName = "Vendor Name Cannot Begin With OPEN Or A Blank";
 constexpr NameQueryTexts kQueryTexts{"VENDOR FOUND", "VENDOR NOT FOUND", "Vendor already in use", "Vendor Use Query"};
 constexpr plat::Rect kTabs{120, 120, 15360, 8400};
 constexpr int kTop = 700;
@@ -253,7 +255,7 @@ void Form77Vendors::addVendor() {
     const std::string& name = get("Text1").text;
     const std::string& alpha = get("Text14").text;
     if (name.empty()) return refuse("No Vendor Name", "Vendor Name Query", &get("Text1"));
-    if (name.starts_with("    ")) return;
+    if (core::namesFreeSlot(name)) return refuse(kFreeSlotName, "Vendor Name Query", &get("Text1"));
     if (alpha.empty()) return refuse("No Alpha Code", "Alpha Code Query", &get("Text14"));
     if (alpha[0] == ' ') return;
     appendVendor(session(), textsOf(addBoxes()));
@@ -292,6 +294,7 @@ void Form77Vendors::saveChange() {
     // empty name; with none shown nothing is written.
     if (changePick_ == 0) return;
     if (get("Text23").text.empty()) return refuse("No Vendor Name", "Vendor Name Query", &get("Text23"));
+    if (core::namesFreeSlot(get("Text23").text)) return refuse(kFreeSlotName, "Vendor Name Query", &get("Text23"));
     changeVendor(session(), changePick_, textsOf(changeBoxes()));
     emptyChangePage();
 }

@@ -72,7 +72,7 @@ std::vector<std::string> readCategoryCodes(core::Session& s) {
     std::vector<std::string> codes;
     const core::fs::path p = categoryCodeListPath(s);
     if (!core::fileExists(p)) return codes;
-    core::SeqReader in(core::readFile(p), p.filename().string());
+    core::SeqReader in(core::readFile(p), core::messageName(p));
     while (!in.atEnd()) {
         codes.push_back(categoryCode(in.readText()));
         s.ListedCategoryCode = codes.back();

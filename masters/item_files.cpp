@@ -47,7 +47,7 @@ std::vector<core::ItemRecord> readAllItems(const core::Session& s) {
 void writeItem(core::WriteStep& step, const core::Session& s, int n, const core::ItemRecord& r) {
     auto p = itemFilePath(s);
     if (n < 1 || n > step.plannedRecordCount(p, kLength))
-        throw core::RuntimeError(core::ErrorKind::BadRecord, p.filename().string(),
+        throw core::RuntimeError(core::ErrorKind::BadRecord, core::messageName(p),
                                  "record " + std::to_string(n) + " is not in the file");
     step.putRecord(p, kLength, n, core::encodeRecord(r));
 }
@@ -60,7 +60,7 @@ int appendItem(core::WriteStep& step, const core::Session& s, const core::ItemRe
     auto p = itemFilePath(s);
     const int n = step.plannedRecordCount(p, kLength) + 1;
     if (n > core::kMaxRecordNumber)
-        throw core::RuntimeError(core::ErrorKind::Refused, p.filename().string(), "the item file is full");
+        throw core::RuntimeError(core::ErrorKind::Refused, core::messageName(p), "the item file is full");
     step.putRecord(p, kLength, n, core::encodeRecord(r));
     return n;
 }

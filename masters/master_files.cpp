@@ -34,14 +34,14 @@ void createMasterFileIfMissing(const core::fs::path& file) {
     if (core::fileExists(file)) return;
     core::fs::path root = file.parent_path();
     if (root.empty()) root = ".";
-    core::WriteStep step(root, "Make " + file.filename().string());
+    core::WriteStep step(root, "Make " + core::messageName(file));
     step.create(file);
     step.commit();
 }
 
 double sumOpenItemBalances(const core::fs::path& file, int valuesPerEntry, int balanceValue) {
     if (!core::fileExists(file)) return 0;
-    core::SeqReader r(core::readFile(file), file.filename().string());
+    core::SeqReader r(core::readFile(file), core::messageName(file));
     double total = 0;
     while (!r.atEnd()) {
         for (int v = 1; v <= valuesPerEntry; ++v) {

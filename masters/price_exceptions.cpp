@@ -64,8 +64,7 @@ std::vector<CustomerPriceException> decodePriceExceptions(std::string_view bytes
 }
 
 std::string priceExceptionFileName(const core::Session& s, int customer) {
-    const core::fs::path p = priceExceptionPath(s, customer);
-    return (p.parent_path().filename() / p.filename()).generic_string();
+    return core::messageName(priceExceptionPath(s, customer));
 }
 
 PriceExceptionFile readPriceExceptions(const core::Session& s, int customer, bool keepDamage) {

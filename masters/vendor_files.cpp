@@ -65,7 +65,7 @@ std::vector<core::VendorRecord> readAllVendors(const core::Session& s) {
 
 void writeVendor(core::WriteStep& step, const core::Session& s, int n, const core::VendorRecord& r) {
     if (!inFile(step, s, n))
-        throw core::RuntimeError(core::ErrorKind::BadRecord, vendorFilePath(s).filename().string(),
+        throw core::RuntimeError(core::ErrorKind::BadRecord, core::messageName(vendorFilePath(s)),
                                  "record " + std::to_string(n) + " is not in the file");
     step.putRecord(vendorFilePath(s), kLength, n, core::encodeRecord(r));
 }
@@ -98,7 +98,7 @@ int appendVendor(core::WriteStep& step, const core::Session& s, const VendorText
     const core::fs::path file = vendorFilePath(s);
     const int n = step.plannedRecordCount(file, kLength) + 1;
     if (n > core::kMaxRecordNumber)
-        throw core::RuntimeError(core::ErrorKind::Refused, file.filename().string(), "the vendor file is full");
+        throw core::RuntimeError(core::ErrorKind::Refused, core::messageName(file), "the vendor file is full");
     emptyVendorFiles(step, s, n);
     core::VendorRecord r{};
     setTexts(r, t);

@@ -59,7 +59,7 @@ std::vector<core::VendorOpenItem> requiredVendorItems(const core::Session& s, in
     std::optional<std::vector<core::VendorOpenItem>> items = core::readVendorOpenItemsIfPresent(s, vendor, test);
     if (!items)
         throw core::RuntimeError(core::ErrorKind::FileNotFound,
-                                 core::vendorOpenItemPath(s, vendor).filename().string(), "file not found");
+                                 core::messageName(core::vendorOpenItemPath(s, vendor)), "file not found");
     return std::move(*items);
 }
 

@@ -54,10 +54,14 @@ void Form44VendorBalances::build() {
 void Form44VendorBalances::run(bool printed) {
     core::Session& s = session();
     s.GoToDataFolder();
-    const VendorBalances b = vendorBalances(s, [this](const std::function<void()>& step) {
-        return program().trapStep(step, "Bad OR Missing Data for Above Vendor (Click OK Twice)");
-    });
-    if (b.lastRead > 0) get("Text2").text = core::signText(b.lastRead);
+    plat::Control& reading = get("Text2");
+    const VendorBalances b = vendorBalances(
+        s,
+        [this](const std::function<void()>& step) {
+            return program().trapStep(step, "Bad OR Missing Data for Above Vendor (Click OK Twice)");
+        },
+        [&reading](int n) { reading.text = core::signText(n); });
+    if (b.lastRead > 0) reading.text = core::signText(b.lastRead);
     if (printed) {
         printVendorBalances(s, program().printer(), b);
     } else {

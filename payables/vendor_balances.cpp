@@ -24,7 +24,8 @@ struct ReadVendor {
 
 } // namespace
 
-VendorBalances vendorBalances(core::Session& s, const receivables::BalanceStep& runStep) {
+VendorBalances vendorBalances(core::Session& s, const receivables::BalanceStep& runStep,
+                              const receivables::ReadingNumber& readingNumber) {
     runStep([&] { masters::readAlphaOrderLetters(s); });
     // The letters as they stand; a blank one (a program that has read no
     // letter file yet) matches no vendor.
@@ -43,6 +44,7 @@ VendorBalances vendorBalances(core::Session& s, const receivables::BalanceStep& 
             const core::VendorRecord r = core::decodeRecord<core::VendorRecord>(b);
             ReadVendor v;
             v.line = {n, r.Name.str(), std::string(r.CityStateZip.str().substr(0, 20)), r.Phone.str(), 0};
+            if (readingNumber) readingNumber(n);
             v.listed = runStep([&] {
                 v.line.balance =
                     core::vendorBalanceOf(requiredVendorItems(s, n, core::OpenItemLengthTest::AtLeastOneByte));

@@ -39,7 +39,8 @@ struct VendorBalances {
     int lastRead = 0;  // the number of the last vendor read, 0 for none
 };
 
-VendorBalances vendorBalances(core::Session& s, const receivables::BalanceStep& runStep);
+VendorBalances vendorBalances(core::Session& s, const receivables::BalanceStep& runStep,
+                              const receivables::ReadingNumber& reading = {});
 
 // A vendor's row on the screen: the number through "0000", 7 blanks, the
 // name, 2 blanks, the city, 11 blanks and the balance through

@@ -23,6 +23,7 @@ constexpr int kBoxHeight = 315;
 constexpr int kRed = 0x0000FF;       // &HBBGGRR
 constexpr const char* kNonTaxQuery = "ON NON TAXABLE DEDUCTIONS CHOOSE % OR $";
 constexpr const char* kNonTaxTitle = "Nontaxable Deductions Query";
+constexpr const char* kFreeSlotName = "Name cannot begin with OPEN or a blank - employee not saved";
 
 // One box of a page: its name, label, most characters, capitals, width.
 struct BoxRow {
@@ -438,6 +439,10 @@ void Form79Employees::saveAdd() {
         refuse("DO NOT SAVE A BLANK ENTRY !!!", kEmployeeQueryTitle, &nameBox);
         return;
     }
+    if (core::namesFreeSlot(nameBox.text)) {
+        refuse(kFreeSlotName, kEmployeeQueryTitle, &nameBox);
+        return;
+    }
     std::optional<double> deduction = typedDeduction("Text9");
     if (!deduction) return;
     if (*deduction > 0 && get("Option1").value == 0 && get("Option2").value == 0) {
@@ -500,6 +505,10 @@ void Form79Employees::pickForChange() {
 
 void Form79Employees::saveChange() {
     core::Session& s = session();
+    if (pick_ > 0 && core::namesFreeSlot(get("Text14").text)) {
+        refuse(kFreeSlotName, kEmployeeQueryTitle, &get("Text14"));
+        return;
+    }
     std::optional<double> deduction = typedDeduction("Text13");
     if (!deduction) return;
     const bool percent = get("Option3").value != 0, dollars = get("Option4").value != 0;

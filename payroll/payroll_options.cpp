@@ -57,7 +57,7 @@ core::Bytes checkHeadingsBytes(const CheckHeadings& h) {
 
 PayrollRunOptions readPayrollRunOptions(const core::Session& s) {
     core::fs::path p = s.dataPath(kPayrollRunOptionsFile);
-    core::SeqReader r(core::readFile(p), p.filename().string());
+    core::SeqReader r(core::readFile(p), core::messageName(p));
     PayrollRunOptions o;
     o.AutoCheckNumbers = optionCharacter(r.readText());
     o.FlatStateTax = optionCharacter(r.readText());

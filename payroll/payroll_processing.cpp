@@ -87,12 +87,11 @@ bool saveCurrentPay(const core::Session& s, int n, const HeldPay& pay, bool stat
 
 void moveCurrentPayToHistory(core::EmployeeRecord& r, PayrollTotals& totals) {
     using E = core::EmployeeRecord;
-    totals.wages = sum(totals.wages, r.CurrentWages);
-    totals.net = sum(totals.net, r.CurrentNetPay);
-    totals.tax = sum(totals.tax, static_cast<double>(r.CurrentFica) + r.CurrentMedicare + r.CurrentFedWithholding +
-                                     r.CurrentStateWithholding);
-    totals.other = sum(totals.other,
-                       static_cast<double>(r.CurrentOtherDeductions) + r.CurrentNonTaxDeduction + r.CurrentInsurance);
+    totals.wages += r.CurrentWages;
+    totals.net += r.CurrentNetPay;
+    totals.tax += static_cast<double>(r.CurrentFica) + r.CurrentMedicare + r.CurrentFedWithholding +
+                  r.CurrentStateWithholding;
+    totals.other += static_cast<double>(r.CurrentOtherDeductions) + r.CurrentNonTaxDeduction + r.CurrentInsurance;
     const std::pair<E::HistoryRow, double> rows[] = {
         {E::RegularPayRow, r.CurrentRegularPay},
         {E::InsuranceRow, r.CurrentInsurance},
@@ -115,21 +114,36 @@ void moveCurrentPayToHistory(core::EmployeeRecord& r, PayrollTotals& totals) {
     r.CurrentStateWithholding = r.CurrentOtherDeductions = r.CurrentNetPay = r.CurrentInsurance = 0;
 }
 
+namespace {
+
+// A total as posted: a Single; one beyond it refuses the payroll.
+float posted(double total, const char* what) {
+    try {
+        return core::toSingle(total);
+    } catch (const core::RuntimeError&) {
+        throw core::RuntimeError(core::ErrorKind::Overflow, "",
+                                 std::string("PAYROLL ENTRY: the ") + what +
+                                     " total is out of range; the payroll was not processed");
+    }
+}
+
+} // namespace
+
 ledger::GlTransaction payrollTransaction(const std::string& today, const PayrollTotals& totals) {
     ledger::GlTransaction t = ledger::newTransaction("GENJOUR", today + " ", "PAYROLL ENTRY");
-    ledger::setSlot(t, 1, "C", 101, totals.net);
-    ledger::setSlot(t, 2, "C", 211, totals.tax);
-    ledger::setSlot(t, 3, "C", 212, totals.other);
-    ledger::setSlot(t, 4, "D", 510, totals.wages);
+    ledger::setSlot(t, 1, "C", 101, posted(totals.net, "net pay"));
+    ledger::setSlot(t, 2, "C", 211, posted(totals.tax, "tax"));
+    ledger::setSlot(t, 3, "C", 212, posted(totals.other, "other deduction"));
+    ledger::setSlot(t, 4, "D", 510, posted(totals.wages, "wage"));
     return t;
 }
 
 std::vector<ledger::BalanceChange> payrollBalanceChanges(const PayrollTotals& totals) {
     using ledger::PostSign;
-    return {{510, totals.wages, PostSign::Add},
-            {101, totals.net, PostSign::Subtract},
-            {211, totals.tax, PostSign::Add},
-            {212, totals.other, PostSign::Add}};
+    return {{510, posted(totals.wages, "wage"), PostSign::Add},
+            {101, posted(totals.net, "net pay"), PostSign::Subtract},
+            {211, posted(totals.tax, "tax"), PostSign::Add},
+            {212, posted(totals.other, "other deduction"), PostSign::Add}};
 }
 
 std::string ledgerFileMissingText(const std::string& fileName) {

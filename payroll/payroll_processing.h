@@ -42,12 +42,15 @@ bool saveCurrentPay(const core::Session& s, int n, const HeldPay& pay, bool stat
 
 // --- Current payroll -------------------------------------------------------------
 
-// The four totals of a current payroll, each summed in single precision.
+// The four totals of a current payroll, each summed in double precision
+// and posted as a Single, rounded once: the entry then balances to a
+// Single's rounding however many employees are paid (sums kept in single
+// precision drift apart by a rounding for each employee).
 struct PayrollTotals {
-    float wages = 0;  // the wages (with the non-taxed income): debit 510
-    float net = 0;    // the net pay: credit 101
-    float tax = 0;    // FICA + Medicare + federal + state: credit 211
-    float other = 0;  // other deductions + non-taxable deduction + insurance: credit 212
+    double wages = 0;  // the wages (with the non-taxed income): debit 510
+    double net = 0;    // the net pay: credit 101
+    double tax = 0;    // FICA + Medicare + federal + state: credit 211
+    double other = 0;  // other deductions + non-taxable deduction + insurance: credit 212
 };
 
 // Adds the record's current pay block into all three columns of its history
@@ -57,6 +60,9 @@ void moveCurrentPayToHistory(core::EmployeeRecord& r, PayrollTotals& totals);
 
 // The "PAYROLL ENTRY" transaction of the general journal: today and a
 // blank; C 101 net, C 211 tax, C 212 other, D 510 wages, two empty slots.
+// A total beyond a Single refuses the payroll: RuntimeError(Overflow)
+// "PAYROLL ENTRY: the wage total is out of range; the payroll was not
+// processed".
 ledger::GlTransaction payrollTransaction(const std::string& today, const PayrollTotals& totals);
 // Its balance changes, in order: 510 + wages, 101 - net, 211 + tax,
 // 212 + other.

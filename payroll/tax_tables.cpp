@@ -37,14 +37,14 @@ template <std::size_t N> void takeBrackets(const std::vector<float>& v, std::siz
 std::vector<float> wholeTable(const core::Session& s, const std::string& fileName, const TableShape& shape) {
     core::fs::path p = s.dataPath(fileName);
     try {
-        core::SeqReader r(core::readFile(p), p.filename().string());
+        core::SeqReader r(core::readFile(p), core::messageName(p));
         std::vector<float> v(static_cast<std::size_t>(valueCount(shape)));
         for (float& x : v) x = r.readSingle();
         return v;
     } catch (const core::RuntimeError& e) {
         if (e.kind() != core::ErrorKind::FileNotFound && e.kind() != core::ErrorKind::ReadPastEnd) throw;
     }
-    throw core::RuntimeError(core::ErrorKind::Refused, p.filename().string(), "the tax table is missing or incomplete");
+    throw core::RuntimeError(core::ErrorKind::Refused, core::messageName(p), "the tax table is missing or incomplete");
 }
 
 } // namespace
@@ -97,7 +97,7 @@ TableRead readTableValues(const core::Session& s, const std::string& fileName, c
     const int count = valueCount(shape);
     core::fs::path p = s.dataPath(fileName);
     try {
-        core::SeqReader r(core::readFile(p), p.filename().string());
+        core::SeqReader r(core::readFile(p), core::messageName(p));
         while (static_cast<int>(out.values.size()) < count) out.values.push_back(r.readSingle());
     } catch (const core::RuntimeError& e) {
         if (e.kind() == core::ErrorKind::FileNotFound) out.missing = true;

@@ -104,15 +104,15 @@ void FakeFaxDevice::setOption(long) { check("option"); }
 
 void FakeFaxDevice::makeFaxFile(const std::filesystem::path& faxFile, const std::filesystem::path& image) {
     check("make");
-    message("Converting " + image.filename().string(), true);
-    if (!core::fileExists(image)) throw FaxError(image.filename().string() + " was not found");
+    message("Converting " + core::messageName(image), true);
+    if (!core::fileExists(image)) throw FaxError(core::messageName(image) + " was not found");
     core::writeFileAtomic(faxFile, core::readFile(image));
-    message("Fax file " + faxFile.filename().string() + " made", true);
+    message("Fax file " + core::messageName(faxFile) + " made", true);
 }
 
 void FakeFaxDevice::setFaxFile(const std::filesystem::path& faxFile) {
     check("file");
-    if (!core::fileExists(faxFile)) throw FaxError(faxFile.filename().string() + " was not found");
+    if (!core::fileExists(faxFile)) throw FaxError(core::messageName(faxFile) + " was not found");
     faxFile_ = faxFile;
 }
 

@@ -241,7 +241,8 @@ void Program::run(std::function<void()> handler) {
             handler();
         } catch (const core::RuntimeError& e) {
             text = e.message();
-            title = (e.kind() == core::ErrorKind::Overflow || e.kind() == core::ErrorKind::Conversion)
+            title = (e.kind() == core::ErrorKind::Overflow || e.kind() == core::ErrorKind::Conversion ||
+                     e.kind() == core::ErrorKind::Unbalanced)
                         ? "Number Query"
                         : "File Status Query";
         } catch (const std::exception& e) {

@@ -1,5 +1,7 @@
 #include "purchasing/cash_purchase_files.h"
 
+#include <cmath>
+
 #include "core/errors.h"
 #include "core/files.h"
 #include "core/fixedtext.h"
@@ -17,8 +19,9 @@ namespace purchasing {
 namespace {
 
 constexpr int kSlots = 24;
+constexpr float kPayables = 210;
 
-std::string fileNameOf(const core::fs::path& p) { return p.filename().string(); }
+std::string fileNameOf(const core::fs::path& p) { return core::messageName(p); }
 
 // The leading number of a box; a number beyond the range of a double reads
 // as the error it is, naming the box's meaning.
@@ -107,20 +110,35 @@ PostingBoxes postingBoxes(double items, const std::string& heldPayment, const st
 
 // --- Add Entry ---------------------------------------------------------------
 
+double cashUnpaid(const CashPurchase& p) {
+    const double left = static_cast<double>(single(p.debit410)) + single(p.debit512) - single(p.credit101);
+    const double cents = std::round(left * 100);
+    return cents > 0 ? cents / 100 : 0;
+}
+
 ledger::GlTransaction cashTransaction(const std::string& today, const CashPurchase& p) {
     ledger::GlTransaction t = ledger::newTransaction("DISBURS", core::padCut(today, 11), "VENDOR CASH PURCHASE");
     ledger::setSlot(t, 1, "C", 101, single(p.credit101));
     ledger::setSlot(t, 2, "D", 410, single(p.debit410));
     ledger::setSlot(t, 3, "D", 512, single(p.debit512));
     for (int slot = 4; slot <= 6; ++slot) ledger::setSlot(t, slot, "X", 0, 0);
+    if (const double unpaid = cashUnpaid(p); unpaid > 0) ledger::setSlot(t, 4, "C", kPayables, core::toSingle(unpaid));
     return t;
 }
 
 std::vector<ledger::BalanceChange> cashBalanceChanges(const CashPurchase& p) {
     using ledger::PostSign;
-    return {{410, single(p.debit410), PostSign::Add},
-            {101, single(p.credit101), PostSign::Subtract},
-            {512, single(p.debit512), PostSign::Add}};
+    std::vector<ledger::BalanceChange> changes = {{410, single(p.debit410), PostSign::Add},
+                                                  {101, single(p.credit101), PostSign::Subtract},
+                                                  {512, single(p.debit512), PostSign::Add}};
+    if (const double unpaid = cashUnpaid(p); unpaid > 0)
+        changes.push_back({kPayables, core::toSingle(unpaid), PostSign::Add});
+    return changes;
+}
+
+core::VendorOpenItem cashPayableItem(const CashPurchase& p) {
+    return core::vendorInvoiceItem(p.entry.InvoiceDate.str(), 0, cashUnpaid(p), single(p.credit101),
+                                   core::trimBoth(p.entry.InvoiceNumber.str()), core::trimBoth(p.entry.DueDate.str()));
 }
 
 CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const CashPurchase& p) {
@@ -130,6 +148,9 @@ CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const Cash
     // Every value is worked out before the first write is planned.
     const ledger::GlTransaction t = cashTransaction(s.todayText(), p);
     const std::vector<ledger::BalanceChange> changes = cashBalanceChanges(p);
+    const bool payable = cashUnpaid(p) > 0;
+    if (payable && core::trimBoth(p.entry.InvoiceNumber.str()).empty())
+        return {{}, CashRefusal{"No Invoice Number For The Amount Left Unpaid", "Cash Purchase Query", "Text8"}};
     const bool owned = holdsCashHeader(s);
     const bool ours = owned && holdsItemLines(s);
     bool itemised = false;
@@ -165,6 +186,7 @@ CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const Cash
     for (const auto& [n, r] : stock.records) masters::writeItem(step, s, n, r);
     if (vendor != 0) masters::writeVendor(step, s, vendor, record);
     ledger::postTransaction(step, s, t, changes, ledger::AppendRule::AppendWhenNotEmpty);
+    if (payable) core::appendVendorOpenItem(step, s, p.vendor, cashPayableItem(p));
     step.empty(cashHeaderPath(s));
     if (owned) invoicing::emptyItemLines(step, s);
     return {std::move(*log), std::nullopt};

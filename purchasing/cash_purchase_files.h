@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/session.h"
+#include "core/vendor_open_items.h"
 #include "core/write_step.h"
 #include "ledger/expense_log.h"
 #include "ledger/gl_transactions.h"
@@ -83,11 +84,23 @@ struct CashRefusal {
     std::string message, title, focus;
 };
 
+// What the purchase leaves unpaid: its debits (the 410 and 512 boxes) less
+// the payment (the 101 box), to the cent; 0 when the payment covers them.
+// It becomes a payable: credited to 210 and owed to the vendor on an open
+// item (cashPayableItem).
+double cashUnpaid(const CashPurchase& p);
 // The journal transaction of a purchase: "DISBURS" of today, "VENDOR CASH
-// PURCHASE", credit 101, debit 410, debit 512, three empty slots; and the
-// balances it moves (410 and 512 up, 101 down, each by its box).
+// PURCHASE", credit 101, debit 410, debit 512, credit 210 what is left
+// unpaid (an empty slot when nothing is), two empty slots; and the balances
+// it moves (410 and 512 up, 101 down, 210 up, each by its amount).
 ledger::GlTransaction cashTransaction(const std::string& today, const CashPurchase& p);
 std::vector<ledger::BalanceChange> cashBalanceChanges(const CashPurchase& p);
+// The vendor invoice item of what the purchase leaves unpaid, which the A/P
+// payment screen pays later: the invoice date, purchase order number 0 (no
+// order), check numbers 0, the unpaid amount as its balance and original
+// amount, no payment date, the payment made with the purchase as its
+// payments (as an order's deposit), the invoice number and the due date.
+core::VendorOpenItem cashPayableItem(const CashPurchase& p);
 
 // Plans the posting of the purchase into `step`, every check made before the
 // first write is planned; on a refusal nothing is planned. In order: the log
@@ -95,9 +108,13 @@ std::vector<ledger::BalanceChange> cashBalanceChanges(const CashPurchase& p);
 // owns lines flagged "YES", each line's item raised by its quantity
 // (masters::receivedStockUpdates) and the month's purchases of the vendor
 // named VendorKey raised by the payment; the journal and the accounts
-// 410, 101 and 512; "InputVend.Dat" emptied, and "importit.dat" too when its
-// lines were the purchase's. Refusals:
+// 410, 101, 512 and 210 (ledger::postTransaction, which refuses a posting
+// that does not balance: a payment above the debits); what is left unpaid
+// appended to the picked vendor's open items; "InputVend.Dat" emptied, and
+// "importit.dat" too when its lines were the purchase's. Refusals:
 //   no vendor: "No Vendor Selected" / "Vendor Selection Query" (List1);
+//   something left unpaid and no invoice number to owe it on: "No Invoice
+//   Number For The Amount Left Unpaid" / "Cash Purchase Query" (Text8);
 //   the log full: "Cash Purchase Log Full" / "Cash Purchase Query" (List1);
 //   an on-hand text that will not fit: "The new quantity on hand of item RF50
 //   will not fit in 6 characters" / "Quantity Query".

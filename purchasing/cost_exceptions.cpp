@@ -35,9 +35,7 @@ std::vector<VendorCostException> decodeCostExceptions(std::string_view bytes, co
         const std::string entry = "entry " + std::to_string(out.size() + 1);
         VendorCostException e;
         for (std::string* v : {&e.ItemRecordNumber, &e.Description, &e.ItemNumber, &e.Cost, &e.NewCost}) {
-            if (r.atEnd())
-                throw core::RuntimeError(core::ErrorKind::BadRecord, fileName,
-                                         "ends inside " + entry + " (" + std::to_string(kValues) + " values each)");
+            if (r.atEnd()) throw core::entryCutShort(fileName, static_cast<int>(out.size() + 1), kValues);
             *v = r.readText();
         }
         try {
@@ -58,7 +56,7 @@ CostExceptionFile readCostExceptions(const core::Session& s, int vendor) {
     std::optional<core::Bytes> bytes = core::readFileIfPresent(p);
     if (!bytes) return f;
     f.length = bytes->size();
-    f.entries = decodeCostExceptions(*bytes, p.filename().string());
+    f.entries = decodeCostExceptions(*bytes, core::messageName(p));
     return f;
 }
 

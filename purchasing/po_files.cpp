@@ -47,7 +47,7 @@ private:
 // as a file throws, naming it.
 core::Bytes bytesOrEmpty(const core::fs::path& p) { return core::readFileIfPresent(p).value_or(core::Bytes()); }
 
-std::string fileNameOf(const core::fs::path& p) { return p.filename().string(); }
+std::string fileNameOf(const core::fs::path& p) { return core::messageName(p); }
 
 } // namespace
 
@@ -191,10 +191,7 @@ std::vector<PendingPurchaseOrder> decodePendingOrders(std::string_view bytes, co
     while (!r.atEnd()) {
         std::string values[kPendingValues];
         for (std::string& v : values) {
-            if (r.atEnd())
-                throw core::RuntimeError(core::ErrorKind::BadRecord, fileName,
-                                         "ends inside entry " + std::to_string(out.size() + 1) + " (" +
-                                             std::to_string(kPendingValues) + " values each)");
+            if (r.atEnd()) throw core::entryCutShort(fileName, static_cast<int>(out.size() + 1), kPendingValues);
             v = r.text();
         }
         PendingPurchaseOrder e;
@@ -217,7 +214,7 @@ std::vector<PendingPurchaseOrder> readPendingOrders(const core::Session& s, Pend
 }
 
 void appendPendingOrder(core::WriteStep& step, const core::Session& s, const PendingOrderTexts& e) {
-    step.append(pendingOrdersPath(s), encodePendingOrder(e));
+    core::appendEntry(step, pendingOrdersPath(s), kPendingValues, encodePendingOrder(e));
 }
 
 int removePendingOrders(core::WriteStep& step, const core::Session& s, float number, PendingListTest test) {

@@ -25,7 +25,8 @@
 //                   and not yet received: 5 values an entry, appended by
 //                   print and save, rewritten without an order by
 //                   receiving and by deletion. A list that ends inside an
-//                   entry is named when read and never rewritten.
+//                   entry is named when read, never rewritten and takes
+//                   no new entry (core::appendEntry).
 //
 // Every file is a sequential file of one value a line (core::SeqWriter):
 // a text value holding a comma is written in double quotes and reads back
@@ -151,7 +152,8 @@ std::vector<PendingPurchaseOrder> decodePendingOrders(std::string_view bytes, co
 // reader's test.
 std::vector<PendingPurchaseOrder> readPendingOrders(const core::Session& s,
                                                     PendingListTest test = PendingListTest::List);
-// Appends one entry, creating the list when it is missing.
+// Appends one entry, creating the list when it is missing; a list that ends
+// inside an entry refuses it, naming the entry.
 void appendPendingOrder(core::WriteStep& step, const core::Session& s, const PendingOrderTexts& e);
 // Rewrites the list (as the step leaves it so far) without every entry
 // numbered `number` and every entry numbered 0 (compared as Singles), the

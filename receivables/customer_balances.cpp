@@ -28,7 +28,8 @@ std::string balanceAddress(const core::WorldCustomerRecord& r) { return r.Addres
 
 } // namespace
 
-CustomerBalances customerBalances(core::Session& s, BalancesCopy copy, const BalanceStep& runStep) {
+CustomerBalances customerBalances(core::Session& s, BalancesCopy copy, const BalanceStep& runStep,
+                                  const ReadingNumber& readingNumber) {
     masters::readAlphaOrderLetters(s);
     std::array<bool, 256> isLetter{};
     for (int k = 1; k <= 26; ++k)
@@ -47,11 +48,12 @@ CustomerBalances customerBalances(core::Session& s, BalancesCopy copy, const Bal
                 const R r = core::decodeRecord<R>(b);
                 ReadCustomer c;
                 c.line = {n, r.Name.str(), balanceAddress(r), r.Phone.str(), 0};
+                if (readingNumber) readingNumber(n);
                 c.listed = runStep([&] {
                     // Every customer has its file: a missing one is bad data.
                     const core::fs::path file = core::openItemPath(s, n);
                     if (!core::fileExists(file))
-                        throw core::RuntimeError(core::ErrorKind::FileNotFound, file.filename().string(), "is missing");
+                        throw core::RuntimeError(core::ErrorKind::FileNotFound, core::messageName(file), "is missing");
                     c.line.balance = core::balanceOf(core::readOpenItemFile(file, reading));
                 }) && c.line.balance != 0;
                 made.push_back(std::move(c));

@@ -36,13 +36,19 @@ struct CustomerBalances {
 // returns false. The screen passes plat::Program::trapStep, so that a
 // damaged customer brings one message and the run goes on.
 using BalanceStep = std::function<bool(const std::function<void()>& step)>;
+// Told the number of each customer (vendor) before its reading runs: the
+// screen shows it in its "Reading #" box, so that the message of a reading
+// that fails ("Bad OR Missing Data for Above Customer") stands under the
+// number it is about.
+using ReadingNumber = std::function<void(int number)>;
 
 // Reads "SortAlphaDat.Dat" (a missing or short file throws
 // core::RuntimeError naming it, before anything is read), the customer file
 // once and each customer's open-item file once. A customer whose file is
 // missing or cannot be read (one that ends inside an item) goes through
 // `runStep`, and is then neither listed nor totalled.
-CustomerBalances customerBalances(core::Session& s, BalancesCopy copy, const BalanceStep& runStep);
+CustomerBalances customerBalances(core::Session& s, BalancesCopy copy, const BalanceStep& runStep,
+                                  const ReadingNumber& reading = {});
 
 // A customer's line on paper: the number through "00000", 9 blanks, the
 // name, 4 blanks, the city, 7 blanks, the phone, 7 blanks and the balance

@@ -50,10 +50,14 @@ void Form43CustomerBalances::build() {
 void Form43CustomerBalances::run(BalancesCopy copy) {
     core::Session& s = session();
     s.GoToDataFolder();
-    const CustomerBalances b = customerBalances(s, copy, [this](const std::function<void()>& step) {
-        return program().trapStep(step, "Bad OR Missing Data for Above Customer (Click OK Twice)");
-    });
-    if (b.lastRead > 0) get("Text2").text = core::generalText(b.lastRead);
+    plat::Control& reading = get("Text2");
+    const CustomerBalances b = customerBalances(
+        s, copy,
+        [this](const std::function<void()>& step) {
+            return program().trapStep(step, "Bad OR Missing Data for Above Customer (Click OK Twice)");
+        },
+        [&reading](int n) { reading.text = core::generalText(n); });
+    if (b.lastRead > 0) reading.text = core::generalText(b.lastRead);
     if (copy == BalancesCopy::Printed) {
         printCustomerBalances(s, program().printer(), b);
     } else {

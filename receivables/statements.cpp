@@ -182,11 +182,9 @@ std::vector<std::string> printStatementsOf(core::Session& s, plat::Printer& pr, 
         try {
             items = core::readOpenItems(s, n, reading);
         } catch (const core::RuntimeError& e) {
-            // Named after the job, with what is wrong ("ends inside an open
-            // item", "cannot be read"); the next customer goes on.
-            std::string what = e.what();
-            if (const std::size_t detail = what.find(" ("); detail != std::string::npos) what.erase(detail);
-            skipped.push_back(e.file() + " (" + what + ")");
+            // Named after the job, with what is wrong ("entry 3 ends before
+            // its 9 values", "cannot be read"); the next customer goes on.
+            skipped.push_back(e.file() + " (" + e.what() + ")");
             continue;
         }
         if (items.empty()) continue;

@@ -68,14 +68,15 @@ std::optional<StatementRange> statementRange(std::string_view typedFrom, std::st
 // first: a missing or short "HEADINGS.DAT" throws naming it before anything
 // is printed. A customer whose file cannot be read, or ends inside an
 // item, gets no statement and the run goes on: the files so skipped are
-// returned, each with what is wrong ("2.mon (ends inside an open item)",
-// "7.mon (cannot be read)"). When the two numbers differ each statement is
+// returned, each with what is wrong ("actsrec/2.mon (entry 3 ends before
+// its 9 values)", "actsrec/7.mon (cannot be read)"). When the two numbers differ each statement is
 // followed by a new page (the last one, still empty, is not printed). Ends
 // the document, also when nothing was printed. Leaves LedgerTotal to
 // LedgerTotal4 and the open-item amounts at 0 and SelectedMonth at "0".
 std::vector<std::string> printStatements(core::Session& s, plat::Printer& pr, const StatementRange& r);
 // The message after a job that skipped files: "Statements not printed for:
-// 2.mon (ends inside an open item), 7.mon (cannot be read)".
+// actsrec/2.mon (entry 3 ends before its 9 values), actsrec/7.mon (cannot be
+// read)".
 std::string statementsNotPrinted(const std::vector<std::string>& skipped);
 
 } // namespace receivables

@@ -264,3 +264,32 @@ TEST(Files, ARewrittenFileKeepsItsPermissionBits) {
     }
     EXPECT_EQ(readFile(p), "ACME SUPPLY\r\n");
 }
+
+// A message names a file by its path from the data root that holds it
+// (the deepest one, while a Session or a step holds it), "/" between the
+// names; a file outside every data root by its name.
+TEST(Files, MessagesNameAFileByItsPathFromTheDataRoot) {
+    TempFolder folder;
+    const fs::path root = folder.path();
+    EXPECT_EQ(messageName(root / "custhist" / "2.txt"), "2.txt") << "no data root held";
+    {
+        MessageRoot held(root);
+        MessageRoot copy = held;
+        EXPECT_EQ(messageName(root / "custhist" / "2.txt"), "custhist/2.txt");
+        EXPECT_EQ(messageName(root / "vendwks" / "2.txt"), "vendwks/2.txt");
+        EXPECT_EQ(messageName(root / "Customer.dat"), "Customer.dat");
+        EXPECT_EQ(messageName(root / "." / "custhistI01" / "1.txt"), "custhistI01/1.txt");
+        EXPECT_EQ(messageName(root.parent_path() / "elsewhere" / "x.dat"), "x.dat");
+        {
+            MessageRoot inner(root / "world");
+            EXPECT_EQ(messageName(root / "world" / "Gl.dat"), "Gl.dat");
+        }
+        EXPECT_EQ(messageName(root / "world" / "Gl.dat"), "world/Gl.dat");
+
+        // The readers and writers name the file so.
+        fs::create_directories(root / "custhist" / "2.txt");
+        EXPECT_EQ(errorOf([&] { readFile(root / "custhist" / "2.txt"); }).message(), "custhist/2.txt: cannot be read");
+        EXPECT_EQ(errorOf([&] { readFile(root / "custwks" / "2.txt"); }).message(), "custwks/2.txt: file not found");
+    }
+    EXPECT_EQ(messageName(root / "custhist" / "2.txt"), "2.txt") << "the root is let go with its last holder";
+}

@@ -97,7 +97,7 @@ TEST_F(OpenItems, ValueTwoAsTextOrAsASingle) {
     EXPECT_EQ(asSingle[0].invoiceNumberValue(), 1042.0f);
     core::RuntimeError e = testsupport::errorOf([&] { decodeOpenItems(bytes, "7.mon", InvoiceNumberAs::Single); });
     EXPECT_EQ(e.kind(), ErrorKind::BadRecord);
-    EXPECT_EQ(e.message(), "7.mon: ends inside an open item (9 values each)");
+    EXPECT_EQ(e.message(), "7.mon: entry 3 ends before its 9 values");
 }
 
 TEST_F(OpenItems, TheLengthTestsOfTheReaders) {
@@ -142,7 +142,7 @@ TEST_F(OpenItems, MissingFilesAreEmptyAndCutFilesAreNamed) {
     testsupport::put(mon("1.mon"), cut);
     core::RuntimeError e = testsupport::errorOf([&] { readOpenItems(s, 1); });
     EXPECT_EQ(e.kind(), ErrorKind::BadRecord);
-    EXPECT_EQ(e.file(), "1.mon");
+    EXPECT_EQ(e.message(), "actsrec/1.mon: entry 2 ends before its 9 values");
     EXPECT_EQ(testsupport::bytesOf(mon("1.mon")), cut);
 }
 
@@ -207,19 +207,22 @@ TEST_F(OpenItems, ThePaymentLogAppendsFiveValuesAndReadsThemBack) {
     EXPECT_EQ(log[1].InvoiceNumber, "12345");
     EXPECT_EQ(log[1].PaymentAmount, -15.5f);
 
-    // Damaged: named, read up to the damage; a payment is appended all the
-    // same (the log's entries are never rewritten) and the damage is named
-    // again.
+    // Damaged: named with the entry, read up to the damage. A payment goes
+    // on only after whole entries: one that would join a cut-short entry is
+    // refused naming it, and nothing is written; after an entry holding an
+    // amount out of range it is appended, the damage named as before.
     // Emptied: 0 bytes, also when missing.
     const std::string whole = testsupport::bytesOf(folder.path() / "PAYDATA.DAT");
+    const std::string payment = "HARBOR SUPPLY            \r\n2002\r\n04-22-2026\r\n5\r\n0\r\n";
     const struct {
         std::string tail;
         const char* message;
+        bool appended;
     } damaged[] = {
-        {"HARBOR SUPPLY\r\n2001\r\n", "PAYDATA.DAT: ends inside a payment (5 values each)"},
-        {"HARBOR SUPPLY\r\n2001\r\n04-21-2026\r\n1", "PAYDATA.DAT: ends inside a payment (5 values each)"},
-        {"HARBOR SUPPLY\r\n2001\r\n04-21-2026\r\n1E39\r\n0\r\n", "PAYDATA.DAT: entry 3, value 4 is out of range"},
-        {"SMITH, JONES\r\n2001\r\n04-21-2026\r\n10\r\n0\r\n", "PAYDATA.DAT: ends inside a payment (5 values each)"},
+        {"HARBOR SUPPLY\r\n2001\r\n", "PAYDATA.DAT: entry 3 ends before its 5 values", false},
+        {"HARBOR SUPPLY\r\n2001\r\n04-21-2026\r\n1", "PAYDATA.DAT: entry 3 ends before its 5 values", false},
+        {"HARBOR SUPPLY\r\n2001\r\n04-21-2026\r\n1E39\r\n0\r\n", "PAYDATA.DAT: entry 3, value 4 is out of range", true},
+        {"SMITH, JONES\r\n2001\r\n04-21-2026\r\n10\r\n0\r\n", "PAYDATA.DAT: entry 4 ends before its 5 values", false},
     };
     for (const auto& d : damaged) {
         SCOPED_TRACE(d.message);
@@ -228,10 +231,14 @@ TEST_F(OpenItems, ThePaymentLogAppendsFiveValuesAndReadsThemBack) {
         std::string damage;
         EXPECT_GE(readPaymentLog(s, &damage).size(), 2u);
         EXPECT_EQ(damage, d.message);
-        appendPaymentEntry(s, {"HARBOR SUPPLY", "2002", "04-22-2026", "5", "0"});
-        EXPECT_EQ(testsupport::bytesOf(folder.path() / "PAYDATA.DAT"),
-                  whole + d.tail + "HARBOR SUPPLY            \r\n2002\r\n04-22-2026\r\n5\r\n0\r\n");
-        EXPECT_EQ(testsupport::errorOf([&] { readPaymentLog(s); }).file(), "PAYDATA.DAT");
+        auto append = [&] { appendPaymentEntry(s, {"HARBOR SUPPLY", "2002", "04-22-2026", "5", "0"}); };
+        if (d.appended) {
+            append();
+            EXPECT_EQ(testsupport::bytesOf(folder.path() / "PAYDATA.DAT"), whole + d.tail + payment);
+        } else {
+            EXPECT_EQ(testsupport::errorOf(append).message(), d.message);
+            EXPECT_EQ(testsupport::bytesOf(folder.path() / "PAYDATA.DAT"), whole + d.tail);
+        }
     }
     emptyPaymentLog(s);
     EXPECT_EQ(fs::file_size(folder.path() / "PAYDATA.DAT"), 0u);

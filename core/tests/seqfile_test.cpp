@@ -10,6 +10,7 @@
 
 #include "core/errors.h"
 #include "core/tests/test_support.h"
+#include "core/write_step.h"
 
 using namespace core;
 using namespace testsupport;
@@ -299,5 +300,119 @@ TEST(SeqReader, RandomAndTruncatedBytesGiveErrorsNeverCrashes) {
     for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
         readAll(whole.substr(0, cut), rng);
         if (HasFatalFailure()) return;
+    }
+}
+
+// The one check of every append: an entry goes on after whole entries (a
+// last line without its line end gets it first), never onto a cut-short
+// one; what it leaves reads back in step, the new entry its last values.
+TEST(SeqAppend, AnEntryStartsAfterWholeEntriesOrIsRefusedNamingTheCutOne) {
+    const std::string entry = "X\r\nY\r\nZ\r\n";
+    struct Case {
+        const char* name;
+        std::string held;
+        const char* before;   // what goes before the entry; nullptr: refused
+        const char* message;  // the refusal
+    } cases[] = {
+        {"empty", "", "", nullptr},
+        {"whole entries", "a\r\nb\r\nc\r\n", "", nullptr},
+        {"whole, LF ends", "a\nb\nc\n", "", nullptr},
+        {"last line without its line end", "a\r\nb\r\nc", "\r\n", nullptr},
+        {"last line ends in a lone CR", "a\r\nb\r\nc\r", "\n", nullptr},
+        {"values on one line", "a,b,c", "\r\n", nullptr},
+        {"ends after a comma", "a,b,c,", "", nullptr},
+        {"a quoted value across lines", "a\r\n\"b\r\nc, d\"\r\ne\r\n", "", nullptr},
+        {"empty values", "\r\n\r\n\r\n", "", nullptr},
+        {"blanks after the last line end", "a\r\nb\r\n   ", nullptr, "vendors/2.ven: entry 1 ends before its 3 values"},
+        {"cut in the first entry", "a\r\nb\r\n", nullptr, "vendors/2.ven: entry 1 ends before its 3 values"},
+        {"cut in the second, no line end", "a\r\nb\r\nc\r\nd", nullptr,
+         "vendors/2.ven: entry 2 ends before its 3 values"},
+        {"a quote never closed", "a\r\nb\r\n\"c, d", nullptr, "vendors/2.ven: entry 1 ends before its 3 values"},
+        {"blanks after whole entries", "a\r\nb\r\nc\r\n  ", nullptr,
+         "vendors/2.ven: entry 2 ends before its 3 values"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.before) {
+            EXPECT_NE(cutEntry(c.held, 3), 0u);
+            EXPECT_EQ(errorOf([&] { entryAppendBytes(c.held, "vendors/2.ven", 3, entry); }).message(), c.message);
+            continue;
+        }
+        EXPECT_EQ(cutEntry(c.held, 3), 0u);
+        const Bytes appended = entryAppendBytes(c.held, "vendors/2.ven", 3, entry);
+        EXPECT_EQ(appended, c.before + entry);
+        SeqReader r(c.held + appended, "vendors/2.ven");
+        std::vector<std::string> values;
+        while (!r.atEnd()) {
+            r.beginEntry(3);
+            for (int v = 0; v < 3; ++v) values.push_back(r.readText());
+        }
+        ASSERT_GE(values.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(values.end() - 3, values.end()), (std::vector<std::string>{"X", "Y", "Z"}));
+    }
+}
+
+// In a step: the file as the step leaves it is checked; a refusal plans
+// nothing and names the file by its path from the data root; a missing
+// file is made holding the entry.
+TEST(SeqAppend, AStepAppendsThroughTheCheck) {
+    TempFolder folder;
+    const std::filesystem::path p = folder.path() / "vendors" / "2.ven";
+    {
+        WriteStep step(folder.path(), "Append");
+        step.makeFolder(p.parent_path());
+        appendEntry(step, p, 2, "a\r\nb\r\n");
+        appendEntry(step, p, 2, "c\r\nd\r\n");
+        step.commit();
+    }
+    EXPECT_EQ(bytesOf(p), "a\r\nb\r\nc\r\nd\r\n");
+    put(p, "a\r\nb\r\nc");
+    {
+        WriteStep step(folder.path(), "Append");
+        EXPECT_EQ(errorOf([&] { appendEntry(step, p, 2, "e\r\nf\r\n"); }).message(),
+                  "vendors/2.ven: entry 2 ends before its 2 values");
+        EXPECT_FALSE(step.hasWrites());
+    }
+    EXPECT_EQ(bytesOf(p), "a\r\nb\r\nc");
+    put(p, "a\r\nb");
+    {
+        WriteStep step(folder.path(), "Append");
+        appendEntry(step, p, 2, "e\r\nf\r\n");
+        step.commit();
+    }
+    EXPECT_EQ(bytesOf(p), "a\r\nb\r\ne\r\nf\r\n");
+}
+
+// The count the one check makes is the reader's: over random files of
+// values, line ends (CR LF, LF, a lone CR), commas, quotes and blanks, the
+// values and whether the last one is cut match what SeqReader::readText
+// reads, on the quick path (no comma, no quote, every CR before an LF) and
+// on the full one.
+TEST(SeqAppend, TheCountIsTheReadersOnRandomFiles) {
+    std::mt19937 gen(60);
+    const std::string pieces[] = {"a", " 12 ", "\r\n", "\n", "\r", ",", "\"", "  "};
+    for (int round = 0; round < 4000; ++round) {
+        std::string bytes;
+        const int length = static_cast<int>(gen() % 40);
+        // Half the files take only the quick path's pieces.
+        const int kinds = round % 2 ? 4 : 8;
+        for (int k = 0; k < length; ++k) bytes += pieces[gen() % kinds];
+        SeqReader r(bytes, "X.DAT");
+        ValueCount read;
+        while (!r.atEnd()) {
+            ++read.values;
+            try {
+                r.readText();
+            } catch (const RuntimeError&) {
+                read.open = true;  // blanks alone at the end
+                break;
+            }
+        }
+        // A quote never closed runs to the end of the file.
+        const std::size_t lastQuote = bytes.rfind('"');
+        const ValueCount counted = countValues(bytes);
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        EXPECT_EQ(counted.values, read.values);
+        if (!counted.open || lastQuote == std::string::npos) EXPECT_EQ(counted.open, read.open);
     }
 }

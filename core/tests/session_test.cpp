@@ -86,7 +86,7 @@ TEST_F(SessionTest, VendorOpenersLeaveTheVendorFolderCurrent) {
     s.RecordNumberText = "8";
     RuntimeError e = errorOf([&] { s.OpenVendorItemsForScan(); });
     EXPECT_EQ(e.kind(), ErrorKind::FileNotFound);
-    EXPECT_EQ(e.file(), "8.ven");
+    EXPECT_EQ(e.file(), "vendors/8.ven");
     EXPECT_FALSE(s.slots.isOpen(10));
 }
 

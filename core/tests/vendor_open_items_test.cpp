@@ -137,7 +137,7 @@ TEST_F(VendorOpenItems, ProcessingAPurchaseOrderWritesNothingWhenAFileIsCut) {
     WriteStep step(root, "Process purchase order");
     appendVendorOpenItem(step, s, 1, vendorInvoiceItem("05-09-2025", 25, 54, 10, "5161", ""));
     EXPECT_EQ(testsupport::errorOf([&] { keepVendorInvoicesOnly(step, s); }).message(),
-              "2.ven: ends inside an open item (16 values each)");
+              "vendors/2.ven: entry 1 ends before its 16 values");
     EXPECT_EQ(testsupport::snapshot(root), before);
 }
 
@@ -169,20 +169,20 @@ TEST_F(VendorOpenItems, MissingEmptyAndCutFilesUnderTheLengthTests) {
     for (OpenItemLengthTest t :
          {OpenItemLengthTest::None, OpenItemLengthTest::AtLeastOneByte, OpenItemLengthTest::MoreThanNineBytes})
         EXPECT_EQ(testsupport::errorOf([&] { readVendorOpenItems(s, 1, t); }).message(),
-                  "1.ven: ends inside an open item (16 values each)");
+                  "vendors/1.ven: entry 2 ends before its 16 values");
 
     // One empty line (2 bytes): no items under the 10-byte test, the error
     // when read to the end.
     testsupport::put(ven("2.ven"), "\r\n");
     EXPECT_TRUE(readVendorOpenItems(s, 2, OpenItemLengthTest::MoreThanNineBytes).empty());
     EXPECT_EQ(testsupport::errorOf([&] { readVendorOpenItems(s, 2); }).message(),
-              "2.ven: ends inside an open item (16 values each)");
+              "vendors/2.ven: entry 1 ends before its 16 values");
     EXPECT_EQ(testsupport::errorOf([&] { readVendorOpenItems(s, 2, OpenItemLengthTest::AtLeastOneByte); }).kind(),
               ErrorKind::BadRecord);
 
     // A folder standing where the file should be cannot be read.
     fs::create_directories(ven("3.ven"));
-    EXPECT_EQ(testsupport::errorOf([&] { readVendorOpenItems(s, 3); }).message(), "3.ven: cannot be read");
+    EXPECT_EQ(testsupport::errorOf([&] { readVendorOpenItems(s, 3); }).message(), "vendors/3.ven: cannot be read");
 }
 
 TEST_F(VendorOpenItems, CommasAndLongCheckNumbersPassThrough) {
@@ -210,7 +210,7 @@ TEST_F(VendorOpenItems, CommasAndLongCheckNumbersPassThrough) {
     testsupport::put(ven("2.ven"), lines({"05-06-2025", " 24 ", " 0 ", " 0 ", " 155 ", " 155 ", b10, " 25 ", "", "", "",
                                           "", "", "", "51,20", "06-06-2025"}));
     EXPECT_EQ(testsupport::errorOf([&] { readVendorOpenItems(s, 2); }).message(),
-              "2.ven: ends inside an open item (16 values each)");
+              "vendors/2.ven: entry 2 ends before its 16 values");
     const std::vector<VendorOpenItem> split = decodeVendorOpenItems(
         lines({"05-06-2025", " 24 ", " 0 ", " 0 ", " 155 ", " 155 ", b10, " 25 ", "", "", "", "", "", "", "51,20"}),
         "2.ven");
@@ -244,8 +244,8 @@ TEST_F(VendorOpenItems, AFailedWriteLeavesEveryFileAsItWas) {
     {
         testsupport::Unwritable ro(testsupport::Refusal::ByHook, {ven("1.ven")});
         EXPECT_EQ(testsupport::errorOf([&] { rewriteVendorOpenItems(s, 1, kept); }).message(),
-                  "1.ven: cannot be written");
-        EXPECT_EQ(testsupport::errorOf([&] { emptyVendorOpenItems(s, 1); }).message(), "1.ven: cannot be written");
+                  "vendors/1.ven: cannot be written");
+        EXPECT_EQ(testsupport::errorOf([&] { emptyVendorOpenItems(s, 1); }).message(), "vendors/1.ven: cannot be written");
     }
     EXPECT_EQ(testsupport::snapshot(root), before);
     emptyVendorOpenItems(s, 1);

@@ -1,7 +1,8 @@
 // The two invoice lists ("INVOICE.DAT", "INVPRINT.DAT") when they are
 // damaged: every reader names the file and the entry, the screens list the
-// entries before the damage, the printouts print nothing, and no step
-// appends to the file or rewrites it; the zeroing still empties it.
+// entries before the damage, the printouts print nothing, no step rewrites
+// the file, and no entry is appended onto one cut short (after whole
+// entries it goes on); the zeroing still empties it.
 #include <gtest/gtest.h>
 
 #include "core/tests/test_support.h"
@@ -20,6 +21,7 @@ struct Damage {
     const char* name;
     std::string tail;  // what follows the whole first entry
     std::string message;
+    bool cut;  // the file ends inside an entry: an append is refused
 };
 
 const std::string kTransaction = " 1050\r\n03-15-2024\r\nACME SUPPLY\r\n53.00\r\nJD\r\n";
@@ -27,25 +29,25 @@ const std::string kPending = " 700 \r\n03-01-2024\r\nACME SUPPLY\r\n 0 \r\n 100 
 
 std::vector<Damage> transactionDamage() {
     return {
-        {"cut after its first value", " 1051\r\n", "INVOICE.DAT: entry 2 ends before its 5 values"},
-        {"cut inside its balance", " 1051\r\n03-16-2024\r\nBAKER BROS\r\n12.", "INVOICE.DAT: entry 2 ends before its 5 values"},
+        {"cut after its first value", " 1051\r\n", "INVOICE.DAT: entry 2 ends before its 5 values", true},
+        {"cut inside its balance", " 1051\r\n03-16-2024\r\nBAKER BROS\r\n12.", "INVOICE.DAT: entry 2 ends before its 5 values", true},
         {"its salesperson's line lost", " 1051\r\n03-16-2024\r\nBAKER BROS\r\n12.50\r\n",
-         "INVOICE.DAT: entry 2 ends before its 5 values"},
+         "INVOICE.DAT: entry 2 ends before its 5 values", true},
         {"a balance beyond a number", " 1051\r\n03-16-2024\r\nBAKER BROS\r\n1E400\r\nJD\r\n",
-         "INVOICE.DAT: entry 2, value 4 is out of range"},
+         "INVOICE.DAT: entry 2, value 4 is out of range", false},
         {"a name with an unquoted comma (read out of step)", " 1051\r\n03-16-2024\r\nSMITH, JOHN\r\n12.50\r\nJD\r\n",
-         "INVOICE.DAT: entry 3 ends before its 5 values"},
+         "INVOICE.DAT: entry 3 ends before its 5 values", true},
     };
 }
 
 std::vector<Damage> pendingDamage() {
     return {
-        {"cut after its first value", " 701 \r\n", "INVPRINT.DAT: entry 2 ends before its 5 values"},
-        {"cut inside its name", " 701 \r\n03-02-2024\r\nBAK", "INVPRINT.DAT: entry 2 ends before its 5 values"},
+        {"cut after its first value", " 701 \r\n", "INVPRINT.DAT: entry 2 ends before its 5 values", true},
+        {"cut inside its name", " 701 \r\n03-02-2024\r\nBAK", "INVPRINT.DAT: entry 2 ends before its 5 values", true},
         {"an amount tendered beyond a Single", " 701 \r\n03-02-2024\r\nBAKER BROS\r\n 1E39 \r\n 5 \r\n",
-         "INVPRINT.DAT: entry 2, value 4 is out of range"},
+         "INVPRINT.DAT: entry 2, value 4 is out of range", false},
         {"a number beyond a Single", " 1E39 \r\n03-02-2024\r\nBAKER BROS\r\n 0 \r\n 5 \r\n",
-         "INVPRINT.DAT: entry 2, value 1 is out of range"},
+         "INVPRINT.DAT: entry 2, value 1 is out of range", false},
     };
 }
 
@@ -61,7 +63,7 @@ protected:
     std::unique_ptr<plat::Program> program;
 };
 
-TEST_F(DamagedLists, TheTransactionListIsNamedListedUpToTheDamageAndStillTakesEntries) {
+TEST_F(DamagedLists, TheTransactionListIsNamedListedUpToTheDamageAndTakesNoEntryOntoACutOne) {
     for (const Damage& d : transactionDamage()) {
         SCOPED_TRACE(d.name);
         put("INVOICE.DAT", kTransaction + d.tail);
@@ -91,13 +93,19 @@ TEST_F(DamagedLists, TheTransactionListIsNamedListedUpToTheDamageAndStillTakesEn
             program->unload(form);
         }
 
-        // Listing changed nothing. Processing's entry is appended all the
-        // same (the list's entries are never rewritten), and the damage is
-        // named again.
+        // Listing changed nothing. Processing's entry would join a cut one:
+        // refused, naming it, and nothing written; after whole entries (a
+        // value out of range) it is appended and the damage named again.
         EXPECT_EQ(snapshot(), before);
-        invoicing::appendInvoiceTransaction(s(), {" 1052", "03-17-2024", "ACME SUPPLY", "1", "JD"});
-        EXPECT_EQ(bytes("INVOICE.DAT").substr(0, (kTransaction + d.tail).size()), kTransaction + d.tail);
-        EXPECT_EQ(testsupport::errorOf([&] { invoicing::readInvoiceTransactions(s()); }).file(), "INVOICE.DAT");
+        auto append = [&] { invoicing::appendInvoiceTransaction(s(), {" 1052", "03-17-2024", "ACME SUPPLY", "1", "JD"}); };
+        if (d.cut) {
+            EXPECT_EQ(testsupport::errorOf(append).message(), d.message);
+            EXPECT_EQ(snapshot(), before);
+        } else {
+            append();
+            EXPECT_EQ(bytes("INVOICE.DAT"), kTransaction + d.tail + " 1052\r\n03-17-2024\r\nACME SUPPLY\r\n1\r\nJD\r\n");
+            EXPECT_EQ(testsupport::errorOf([&] { invoicing::readInvoiceTransactions(s()); }).message(), d.message);
+        }
     }
     // The zeroing empties a damaged list all the same.
     invoicing::emptyInvoiceTransactions(s());
@@ -106,7 +114,7 @@ TEST_F(DamagedLists, TheTransactionListIsNamedListedUpToTheDamageAndStillTakesEn
     EXPECT_EQ(invoicing::readInvoiceTransactions(s()).size(), 1u);
 }
 
-TEST_F(DamagedLists, TheSavedInvoiceListIsNamedListedUpToTheDamageAndTakesNoEntry) {
+TEST_F(DamagedLists, TheSavedInvoiceListIsNamedListedUpToTheDamageAndTakesNoEntryOntoACutOne) {
     for (const Damage& d : pendingDamage()) {
         SCOPED_TRACE(d.name);
         put("INVPRINT.DAT", kPending + d.tail);
@@ -139,16 +147,21 @@ TEST_F(DamagedLists, TheSavedInvoiceListIsNamedListedUpToTheDamageAndTakesNoEntr
             EXPECT_EQ(program->printJobs().size(), jobs);
         }
 
-        // Its Delete and a Save are refused; the folder stays as it was.
+        // Its Delete is refused; so is a Save onto an entry cut short. The
+        // folder stays as it was. After whole entries the Save goes on.
         program->form("Form53").get("Text2").text = "700";
         const std::size_t beforeDelete = program->log().size();
         program->click(program->form("Form53").get("DeleteINV"));
         EXPECT_EQ(messages(beforeDelete).front(), "File Status Query: " + d.message);
-        EXPECT_EQ(testsupport::errorOf([&] {
-                      invoicing::appendPendingInvoice(s(), {" 702", "03-03-2024", "ACME SUPPLY", "0", "5"});
-                  }).message(),
-                  d.message);
         EXPECT_EQ(snapshot(), before);
+        auto save = [&] { invoicing::appendPendingInvoice(s(), {" 702", "03-03-2024", "ACME SUPPLY", "0", "5"}); };
+        if (d.cut) {
+            EXPECT_EQ(testsupport::errorOf(save).message(), d.message);
+            EXPECT_EQ(snapshot(), before);
+        } else {
+            save();
+            EXPECT_EQ(bytes("INVPRINT.DAT"), kPending + d.tail + " 702\r\n03-03-2024\r\nACME SUPPLY\r\n0\r\n5\r\n");
+        }
         program->unload("Form53");
     }
 }

@@ -163,7 +163,7 @@ TEST_F(FaxTest, MessagesGoInAtTheInsertionPoint) {
     ctl("Text1").setCaret(1);
     press("1050");
     const std::string& t = ctl("Text1").text;
-    EXPECT_EQ(t.substr(0, 22), "AConverting 1050.inv\r\n");
+    EXPECT_EQ(t.substr(0, 30), "AConverting invimgs/1050.inv\r\n");
     EXPECT_EQ(t.substr(t.size() - 11), "Fax sent\r\nB");
 }
 

@@ -278,7 +278,7 @@ TEST_P(Readers, AFolderWhereTheFileIsReadIsNamedWithNoPrintAndNoWrite) {
     const auto before = testsupport::snapshot(w.root);
     const std::size_t jobs = w.program->printJobs().size();
     c.act(w);
-    EXPECT_EQ(w.messages(), std::vector<std::string>{"File Status Query: " + fs::path(c.file).filename().string() +
+    EXPECT_EQ(w.messages(), std::vector<std::string>{"File Status Query: " + std::string(c.file) +
                                                      ": cannot be read"});
     EXPECT_EQ(w.program->printJobs().size(), jobs);
     EXPECT_EQ(testsupport::snapshot(w.root), before);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "core/errors.h"
 #include "core/files.h"
@@ -39,20 +40,20 @@ GlAccountRecord account(const std::string& number, const std::string& type, floa
 
 const std::string kEmptySlots3 = "X\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\n";
 
-// "05-01-2024", "TEST": D 101 12.5, C 401 12.5, C 999 3.
+// "05-01-2024", "TEST": D 101 12.5, C 401 15.5, D 999 3.
 GlTransaction testTransaction() {
     GlTransaction t = ledger::newTransaction("GENJOUR", "05-01-2024", "TEST");
     ledger::setSlot(t, 1, "D", 101, 12.5f);
-    ledger::setSlot(t, 2, "C", 401, 12.5f);
-    ledger::setSlot(t, 3, "C", 999, 3);
+    ledger::setSlot(t, 2, "C", 401, 15.5f);
+    ledger::setSlot(t, 3, "D", 999, 3);
     return t;
 }
 const std::string kTestBytes = "GENJOUR\r\n05-01-2024 \r\nTEST                     \r\n"
-                               "D\r\n 101 \r\n 12.5 \r\nC\r\n 401 \r\n 12.5 \r\nC\r\n 999 \r\n 3 \r\n" +
+                               "D\r\n 101 \r\n 12.5 \r\nC\r\n 401 \r\n 15.5 \r\nD\r\n 999 \r\n 3 \r\n" +
                                kEmptySlots3;
 
 std::vector<BalanceChange> testChanges() {
-    return {{101, 12.5f, PostSign::Debit}, {401, 12.5f, PostSign::Credit}, {999, 3, PostSign::Credit}};
+    return {{101, 12.5f, PostSign::Debit}, {401, 15.5f, PostSign::Credit}, {999, 3, PostSign::Debit}};
 }
 
 class Transactions : public ::testing::Test {
@@ -97,27 +98,38 @@ TEST(TransactionBytes, TwentyOneLinesTextsCutOrPadded) {
     EXPECT_EQ(back[0].Amount[1], 75.0f);
 }
 
-TEST(ReadingTransactions, StopsAtTheLastWholeTransaction) {
+TEST(ReadingTransactions, ADamagedTailIsNamedWithTheTransactionsBeforeIt) {
     const std::string two = kTestBytes + kTestBytes;
-    // Cut anywhere inside the second transaction: the first alone stands.
+    // Cut anywhere inside the second transaction: the first stands, and the
+    // second is named (the register lists the first, then names it).
     for (std::size_t cut : {kTestBytes.size() + 1, kTestBytes.size() + 30, two.size() - 8, two.size() - 4}) {
         SCOPED_TRACE(cut);
-        auto got = ledger::parseTransactions(two.substr(0, cut), "GLTRANS.DAT");
+        const std::string bytes = two.substr(0, cut);
+        std::string damage;
+        auto got = ledger::parseTransactions(bytes, "GLTRANS.DAT", &damage);
         ASSERT_EQ(got.size(), 1u);
         EXPECT_EQ(ledger::transactionBytes(got[0]), kTestBytes);
+        EXPECT_EQ(damage, "GLTRANS.DAT: entry 2 ends before its 21 values");
+        EXPECT_EQ(ledger::transactionFileCut(bytes, "GLTRANS.DAT"), damage);
+        EXPECT_EQ(testsupport::errorOf([&] { ledger::parseTransactions(bytes, "GLTRANS.DAT"); }).message(), damage);
     }
     EXPECT_EQ(ledger::parseTransactions(two, "GLTRANS.DAT").size(), 2u);
-    // A number out of range ends the reading as a cut does.
+    EXPECT_EQ(ledger::transactionFileCut(two, "GLTRANS.DAT"), "");
+    // A number out of range is named as well; the file is whole, so no cut.
     std::string garbled = two;
     garbled.replace(kTestBytes.size() + 53, 4, "1E99");  // slot 1's account
-    EXPECT_EQ(ledger::parseTransactions(garbled, "GLTRANS.DAT").size(), 1u);
+    std::string damage;
+    EXPECT_EQ(ledger::parseTransactions(garbled, "GLTRANS.DAT", &damage).size(), 1u);
+    EXPECT_EQ(damage, "GLTRANS.DAT: entry 2, value 5 is out of range");
+    EXPECT_EQ(ledger::transactionFileCut(garbled, "GLTRANS.DAT"), "");
     // Line feeds alone are read as line ends.
     std::string lf;
     for (char c : kTestBytes)
         if (c != '\r') lf += c;
     EXPECT_EQ(ledger::parseTransactions(lf, "GLTRANS.DAT").size(), 1u);
-    // Five bytes or fewer hold nothing.
+    // Five bytes or fewer hold nothing, and are no damage.
     EXPECT_TRUE(ledger::parseTransactions("GEN\r\n", "GLTRANS.DAT").empty());
+    EXPECT_EQ(ledger::transactionFileCut("GEN\r\n", "GLTRANS.DAT"), "");
 }
 
 TEST(ReadingTransactions, FlagsAndPostings) {
@@ -167,34 +179,56 @@ TEST(PostingRule, TheFirstRecordWithTheSameThreeCharactersByValue) {
     }
 }
 
-TEST_F(Transactions, AShortFileIsReplacedALongerOneAppendedTo) {
+TEST_F(Transactions, AShortFileIsReplacedALongerOneAppendedToAfterWholeTransactions) {
     putAccounts({account("101", "A", 0, 0, "C"), account("401", "I"), account("201", "L", 50, 50)});
     const std::string glBefore = gl();
+    const std::string whole = kTestBytes;
     struct Case {
-        const char* before;  // nullptr: no file
+        const char* name;
+        std::optional<std::string> before;  // nullopt: no file
         ledger::AppendRule rule;
-        bool appended;
+        std::string after;    // empty: refused, the file as it was
+        const char* refusal;  // the refusal's message
     } cases[] = {
-        {nullptr, ledger::AppendRule::ReplaceShort, false},
-        {"", ledger::AppendRule::ReplaceShort, false},
-        {"JUNK\n", ledger::AppendRule::ReplaceShort, false},
-        {"JUNK\r\n", ledger::AppendRule::ReplaceShort, true},
-        {nullptr, ledger::AppendRule::AppendWhenNotEmpty, false},
-        {"", ledger::AppendRule::AppendWhenNotEmpty, false},
-        {"J", ledger::AppendRule::AppendWhenNotEmpty, true},
+        {"missing", std::nullopt, ledger::AppendRule::ReplaceShort, kTestBytes, nullptr},
+        {"empty", "", ledger::AppendRule::ReplaceShort, kTestBytes, nullptr},
+        {"five bytes", "JUNK\n", ledger::AppendRule::ReplaceShort, kTestBytes, nullptr},
+        {"whole", whole, ledger::AppendRule::ReplaceShort, whole + kTestBytes, nullptr},
+        // Row 8: a last line without its line end gets it first.
+        {"no last line end", whole.substr(0, whole.size() - 2), ledger::AppendRule::ReplaceShort, whole + kTestBytes,
+         nullptr},
+        // Row 9: a transaction cut short takes none after it.
+        {"cut", "JUNK\r\n", ledger::AppendRule::ReplaceShort, "",
+         "GLTRANS.DAT: entry 1 ends before its 21 values"},
+        {"cut in the second", whole + whole.substr(0, 60), ledger::AppendRule::ReplaceShort, "",
+         "GLTRANS.DAT: entry 2 ends before its 21 values"},
+        {"cash purchase, missing", std::nullopt, ledger::AppendRule::AppendWhenNotEmpty, kTestBytes, nullptr},
+        {"cash purchase, empty", "", ledger::AppendRule::AppendWhenNotEmpty, kTestBytes, nullptr},
+        {"cash purchase, one byte", "J", ledger::AppendRule::AppendWhenNotEmpty, "",
+         "GLTRANS.DAT: entry 1 ends before its 21 values"},
+        {"cash purchase, whole", whole, ledger::AppendRule::AppendWhenNotEmpty, whole + kTestBytes, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.before ? c.before : "(missing)");
+        SCOPED_TRACE(c.name);
         core::removeFile(root / "GLTRANS.DAT");
-        if (c.before) testsupport::put(root / "GLTRANS.DAT", c.before);
+        if (c.before) testsupport::put(root / "GLTRANS.DAT", *c.before);
+        if (c.refusal) {
+            EXPECT_EQ(testsupport::errorOf([&] { ledger::postTransaction(*session, testTransaction(), testChanges(), c.rule); })
+                          .message(),
+                      c.refusal);
+            EXPECT_EQ(trans(), *c.before);
+            EXPECT_EQ(gl(), glBefore) << "no balance moves";
+            continue;
+        }
         ledger::postTransaction(*session, testTransaction(), {}, c.rule);
-        EXPECT_EQ(trans(), (c.appended ? std::string(c.before) : std::string()) + kTestBytes);
+        EXPECT_EQ(trans(), c.after);
+        EXPECT_EQ(ledger::transactionBytes(ledger::readTransactions(*session).back()), kTestBytes);
     }
     EXPECT_EQ(gl(), glBefore) << "no balance change, no write";
 
     // The file keeps the spelling it has.
     core::removeFile(root / "GLTRANS.DAT");
-    testsupport::put(root / "GLTRANS.dat", "JUNK\r\n");
+    testsupport::put(root / "GLTRANS.dat", kTestBytes);
     ledger::postTransaction(*session, testTransaction(), {});
     EXPECT_EQ(testsupport::names(root), (std::vector<std::string>{"GLTRANS.dat", "Gl.dat"}));
 }
@@ -209,7 +243,7 @@ TEST_F(Transactions, PostingMovesBothBalancesInOrder) {
     EXPECT_EQ(gl().size(), 120u);
     EXPECT_EQ(all[0].MonthBalance, 12.5f);
     EXPECT_EQ(all[0].YearBalance, 12.5f);
-    EXPECT_EQ(all[1].MonthBalance, 12.5f) << "a credit raises an income account";
+    EXPECT_EQ(all[1].MonthBalance, 15.5f) << "a credit raises an income account";
     EXPECT_EQ(all[2].MonthBalance, 50.0f);
 
     // A second posting is appended; a debit lowers a liability; two
@@ -256,7 +290,7 @@ TEST_F(Transactions, AFailedPostingLeavesBothFilesAsTheyWere) {
     core::setBeforeWriteHook([](const fs::path& p) {
         if (p.filename() == "Gl.dat") throw core::RuntimeError(core::ErrorKind::FileIo, "Gl.dat", "cannot be replaced");
     });
-    for (const char* before : std::initializer_list<const char*>{"GENJOUR\r\nMORE\r\n", "JUNK\n", "", nullptr}) {
+    for (const char* before : std::initializer_list<const char*>{kTestBytes.c_str(), "JUNK\n", "", nullptr}) {
         SCOPED_TRACE(before ? before : "(missing)");
         core::removeFile(root / "GLTRANS.DAT");
         if (before) testsupport::put(root / "GLTRANS.DAT", before);
@@ -277,7 +311,7 @@ class TransactionsRefused : public Transactions, public ::testing::WithParamInte
 TEST_P(TransactionsRefused, AFileThatCannotBeWrittenIsRefusedBeforeAnyWrite) {
     SKIP_WHEN_MODES_DO_NOT_REFUSE(GetParam());
     putAccounts({account("101", "A", 0, 0, "C"), account("401", "I")});
-    testsupport::put(root / "GLTRANS.DAT", "GENJOUR\r\nMORE\r\n");
+    testsupport::put(root / "GLTRANS.DAT", kTestBytes);
     const std::string glBefore = gl();
     for (const char* name : {"Gl.dat", "GLTRANS.DAT"}) {
         SCOPED_TRACE(name);
@@ -286,13 +320,13 @@ TEST_P(TransactionsRefused, AFileThatCannotBeWrittenIsRefusedBeforeAnyWrite) {
             [&] { ledger::postTransaction(*session, testTransaction(), {{401, 5, PostSign::Credit}}); });
         EXPECT_EQ(e.kind(), core::ErrorKind::FileIo);
         EXPECT_EQ(e.file(), name);
-        EXPECT_EQ(trans(), "GENJOUR\r\nMORE\r\n");
+        EXPECT_EQ(trans(), kTestBytes);
         EXPECT_EQ(gl(), glBefore);
     }
     // A posting that moves no balance does not need the account file.
     testsupport::Unwritable ro(GetParam(), {root / "Gl.dat"});
     ledger::postTransaction(*session, testTransaction(), {{999, 5, PostSign::Credit}});
-    EXPECT_EQ(trans(), "GENJOUR\r\nMORE\r\n" + kTestBytes);
+    EXPECT_EQ(trans(), kTestBytes + kTestBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transactions, TransactionsRefused,

@@ -12,6 +12,7 @@
 #include "core/write_step.h"
 #include "ledger/form42_manual_balance_adjustment.h"
 #include "ledger/form68_profit_and_loss.h"
+#include "ledger/gl_transactions.h"
 #include "ledger/gl_accounts.h"
 #include "ledger/ledger_statements.h"
 #include "ledger/tests/ledger_test_support.h"
@@ -175,7 +176,8 @@ protected:
         EXPECT_EQ(trans(), kJournal);
     }
 
-    static inline const std::string kJournal = "GENJOUR\r\n03-15-2024 \r\nTEST\r\n";
+    static inline const std::string kJournal =
+        ledger::transactionBytes(ledger::newTransaction("GENJOUR", "03-15-2024", "TEST"));
     testsupport::TempFolder folder{"ledger-close"};  // goes last, after the session
     const fs::path root = folder.path();
     std::unique_ptr<core::Session> session;
@@ -258,6 +260,26 @@ TEST_F(Close, AFailedCloseLeavesBothFilesAsTheyWere) {
         expectUnchanged(bytesOf(chart()));
         EXPECT_EQ(testsupport::names(root), (std::vector<std::string>{"GLTRANS.DAT", "Gl.dat"}));
     }
+}
+
+// A journal that ends inside a transaction is never emptied by a close:
+// the close is refused naming the transaction, and nothing changes. Mended,
+// the same close runs.
+TEST_F(Close, AJournalCutInsideATransactionRefusesTheClose) {
+    const std::string cut = kJournal + kJournal.substr(0, 40);
+    testsupport::put(root / "Gl.dat", bytesOf(chart()));
+    for (ClosePeriod period : {ClosePeriod::Month, ClosePeriod::Year}) {
+        testsupport::put(root / "GLTRANS.DAT", cut);
+        std::optional<ledger::CloseRefusal> refusal = ledger::closeLedger(*session, period);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->text, "GLTRANS.DAT: entry 2 ends before its 21 values; nothing was closed");
+        EXPECT_EQ(refusal->title, "File Status Query");
+        EXPECT_EQ(gl(), bytesOf(chart()));
+        EXPECT_EQ(trans(), cut);
+    }
+    testsupport::put(root / "GLTRANS.DAT", kJournal + kJournal);
+    EXPECT_FALSE(ledger::closeLedger(*session, ClosePeriod::Month));
+    EXPECT_EQ(trans(), "");
 }
 
 class CloseRefused : public Close, public ::testing::WithParamInterface<testsupport::Refusal> {};

@@ -113,7 +113,7 @@ TEST_P(CustomerFilesRefused, AddLeavesTheCustomerFileAsItWasAndTheNumberFree) {
     };
     const Case cases[] = {
         {"custtxt", "custtxt: folder cannot be written"},
-        {"actsrec/2.mon", "2.mon: cannot be written"},
+        {"actsrec/2.mon", "actsrec/2.mon: cannot be written"},
         {"Customer.dat", "Customer.dat: cannot be written"},
     };
     for (const Case& c : cases) {
@@ -139,7 +139,7 @@ TEST_P(CustomerFilesRefused, DeleteChangesNothingWhenOneOfItsFilesCannotBeWritte
     {
         testsupport::Unwritable ro(GetParam(), {root / "custwks/1.txt"});
         EXPECT_EQ(testsupport::errorOf([&] { masters::deleteCustomer(*session, 1); }).message(),
-                  "1.txt: cannot be written");
+                  "custwks/1.txt: cannot be written");
     }
     EXPECT_EQ(bytes("Customer.dat"), before);
     EXPECT_EQ(bytes("actsrec/1.mon"), "01-01-2026\r\n5\r\n");

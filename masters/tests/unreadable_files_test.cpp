@@ -172,8 +172,8 @@ TEST(MastersReaders, AFolderAtAFileIsNamedOnceAndNothingIsPrintedOrWritten) {
         std::vector<std::string> messages;
         for (std::size_t k = seen; k < p.log().size(); ++k)
             if (p.log()[k].kind == "message") messages.push_back(p.log()[k].text);
-        const std::string name = fs::path(r.unreadable).filename().string();
-        EXPECT_EQ(messages, std::vector<std::string>{"File Status Query: " + name + ": cannot be read"});
+        // Named by its path from the data root.
+        EXPECT_EQ(messages, std::vector<std::string>{"File Status Query: " + std::string(r.unreadable) + ": cannot be read"});
         EXPECT_TRUE(p.printJobs().empty());
         EXPECT_EQ(testsupport::snapshot(root), before);
         EXPECT_EQ(session->currentFolder(), root);

@@ -97,7 +97,7 @@ TEST_P(VendorFilesRefused, AddAndDeleteChangeNothingWhenAFileCannotBeWritten) {
     {
         testsupport::Unwritable ro(GetParam(), {root / "vendwks/1.txt"});
         EXPECT_EQ(testsupport::errorOf([&] { masters::deleteVendor(*session, 1); }).message(),
-                  "1.txt: cannot be written");
+                  "vendwks/1.txt: cannot be written");
     }
     EXPECT_EQ(core::readFile(root / "VENDOR.dat"), before);
     EXPECT_EQ(core::readFile(root / "vendors/1.ven"), "x\r\n");
@@ -136,7 +136,7 @@ TEST_F(VendorFiles, BalanceReadsThroughTheOpenItemModule) {
     const std::string whole = core::readFile(root / "vendors/1.ven");
     core::writeFileAtomic(root / "vendors/1.ven", whole.substr(0, whole.size() - 20));
     EXPECT_EQ(testsupport::errorOf([&] { masters::vendorBalance(*session, 1); }).message(),
-              "1.ven: ends inside an open item (16 values each)");
+              "vendors/1.ven: entry 3 ends before its 16 values");
     // Delete empties it through the module; the file stays.
     masters::deleteVendor(*session, 1);
     EXPECT_EQ(core::readFile(root / "vendors/1.ven"), "");

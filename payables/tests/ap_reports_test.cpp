@@ -6,6 +6,7 @@
 // meeting a folder where one of its files belongs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@
 #include "payables/due_dates.h"
 #include "payables/register.h"
 #include "payables/vendor_balances.h"
+#include "platform/backend.h"
 #include "platform/printer.h"
 #include "platform/program.h"
 #include "purchasing/po_files.h"
@@ -297,7 +299,7 @@ TEST_F(ApReports, RunsFromTheScreenLeaveTheSharedValuesAsThePartsDo) {
     testsupport::put(core::vendorOpenItemPath(s, 3), kept.substr(0, 40));
     s.LedgerTotal2 = 7;
     f.program().mouseDown(f.control("Form16", "AllVendors"));
-    EXPECT_EQ(f.messages(), std::vector<std::string>{"File Status Query: 3.ven: ends inside an open item (16 values each)"});
+    EXPECT_EQ(f.messages(), std::vector<std::string>{"File Status Query: vendors/3.ven: entry 1 ends before its 16 values"});
     EXPECT_EQ(s.LedgerTotal2, 0);
     EXPECT_EQ(s.SelectedMonth, "");
     EXPECT_EQ(f.lastJob().find("MONTHLY"), std::string::npos);
@@ -317,6 +319,31 @@ TEST_F(ApReports, RunsFromTheScreenLeaveTheSharedValuesAsThePartsDo) {
     }
     EXPECT_EQ(f.control("Form16", "Text5").text, "-14.99");
     EXPECT_EQ(f.messages(), std::vector<std::string>{});
+}
+
+// "Bad OR Missing Data for Above Vendor" stands under the number of the
+// vendor it is about: the "Reading #" box shows it when the message is
+// shown; once the run is over the box shows the last vendor read.
+TEST_F(ApReports, TheMessageOfADamagedVendorStandsUnderItsNumber) {
+    struct Recording : plat::Backend {
+        std::function<void()> shown;
+        void messageBox(const std::string&, const std::string&) override {
+            if (shown) shown();
+        }
+    } backend;
+    plat::Program p(plat::ProgramId::Usa, f.session_, &backend);
+    payables::registerForms(p);
+    p.show("Form44");
+    plat::Control& reading = p.form("Form44").get("Text2");
+    std::vector<std::string> above;
+    backend.shown = [&] { above.push_back(reading.text); };
+    testsupport::put(core::vendorOpenItemPath(s, 1), "06-03-2025\r\n");
+    p.click(p.form("Form44").get("cmdScreen"));
+    EXPECT_EQ(above, std::vector<std::string>{" 1"});
+    EXPECT_EQ(reading.text, " 3");
+    const auto error = std::find_if(p.log().begin(), p.log().end(), [](const auto& e) { return e.kind == "error"; });
+    ASSERT_NE(error, p.log().end());
+    EXPECT_EQ(error->text, "vendors/1.ven: entry 1 ends before its 16 values");
 }
 
 TEST_F(ApReports, OnlyVendorsOfALetterOfTheFileAreListed) {
@@ -430,7 +457,7 @@ const ReaderCase kReaders[] = {
          r.ledgerMonth();
          r.press("AllVendors");
      },
-     {"File Status Query: 3.ven: cannot be read"}, 1,
+     {"File Status Query: vendors/3.ven: cannot be read"}, 1,
      [](Folder& f) {
          const std::string job = f.lastJob();
          EXPECT_NE(job.find("HARTWELL SUPPLY"), std::string::npos);
@@ -456,13 +483,13 @@ const ReaderCase kReaders[] = {
          r.type("Form16", "Text13", "1\r4");
          r.press("PastDueRange");
      },
-     {"File Status Query: 4.ven: cannot be read"}, 0, nullptr},
+     {"File Status Query: vendors/4.ven: cannot be read"}, 0, nullptr},
     {"A/P totals, a vendor's file", "vendors/1.ven",
      [](Folder& r) {
          r.program().show("Form16");
          r.press("ScreenTotAP");
      },
-     {"File Status Query: 1.ven: cannot be read"}, 0,
+     {"File Status Query: vendors/1.ven: cannot be read"}, 0,
      [](Folder& f) { EXPECT_EQ(f.control("Form16", "Text5").text, ""); }},
     {"A/P totals of a company, the saved orders", "POPRINT.DAT",
      [](Folder& r) {
@@ -534,7 +561,7 @@ const ReaderCase kReaders[] = {
          r.type("Form36", "Text15", "k");
          r.program().selectRow(r.control("Form36", "List2"), 0);
      },
-     {"File Status Query: 3.ven: cannot be read"}, 0,
+     {"File Status Query: vendors/3.ven: cannot be read"}, 0,
      [](Folder& r) {
          EXPECT_TRUE(r.control("Form36", "List1").rows.empty());
          EXPECT_EQ(r.control("Form36", "Text3").text, "");

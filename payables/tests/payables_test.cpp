@@ -19,6 +19,7 @@
 #include "payables/ap_payment_posting.h"
 #include "payables/monthly_processing.h"
 #include "payables/vendor_pick.h"
+#include "purchasing/cash_purchase_files.h"
 
 namespace {
 
@@ -179,6 +180,51 @@ TEST_F(Payables, APostingIsOneStepWhoseEveryWriteMayFail) {
     const auto after = testsupport::snapshot(root);
     EXPECT_EQ(postApPayment(s, chosen), ApPostingResult::InvoicesChanged);
     EXPECT_EQ(testsupport::snapshot(root), after);
+}
+
+// What a cash purchase leaves unpaid is a payable the A/P payment screen
+// pays: 210 and the vendor's items agree with the journal after both.
+TEST_F(Payables, WhatACashPurchaseLeftUnpaidIsPaidHere) {
+    purchasing::CashPurchase purchase;
+    purchase.vendor = 3;  // NOVA PAPER CO
+    purchase.entry.Payee = "NOVA PAPER CO";
+    purchase.entry.InvoiceNumber = "NP-9";
+    purchase.entry.InvoiceDate = "05-10-2025";
+    purchase.entry.DueDate = "06-10-2025";
+    purchase.entry.OriginalAmount = "100";
+    purchase.entry.CurrentAmount = "20";
+    purchase.payment = "80";
+    purchase.debit410 = "0";
+    purchase.debit512 = "100";
+    purchase.credit101 = "80";
+    {
+        core::WriteStep step(root, "Add Entry");
+        ASSERT_FALSE(purchasing::planCashPurchase(step, s, purchase).refusal);
+        step.commit();
+    }
+    EXPECT_EQ(ledger::findAccountByValue(s, 210).record.YearBalance, 1520.0f);
+    EXPECT_EQ(ledger::findAccountByValue(s, 101).record.YearBalance, 3920.0f);
+    std::vector<core::VendorOpenItem> owed = core::vendorInvoiceItems(core::readVendorOpenItems(s, 3));
+    ASSERT_EQ(owed.size(), 1u);
+    EXPECT_EQ(owed[0].BalanceDue, 20);
+    EXPECT_EQ(owed[0].InvoiceNumber, "NP-9");
+    EXPECT_EQ(owed[0].DueDate, "06-10-2025");
+
+    ApPaymentRequest r;
+    r.vendor = 3;
+    r.row = 1;
+    r.chosen = owed[0];
+    r.boxes = {owed[0].InvoiceDate, owed[0].InvoiceNumber, "3308", "0", "20.00"};
+    r.payment = 20;
+    EXPECT_EQ(postApPayment(s, r), ApPostingResult::Posted);
+    owed = core::vendorInvoiceItems(core::readVendorOpenItems(s, 3));
+    ASSERT_EQ(owed.size(), 1u);
+    EXPECT_EQ(owed[0].BalanceDue, 0);
+    EXPECT_EQ(ledger::findAccountByValue(s, 210).record.YearBalance, 1500.0f);
+    EXPECT_EQ(ledger::findAccountByValue(s, 101).record.YearBalance, 3900.0f);
+    const std::vector<ledger::GlTransaction> journal = ledger::readTransactions(s);
+    ASSERT_EQ(journal.size(), 2u);
+    for (const ledger::GlTransaction& t : journal) EXPECT_NO_THROW(ledger::checkPosting(t, {}, ledger::PostingCheck::Balanced));
 }
 
 TEST(MonthlyProcessing, WhichItemsAreDropped) {

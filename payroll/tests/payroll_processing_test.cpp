@@ -155,13 +155,22 @@ TEST_F(Processing, AnEmptyPayrollPostsAnEntryOfZeros) {
 
 TEST_F(Processing, AShortJournalIsReplacedALongerOneAppendedTo) {
     const std::string entry = "GENJOUR\r\n";
-    for (const auto& [bytes, kept] : {std::pair<std::string, bool>{"12345", false}, {"123456", true}}) {
+    const std::string whole = ledger::transactionBytes(ledger::newTransaction("GENJOUR", "03-01-2026", "EARLIER"));
+    for (const auto& [bytes, kept] : {std::pair<std::string, bool>{"12345", false}, {whole, true}}) {
         put("GLTRANS.DAT", bytes);
         putEmployees(records);
         ASSERT_EQ(payroll::processCurrentPayroll(session).refusal, "");
         const std::string now = testsupport::bytesOf(root / "GLTRANS.DAT");
-        EXPECT_EQ(now.substr(0, kept ? 15 : 9), kept ? bytes + entry : entry) << bytes;
+        EXPECT_EQ(now.substr(0, kept ? bytes.size() + 9 : 9), kept ? bytes + entry : entry) << bytes;
     }
+    // A journal cut inside a transaction takes none after it: the payroll
+    // is refused naming the transaction, and nothing is written.
+    put("GLTRANS.DAT", whole + "GENJOUR\r\n");
+    putEmployees(records);
+    const auto before = testsupport::snapshot(root);
+    EXPECT_EQ(testsupport::errorOf([&] { payroll::processCurrentPayroll(session); }).message(),
+              "GLTRANS.DAT: entry 2 ends before its 21 values");
+    EXPECT_EQ(testsupport::snapshot(root), before);
 }
 
 TEST_F(Processing, AMissingLedgerOrAccountIsRefusedBeforeAnythingIsWritten) {
@@ -209,7 +218,11 @@ TEST_F(Processing, AFileThatCannotBeReadIsNamedAndNothingIsWritten) {
 TEST_F(Processing, ABalanceBeyondASingleRefusesThePostingAndTheWholeStep) {
     put("Gl.dat", ledgertest::bytesOf({account("101", "CASH", "A"), account("211", "TAXES", "L"),
                                         account("212", "OTHER", "L"), account("510", "WAGES", "X", 3.0e38f, 0)}));
-    records[0].CurrentWages = 1.0e38f;
+    records[0].CurrentWages = 1.0e38f;  // a balanced entry: net pay as large
+    records[0].CurrentNetPay = 1.0e38f;
+    records[0].CurrentFica = records[0].CurrentMedicare = records[0].CurrentFedWithholding = 0;
+    records[0].CurrentStateWithholding = records[0].CurrentOtherDeductions = 0;
+    records[0].CurrentNonTaxDeduction = records[0].CurrentInsurance = 0;
     putEmployees(records);
     const auto before = testsupport::snapshot(root);
     try {

@@ -103,13 +103,23 @@ TEST_F(PayrollScreens, AddStoresTheNameAsItsFirst19AndKeepsAChosenKindWithoutAnA
     EXPECT_EQ(core::encodeRecord(r).substr(118, 4), std::string("\xb8\x9e\x06\x43", 4));
     EXPECT_NEAR(r.AllowanceFactor, 0.673f, 0.0005f);
     EXPECT_EQ(control("List1").rows[0], "ABCDEFGHIJKLMNOPQRS" + std::string(31, ' '));
-    // A name of blanks passes (only an empty box is refused); a deduction
-    // of 0 needs no choice, and a choice is stored all the same.
-    type("Text1", "   ");
+    // A name of blanks, one beginning with a blank or with "OPEN" is
+    // refused (every walk of the file takes such a record for a free slot)
+    // and nothing is written; a deduction of 0 needs no choice, and a
+    // choice is stored all the same.
+    const std::string before = testsupport::bytesOf(root / "Payroll.dat");
+    for (const char* name : {"   ", " ANNA", "OPENSHAW JANE"}) {
+        SCOPED_TRACE(name);
+        retype("Text1", name);
+        program->click(control("SaveButton"));
+        EXPECT_EQ(messages().back(),
+                  "Employee Input Query: Name cannot begin with OPEN or a blank - employee not saved");
+        EXPECT_EQ(testsupport::bytesOf(root / "Payroll.dat"), before);
+    }
+    retype("Text1", "BOB");
     program->click(control("Option2"));
     program->click(control("SaveButton"));
-    EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(record(2).Name.str(), std::string(19, ' '));
+    EXPECT_EQ(record(2).Name.str(), "BOB" + std::string(16, ' '));
     EXPECT_EQ(record(2).DeductionKind, "$");
 }
 
@@ -130,8 +140,19 @@ TEST_F(PayrollScreens, ChangeKeepsTheStoredKindForANegativeAmountWithoutAChoice)
     program->click(control("SaveOnChange"));
     // A positive amount with neither option is refused.
     EXPECT_EQ(messages(), std::vector<std::string>{"Nontaxable Deductions Query: ON NON TAXABLE DEDUCTIONS CHOOSE % OR $"});
-    // A negative one passes, and the stored letter stays.
+    // A name every walk would take for a free slot is refused, nothing
+    // written.
     retype("Text13", "-7");
+    const std::string before = testsupport::bytesOf(root / "Payroll.dat");
+    for (const char* name : {"OPENSHAW JANE", " ANNA", ""}) {
+        SCOPED_TRACE(name);
+        retype("Text14", name);
+        program->click(control("SaveOnChange"));
+        EXPECT_EQ(messages().back(), "Employee Input Query: Name cannot begin with OPEN or a blank - employee not saved");
+        EXPECT_EQ(testsupport::bytesOf(root / "Payroll.dat"), before);
+    }
+    retype("Text14", "ANNA");
+    // A negative one passes, and the stored letter stays.
     program->click(control("SaveOnChange"));
     EXPECT_EQ(record(1).NonTaxDeduction, -7.0f);
     EXPECT_EQ(record(1).DeductionKind, "%");

@@ -59,8 +59,8 @@ TEST_F(Fax, CallsAreLoggedInOrderAndTheFakeCopiesTheImageAndReports) {
     EXPECT_EQ(faxLog(), (std::vector<std::string>{"port 3", "option 1", "make invimgs/1050.fmf invimgs/1050.inv",
                                                   "file invimgs/1050.fmf", "number 555-1234    ", "send"}));
     EXPECT_EQ(testsupport::bytesOf(root / "invimgs" / "1050.fmf"), "INVOICE 1050\r\n");
-    EXPECT_EQ(events, (std::vector<std::string>{"status Port 3 ready", "message Converting 1050.inv +CRLF",
-                                                "message Fax file 1050.fmf made +CRLF", "status Dialing",
+    EXPECT_EQ(events, (std::vector<std::string>{"status Port 3 ready", "message Converting invimgs/1050.inv +CRLF",
+                                                "message Fax file invimgs/1050.fmf made +CRLF", "status Dialing",
                                                 "message Dialing 555-1234 on port 3 +CRLF", "message Connected +CRLF",
                                                 "message Sending page 1 of 1", "message  ... done +CRLF",
                                                 "message Fax sent +CRLF", "status Fax sent"}));
@@ -82,7 +82,7 @@ TEST_F(Fax, AFailingCallThrowsItsTextAndIsLogged) {
     EXPECT_THROW(p.fax().setPort(4), plat::FaxError);
     EXPECT_THROW(p.fax().makeFaxFile(root / "invimgs" / "9.fmf", root / "invimgs" / "9.inv"), plat::FaxError);
     EXPECT_FALSE(fs::exists(root / "invimgs" / "9.fmf"));
-    EXPECT_EQ(faxLog().back(), "failed: 9.inv was not found");
+    EXPECT_EQ(faxLog().back(), "failed: invimgs/9.inv was not found");
 }
 
 TEST_F(Fax, TheBackEndsDeviceServesUnlessOneIsInstalled) {

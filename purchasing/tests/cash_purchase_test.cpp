@@ -246,6 +246,82 @@ TEST_F(CashPurchases, AnItemisedPurchaseRaisesStockVendorAndLedger) {
     EXPECT_EQ(s().LineItemNumber[1].str(), std::string(15, ' '));
 }
 
+// What a cash purchase leaves unpaid (its debits less the payment) becomes
+// a payable in the same step: credited to 210 in the next free slot and
+// owed to the vendor on a vendor invoice item that the A/P payment screen
+// pays later. Refused, with nothing written: a payable with no invoice
+// number to owe it on, a vendor file that ends inside an item, a payment
+// above the debits.
+TEST_F(CashPurchases, WhatThePaymentLeavesUnpaidBecomesAPayable) {
+    putRecords<core::GlAccountRecord>(s().fileName("Gl.dat"),
+                                      {account("101", "CASH IN BANK", "A", 5000, 20000),
+                                       account("410", "INVENTORY PURCHASES", "I", 0, 0),
+                                       account("512", "OTHER PURCHASES", "X", 0, 0),
+                                       account("210", "ACCOUNTS PAYABLE", "L", 100, 100)});
+    const std::string vendorFile = s().folderName("vendors") + "/1.ven";
+    put(vendorFile, "");
+    // Original 250, items 160, payment 80: D 410 160, D 512 0, C 101 80.
+    itemisedPurchaseOnFile("80");
+    plat::Program& p = program();
+    form55().VendorRecordNumber = 1;
+    s().VendorKey = "LAKESHORE GRAIN";
+    p.show("Form55");
+    EXPECT_EQ(box("Text9").text, "160");
+    EXPECT_EQ(box("Text15").text, "0");
+    EXPECT_EQ(box("Text14").text, "80");
+
+    // The vendor's file cut inside an item: refused, nothing written.
+    const std::string cutItem = seq({"06-02-2025", " 7 ", " 0 "});
+    put(vendorFile, cutItem);
+    auto before = snapshot(root);
+    p.click(box("AddEntry"));
+    EXPECT_EQ(messages().back(), "File Status Query: " + s().folderName("vendors") +
+                                     "/1.ven: entry 1 ends before its 16 values");
+    EXPECT_EQ(snapshot(root), before);
+
+    put(vendorFile, "");
+    p.click(box("AddEntry"));
+    EXPECT_EQ(bytes(s().fileName("GLTRANS.DAT")),
+              seq({"DISBURS", "07-08-2025 ", core::padCut("VENDOR CASH PURCHASE", 25), "C", " 101 ", " 80 ", "D",
+                   " 410 ", " 160 ", "D", " 512 ", " 0 ", "C", " 210 ", " 80 ", "X", " 0 ", " 0 ", "X", " 0 ", " 0 "}));
+    EXPECT_EQ(balances(210), (std::vector<float>{180, 180}));
+    EXPECT_EQ(balances(101), (std::vector<float>{4920, 19920}));
+    EXPECT_EQ(balances(410), (std::vector<float>{160, 160}));
+    EXPECT_EQ(bytes(vendorFile), seq({"07-08-2025", " 0 ", " 0 ", " 0 ", " 80 ", " 80 ", std::string(10, ' '), " 80 ",
+                                      "", "", "", "", "", "", "LG-322", "07-08-2025"}));
+    const std::vector<core::VendorOpenItem> owed = core::vendorInvoiceItems(core::readVendorOpenItems(s(), 1));
+    ASSERT_EQ(owed.size(), 1u);
+    EXPECT_EQ(owed[0].BalanceDue, 80);
+
+    // No invoice number to owe the rest on (original 100, 80 paid, the
+    // posting boxes typed over): refused, nothing written. With one, the
+    // 20 left is owed.
+    purchase(2, "", "100");
+    box("Text15").text = "100";
+    box("Text14").text = "80";
+    before = snapshot(root);
+    p.click(box("AddEntry"));
+    EXPECT_EQ(messages().back(), "Cash Purchase Query: No Invoice Number For The Amount Left Unpaid");
+    EXPECT_EQ(snapshot(root), before);
+    EXPECT_EQ(box("Text14").text, "80") << "the purchase stays on the screen";
+    box("Text8").text = "MO-90";
+    p.click(box("AddEntry"));
+    EXPECT_EQ(balances(210), (std::vector<float>{200, 200}));
+    const std::vector<core::VendorOpenItem> meridian = core::readVendorOpenItems(s(), 3);
+    ASSERT_EQ(meridian.size(), 1u);
+    EXPECT_EQ(meridian[0].InvoiceNumber, "MO-90");
+    EXPECT_EQ(meridian[0].BalanceDue, 20);
+
+    // A payment above the debits: the posting does not balance.
+    purchase(2, "MO-91", "100");
+    box("Text14").text = "120";
+    before = snapshot(root);
+    p.click(box("AddEntry"));
+    EXPECT_EQ(messages().back(),
+              "Number Query: VENDOR CASH PURCHASE does not balance: debits 100.00, credits 120.00; nothing was posted");
+    EXPECT_EQ(snapshot(root), before);
+}
+
 TEST_F(CashPurchases, AnotherDocumentsLinesAreLeftAlone) {
     std::string invoice = seq({"YES", " 500 ", " 0 ", " 24 ", " 40 ", " 0 "});
     invoice += line("WB25", "6", "9.50", "57.00", "WHEAT BRAN 25LB", " 40 ");

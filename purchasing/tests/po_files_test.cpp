@@ -159,7 +159,7 @@ TEST_F(PoFiles, SavedOrderMissingOrShortReadsWhatIsThere) {
     EXPECT_EQ(shortOne->SubTotal, "");
     // A folder at the file's path is named.
     fs::create_directories(root / "porders" / "7.po");
-    EXPECT_EQ(errorOf([&] { readSavedOrder(s(), 7); }).message(), "7.po: cannot be read");
+    EXPECT_EQ(errorOf([&] { readSavedOrder(s(), 7); }).message(), "porders/7.po: cannot be read");
 }
 
 TEST_F(PoFiles, PendingListAppendsTheBoxTextsAndReadsEveryEntry) {
@@ -199,7 +199,7 @@ TEST_F(PoFiles, PendingListReadersTakeAShortListForEmpty) {
     put("POPRINT.DAT", " 7 \r\n06-18-2025\r\nACME\r\n");
     const core::RuntimeError e = errorOf([&] { readPendingOrders(s()); });
     EXPECT_EQ(e.kind(), core::ErrorKind::BadRecord);
-    EXPECT_EQ(e.message(), "POPRINT.DAT: ends inside entry 1 (5 values each)");
+    EXPECT_EQ(e.message(), "POPRINT.DAT: entry 1 ends before its 5 values");
 }
 
 TEST_F(PoFiles, PendingListRewriteLeavesOutEveryEntryOfTheNumberAndEveryZero) {

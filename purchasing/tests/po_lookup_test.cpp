@@ -112,13 +112,13 @@ TEST_F(PoLookup, ADamagedExceptionFileIsNamed) {
     put("vendwks/2.txt", " 2 \r\nGASKET SET\r\nGS15\r\n7.00\r\n6.4\r\n 1 \r\nBRASS HINGE\r\n");
     core::RuntimeError e = errorOf([&] { pricePurchaseLine(s(), "GS15", "KESTREL MILLS"); });
     EXPECT_EQ(e.kind(), core::ErrorKind::BadRecord);
-    EXPECT_EQ(e.message(), "2.txt: ends inside entry 2 (5 values each)");
+    EXPECT_EQ(e.message(), "vendwks/2.txt: entry 2 ends before its 5 values");
     put("vendwks/2.txt", " 99999 \r\nGASKET SET\r\nGS15\r\n7.00\r\n6.4\r\n");
     e = errorOf([&] { readCostExceptions(s(), 2); });
-    EXPECT_EQ(e.message(), "2.txt: entry 1: number out of range");
+    EXPECT_EQ(e.message(), "vendwks/2.txt: entry 1: number out of range");
     fs::remove(root / "vendwks/2.txt");
     fs::create_directory(root / "vendwks/2.txt");
-    EXPECT_EQ(errorOf([&] { pricePurchaseLine(s(), "GS15", "KESTREL MILLS"); }).message(), "2.txt: cannot be read");
+    EXPECT_EQ(errorOf([&] { pricePurchaseLine(s(), "GS15", "KESTREL MILLS"); }).message(), "vendwks/2.txt: cannot be read");
 }
 
 TEST_F(PoLookup, CostExceptionsWriteInTheirTwoFormsAndReadBack) {

@@ -483,7 +483,7 @@ TEST_F(PoSteps, AReceiptRefusedOnTheScreenOrByTheFilesWritesNothing) {
     put("vendors/4.ven", kite.substr(0, kite.size() - 4));
     const auto damaged = snapshot(root);
     p.mouseDown(ctl("Form10", "ProcessPO"));
-    EXPECT_EQ(messages().back(), "File Status Query: 4.ven: ends inside an open item (16 values each)");
+    EXPECT_EQ(messages().back(), "File Status Query: vendors/4.ven: entry 1 ends before its 16 values");
     EXPECT_EQ(snapshot(root), damaged);
     EXPECT_EQ(openForms(), std::vector<std::string>{"Form10"});
     // Mended: the receipt goes through, 4410 stored without its sign blank.
@@ -567,7 +567,7 @@ TEST_P(PoUnreadable, IsNamedAndNothingIsPrintedOrWritten) {
     const auto before = snapshot(w.root);
     const std::size_t jobs = w.jobs();
     c.act(w);
-    EXPECT_EQ(w.messages().back(), "File Status Query: " + p.filename().string() + ": cannot be read");
+    EXPECT_EQ(w.messages().back(), "File Status Query: " + core::messageName(p) + ": cannot be read");
     EXPECT_EQ(w.jobs(), jobs);
     EXPECT_EQ(snapshot(w.root), before);
 }

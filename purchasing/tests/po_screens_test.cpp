@@ -237,7 +237,7 @@ TEST_F(PoScreens, ASavedOrderThatCannotBeReadIsNamed) {
     fs::create_directories(root / "porders" / "43.po");
     const auto before = snapshot(root);
     reviewSaved("43.po");
-    EXPECT_EQ(messages().back(), "File Status Query: 43.po: cannot be read");
+    EXPECT_EQ(messages().back(), "File Status Query: porders/43.po: cannot be read");
     EXPECT_EQ(snapshot(root), before);
 }
 

@@ -219,7 +219,7 @@ TEST_F(ArReports, EveryRunLeavesTheSharedTotalsEmpty) {
         s.LedgerTotal2 = 7;
         s.SelectedMonth = "9";
         program().mouseDown(control("Form5", box));
-        EXPECT_EQ(program().log().back().text, "File Status Query: 3.mon: ends inside an open item (9 values each)");
+        EXPECT_EQ(program().log().back().text, "File Status Query: actsrec/3.mon: entry 1 ends before its 9 values");
         EXPECT_EQ(program().printJobs().size(), 1u);
         EXPECT_EQ(s.LedgerTotal2, 0);
         EXPECT_EQ(s.SelectedMonth, "");
@@ -268,17 +268,23 @@ TEST_F(ArReports, ThePrintedFonts) {
 TEST_F(ArReports, ADamagedCustomerOfTheBalancesIsReportedOnceAndLeftOut) {
     testsupport::put(core::openItemPath(s, 1), "04-02-2026\r\n2001\r\n 0 \r\n");
     int failures = 0;
+    // The number the screen shows above the message: the customer being
+    // read when its reading fails, not the last one read.
+    int shown = 0;
+    std::vector<int> above;
     const BalanceStep trap = [&](const std::function<void()>& step) {
         try {
             step();
             return true;
         } catch (const core::RuntimeError&) {
             ++failures;
+            above.push_back(shown);
             return false;
         }
     };
-    const CustomerBalances b = customerBalances(s, BalancesCopy::Printed, trap);
+    const CustomerBalances b = customerBalances(s, BalancesCopy::Printed, trap, [&](int n) { shown = n; });
     EXPECT_EQ(failures, 1);
+    EXPECT_EQ(above, std::vector<int>{1});
     ASSERT_EQ(b.lines.size(), 1u);
     EXPECT_EQ(b.lines[0].number, 3);
     EXPECT_EQ(b.totalDue, -20);

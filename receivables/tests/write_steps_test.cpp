@@ -290,7 +290,7 @@ const ReaderCase kReaders[] = {
          ledgerMonth(f);
          f.program().mouseDown(f.control("Form5", "AllCustomers"));
      },
-     {"File Status Query: 2.mon: cannot be read"}, 0, nullptr},
+     {"File Status Query: actsrec/2.mon: cannot be read"}, 0, nullptr},
     {"A/R ledger, the customer file", "Customer.dat",
      [](Folder& f) {
          ledgerMonth(f);
@@ -303,20 +303,20 @@ const ReaderCase kReaders[] = {
          f.type("Form5", "Text13", "1\r3");
          f.program().mouseDown(f.control("Form5", "PastDueRange"));
      },
-     {"File Status Query: 3.mon: cannot be read"}, 0, nullptr},
+     {"File Status Query: actsrec/3.mon: cannot be read"}, 0, nullptr},
     {"A/R totals on screen", "actsrec/2.mon",
      [](Folder& f) {
          ledgerMonth(f);
          f.program().mouseDown(f.control("Form5", "ScreenTotAR"));
      },
-     {"File Status Query: 2.mon: cannot be read"}, 0,
+     {"File Status Query: actsrec/2.mon: cannot be read"}, 0,
      [](Folder& f) { EXPECT_EQ(f.control("Form5", "Text5").text, ""); }},
     {"A/R totals on screen, the item history", "custhist/1.txt",
      [](Folder& f) {
          ledgerMonth(f);
          f.program().mouseDown(f.control("Form5", "ScreenTotAR"));
      },
-     {"File Status Query: 1.txt: cannot be read"}, 0,
+     {"File Status Query: custhist/1.txt: cannot be read"}, 0,
      [](Folder& f) { EXPECT_EQ(f.control("Form5", "Text5").text, ""); }},
     // The balances go on past a customer whose file cannot be read, as past
     // a damaged one: MAPLE DINER is left out of the list and the total.
@@ -349,7 +349,7 @@ const ReaderCase kReaders[] = {
          f.program().mouseDown(f.control("Form45", "PrintByRange"));
      },
      // The others are printed; the file is named after the job.
-     {"File Status Query: Statements not printed for: 1.mon (cannot be read)"}, 1,
+     {"File Status Query: Statements not printed for: actsrec/1.mon (cannot be read)"}, 1,
      [](Folder& f) {
          const std::string text = f.program().printJobs()[0].text();
          EXPECT_EQ(text.find("HARBOR SUPPLY"), std::string::npos);
@@ -361,7 +361,7 @@ const ReaderCase kReaders[] = {
          f.type("Form21", "Text15", "h");
          f.select("Form21", "List2", 0);
      },
-     {"File Status Query: 1.mon: cannot be read"}, 0,
+     {"File Status Query: actsrec/1.mon: cannot be read"}, 0,
      [](Folder& f) { EXPECT_EQ(f.control("Form21", "List1").rows.size(), 0u); }},
     {"payment log on screen", "PAYDATA.DAT",
      [](Folder& f) {
@@ -382,7 +382,7 @@ const ReaderCase kReaders[] = {
          f.type("Form19", "Text15", "h");
          f.select("Form19", "List1", 0);
      },
-     {"File Status Query: 1.mon: cannot be read"}, 0,
+     {"File Status Query: actsrec/1.mon: cannot be read"}, 0,
      [](Folder& f) { EXPECT_EQ(f.control("Form19", "List2").rows.size(), 0u); }},
     {"the correction's pick", "actsrec/1.mon",
      [](Folder& f) {
@@ -390,7 +390,7 @@ const ReaderCase kReaders[] = {
          f.type("Form38", "Text15", "h");
          f.select("Form38", "List1", 0);
      },
-     {"File Status Query: 1.mon: cannot be read"}, 0,
+     {"File Status Query: actsrec/1.mon: cannot be read"}, 0,
      [](Folder& f) { EXPECT_EQ(f.control("Form38", "List2").rows.size(), 0u); }},
 };
 

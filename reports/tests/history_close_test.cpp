@@ -239,7 +239,7 @@ TEST_F(YearlyClose, AFileThatCannotBeReadIsNamedAndNothingChanges) {
     fs::create_directories(root() / "custhist" / "2.txt");
     const auto before = snapshot(root());
     EXPECT_EQ(testsupport::errorOf([&] { reports::runSalesClose(session, SalesClose::Yearly); }).message(),
-              "2.txt: cannot be read");
+              "custhist/2.txt: cannot be read");
     EXPECT_EQ(snapshot(root()), before);
 
     fs::remove_all(root() / "custhist");

@@ -569,7 +569,7 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
             core::setBeforeWriteHook([target = key(dataFile(arg(1))), key, armed](const fs::path& p) {
                 if (!*armed || key(p) != target) return;
                 *armed = false;
-                throw core::RuntimeError(core::ErrorKind::FileIo, p.filename().string(), "cannot be written");
+                throw core::RuntimeError(core::ErrorKind::FileIo, core::messageName(p), "cannot be written");
             });
         }
     } else if (c == "mkdir") {

@@ -99,8 +99,8 @@ fax send
 fax failed: No dial tone on port 3
 end
 expect lines Form54.Text1
-Converting 1050.inv|
-Fax file 1050.fmf made|
+Converting invimgs/1050.inv|
+Fax file invimgs/1050.fmf made|
 No dial tone on port 3|
 |
 end
@@ -119,12 +119,12 @@ type Form54.Text3 "3"
 mousedown Form54.SendFaxRibbon
 expect caption Form54.Label1 "Fax sent"
 expect lines Form54.Text1
-Converting 1050.inv|
-Fax file 1050.fmf made|
+Converting invimgs/1050.inv|
+Fax file invimgs/1050.fmf made|
 No dial tone on port 3|
 No fax modem on port 4|
-Converting 1050.inv|
-Fax file 1050.fmf made|
+Converting invimgs/1050.inv|
+Fax file invimgs/1050.fmf made|
 Dialing 555-1234 on port 3|
 Connected|
 Sending page 1 of 1 ... done|

@@ -15,8 +15,8 @@ end
 expect text Form54.Text3 " 3"
 include ../fixtures/fax_1050_calls.fsi
 expect lines Form54.Text1
-Converting 1050.inv|
-Fax file 1050.fmf made|
+Converting invimgs/1050.inv|
+Fax file invimgs/1050.fmf made|
 Dialing 555-1234 on port 3|
 Connected|
 Sending page 1 of 1 ... done|
@@ -32,14 +32,14 @@ mousedown Form54.SendFaxRibbon
 expect text Form54.Text3 " 3"
 include ../fixtures/fax_1050_calls.fsi
 expect lines Form54.Text1
-Converting 1050.inv|
-Fax file 1050.fmf made|
+Converting invimgs/1050.inv|
+Fax file invimgs/1050.fmf made|
 Dialing 555-1234 on port 3|
 Connected|
 Sending page 1 of 1 ... done|
 Fax sent|
-Converting 1050.inv|
-Fax file 1050.fmf made|
+Converting invimgs/1050.inv|
+Fax file invimgs/1050.fmf made|
 Dialing 555-1234 on port 3|
 Connected|
 Sending page 1 of 1 ... done|

@@ -26,16 +26,16 @@ click Form8.PrintandProcess
 expect messages "File Status Query: Item.dat: cannot be written"
 failwrite actsrec/1.mon
 click Form8.PrintandProcess
-expect messages "File Status Query: 1.mon: cannot be written"
+expect messages "File Status Query: actsrec/1.mon: cannot be written"
 failwrite custhist/1.txt
 click Form8.PrintandProcess
-expect messages "File Status Query: 1.txt: cannot be written"
+expect messages "File Status Query: custhist/1.txt: cannot be written"
 failwrite invoices/1050.inv
 click Form8.PrintandProcess
-expect messages "File Status Query: 1050.inv: cannot be written"
+expect messages "File Status Query: invoices/1050.inv: cannot be written"
 failwrite invimgs/1050.inv
 click Form8.PrintandProcess
-expect messages "File Status Query: 1050.inv: cannot be written"
+expect messages "File Status Query: invimgs/1050.inv: cannot be written"
 failwrite GLTRANS.DAT
 click Form8.PrintandProcess
 expect messages "File Status Query: GLTRANS.DAT: cannot be written"

@@ -29,22 +29,22 @@ expect messages "File Status Query: INVOICE.DAT: cannot be read"
 remove INVOICE.DAT
 mkdir actsrec/1.mon
 click Form8.PrintandProcess
-expect messages "File Status Query: 1.mon: cannot be read"
+expect messages "File Status Query: actsrec/1.mon: cannot be read"
 remove actsrec/1.mon
 remove custhist/1.txt
 mkdir custhist/1.txt
 click Form8.PrintandProcess
 # The history is read first, to count what the invoice adds.
-expect messages "File Status Query: 1.txt: cannot be read"
+expect messages "File Status Query: custhist/1.txt: cannot be read"
 remove custhist/1.txt
 bytes custhist/1.txt ""
 mkdir invoices/1050.inv
 click Form8.PrintandProcess
-expect messages "File Status Query: 1050.inv: cannot be written"
+expect messages "File Status Query: invoices/1050.inv: cannot be written"
 remove invoices/1050.inv
 mkdir invimgs/1050.inv
 click Form8.PrintandProcess
-expect messages "File Status Query: 1050.inv: cannot be written"
+expect messages "File Status Query: invimgs/1050.inv: cannot be written"
 remove invimgs/1050.inv
 mkdir GLTRANS.DAT
 click Form8.PrintandProcess
@@ -84,7 +84,7 @@ remove actsrec
 bytes actsrec ""
 click Form8.PrintandProcess
 # The customer's open items are read first, for the numbers they hold.
-expect messages "File Status Query: 1.mon: cannot be read"
+expect messages "File Status Query: actsrec/1.mon: cannot be read"
 remove actsrec
 mkdir actsrec
 remove invimgs

@@ -2,9 +2,11 @@
 # into the earnings accounts by the statement's own income rule (inventory
 # purchases and freight in subtract), empties the transaction file, and
 # lights the lamp beside its button. A chart without the account a close
-# carries into is refused and nothing changes.
+# carries into is refused and nothing changes; so is a journal that ends
+# inside a transaction, which a close would empty before it could ever be
+# listed or printed whole.
 today 03-15-2024
-bytes GLTRANS.DAT "GENJOUR\r\n03-15-2024 \r\nTEST\r\n"
+bytes GLTRANS.DAT "GENJOUR\r\n03-15-2024 \r\nTEST                     \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\n"
 # The chart of the statements without its current-earnings flag.
 bytes Gl.dat "101  CASH CHECKING            A\x00\x00zD\x00@\x1CEC210  ACCOUNTS PAYABLE         L\x00\x00 B\x00\x00 B 301  RETAINED EARNINGS        P\x00\x00\xE0@\x00@\x9CER302  CURRENT EARNINGS         P\x00\x00@@\x00\x00\x00\x00 401  SALES                    I\x00\x00HD\x00\x00HD 409  DISCOUNTS GIVEN          I\x00\x00\x00\x00\x00\x00\x00\x00 410  INVENTORY PURCHASES      I\x00\x00HC\x00\x00HC 420  FREIGHT IN               I\x00\x00HB\x00\x00\x96B 440  Freight In               I\x00\x00 A\x00\x00 A 510  WAGES                    X\x00\x00\x96C\x00\x00\x96C 511  DISCOUNTS TAKEN          X\x00\x00\x00\x00\x00\x00 B "
 start bare
@@ -31,7 +33,7 @@ Ledger Close Query: No Current Earnings Account (flag E) in Gl.dat
 Ledger Close Query: No Current Earnings Account (flag E) in Gl.dat
 end
 expect bytes Gl.dat "101  CASH CHECKING            A\x00\x00zD\x00@\x1CEC210  ACCOUNTS PAYABLE         L\x00\x00 B\x00\x00 B 301  RETAINED EARNINGS        P\x00\x00\xE0@\x00@\x9CER302  CURRENT EARNINGS         P\x00\x00@@\x00\x00\x00\x00 401  SALES                    I\x00\x00HD\x00\x00HD 409  DISCOUNTS GIVEN          I\x00\x00\x00\x00\x00\x00\x00\x00 410  INVENTORY PURCHASES      I\x00\x00HC\x00\x00HC 420  FREIGHT IN               I\x00\x00HB\x00\x00\x96B 440  Freight In               I\x00\x00 A\x00\x00 A 510  WAGES                    X\x00\x00\x96C\x00\x00\x96C 511  DISCOUNTS TAKEN          X\x00\x00\x00\x00\x00\x00 B "
-expect bytes GLTRANS.DAT "GENJOUR\r\n03-15-2024 \r\nTEST\r\n"
+expect bytes GLTRANS.DAT "GENJOUR\r\n03-15-2024 \r\nTEST                     \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\n"
 expect control vaBtn3
 Lamp vaBtn3 text="" caption="" value=0 visible=1 shown=1 enabled=1 locked=0 font=8.25 marquee=0 tab=0 lamp=0 picture=
 end
@@ -46,7 +48,7 @@ expect messages
 Ledger Close Query: No Retained Earnings Account (flag R) in Gl.dat
 end
 expect bytes Gl.dat "101  CASH CHECKING            A\x00\x00zD\x00@\x1CEC210  ACCOUNTS PAYABLE         L\x00\x00 B\x00\x00 B 301  RETAINED EARNINGS        P\x00\x00\xE0@\x00@\x9CE 302  CURRENT EARNINGS         P\x00\x00@@\x00\x00\x00\x00E401  SALES                    I\x00\x00HD\x00\x00HD 409  DISCOUNTS GIVEN          I\x00\x00\x00\x00\x00\x00\x00\x00 410  INVENTORY PURCHASES      I\x00\x00HC\x00\x00HC 420  FREIGHT IN               I\x00\x00HB\x00\x00\x96B 440  Freight In               I\x00\x00 A\x00\x00 A 510  WAGES                    X\x00\x00\x96C\x00\x00\x96C 511  DISCOUNTS TAKEN          X\x00\x00\x00\x00\x00\x00 B "
-expect bytes GLTRANS.DAT "GENJOUR\r\n03-15-2024 \r\nTEST\r\n"
+expect bytes GLTRANS.DAT "GENJOUR\r\n03-15-2024 \r\nTEST                     \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\n"
 expect control vaBtn1
 Lamp vaBtn1 text="" caption="" value=0 visible=1 shown=1 enabled=1 locked=0 font=8.25 marquee=0 tab=0 lamp=0 picture=
 end
@@ -78,8 +80,24 @@ end
 expect control vaBtn1
 Lamp vaBtn1 text="" caption="" value=0 visible=1 shown=1 enabled=1 locked=0 font=8.25 marquee=0 tab=0 lamp=0 picture=
 end
+# A journal cut inside a transaction: the close is refused naming it, and
+# neither file changes.
+bytes GLTRANS.DAT "GENJOUR\r\n03-15-2024 \r\nTEST                     \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nGENJOUR\r\n03-15-2024 \r\nTEST\r\n"
+mousedown MonthlyProc
+mousedown YearlyProc
+expect messages
+File Status Query: GLTRANS.DAT: entry 2 ends before its 21 values; nothing was closed
+File Status Query: GLTRANS.DAT: entry 2 ends before its 21 values; nothing was closed
+end
+expect bytes GLTRANS.DAT "GENJOUR\r\n03-15-2024 \r\nTEST                     \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nGENJOUR\r\n03-15-2024 \r\nTEST\r\n"
+expect head 4 records Gl.dat
+1: AccountNumber=[101  ] | Description=[CASH CHECKING            ] | AccountType=[A] | MonthBalance=[1000] | YearBalance=[2500] | SpecialFlag=[C]
+2: AccountNumber=[210  ] | Description=[ACCOUNTS PAYABLE         ] | AccountType=[L] | MonthBalance=[40] | YearBalance=[40] | SpecialFlag=[ ]
+3: AccountNumber=[301  ] | Description=[RETAINED EARNINGS        ] | AccountType=[P] | MonthBalance=[7] | YearBalance=[5000] | SpecialFlag=[R]
+4: AccountNumber=[302  ] | Description=[CURRENT EARNINGS         ] | AccountType=[P] | MonthBalance=[3] | YearBalance=[260] | SpecialFlag=[E]
+end
 # A second month close moves nothing, and empties the journal again.
-bytes GLTRANS.DAT "GENJOUR\r\n03-15-2024 \r\nTEST\r\n"
+bytes GLTRANS.DAT "GENJOUR\r\n03-15-2024 \r\nTEST                     \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\n"
 click MonthlyProc
 expect records Gl.dat
 1: AccountNumber=[101  ] | Description=[CASH CHECKING            ] | AccountType=[A] | MonthBalance=[1000] | YearBalance=[2500] | SpecialFlag=[C]

@@ -97,8 +97,9 @@ unload Form66
 
 # A file written by hand: a credit of 0 is not listed, a lower-case x is a
 # credit, slot 1 empty leaves no line with the date, account 5 shows as 005
-# and 1010 moves its amount one column right; a transaction cut short at
-# the end is left out.
+# and 1010 moves its amount one column right. A transaction cut short at
+# the end is named once the ones before it are listed; the printout prints
+# nothing.
 file GLTRANS.DAT
 GENJOUR
 05-03-2024 
@@ -135,17 +136,68 @@ expect list List1
 --------------------------------------------------------------------------------------
                                                              000002.00    000001.50
 end
+expect messages
+File Status Query: GLTRANS.DAT: entry 2 ends before its 21 values
+end
 click cmdPrint
-expect job
+expect messages
+File Status Query: GLTRANS.DAT: entry 2 ends before its 21 values
+end
+expect jobs "2"
 
-                  GENERAL LEDGER TRANSACTION REGISTER FOR 05-01-2024
+# No posting joins the cut transaction: a cash receipt is refused naming
+# it, and neither file changes.
+show Form64
+type Form64.Text1 "05-05-2024\rCASH SALE\r20\r401\r20"
+click Form64.SaveButton
+expect messages
+File Status Query: GLTRANS.DAT: entry 2 ends before its 21 values
+end
+expect count file GLTRANS.DAT "26"
+expect bytes Gl.dat "101  CASH                     A\x00\x00\x02B\x00\x00\x02BC401  SALES                    I\x00\x00\x02B\x00\x00\x02B 201  LOANS                    L\x00\x00HB\x00\x00HB "
 
- DATE              DESCRIPTION                 ACCOUNT #      DEBIT         CREDIT
+# Mended by taking the cut transaction away, its last line left without
+# its line end: the receipt is posted after a line end, and the register
+# lists it.
+bytes GLTRANS.DAT "GENJOUR\r\n05-03-2024 \r\nODD SLOTS                \r\nX\r\n 0 \r\n 0 \r\nC\r\n 401 \r\n 0 \r\nx\r\n 5 \r\n 1.5 \r\nD\r\n 1010 \r\n 2 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 "
+click Form64.SaveButton
+expect messages
+end
+unload Form64
+expect tail 22 file GLTRANS.DAT
+ 0 
+RECEIPT
+05-05-2024 
+CASH SALE                
+D
+ 101 
+ 20 
+C
+ 401 
+ 20 
+X
+ 0 
+ 0 
+X
+ 0 
+ 0 
+X
+ 0 
+ 0 
+X
+ 0 
+ 0 
+end
+click Form66.cmdScreen
+expect tail 6 list Form66.List1
+                                                  1010        000002.00
 --------------------------------------------------------------------------------------
-                                                 005                      000001.50
-                                                 1010        000002.00
+05-05-2024       CASH SALE                        101        000020.00
+                                                  401                      000020.00
 --------------------------------------------------------------------------------------
-                                                            000002.00     000001.50
+                                                             000022.00    000021.50
+end
+expect messages
 end
 
 # No file at all (nothing posted since installation): nothing to list.
@@ -166,7 +218,8 @@ end
 expect exists GLTRANS.DAT "no"
 menu Form66 "&Help"
 expect log
-print GENERAL LEDGER TRANSACTION REGISTER FOR 05-01-2024 (1 page)
+error GLTRANS.DAT: entry 2 ends before its 21 values
+error GLTRANS.DAT: entry 2 ends before its 21 values
 print GENERAL LEDGER TRANSACTION REGISTER FOR 05-01-2024 (1 page)
 help montransjournal-1057.htm in Corvex8Help
 end

@@ -19,7 +19,7 @@ type Form75.Text9 "2"
 failwrite custtxt/2.txt
 click Form75.SaveButton1
 expect messages
-File Status Query: 2.txt: cannot be written
+File Status Query: custtxt/2.txt: cannot be written
 end
 expect count records Customer.dat "1"
 expect exists actsrec/2.mon "no"

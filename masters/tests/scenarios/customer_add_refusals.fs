@@ -1,7 +1,9 @@
 # What the Add page of the customer screen refuses: a missing name, alpha
 # code or price level (each with its message, one at a time), a name that
 # begins like a stored one (the in-use query with its beep, message and
-# title), and names that begin with four blanks (refused without a word).
+# title), and names that every walk of the file would take for a free slot:
+# one that begins with a blank or with "OPEN" (refused with a message,
+# nothing written).
 today 12-17-2026
 start
 print log
@@ -72,23 +74,32 @@ key Form75.Text1 Enter
 expect messages
 Customer Use Query: Customer already in use
 end
-# Four leading blanks: refused without a message.
+# A leading blank: refused, nothing written.
 tab Form75.SSTab1 0
 tab Form75.SSTab1 1
-type Form75.Text1 "    BLANKS"
+type Form75.Text1 " BLANKS"
 type Form75.Text14 "b"
 type Form75.Text9 "1"
 click Form75.SaveButton1
 expect messages
+Customer Name Query: Customer Name Cannot Begin With OPEN Or A Blank
 end
+expect focus "Form75.Text1"
 expect text Form75.Text79 "2"
-expect text Form75.Text1 "    BLANKS"
-# While the name begins with OPEN every key makes the alpha code "O".
+expect text Form75.Text1 " BLANKS"
+# While the name begins with OPEN every key makes the alpha code "O"; the
+# name is refused as well.
 tab Form75.SSTab1 0
 tab Form75.SSTab1 1
 type Form75.Text1 "OPENSHAW"
 type Form75.Text14 "z"
 expect text Form75.Text14 "O"
+type Form75.Text9 "1"
+click Form75.SaveButton1
+expect messages
+Customer Name Query: Customer Name Cannot Begin With OPEN Or A Blank
+end
+expect text Form75.Text79 "2"
 print log
 # Help pages of the menu bar.
 menu Form75 "&Help on Add"

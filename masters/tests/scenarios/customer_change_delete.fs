@@ -83,6 +83,27 @@ expect text Form75.Text24 "4"
 key Form75.Text47 Ctrl+End
 key Form75.Text47 Backspace
 type Form75.Text47 "2.5"
+# A name that every walk of the file would take for a free slot is
+# refused, nothing written: one beginning with a blank or with "OPEN".
+key Form75.Text16 Ctrl+End
+key Form75.Text16 Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace
+type Form75.Text16 " Miller Co"
+click Form75.SaveButton2
+expect messages
+Customer Name Query: Customer Name Cannot Begin With OPEN Or A Blank
+end
+expect focus "Form75.Text16"
+expect bytes Customer.dat 850 25 "Mason Bros               "
+key Form75.Text16 Ctrl+End
+key Form75.Text16 Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace
+type Form75.Text16 "OPEN"
+click Form75.SaveButton2
+expect messages
+Customer Name Query: Customer Name Cannot Begin With OPEN Or A Blank
+end
+key Form75.Text16 Ctrl+End
+key Form75.Text16 Backspace Backspace Backspace Backspace
+type Form75.Text16 "Miller Co"
 click Form75.SaveButton2
 expect messages
 end

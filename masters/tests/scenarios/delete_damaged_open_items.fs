@@ -12,11 +12,11 @@ tab Form75.SSTab1 3
 key Form75.Text30 O
 select Form75.List2 0
 expect messages
-File Status Query: 2.mon: ends inside an open item (9 values each)
+File Status Query: actsrec/2.mon: entry 2 ends before its 9 values
 end
 expect log
 caps on
-error 2.mon: ends inside an open item (9 values each)
+error actsrec/2.mon: entry 2 ends before its 9 values
 end
 expect text Form75.Text31 "Otto Parts               "
 expect text Form75.Text45 "cannot be read"
@@ -55,7 +55,7 @@ tab Form77.SSTab1 3
 key Form77.Text24 B
 select Form77.List2 0
 expect messages
-File Status Query: 2.ven: ends inside an open item (16 values each)
+File Status Query: vendors/2.ven: entry 1 ends before its 16 values
 end
 expect text Form77.Text25 "BOLT WORKS               "
 expect text Form77.Text36 "cannot be read"

@@ -91,6 +91,22 @@ click Form77.SaveButton
 expect messages
 Vendor Name Query: No Vendor Name
 end
+# A name that every walk of the file would take for a free slot (one
+# beginning with "OPEN" or with a blank) is refused, nothing written.
+type Form77.Text1 "OPEN ROAD FREIGHT"
+click Form77.SaveButton
+expect messages
+Vendor Name Query: Vendor Name Cannot Begin With OPEN Or A Blank
+end
+expect focus "Form77.Text1"
+key Form77.Text1 Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace
+type Form77.Text1 " CRANE CO"
+click Form77.SaveButton
+expect messages
+Vendor Name Query: Vendor Name Cannot Begin With OPEN Or A Blank
+end
+expect count records VENDOR.dat "2"
+key Form77.Text1 Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace
 type Form77.Text1 "CRANE CO"
 key Form77.Text14 Backspace
 click Form77.SaveButton
@@ -135,6 +151,12 @@ expect messages
 Vendor Name Query: No Vendor Name
 end
 expect focus "Form77.Text23"
+type Form77.Text23 "OPEN ROAD FREIGHT"
+click Form77.SaveButton2
+expect messages
+Vendor Name Query: Vendor Name Cannot Begin With OPEN Or A Blank
+end
+expect bytes VENDOR.dat 272 25 "BOLT WORKS               "
 expect bytes VENDOR.dat "ACME SUPPLY              1 Dock Rd                Unit 4                   Gary IN 46401            219-555-0100219-555-01011Net 30                   Ship FedEx               A\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00BOLT WORKS               77 Forge St                                       Hammond IN 46320                                                                                    B\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
 
 # Delete: BOLT WORKS owes 1500 less a deposit of 265.50.

@@ -69,7 +69,7 @@ end
 expect text Form44.Text1 "000155.00"
 expect text Form44.Text2 " 3"
 expect tail 1 log
-error 4.ven: file not found
+error vendors/4.ven: file not found
 end
 # Cut after 7 lines: the same.
 bytes vendors/4.ven "06-18-2025\r\n 64 \r\n 0 \r\n 0 \r\n 35 \r\n 0 \r\n          \r\n"
@@ -82,7 +82,7 @@ expect grep "000" job
                                                                        TOTAL DUE = 000155.00
 end
 expect tail 2 log
-error 4.ven: ends inside an open item (16 values each)
+error vendors/4.ven: entry 1 ends before its 16 values
 print PRINT-OUT OF VENDOR BALANCES AS OF 06-20-2025 (1 page)
 end
 include ../fixtures/ap_reports_folder.fsi

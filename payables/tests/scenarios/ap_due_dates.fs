@@ -97,7 +97,7 @@ expect list Form36.List1
 end
 expect text Form36.Text3 ""
 expect tail 1 log
-error 3.ven: file not found
+error vendors/3.ven: file not found
 end
 click Form36.PrintAllDueDates
 expect messages
@@ -116,7 +116,7 @@ INV. DATE   | INV. NUM.   | ORIG. AMT.   | VENDOR NAME          | TOTAL DUE     
 04-20-2025    0006900       000065.00      HARTWELL SUPPLY        000065.00          05-20-2025
 end
 expect tail 2 log
-error 3.ven: file not found
+error vendors/3.ven: file not found
 print VENDOR BALANCES AND DUE DATES AS OF 06-20-2025 (1 page)
 end
 # The statement takes the missing file for one without items.
@@ -130,7 +130,7 @@ expect text Form36.Text3 ".00"
 bytes vendors/3.ven "06-09-2025\r\n 62 \r\n"
 select Form36.List2 0
 expect messages
-File Status Query: 3.ven: ends inside an open item (16 values each)
+File Status Query: vendors/3.ven: entry 1 ends before its 16 values
 end
 expect text Form36.Text3 ".00"
 # Restored, a listing shows its own total.

@@ -254,7 +254,7 @@ click Form16.RefreshRibbon
 type Form16.Text1 "6\r2025"
 mousedown Form16.AllVendors
 expect messages
-File Status Query: 3.ven: ends inside an open item (16 values each)
+File Status Query: vendors/3.ven: entry 1 ends before its 16 values
 end
 expect jobs "7"
 expect tail 4 job
@@ -265,7 +265,7 @@ expect tail 4 job
 end
 expect tail 2 log
 print PRINTER A/P LEDGER FOR  06-20-2025 (1 page)
-error 3.ven: ends inside an open item (16 values each)
+error vendors/3.ven: entry 1 ends before its 16 values
 end
 # Restored, the next run prints the totals of the first.
 include ../fixtures/ap_reports_folder.fsi

@@ -75,7 +75,7 @@ expect messages
 Processing Query: Open Items of Vendor 3 Not Processed
 end
 expect log
-error 3.ven: ends inside an open item (16 values each)
+error vendors/3.ven: entry 1 ends before its 16 values
 end
 expect bytes vendors/3.ven "05-02-2025\r\n 23 \r\n 0 \r\n 0 \r\n-40 \r\n"
 expect bytes vendors/4.ven "04-22-2025\r\n0\r\n0\r\n0\r\n 0 \r\n 60 \r\n04-30-2025\r\n 60 \r\n\r\n\r\n\r\n\r\n\r\n\r\n4480\r\n\r\n04-25-2025\r\n20\r\n0\r\n0\r\n .01 \r\n 30 \r\n05-01-2025\r\n 29.99 \r\n\r\n\r\n\r\n\r\n\r\n\r\n4490\r\n05-25-2025\r\n03-14-2025\r\n18\r\n0\r\n0\r\n 0 \r\n 20 \r\n04-10-2025\r\n 20 \r\n\r\n\r\n\r\n\r\n\r\n\r\n4402\r\n\r\n"
@@ -108,7 +108,7 @@ expect messages
 Processing Query: Open Items of Vendor 1 Not Processed
 end
 expect log
-error 1.ven: cannot be written
+error vendors/1.ven: cannot be written
 end
 expect bytes vendors/1.ven "04-03-2025\r\n 21 \r\n 0 \r\n 0 \r\n 250 \r\n 250 \r\n          \r\n 0 \r\n\r\n\r\n\r\n\r\n\r\n\r\n5120\r\n05-03-2025\r\n04-18-2025\r\n 22 \r\n 0 \r\n 0 \r\n 90.5 \r\n 90.5 \r\n          \r\n 0 \r\n\r\n\r\n\r\n\r\n\r\n\r\n5133\r\n05-18-2025\r\n05-02-2025\r\n 23 \r\n 0 \r\n 0 \r\n-40 \r\n 300 \r\n          \r\n 40 \r\n\r\nDEPOSIT\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
 expect bytes vendors/4.ven "04-22-2025\r\n0\r\n0\r\n0\r\n 0 \r\n 60 \r\n04-30-2025\r\n 60 \r\n\r\n\r\n\r\n\r\n\r\n\r\n4480\r\n\r\n04-25-2025\r\n20\r\n0\r\n0\r\n .01 \r\n 30 \r\n05-01-2025\r\n 29.99 \r\n\r\n\r\n\r\n\r\n\r\n\r\n4490\r\n05-25-2025\r\n03-14-2025\r\n18\r\n0\r\n0\r\n 0 \r\n 20 \r\n04-10-2025\r\n 20 \r\n\r\n\r\n\r\n\r\n\r\n\r\n4402\r\n\r\n"

@@ -94,6 +94,6 @@ bytes vendors/4.ven "06-18-2025\r\n 64 \r\n"
 type Form16.Text1 "6\r2025"
 mousedown Form16.PastDueRange
 expect messages
-File Status Query: 4.ven: ends inside an open item (16 values each)
+File Status Query: vendors/4.ven: entry 1 ends before its 16 values
 end
 expect jobs "3"

@@ -244,7 +244,7 @@ bytes vendors/3.ven "05-02-2025\r\n 23 \r\n"
 type Form9.Text15 "n"
 select Form9.List1 1
 expect messages
-File Status Query: 3.ven: ends inside an open item (16 values each)
+File Status Query: vendors/3.ven: entry 1 ends before its 16 values
 end
 expect text Form9.Text1 "NOVA PAPER CO            "
 expect list Form9.List2
@@ -258,7 +258,7 @@ select Form9.List2 0
 bytes vendors/1.ven "04-03-2025\r\n 21 \r\n 0 \r\n 0 \r\n 250 \r\n 250 \r\n          \r\n 0 \r\n\r\n\r\n\r\n\r\n\r\n\r\n5120\r\n05-03-2025\r\n04-18-2025\r\n 22 \r\n 0 \r\n 0 \r\n 90.5 \r\n 90.5 \r\n          \r\n 0 \r\n\r\n\r\n\r\n\r\n\r\n\r\n5133\r\n05-18-2025\r\n05-02-2025\r\n 23 \r\n"
 type Form9.Text4 "\r\r\r"
 expect messages
-File Status Query: 1.ven: ends inside an open item (16 values each)
+File Status Query: vendors/1.ven: entry 3 ends before its 16 values
 end
 expect bytes vendors/1.ven "04-03-2025\r\n 21 \r\n 0 \r\n 0 \r\n 250 \r\n 250 \r\n          \r\n 0 \r\n\r\n\r\n\r\n\r\n\r\n\r\n5120\r\n05-03-2025\r\n04-18-2025\r\n 22 \r\n 0 \r\n 0 \r\n 90.5 \r\n 90.5 \r\n          \r\n 0 \r\n\r\n\r\n\r\n\r\n\r\n\r\n5133\r\n05-18-2025\r\n05-02-2025\r\n 23 \r\n"
 expect bytes GLTRANS.DAT ""

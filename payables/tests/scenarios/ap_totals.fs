@@ -84,7 +84,7 @@ expect text Form16.Text10 ".00"
 bytes vendors/3.ven "06-09-2025\r\n 62 \r\n"
 mousedown Form16.ScreenTotAP
 expect messages
-File Status Query: 3.ven: ends inside an open item (16 values each)
+File Status Query: vendors/3.ven: entry 1 ends before its 16 values
 end
 expect text Form16.Text5 "220.01"
 

@@ -204,8 +204,20 @@ expect text Form55.Text74 "50"
 expect text Form55.Text9 "160"
 expect text Form55.Text15 "90"
 expect text Form55.Text14 "200"
-# Posted as the boxes stand: credit 200, debits 160 and 90.
+# Posted as the boxes stand: credit 200, debits 160 and 90; the 50 the
+# payment leaves unpaid is a payable: credited to 210 and owed to the
+# vendor on its invoice, so the purchase needs an invoice number first.
 click Form55.AddEntry
-expect bytes GLTRANS.DAT "DISBURS\r\n07-08-2025 \r\nVENDOR CASH PURCHASE     \r\nC\r\n 101 \r\n 200 \r\nD\r\n 410 \r\n 160 \r\nD\r\n 512 \r\n 90 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\n"
+expect messages
+Cash Purchase Query: No Invoice Number For The Amount Left Unpaid
+end
+expect focus "Form55.Text8"
+expect bytes GLTRANS.DAT ""
+type Form55.Text8 "LG-330"
+click Form55.AddEntry
+expect messages
+end
+expect bytes GLTRANS.DAT "DISBURS\r\n07-08-2025 \r\nVENDOR CASH PURCHASE     \r\nC\r\n 101 \r\n 200 \r\nD\r\n 410 \r\n 160 \r\nD\r\n 512 \r\n 90 \r\nC\r\n 210 \r\n 50 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\n"
+expect bytes vendors/1.ven "07-08-2025\r\n 0 \r\n 0 \r\n 0 \r\n 50 \r\n 50 \r\n          \r\n 200 \r\n\r\n\r\n\r\n\r\n\r\n\r\nLG-330\r\n07-08-2025\r\n"
 expect grep "OnHand" record Item.dat 3 "OnHand=[ 5    ]"
 expect bytes importit.dat ""

@@ -167,7 +167,7 @@ type Form17.Text11 "\b\b\b.3"
 failwrite vendwks/4.txt
 key Form17.Text11 Enter
 expect messages
-File Status Query: 4.txt: cannot be written
+File Status Query: vendwks/4.txt: cannot be written
 end
 expect count file vendwks/4.txt "10"
 expect text Form17.Text11 ".3"
@@ -180,7 +180,7 @@ expect tail 1 file vendwks/4.txt ".3"
 # 10. The menus and the ribbon's font.
 menu Form17 "&Help"
 expect log
-error 4.txt: cannot be written
+error vendwks/4.txt: cannot be written
 help vendorcostexcept-1082.htm in Corvex8Help
 end
 hover Form17.RefreshRibbon

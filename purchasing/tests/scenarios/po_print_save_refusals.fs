@@ -74,7 +74,7 @@ mkdir porders/312.po
 type Form10.Text7 "312"
 mousedown Form10.PrintandSave
 expect messages
-File Status Query: 312.po: cannot be read
+File Status Query: porders/312.po: cannot be read
 end
 remove porders/312.po
 remove GLTRANS.DAT
@@ -109,12 +109,90 @@ C
  0 
 end
 
+# A list or an open-item file that ends inside an entry takes no entry
+# after it: the order is refused before it prints, naming the entry, and
+# nothing is written. Mended, the order goes on below.
+file POPRINT.DAT
+ 288
+05-30-2025
+KESTREL MILLS            
+ 25 
+ 163 
+ 301
+06-02-2025
+NORTHWIND PARTS          
+ 0 
+ 60.5 
+ 305
+06-10-2025
+end
+mousedown Form10.PrintandSave
+expect messages
+File Status Query: POPRINT.DAT: entry 3 ends before its 5 values
+end
+expect jobs "0"
+expect exists porders/312.po "no"
+expect count file vendors/2.ven "16"
+expect count file GLTRANS.DAT "21"
+file POPRINT.DAT
+ 288
+05-30-2025
+KESTREL MILLS            
+ 25 
+ 163 
+ 301
+06-02-2025
+NORTHWIND PARTS          
+ 0 
+ 60.5 
+ 305
+06-10-2025
+KITE SUPPLY              
+-15 
+ 42.25 
+end
+file vendors/2.ven
+05-30-2025
+ 288 
+ 0 
+ 0 
+-25 
+ 188 
+          
+end
+mousedown Form10.PrintandSave
+expect messages
+File Status Query: vendors/2.ven: entry 1 ends before its 16 values
+end
+expect jobs "0"
+expect exists porders/312.po "no"
+expect count file POPRINT.DAT "15"
+expect count file GLTRANS.DAT "21"
+file vendors/2.ven
+05-30-2025
+ 288 
+ 0 
+ 0 
+-25 
+ 188 
+          
+ 25 
+
+DEPOSIT
+
+
+
+
+
+
+end
+
 # The vendor's open items fail as a failing disk would: the order printed,
 # every file as it was, the order on the screen.
 failwrite vendors/2.ven
 mousedown Form10.PrintandSave
 expect messages
-File Status Query: 2.ven: cannot be written
+File Status Query: vendors/2.ven: cannot be written
 end
 expect jobs "1"
 expect forms

@@ -103,7 +103,7 @@ expect text Form10.Text16 "07-18-2025"
 bytes vendors/4.ven "06-10-2025\r\n 305 \r\n 0 \r\n"
 mousedown Form10.ProcessPO
 expect messages
-File Status Query: 4.ven: ends inside an open item (16 values each)
+File Status Query: vendors/4.ven: entry 1 ends before its 16 values
 end
 expect bytes vendors/4.ven "06-10-2025\r\n 305 \r\n 0 \r\n"
 expect count file vendors/2.ven "16"

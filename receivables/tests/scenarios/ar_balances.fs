@@ -86,7 +86,7 @@ expect grep "0000" job
 end
 expect tail 1 job "                                                                                 TOTAL DUE = 000158.00"
 expect tail 2 log
-error 2.mon: ends inside an open item (9 values each)
+error actsrec/2.mon: entry 2 ends before its 9 values
 print PRINT-OUT OF CUSTOMER BALANCES AS OF 05-18-2026 (1 page)
 end
 unload Form43
@@ -113,7 +113,7 @@ expect grep "0000" job
 00001         HARBOR SUPPLY                PORTVILLE                       555-0101           000158.00
 end
 expect tail 2 log
-error 2.mon: cannot be read
+error actsrec/2.mon: cannot be read
 print PRINT-OUT OF CUSTOMER BALANCES AS OF 05-18-2026 (1 page)
 end
 remove actsrec/2.mon

@@ -15,7 +15,7 @@ expect grep "0000" job
 end
 expect tail 1 job "                                                                                 TOTAL DUE = 000158.00"
 expect tail 2 log
-error 2.mon: is missing
+error actsrec/2.mon: is missing
 print PRINT-OUT OF CUSTOMER BALANCES AS OF 05-18-2026 (1 page)
 end
 click Form43.cmdScreen

@@ -276,7 +276,7 @@ expect exists custhist/3.txt "no"
 bytes actsrec/2.mon "01-15-2026\r\n1900\r\n 0 \r\n 0 \r\n 200 \r\n 200 \r\n          \r\n 0 \r\n                         \r\n12-20-2025\r\n1880\r\n 0 \r\n 0 \r\n"
 mousedown Form5.AllCustomers
 expect messages
-File Status Query: 2.mon: ends inside an open item (9 values each)
+File Status Query: actsrec/2.mon: entry 2 ends before its 9 values
 end
 expect jobs "6"
 # A folder standing at the file is named the same way, never read as an
@@ -285,7 +285,7 @@ remove actsrec/2.mon
 mkdir actsrec/2.mon
 mousedown Form5.AllCustomers
 expect messages
-File Status Query: 2.mon: cannot be read
+File Status Query: actsrec/2.mon: cannot be read
 end
 expect jobs "6"
 remove actsrec/2.mon

@@ -134,11 +134,11 @@ select Form38.List2 0
 bytes actsrec/1.mon "04-02-2026\r\n2001\r\n"
 click Form38.SaveButton
 expect messages
-File Status Query: 1.mon: ends inside an open item (9 values each)
+File Status Query: actsrec/1.mon: entry 1 ends before its 9 values
 end
 expect bytes actsrec/1.mon "04-02-2026\r\n2001\r\n"
 expect log
-error 1.mon: ends inside an open item (9 values each)
+error actsrec/1.mon: entry 1 ends before its 9 values
 end
 
 # The free slot is listed under O; its empty file gives no items, and a

@@ -144,7 +144,7 @@ type Form19.Text15 "h"
 bytes actsrec/4.mon "04-02-2026\r\n2001\r\n 0 \r\n"
 select Form19.List1 1
 expect messages
-File Status Query: 4.mon: ends inside an open item (9 values each)
+File Status Query: actsrec/4.mon: entry 1 ends before its 9 values
 end
 expect text Form19.Text1 "HILLTOP FARM             "
 expect list Form19.List2
@@ -158,7 +158,7 @@ select Form19.List2 1
 bytes actsrec/1.mon "03-05-2026\r\n1950\r\n 0 \r\n 0 \r\n 60 \r\n 60 \r\n          \r\n 0 \r\nNET 30                   \r\n04-02-2026\r\n2001\r\n"
 type Form19.Text4 "50\r0\r\r\r"
 expect messages
-File Status Query: 1.mon: ends inside an open item (9 values each)
+File Status Query: actsrec/1.mon: entry 2 ends before its 9 values
 end
 expect bytes actsrec/1.mon "03-05-2026\r\n1950\r\n 0 \r\n 0 \r\n 60 \r\n 60 \r\n          \r\n 0 \r\nNET 30                   \r\n04-02-2026\r\n2001\r\n"
 expect bytes GLTRANS.DAT ""

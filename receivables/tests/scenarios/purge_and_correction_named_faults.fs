@@ -9,7 +9,7 @@ start bare
 show Form2
 mousedown Form2.ProcAllMnYr
 expect messages
-Purge Query: Open Items of Customer 4 Not Purged (4.mon: cannot be read)
+Purge Query: Open Items of Customer 4 Not Purged (actsrec/4.mon: cannot be read)
 end
 expect text Form2.Text2 "5"
 unload Form2
@@ -22,7 +22,7 @@ remove actsrec/1.mon
 mkdir actsrec/1.mon
 click Form38.SaveButton
 expect messages
-File Status Query: 1.mon: cannot be read
+File Status Query: actsrec/1.mon: cannot be read
 end
 # The boxes keep what was typed.
 expect text Form38.Text8 "02020"

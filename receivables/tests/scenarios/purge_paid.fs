@@ -96,10 +96,10 @@ include ../fixtures/statements_folder.fsi
 bytes actsrec/2.mon "01-15-2026\r\n1900\r\n 0 \r\n 0 \r\n 200 \r\n 200 \r\n          \r\n 0 \r\n                         \r\n12-20-2025\r\n1880\r\n 0 \r\n 0 \r\n"
 mousedown Form2.ProcAllMnYr
 expect messages
-Purge Query: Open Items of Customer 2 Not Purged (2.mon: ends inside an open item (9 values each))
+Purge Query: Open Items of Customer 2 Not Purged (actsrec/2.mon: entry 2 ends before its 9 values)
 end
 expect log
-error 2.mon: ends inside an open item (9 values each)
+error actsrec/2.mon: entry 2 ends before its 9 values
 end
 expect bytes actsrec/2.mon "01-15-2026\r\n1900\r\n 0 \r\n 0 \r\n 200 \r\n 200 \r\n          \r\n 0 \r\n                         \r\n12-20-2025\r\n1880\r\n 0 \r\n 0 \r\n"
 expect bytes actsrec/1.mon "04-02-2026\r\n 2001 \r\n0\r\n0\r\n 47.5 \r\n 150 \r\n04-20-2026\r\n 100 \r\n                         \r\n04-25-2026\r\n 2010 \r\n0\r\n0\r\n 80.5 \r\n 80.5 \r\n          \r\n 0 \r\n                         \r\n05-03-2026\r\n 2020 \r\n0\r\n0\r\n 30 \r\n 30 \r\n          \r\n 0 \r\n                         \r\n"

@@ -98,10 +98,10 @@ bytes actsrec/2.mon "01-15-2026\r\n1900\r\n 0 \r\n"
 type Form21.Text15 "m"
 select Form21.List2 0
 expect messages
-File Status Query: 2.mon: ends inside an open item (9 values each)
+File Status Query: actsrec/2.mon: entry 1 ends before its 9 values
 end
 expect log
-error 2.mon: ends inside an open item (9 values each)
+error actsrec/2.mon: entry 1 ends before its 9 values
 end
 expect list Form21.List1
 end

@@ -11,7 +11,7 @@ show Form45
 type Form45.Text7 "1\r5"
 mousedown Form45.PrintByRange
 expect messages
-File Status Query: Statements not printed for: 2.mon (ends inside an open item), 4.mon (cannot be read)
+File Status Query: Statements not printed for: actsrec/2.mon (entry 1 ends before its 9 values), actsrec/4.mon (cannot be read)
 end
 expect jobs "1"
 expect grep "CUSTOMER #" job

@@ -54,7 +54,7 @@ end
 mkdir custhist/3.txt
 key Form63.YearlyProc Enter
 expect messages
-File Status Query: 3.txt: cannot be read
+File Status Query: custhist/3.txt: cannot be read
 end
 expect exists custhist/2.txt "no"
 expect control Form63.vaBtn4

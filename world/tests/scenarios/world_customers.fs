@@ -164,6 +164,13 @@ tab Form75.SSTab1 1
 click Form75.SaveButton1
 expect messages "Customer Name Query: No Customer Name"
 expect focus "Form75.Text1"
+# A name beginning with "OPEN" or with a blank: every walk would take the
+# record for a free slot.
+type Form75.Text1 "OPEN SEA AS"
+click Form75.SaveButton1
+expect messages "Customer Name Query: Customer Name Cannot Begin With OPEN Or A Blank"
+expect focus "Form75.Text1"
+key Form75.Text1 Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace
 type Form75.Text1 "NORDKAP FISK AS"
 click Form75.SaveButton1
 expect messages "Alpha Code Query: No Alpha Code"
