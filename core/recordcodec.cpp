@@ -1,9 +1,41 @@
 #include "core/recordcodec.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 
+#include "core/numbers.h"
+
 namespace core {
+
+bool numberTextFits(std::string_view text) {
+    // Only a text with an exponent, or of more digits than a Single's range
+    // has, can read beyond it; the rest needs no reading.
+    if (text.size() <= 38 && text.find_first_of("EeDd") == std::string_view::npos) return true;
+    try {
+        return std::fabs(val(text)) <= FLT_MAX;
+    } catch (const RuntimeError&) {
+        return false;  // beyond a double
+    }
+}
+
 namespace detail {
+
+std::string memberFault(const char* member, std::string_view text, const char* fault) {
+    std::string out = member;
+    if (!text.empty()) out += " \"" + trimBoth(text) + "\"";
+    return out + " " + fault;
+}
+
+void throwBadValue(const RecordPlace* place, const char* member, std::string_view text, const char* fault) {
+    if (!place) throw RuntimeError(ErrorKind::BadRecord, "", memberFault(member, text, fault));
+    throw RuntimeError(ErrorKind::BadRecord, place->file,
+                       "record " + std::to_string(place->record) + ", " + memberFault(member, text, fault));
+}
+
+void throwUnstorable(const char* member, std::string_view text, const char* fault) {
+    throw RuntimeError(ErrorKind::Overflow, "", "Overflow: " + memberFault(member, text, fault));
+}
 
 std::string describeFloat(float v) {
     char b[32];

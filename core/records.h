@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "core/fixedtext.h"
+#include "core/recordcodec.h"
 
 // Names "n(1)" to "n(12)" of a block of twelve, for visit().
 #define CORE_TWELVE_NAMES(n)                                                      \
@@ -225,7 +226,8 @@ struct VendorRecord {
 };
 
 // Item master: "Item.dat" (World "ItemI01.dat"), 260 bytes a record. Cost,
-// OnHand, Reorder and Weight are numbers kept as text.
+// OnHand, Reorder and Weight are numbers kept as text (each read by its
+// leading number, which must fit a Single).
 struct ItemRecord {
     static constexpr std::size_t length = 260;
     static constexpr const char* fileName = "Item.dat";
@@ -234,11 +236,11 @@ struct ItemRecord {
     FixedText<15> ItemNumber;
     FixedText<30> Description;
     FixedText<2> Category;
-    FixedText<8> Cost;
+    NumberText<8> Cost;
     FixedText<15> SKU;
-    FixedText<6> OnHand;
-    FixedText<6> Reorder;
-    FixedText<6> Weight;
+    NumberText<6> OnHand;
+    NumberText<6> Reorder;
+    NumberText<6> Weight;
     float Price1 = 0;
     float Price2 = 0;
     float Price3 = 0;
