@@ -16,8 +16,9 @@
 // struct; the packed size must equal `length`.
 //
 // Values no writer stores. A float or double member that is NaN or
-// infinite, and a NumberText member (a number kept as text, read by its
-// leading number) whose number does not fit a Single, are damage: decoding
+// infinite, and a number kept as text (a member a record lists in its
+// numberTexts(v), read by its leading number) that does not fit a Single,
+// are damage: decoding
 // throws RuntimeError(BadRecord) naming the member ("CurrentWages is not a
 // number", "SalesMoney(4) is infinite", "OnHand \"9E99\" does not fit a
 // single-precision number"), preceded by the file and the record when the
@@ -40,17 +41,6 @@
 namespace core {
 
 using Bytes = std::string;  // raw bytes, one char a byte
-
-// A number kept as text in a record (an item's cost, on hand, reorder point
-// and weight): read by its leading number, which must fit a Single.
-template <std::size_t N>
-class NumberText : public FixedText<N> {
-public:
-    using FixedText<N>::FixedText;
-    using FixedText<N>::operator=;
-    NumberText() = default;
-    NumberText(const FixedText<N>& t) : FixedText<N>(t) {}
-};
 
 // Where decoded bytes come from, for naming a value no writer stores: the
 // file as messages name it and the record's number.
@@ -78,8 +68,8 @@ inline const char* doubleFault(double v) {
     if ((bits & 0x7ff0000000000000u) != 0x7ff0000000000000u) return nullptr;
     return (bits & 0x000fffffffffffffu) ? "is not a number" : "is infinite";
 }
-template <std::size_t N> const char* numberTextFault(const FixedText<N>& t) {
-    return numberTextFits(t.str()) ? nullptr : "does not fit a single-precision number";
+inline const char* numberTextFault(std::string_view text) {
+    return numberTextFits(text) ? nullptr : "does not fit a single-precision number";
 }
 // The member and what is wrong with it: "OnHand \"9E99\" does not fit ...".
 std::string memberFault(const char* member, std::string_view text, const char* fault);
@@ -90,10 +80,6 @@ std::string memberFault(const char* member, std::string_view text, const char* f
 struct Packer {
     Bytes out;
     template <std::size_t N> void operator()(const char*, const FixedText<N>& t) { out += t.str(); }
-    template <std::size_t N> void operator()(const char* name, const NumberText<N>& t) {
-        if (const char* f = numberTextFault(t)) throwUnstorable(name, t.str(), f);
-        out += t.str();
-    }
     void operator()(const char*, const int16_t& v) { put(&v, 2); }
     void operator()(const char* name, const float& v) {
         if (const char* f = floatFault(v)) throwUnstorable(name, {}, f);
@@ -118,11 +104,6 @@ struct Unpacker {
         need(N);
         t = in.substr(pos, N);
         pos += N;
-    }
-    template <std::size_t N> void operator()(const char* name, NumberText<N>& t) {
-        (*this)(name, static_cast<FixedText<N>&>(t));
-        if (!check) return;
-        if (const char* f = numberTextFault(t)) throwBadValue(place, name, t.str(), f);
     }
     void operator()(const char*, int16_t& v) { get(&v, 2); }
     void operator()(const char* name, float& v) {
@@ -211,7 +192,21 @@ template <class R, class M> PackedField packedField(M R::*member) {
     return {l.offset, l.size};
 }
 
+namespace detail {
+// The numbers a record keeps as text, listed by its numberTexts(v) (an
+// item's cost, on hand, reorder point and weight): each must read, by its
+// leading number, as a Single.
+template <class R, class Fault> void checkNumberTexts(const R& r, Fault&& fault) {
+    if constexpr (requires { r.numberTexts(fault); }) {
+        r.numberTexts([&](const char* name, const auto& t) {
+            if (const char* f = numberTextFault(t.str())) fault(name, t.str(), f);
+        });
+    }
+}
+} // namespace detail
+
 template <class R> Bytes encodeRecord(const R& r) {
+    detail::checkNumberTexts(r, detail::throwUnstorable);
     detail::Packer p;
     const_cast<R&>(r).visit(p);
     return p.out;
@@ -221,18 +216,27 @@ template <class R> Bytes encodeRecord(const R& r) {
 // and for a value no writer stores (see above), named with `place` when
 // given. Readers of record files decode through RecordImage, RecordStream
 // and RecordFile (core/recordscan.h, core/recordfile.h), which give it.
+template <class R> void decodeRecordInto(R& r, std::string_view bytes, const RecordPlace* place = nullptr);
 template <class R> R decodeRecord(std::string_view bytes, const RecordPlace* place = nullptr) {
     R r{};
-    detail::Unpacker u{bytes, place};
-    r.visit(u);
+    decodeRecordInto(r, bytes, place);
     return r;
 }
 // Decodes into an existing record, every member overwritten; a walk that
 // decodes record after record into one keeps its text storage.
-template <class R> void decodeRecordInto(R& r, std::string_view bytes, const RecordPlace* place = nullptr) {
+template <class R> void decodeRecordInto(R& r, std::string_view bytes, const RecordPlace* place) {
     detail::Unpacker u{bytes, place};
     r.visit(u);
+    detail::checkNumberTexts(r, [place](const char* name, std::string_view text, const char* fault) {
+        detail::throwBadValue(place, name, text, fault);
+    });
 }
+
+// The error of a record decoded without its place, named with it: a walk
+// that hands a record's bytes to code that decodes them catches what it
+// throws and names the file and record ("Customer.dat: record 4, SspPercent
+// is not a number"). Any other error is returned as it is.
+RuntimeError placedError(const RuntimeError& e, const RecordPlace& place);
 
 // name=value pairs in file order; text members keep their padding.
 template <class R> std::vector<std::pair<std::string, std::string>> describeRecord(const R& r) {

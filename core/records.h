@@ -13,7 +13,6 @@
 #include <cstdint>
 
 #include "core/fixedtext.h"
-#include "core/recordcodec.h"
 
 // Names "n(1)" to "n(12)" of a block of twelve, for visit().
 #define CORE_TWELVE_NAMES(n)                                                      \
@@ -236,11 +235,11 @@ struct ItemRecord {
     FixedText<15> ItemNumber;
     FixedText<30> Description;
     FixedText<2> Category;
-    NumberText<8> Cost;
+    FixedText<8> Cost;
     FixedText<15> SKU;
-    NumberText<6> OnHand;
-    NumberText<6> Reorder;
-    NumberText<6> Weight;
+    FixedText<6> OnHand;
+    FixedText<6> Reorder;
+    FixedText<6> Weight;
     float Price1 = 0;
     float Price2 = 0;
     float Price3 = 0;
@@ -262,6 +261,14 @@ struct ItemRecord {
     MonthSingles MonthSales{};  // January first
     MonthSingles LastYearMonthSales{};
     float Reserved = 0;  // carried over unchanged by every rewrite
+
+    // The numbers kept as text: v(name, member).
+    template <class V> void numberTexts(V&& v) const {
+        v("Cost", Cost);
+        v("OnHand", OnHand);
+        v("Reorder", Reorder);
+        v("Weight", Weight);
+    }
 
     // The price of a price level "1" to "9" (Price1 to Price9); throws
     // std::out_of_range for any other level.

@@ -94,6 +94,16 @@ public:
         const RecordPlace place{name_, number_};
         decodeRecordInto(r, bytes, &place);
     }
+    // f(bytes, number) for the record last given; a record that f decodes
+    // without its place is named with it when it holds a value no writer
+    // stores (placedError).
+    template <class F> decltype(auto) visit(std::string_view bytes, F&& f) const {
+        try {
+            return f(bytes, number_);
+        } catch (const RuntimeError& e) {
+            throw placedError(e, RecordPlace{name_, number_});
+        }
+    }
 
 private:
     std::filesystem::path path_;
@@ -112,6 +122,13 @@ template <class R> std::vector<R> readAllRecords(const std::filesystem::path& pa
     std::vector<R> out;
     out.reserve(static_cast<std::size_t>(in.count()));
     for (std::string_view b; in.next(b);) out.push_back(in.decode<R>(b));
+    return out;
+}
+
+// Every record of an image in record order (element 0 is record 1).
+template <class R> std::vector<R> allRecords(const RecordImage& image) {
+    std::vector<R> out(static_cast<std::size_t>(image.count()));
+    for (int n = 1; n <= image.count(); ++n) image.getInto(out[static_cast<std::size_t>(n - 1)], n);
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/recordcodec.h"
+#include "core/recordscan.h"
 #include "core/session.h"
 #include "core/write_step.h"
 #include "ledger/gl_accounts.h"
@@ -141,17 +142,14 @@ std::optional<CloseRefusal> closeLedger(core::Session& s, ClosePeriod period) {
     const std::string glName = gl.filename().string();
     const std::string before = step.planned(gl).value_or(std::string());
     const std::size_t length = GlAccountRecord::length;
-    const std::size_t count = std::min<std::size_t>(before.size() / length, core::kMaxRecordNumber);
-    std::vector<GlAccountRecord> records;
-    records.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        records.push_back(core::decodeRecord<GlAccountRecord>(std::string_view(before).substr(i * length, length)));
+    std::vector<GlAccountRecord> records = core::allRecords<GlAccountRecord>(core::RecordImage(gl, before, length));
+    const std::size_t count = records.size();
 
     CloseChanges changes;
     if (auto refusal = closeAccounts(records, period, glName, changes)) return refusal;
 
-    // Only the records the close wrote change; any bytes after the last
-    // record stay as they are.
+    // Only the records the close wrote change (a cut-short last one written
+    // whole); the bytes of the others stay as they are.
     std::string after = before;
     for (std::size_t i = 0; i < count; ++i)
         if (changes.written[i]) after.replace(i * length, length, core::encodeRecord(records[i]));

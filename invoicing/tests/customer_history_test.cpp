@@ -177,7 +177,7 @@ TEST_F(CustomerHistory, AFullFileTakesNoNewItemAndIsLeftAsItWas) {
     EXPECT_FALSE(invoicing::customerHistoryHasRoom(s(), 24));
     core::RuntimeError e = testsupport::errorOf([&] { invoicing::updateCustomerHistory(s(), 24); });
     EXPECT_EQ(e.kind(), core::ErrorKind::Refused);
-    EXPECT_EQ(e.file(), "1.txt");
+    EXPECT_EQ(e.file(), "custhist/1.txt");
     EXPECT_TRUE(bytes("custhist/1.txt") == all);
     EXPECT_EQ(s().currentFolder(), root);
     EXPECT_FALSE(s().slots.isOpen(11));
