@@ -137,12 +137,20 @@ std::optional<CloseRefusal> closeAccounts(std::vector<GlAccountRecord>& records,
 
 std::optional<CloseRefusal> closeLedger(core::Session& s, ClosePeriod period) {
     // The step, and the data folder's lock, before the account file is read.
-    core::WriteStep step(s.root(), period == ClosePeriod::Month ? "Monthly Processing" : "Yearly Processing");
+    const char* stepName = period == ClosePeriod::Month ? "Monthly Processing" : "Yearly Processing";
+    core::WriteStep step(s.root(), stepName);
     const core::fs::path gl = glFilePath(s);
     const std::string glName = gl.filename().string();
     const std::string before = step.planned(gl).value_or(std::string());
     const std::size_t length = GlAccountRecord::length;
-    std::vector<GlAccountRecord> records = core::allRecords<GlAccountRecord>(core::RecordImage(gl, before, length));
+    std::vector<GlAccountRecord> records;
+    try {
+        records = core::allRecords<GlAccountRecord>(core::RecordImage(gl, before, length));
+    } catch (const core::RuntimeError& e) {
+        // A balance no writer stores: named, and nothing carried.
+        if (e.kind() != core::ErrorKind::BadRecord) throw;
+        return CloseRefusal{e.message() + " - " + stepName + " not done", "Ledger Close Query"};
+    }
     const std::size_t count = records.size();
 
     CloseChanges changes;

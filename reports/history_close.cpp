@@ -127,7 +127,14 @@ void planSalesClose(core::WriteStep& step, const core::Session& s, SalesClose c)
 
 void runSalesClose(const core::Session& s, SalesClose c) {
     core::WriteStep step(s.root(), stepName(c));
-    planSalesClose(step, s, c);
+    try {
+        planSalesClose(step, s, c);
+    } catch (const core::RuntimeError& e) {
+        // A value no writer stores, or one the close cannot hold: named, and
+        // said what was not done.
+        if (e.kind() != core::ErrorKind::BadRecord && e.kind() != core::ErrorKind::Overflow) throw;
+        throw core::RuntimeError(e.kind(), e.file(), std::string(e.what()) + " - " + stepName(c) + " not done");
+    }
     step.commit();
 }
 

@@ -59,7 +59,10 @@ core::Bytes rolledVendorFile(const std::filesystem::path& file, std::string_view
 // step is not committed).
 void planSalesClose(core::WriteStep& step, const core::Session& s, SalesClose c);
 // The close as a step of its own: every file changed, or none (the failing
-// write's error thrown, naming the file).
+// write's error thrown, naming the file). A value no writer stores, or one
+// the close cannot hold, is thrown naming the file, record and member and
+// what was not done: "Item.dat: record 1, OnHand \"9E99\" does not fit a
+// single-precision number - Monthly close not done".
 void runSalesClose(const core::Session& s, SalesClose c);
 
 } // namespace reports

@@ -124,3 +124,15 @@ expect records Item.dat
 record 4 is cut short: 100 of its 260 bytes
 end
 expect bytes Item.dat 780 100 "0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQR"
+
+# An on-hand text no writer stores ("9E99", beyond a single-precision
+# number) in the first item: the monthly close names the file, the record
+# and the member, says the close was not done, and changes nothing.
+bytes Item.dat 70 "  9E99"
+click Form63.MonthlyProc
+expect messages
+File Status Query: Item.dat: record 1, OnHand "9E99" does not fit a single-precision number - Monthly close not done
+end
+expect bytes Item.dat 70 6 "  9E99"
+expect bytes Item.dat 124 4 "\x00\x00pB"
+expect lamp Form63.vaBtn2 "off"
