@@ -8,7 +8,7 @@
 
 #include "core/errors.h"
 #include "core/files.h"
-#include "core/records.h"
+#include "core/recordlayouts.h"
 
 namespace core {
 
@@ -22,15 +22,6 @@ std::function<void(const std::string&)>& recordNotice() {
 std::function<bool(const std::filesystem::path&)>& readFault() {
     static std::function<bool(const std::filesystem::path&)> hook;
     return hook;
-}
-
-bool sameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
 }
 
 struct Fd {
@@ -59,9 +50,8 @@ std::size_t cutRecordBytes(std::uintmax_t size, std::size_t recordLength) {
 }
 
 std::string recordFileName(const std::filesystem::path& p) {
-    const std::string folder = p.parent_path().filename().string();
-    for (const char* history : {CustomerItemHistoryRecord::folderName, CustomerItemHistoryRecord::worldFolderName})
-        if (sameLetters(folder, history)) return folder + "/" + p.filename().string();
+    if (recordLayoutOf(p.generic_string()) == RecordLayout::CustomerItemHistory)
+        return p.parent_path().filename().string() + "/" + p.filename().string();
     return p.filename().string();
 }
 
