@@ -33,15 +33,6 @@ void throwBadValue(const RecordPlace* place, const char* member, std::string_vie
                        "record " + std::to_string(place->record) + ", " + memberFault(member, text, fault));
 }
 
-} // namespace detail
-
-RuntimeError placedError(const RuntimeError& e, const RecordPlace& place) {
-    if (e.kind() != ErrorKind::BadRecord || !e.file().empty()) return e;
-    return RuntimeError(ErrorKind::BadRecord, place.file, "record " + std::to_string(place.record) + ", " + e.what());
-}
-
-namespace detail {
-
 void throwUnstorable(const char* member, std::string_view text, const char* fault) {
     throw RuntimeError(ErrorKind::Overflow, "", "Overflow: " + memberFault(member, text, fault));
 }
@@ -59,6 +50,11 @@ std::string describeDouble(double v) {
 }
 
 } // namespace detail
+
+RuntimeError placedError(const RuntimeError& e, const RecordPlace& place) {
+    if (e.kind() != ErrorKind::BadRecord || !e.file().empty()) return e;
+    return RuntimeError(ErrorKind::BadRecord, place.file, "record " + std::to_string(place.record) + ", " + e.what());
+}
 
 std::string describeLine(const std::vector<std::pair<std::string, std::string>>& fields) {
     std::string out;

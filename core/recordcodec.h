@@ -16,17 +16,17 @@
 // struct; the packed size must equal `length`.
 //
 // Values no writer stores. A float or double member that is NaN or
-// infinite, and a number kept as text (a member a record lists in its
+// infinite, and a number kept as text (a member the record lists in its
 // numberTexts(v), read by its leading number) that does not fit a Single,
-// are damage: decoding
-// throws RuntimeError(BadRecord) naming the member ("CurrentWages is not a
-// number", "SalesMoney(4) is infinite", "OnHand \"9E99\" does not fit a
-// single-precision number"), preceded by the file and the record when the
-// reader gives its place: "Payroll.dat: record 3, CurrentWages is not a
-// number". Such a value is never used: the walk, posting, total or print
-// that meets it stops there. Encoding refuses the same values
-// (RuntimeError(Overflow), "Overflow: CurrentWages is not a number"), so
-// nothing writes them. The check costs a compare a float while decoding.
+// are damage: decoding throws RuntimeError(BadRecord) naming the member
+// ("CurrentWages is not a number", "SalesMoney(4) is infinite", "OnHand
+// \"9E99\" does not fit a single-precision number"), preceded by the file
+// and the record when the reader gives its place: "Payroll.dat: record 3,
+// CurrentWages is not a number". Such a value is never used: the walk,
+// posting, total or print that meets it stops there. Encoding refuses the
+// same values (RuntimeError(Overflow), "Overflow: CurrentWages is not a
+// number"), so nothing writes them. The check costs a compare a float while
+// decoding (a number text is read only when it holds an exponent).
 #include <bit>
 #include <cstdint>
 #include <cstring>

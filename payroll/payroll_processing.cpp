@@ -18,24 +18,27 @@ namespace {
 
 constexpr EmployeeSkips kAllTests{true, true, true};
 
-// total + amount in single precision; `what` names the sum in the refusal
+// total + amount in single precision; what() names the sum in the refusal
 // when it leaves a Single's range.
-float sum(float total, double amount, const char* what) {
+template <class What> float sum(float total, double amount, What&& what) {
     try {
         return core::toSingle(static_cast<double>(total) + amount);
     } catch (const core::RuntimeError& e) {
         if (e.kind() != core::ErrorKind::Overflow) throw;
         throw core::RuntimeError(core::ErrorKind::Overflow, "",
-                                 std::string(what) + " would not fit a single-precision number");
+                                 std::string(what()) + " would not fit a single-precision number");
     }
+}
+auto named(const char* what) {
+    return [what] { return what; };
 }
 
 // The file's records, each visited as a record that may be changed; the
 // bytes of a record visited are put back encoded where it changed (a
 // cut-short last record written whole). Bytes of records passed over or
-// left as they were stay as they are. A value no
-// writer stores, or a sum that leaves a Single, throws naming the file and
-// the record ("Payroll.dat: record 3, CurrentWages is not a number").
+// left as they were stay as they are. A value no writer stores, or a sum
+// that leaves a Single, throws naming the file and the record
+// ("Payroll.dat: record 3, CurrentWages is not a number").
 template <class F> int changeSelected(const core::fs::path& p, core::Bytes& file, F&& change) {
     const std::size_t length = core::EmployeeRecord::length;
     const core::RecordImage records(p, file, length);
@@ -109,15 +112,15 @@ bool saveCurrentPay(const core::Session& s, int n, const HeldPay& pay, bool stat
 
 void moveCurrentPayToHistory(core::EmployeeRecord& r, PayrollTotals& totals) {
     using E = core::EmployeeRecord;
-    totals.wages = sum(totals.wages, r.CurrentWages, "the wages total");
-    totals.net = sum(totals.net, r.CurrentNetPay, "the net pay total");
+    totals.wages = sum(totals.wages, r.CurrentWages, named("the wages total"));
+    totals.net = sum(totals.net, r.CurrentNetPay, named("the net pay total"));
     totals.tax = sum(totals.tax,
                      static_cast<double>(r.CurrentFica) + r.CurrentMedicare + r.CurrentFedWithholding +
                          r.CurrentStateWithholding,
-                     "the tax total");
+                     named("the tax total"));
     totals.other = sum(totals.other,
                        static_cast<double>(r.CurrentOtherDeductions) + r.CurrentNonTaxDeduction + r.CurrentInsurance,
-                       "the other deductions total");
+                       named("the other deductions total"));
     const std::pair<E::HistoryRow, double> rows[] = {
         {E::RegularPayRow, r.CurrentRegularPay},
         {E::InsuranceRow, r.CurrentInsurance},
@@ -133,10 +136,10 @@ void moveCurrentPayToHistory(core::EmployeeRecord& r, PayrollTotals& totals) {
         {E::NetPayRow, r.CurrentNetPay},
     };
     for (const auto& [row, amount] : rows)
-        for (int c = E::MonthToDate; c <= E::YearToDate; ++c) {
-            const std::string member = "PayHistory(" + std::to_string(row) + "," + std::to_string(c) + ")";
-            r.history(row, c) = sum(r.history(row, c), amount, member.c_str());
-        }
+        for (int c = E::MonthToDate; c <= E::YearToDate; ++c)
+            r.history(row, c) = sum(r.history(row, c), amount, [row, c] {
+                return "PayHistory(" + std::to_string(row) + "," + std::to_string(c) + ")";
+            });
     r.CurrentHours = r.CurrentRegularPay = r.CurrentOvertimeHours = r.CurrentOvertimePay = 0;
     r.CurrentAdditionalIncome = r.CurrentWages = r.CurrentFica = r.CurrentMedicare = r.CurrentNonTaxDeduction = 0;
     r.CurrentFedWithholding = 0;
