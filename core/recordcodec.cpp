@@ -9,9 +9,6 @@
 namespace core {
 
 bool numberTextFits(std::string_view text) {
-    // Only a text with an exponent, or of more digits than a Single's range
-    // has, can read beyond it; the rest needs no reading.
-    if (text.size() <= 38 && text.find_first_of("EeDd") == std::string_view::npos) return true;
     try {
         return std::fabs(val(text)) <= FLT_MAX;
     } catch (const RuntimeError&) {

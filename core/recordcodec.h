@@ -69,6 +69,12 @@ inline const char* doubleFault(double v) {
     return (bits & 0x000fffffffffffffu) ? "is not a number" : "is infinite";
 }
 inline const char* numberTextFault(std::string_view text) {
+    // Only a text with an exponent (E or D), or of more digits than a
+    // Single's range has, can read beyond it: the rest is not read.
+    bool exponent = text.size() > 38;
+    for (char c : text) exponent |= (c | 0x20) == 'e' || (c | 0x20) == 'd';
+    if (!exponent) [[likely]]
+        return nullptr;
     return numberTextFits(text) ? nullptr : "does not fit a single-precision number";
 }
 // The member and what is wrong with it: "OnHand \"9E99\" does not fit ...".
