@@ -9,6 +9,7 @@
 
 #include "core/numbers.h"
 #include "core/recordcodec.h"
+#include "core/recordfile.h"
 #include "core/records.h"
 
 namespace core {
@@ -46,7 +47,11 @@ bool isHistoryFileName(std::string_view name) {
 // The members of a record with control bytes shown as \xHH.
 template <class R>
 std::vector<std::pair<std::string, std::string>> readableFields(std::string_view record) {
-    auto fields = describeRecord(decodeRecord<R>(record));
+    // Every value as it stands, a damaged one too ("nan", "inf", "9E99").
+    R r{};
+    detail::Unpacker u{record, nullptr, false};
+    r.visit(u);
+    auto fields = describeRecord(r);
     for (auto& f : fields) {
         std::string shown;
         for (unsigned char c : f.second) {
@@ -62,24 +67,32 @@ std::vector<std::pair<std::string, std::string>> readableFields(std::string_view
     return fields;
 }
 
+// Record n (from 1) of the file's bytes, a cut-short last one with its
+// missing bytes as zeros.
+std::string recordBytes(std::string_view bytes, std::size_t length, int n) {
+    std::string out(bytes.substr(static_cast<std::size_t>(n - 1) * length, length));
+    out.resize(length, '\0');
+    return out;
+}
+
 template <class R>
 std::vector<std::string> describeAll(std::string_view bytes) {
     std::vector<std::string> lines;
-    const std::size_t count = bytes.size() / R::length;
-    lines.reserve(count + 1);
-    for (std::size_t n = 0; n < count; ++n)
-        lines.push_back(std::to_string(n + 1) + ": " + describeLine(readableFields<R>(bytes.substr(n * R::length, R::length))));
-    if (std::size_t rest = bytes.size() % R::length; rest != 0)
-        lines.push_back("partial record of " + std::to_string(rest) + " bytes");
+    const int count = recordCount(bytes.size(), R::length);
+    lines.reserve(static_cast<std::size_t>(count) + 1);
+    for (int n = 1; n <= count; ++n)
+        lines.push_back(std::to_string(n) + ": " + describeLine(readableFields<R>(recordBytes(bytes, R::length, n))));
+    if (std::size_t cut = cutRecordBytes(bytes.size(), R::length); cut != 0)
+        lines.push_back("record " + std::to_string(count) + " is cut short: " + std::to_string(cut) + " of its " +
+                        std::to_string(R::length) + " bytes");
     return lines;
 }
 
 template <class R>
 std::optional<std::vector<std::string>> describeOne(std::string_view bytes, int n) {
-    if (n < 1 || static_cast<std::size_t>(n) > bytes.size() / R::length) return std::nullopt;
+    if (n < 1 || n > recordCount(bytes.size(), R::length)) return std::nullopt;
     std::vector<std::string> lines;
-    for (const auto& [name, value] :
-         readableFields<R>(bytes.substr(static_cast<std::size_t>(n - 1) * R::length, R::length)))
+    for (const auto& [name, value] : readableFields<R>(recordBytes(bytes, R::length, n)))
         lines.push_back(name + "=[" + value + "]");
     return lines;
 }
@@ -147,7 +160,11 @@ std::string encodeFields(const std::vector<std::pair<std::string, std::string>>&
     FieldSetter set(values);
     r.visit(set);
     set.checkAllUsed();
-    return encodeRecord(r);
+    try {
+        return encodeRecord(r);
+    } catch (const RuntimeError& e) {
+        throw std::invalid_argument(e.message());  // a value no writer stores ("OnHand \"9E99\" ...")
+    }
 }
 
 // The record type of a layout, handed to f as Layout<R>{}.

@@ -29,18 +29,19 @@ std::optional<RecordLayout> recordLayoutOf(std::string_view fileName);
 // Record length on disk of a layout.
 std::size_t recordLength(RecordLayout layout);
 
-// One line a record, "<n>: Name=[value] | ..." with n counted from 1. The
-// record count is the length divided by the record length, rounded down; a
-// trailing partial record adds the line "partial record of K bytes" and is
-// not decoded. A byte below 32 in a text member shows as "\xHH" (the zero
-// bytes of a member never filled: "\x00"). nullopt when the name is no
-// record file.
+// One line a record, "<n>: Name=[value] | ..." with n counted from 1, every
+// value as it stands (a damaged number shows as "nan" or "inf"). The
+// records are counted as a record file counts them (core/recordfile.h): a
+// cut-short last record is shown with its missing bytes as zeros, followed
+// by the line "record N is cut short: K of its L bytes". A byte below 32 in
+// a text member shows as "\xHH" (the zero bytes of a member never filled:
+// "\x00"). nullopt when the name is no record file.
 std::optional<std::vector<std::string>> describeRecordFile(std::string_view fileName,
                                                            std::string_view bytes);
 
 // Record n (from 1) of such a file, one line a member: "Name=[value]" as
-// above. nullopt when the name is no record file or n is not a whole
-// record of it.
+// above. nullopt when the name is no record file or n is not a record of
+// it.
 std::optional<std::vector<std::string>> describeRecordFields(std::string_view fileName,
                                                              std::string_view bytes, int n);
 

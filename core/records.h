@@ -225,7 +225,8 @@ struct VendorRecord {
 };
 
 // Item master: "Item.dat" (World "ItemI01.dat"), 260 bytes a record. Cost,
-// OnHand, Reorder and Weight are numbers kept as text.
+// OnHand, Reorder and Weight are numbers kept as text (each read by its
+// leading number, which must fit a Single).
 struct ItemRecord {
     static constexpr std::size_t length = 260;
     static constexpr const char* fileName = "Item.dat";
@@ -260,6 +261,14 @@ struct ItemRecord {
     MonthSingles MonthSales{};  // January first
     MonthSingles LastYearMonthSales{};
     float Reserved = 0;  // carried over unchanged by every rewrite
+
+    // The numbers kept as text: v(name, member).
+    template <class V> void numberTexts(V&& v) const {
+        v("Cost", Cost);
+        v("OnHand", OnHand);
+        v("Reorder", Reorder);
+        v("Weight", Weight);
+    }
 
     // The price of a price level "1" to "9" (Price1 to Price9); throws
     // std::out_of_range for any other level.

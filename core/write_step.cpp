@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <set>
@@ -141,13 +142,8 @@ void rawAppend(const fs::path& p, std::string_view bytes) {
 void rawPutRecord(const fs::path& p, std::size_t length, int n, std::string_view bytes) {
     Fd f(::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
     if (f.fd < 0) throw cannotWrite(p);
-    struct stat st {};
-    if (::fstat(f.fd, &st) != 0) throw cannotWrite(p);
-    const std::uintmax_t count = static_cast<std::uintmax_t>(st.st_size) / length;
-    if (static_cast<std::uintmax_t>(n) == count + 1 && static_cast<std::uintmax_t>(st.st_size) != count * length) {
-        // A partial tail left by damage is overwritten by the new record.
-        if (::ftruncate(f.fd, static_cast<off_t>(count * length)) != 0) throw cannotWrite(p);
-    }
+    // Past a cut-short last record the bytes between become zeros, as they
+    // were read; the bytes that are there are not written.
     std::string rec(bytes.substr(0, length));
     rec.resize(length, ' ');
     writeAllAt(f.fd, rec, static_cast<std::uintmax_t>(n - 1) * length, p);
@@ -493,11 +489,11 @@ void WriteStep::append(const fs::path& p, Bytes bytes) {
 
 void WriteStep::putRecord(const fs::path& p, std::size_t length, int n, Bytes bytes) {
     FileState& st = state(p);
-    const std::uintmax_t count = length == 0 ? 0 : st.length / length;
+    const std::uintmax_t count = length == 0 ? 0 : (st.length + length - 1) / length;
     if (n < 1 || static_cast<std::uintmax_t>(n) > count + 1)
-        throw RuntimeError(ErrorKind::BadRecord, nameOf(p), "record " + std::to_string(n) + " cannot be written");
-    if (n > kMaxRecordNumber) throw RuntimeError(ErrorKind::Refused, nameOf(p), "the file is full");
-    if (static_cast<std::uintmax_t>(n) == count + 1) st.length = count * length + length;
+        throw RuntimeError(ErrorKind::BadRecord, recordFileName(p), "record " + std::to_string(n) + " cannot be written");
+    if (n > kMaxRecordNumber) throw RuntimeError(ErrorKind::Refused, recordFileName(p), "the file is full");
+    st.length = std::max<std::uintmax_t>(st.length, static_cast<std::uintmax_t>(n) * length);
     st.exists = true;
     bytes.resize(length, ' ');
     plan({Op::PutRecord, p, std::move(bytes), length, n});
@@ -558,8 +554,6 @@ std::optional<Bytes> WriteStep::planned(const fs::path& p) const {
             break;
         case Op::PutRecord: {
             if (!content) content.emplace();
-            const std::size_t count = content->size() / o.recordLength;
-            if (static_cast<std::size_t>(o.record) == count + 1) content->resize(count * o.recordLength);
             const std::size_t at = static_cast<std::size_t>(o.record - 1) * o.recordLength;
             if (content->size() < at + o.recordLength) content->resize(at + o.recordLength);
             content->replace(at, o.recordLength, o.bytes);
@@ -585,9 +579,7 @@ std::optional<std::uintmax_t> WriteStep::plannedSize(const fs::path& p) const {
 }
 
 int WriteStep::plannedRecordCount(const fs::path& p, std::size_t length) const {
-    if (length == 0) return 0;
-    const std::uintmax_t n = state(p).length / length;
-    return n > static_cast<std::uintmax_t>(kMaxRecordNumber) ? kMaxRecordNumber : static_cast<int>(n);
+    return recordCount(state(p).length, length);
 }
 
 void WriteStep::check() const {

@@ -93,8 +93,10 @@ public:
     void rewrite(const fs::path& p, Bytes bytes);  // whole, through a temporary file renamed over it
     void append(const fs::path& p, Bytes bytes);   // the file made when missing
     // Record n (from 1) of a file of records of `length` bytes, in place, or
-    // after the last record when n is the count + 1 (a partial tail is
-    // overwritten). The count is the file's as the step leaves it so far.
+    // after the last record when n is the count + 1. The count is the file's
+    // as the step leaves it so far, a cut-short last record counted (see
+    // core/recordfile.h): written as n it is written whole; a record after it
+    // leaves its bytes as they are, the missing ones becoming zeros.
     // Throws BadRecord for any other n and Refused past record 32767.
     void putRecord(const fs::path& p, std::size_t length, int n, Bytes bytes);
     void empty(const fs::path& p);       // cut to 0 bytes, made when missing
@@ -112,7 +114,8 @@ public:
     // The file's length once the writes planned so far are made; nothing
     // when it will be missing.
     std::optional<std::uintmax_t> plannedSize(const fs::path& p) const;
-    // The records of `length` bytes the file will hold (rounded down).
+    // The records of `length` bytes the file will hold, a cut-short last
+    // one counted.
     int plannedRecordCount(const fs::path& p, std::size_t length) const;
     bool hasWrites() const { return !ops_.empty(); }
 

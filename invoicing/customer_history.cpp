@@ -50,22 +50,6 @@ int appendsFor(const core::Session& s, int lineCount, const core::RecordImage& i
     return appends;
 }
 
-std::vector<History> allRecords(const core::RecordImage& img) {
-    std::vector<History> out;
-    out.reserve(static_cast<std::size_t>(img.count()));
-    for (int n = 1; n <= img.count(); ++n) out.push_back(img.get<History>(n));
-    return out;
-}
-
-std::vector<History> allRecords(std::string_view bytes) {
-    const std::size_t count = std::min<std::size_t>(bytes.size() / History::length, core::kMaxRecordNumber);
-    std::vector<History> out;
-    out.reserve(count);
-    for (std::size_t r = 0; r < count; ++r)
-        out.push_back(core::decodeRecord<History>(bytes.substr(r * History::length, History::length)));
-    return out;
-}
-
 // The month amounts of line i added to record h.
 void addMonthAmounts(const core::Session& s, int i, int month, History& h) {
     if (month == 0) return;
@@ -101,7 +85,7 @@ Growth growthOf(core::Session& s, int lineCount) {
     const bool inTheWay = core::fs::exists(folder, ec) && !core::fs::is_directory(folder, ec);
     const core::RecordImage history =
         inTheWay ? core::RecordImage() : core::RecordImage(historyPath(s, customer), History::length);
-    return {history.count(), appendsFor(s, lineCount, masters::readItemImage(s), allRecords(history))};
+    return {history.count(), appendsFor(s, lineCount, masters::readItemImage(s), core::allRecords<History>(history))};
 }
 } // namespace
 
@@ -122,7 +106,8 @@ void updateCustomerHistory(core::WriteStep& step, core::Session& s, int lineCoun
     const core::fs::path path = historyPath(s, customer);
     step.makeFolder(s.accountFolder(History::folderName));
     step.create(path);
-    std::vector<History> records = allRecords(step.planned(path).value_or(core::Bytes()));
+    std::vector<History> records =
+        core::allRecords<History>(core::RecordImage(path, step.planned(path).value_or(core::Bytes()), History::length));
     if (records.size() + static_cast<std::size_t>(appendsFor(s, lineCount, items, records)) >
         static_cast<std::size_t>(core::kMaxRecordNumber))
         throw core::RuntimeError(core::ErrorKind::Refused, core::messageName(path),

@@ -28,7 +28,7 @@ int findLineItem(const core::Session& s, std::string_view typed, core::ItemRecor
     core::RecordStream in(masters::itemFilePath(s), core::ItemRecord::length);
     for (std::string_view b; in.next(b);) {
         if (core::fieldOf(b, number) != key) continue;
-        const core::ItemRecord r = core::decodeRecord<core::ItemRecord>(b);
+        const core::ItemRecord r = in.decode<core::ItemRecord>(b);
         if (isDeletedItemSlot(r)) continue;
         if (found) *found = r;
         return in.number();

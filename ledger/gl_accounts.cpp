@@ -31,12 +31,11 @@ template <class Match> AccountMatch findFirst(const core::Session& s, Match&& ma
 // accepts.
 template <class Match> AccountMatch findPlanned(const core::WriteStep& step, const core::Session& s, Match&& match) {
     AccountMatch found;
-    const std::optional<core::Bytes> bytes = step.planned(glFilePath(s));
+    std::optional<core::Bytes> bytes = step.planned(glFilePath(s));
     if (!bytes) return found;
-    const std::size_t length = GlAccountRecord::length;
-    const int count = static_cast<int>(std::min<std::size_t>(bytes->size() / length, core::kMaxRecordNumber));
-    for (int n = 1; n <= count; ++n) {
-        GlAccountRecord r = core::decodeRecord<GlAccountRecord>(std::string_view(*bytes).substr((n - 1) * length, length));
+    const core::RecordImage accounts(glFilePath(s), std::move(*bytes), GlAccountRecord::length);
+    for (int n = 1; n <= accounts.count(); ++n) {
+        GlAccountRecord r = accounts.get<GlAccountRecord>(n);
         if (match(r)) return {n, r};
     }
     return found;
@@ -189,28 +188,29 @@ bool changeAccount(core::WriteStep& step, const core::Session& s, std::string_vi
 
 std::vector<GlAccountRecord> sortAccounts(core::WriteStep& step, const core::Session& s) {
     const core::fs::path p = glFilePath(s);
-    const std::optional<core::Bytes> bytes = step.planned(p);
+    std::optional<core::Bytes> bytes = step.planned(p);
     const std::size_t length = GlAccountRecord::length;
     if (!bytes || bytes->size() < length) return {};
-    // Whole records past the last record number are never dropped.
-    if (bytes->size() / length > static_cast<std::size_t>(core::kMaxRecordNumber))
+    // Records past the last record number are never dropped.
+    if ((bytes->size() + length - 1) / length > static_cast<std::size_t>(core::kMaxRecordNumber))
         throw core::RuntimeError(core::ErrorKind::Refused, core::messageName(p),
                                  "holds more accounts than the file may number");
-    const std::size_t count = bytes->size() / length;
-    std::vector<std::string_view> records;
-    records.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) records.push_back(std::string_view(*bytes).substr(i * length, length));
+    // A cut-short last account is sorted as it reads, its missing bytes zeros.
+    const core::RecordImage accounts(p, std::move(*bytes), length);
+    std::vector<std::pair<std::string_view, int>> records;
+    records.reserve(static_cast<std::size_t>(accounts.count()));
+    for (int n = 1; n <= accounts.count(); ++n) records.emplace_back(accounts.bytes(n), n);
     // Byte order of the five characters (a blank before the digits); a
     // stable sort keeps records sharing a number, in their file order.
     std::stable_sort(records.begin(), records.end(),
-                     [](std::string_view a, std::string_view b) { return a.substr(0, 5) < b.substr(0, 5); });
+                     [](const auto& a, const auto& b) { return a.first.substr(0, 5) < b.first.substr(0, 5); });
     core::Bytes out;
     out.reserve(records.size() * GlAccountRecord::length);
     std::vector<GlAccountRecord> sorted;
     sorted.reserve(records.size());
-    for (std::string_view r : records) {
+    for (const auto& [r, n] : records) {
         out += r;
-        sorted.push_back(core::decodeRecord<GlAccountRecord>(r));
+        sorted.push_back(accounts.get<GlAccountRecord>(n));
     }
     step.rewrite(p, std::move(out));
     return sorted;

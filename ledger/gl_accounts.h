@@ -129,7 +129,8 @@ bool changeAccount(core::WriteStep& step, const core::Session& s, std::string_vi
 
 // Puts the file in ascending text order of the five-character account
 // number (a blank before the digits: "101" < "1010" < "11", "499" < "5" <
-// "50"). Whole records move unchanged; records sharing a number keep their
+// "50"). Records move unchanged (a cut-short last one whole, its missing
+// bytes zeros as it reads); records sharing a number keep their
 // order, so none is lost. The file is planned rewritten whole into `step`
 // (through a temporary file: a failure leaves the old file whole). A
 // missing or empty file is left as it is. Returns the records in their new

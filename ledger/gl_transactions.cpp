@@ -10,6 +10,7 @@
 #include "core/numbers.h"
 #include "core/recordcodec.h"
 #include "core/recordfile.h"
+#include "core/recordscan.h"
 #include "core/seqfile.h"
 #include "core/write_step.h"
 #include "ledger/gl_accounts.h"
@@ -197,11 +198,8 @@ void postTransaction(core::WriteStep& step, const core::Session& s, const GlTran
     const std::string glName = core::messageName(gl);
     std::string accounts = step.planned(gl).value_or(std::string());
     const std::size_t length = core::GlAccountRecord::length;
-    const int count = static_cast<int>(std::min<std::size_t>(accounts.size() / length, core::kMaxRecordNumber));
-    std::vector<core::GlAccountRecord> records;
-    records.reserve(static_cast<std::size_t>(count));
-    for (int n = 0; n < count; ++n)
-        records.push_back(core::decodeRecord<core::GlAccountRecord>(std::string_view(accounts).substr(n * length, length)));
+    std::vector<core::GlAccountRecord> records =
+        core::allRecords<core::GlAccountRecord>(core::RecordImage(gl, accounts, length));
 
     std::vector<bool> changed(records.size(), false);
     for (const BalanceChange& c : changes) {

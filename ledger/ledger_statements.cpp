@@ -6,6 +6,7 @@
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/recordcodec.h"
+#include "core/recordscan.h"
 #include "core/session.h"
 #include "core/write_step.h"
 #include "ledger/gl_accounts.h"
@@ -136,7 +137,8 @@ std::optional<CloseRefusal> closeAccounts(std::vector<GlAccountRecord>& records,
 
 std::optional<CloseRefusal> closeLedger(core::Session& s, ClosePeriod period) {
     // The step, and the data folder's lock, before the account file is read.
-    core::WriteStep step(s.root(), period == ClosePeriod::Month ? "Monthly Processing" : "Yearly Processing");
+    const char* stepName = period == ClosePeriod::Month ? "Monthly Processing" : "Yearly Processing";
+    core::WriteStep step(s.root(), stepName);
     const core::fs::path journal = transactionFilePath(s);
     if (const std::string cut = transactionFileCut(step.planned(journal).value_or(std::string()),
                                                    core::messageName(journal));
@@ -146,17 +148,21 @@ std::optional<CloseRefusal> closeLedger(core::Session& s, ClosePeriod period) {
     const std::string glName = core::messageName(gl);
     const std::string before = step.planned(gl).value_or(std::string());
     const std::size_t length = GlAccountRecord::length;
-    const std::size_t count = std::min<std::size_t>(before.size() / length, core::kMaxRecordNumber);
     std::vector<GlAccountRecord> records;
-    records.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        records.push_back(core::decodeRecord<GlAccountRecord>(std::string_view(before).substr(i * length, length)));
+    try {
+        records = core::allRecords<GlAccountRecord>(core::RecordImage(gl, before, length));
+    } catch (const core::RuntimeError& e) {
+        // A balance no writer stores: named, and nothing carried.
+        if (e.kind() != core::ErrorKind::BadRecord) throw;
+        return CloseRefusal{e.message() + " - " + stepName + " not done", "Ledger Close Query"};
+    }
+    const std::size_t count = records.size();
 
     CloseChanges changes;
     if (auto refusal = closeAccounts(records, period, glName, changes)) return refusal;
 
-    // Only the records the close wrote change; any bytes after the last
-    // record stay as they are.
+    // Only the records the close wrote change (a cut-short last one written
+    // whole); the bytes of the others stay as they are.
     std::string after = before;
     for (std::size_t i = 0; i < count; ++i)
         if (changes.written[i]) after.replace(i * length, length, core::encodeRecord(records[i]));

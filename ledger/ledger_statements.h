@@ -107,8 +107,11 @@ std::optional<CloseRefusal> closeAccounts(std::vector<core::GlAccountRecord>& re
 // empty chart. Everything is checked before the first write (the earnings
 // accounts, every new balance, that both files may be written); the account
 // file is then rewritten whole, and the transaction file emptied after it.
-// A refusal or a failure leaves both files byte for byte as they were. The
-// session's CurrentAccount holds the last record examined.
+// A refusal or a failure leaves both files byte for byte as they were; an
+// account holding a value no writer stores is a refusal naming the file,
+// record and member ("Gl.dat: record 5, MonthBalance is not a number -
+// Monthly Processing not done"). The session's CurrentAccount holds the last
+// record examined.
 //
 // A transaction file that ends inside a transaction refuses the close
 // ("GLTRANS.DAT: entry 12 ends before its 21 values; nothing was closed",

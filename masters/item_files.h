@@ -6,9 +6,10 @@
 // edition's "ItemI01.dat", named by the session's edition); its record
 // number is its identity everywhere else (price and cost exceptions name
 // items by it). Records are only appended (at count + 1) or rewritten in
-// place: nothing is moved, removed or renumbered. The count is the file's
-// length over 260, rounded down; a trailing partial record is no record and
-// the next append overwrites it.
+// place: nothing is moved, removed or renumbered. The count is the record
+// file's (core/recordfile.h): a cut-short last record is counted and read
+// with its missing bytes as zeros, and the next append goes after it,
+// leaving its bytes as they are.
 //
 // Walks (look-ups, the duplicate test, lists) read the file once through
 // core::RecordImage; writes go through a write step (core/write_step.h):

@@ -51,7 +51,7 @@ template <class R, class F, class C> int forEachRecordInOrder(core::Session& s, 
     onCount(in.count());
     for (std::string_view b; in.next(b);) {
         s.CurrentRecordNumber = detail::counter(in.number());
-        f(b, in.number());
+        in.visit(b, f);
     }
     s.CurrentRecordNumber = detail::counter(in.number() + 1);
     return in.number();

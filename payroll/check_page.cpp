@@ -96,7 +96,7 @@ int printChecks(plat::Printer& pr, const core::Session& s, int first, int last) 
         for (std::string_view b; in.next(b);) {
             if (in.number() < first) continue;
             if (in.number() > last) break;
-            core::EmployeeRecord r = core::decodeRecord<core::EmployeeRecord>(b);
+            core::EmployeeRecord r = in.decode<core::EmployeeRecord>(b);
             if (printsCheck(r)) pages.push_back(r);
         }
     }

@@ -4,8 +4,9 @@
 // payroll program reaches it through these functions, from the data root
 // whatever the current folder.
 //
-// Reading: the count is the length over 340, rounded down (a partial tail
-// is damage, not a record, and the next Add writes over it); a missing
+// Reading: the count is the record file's (core/recordfile.h): a cut-short
+// last record is counted, read with its missing bytes as zeros and named,
+// and the next Add goes after it, leaving its bytes as they are; a missing
 // file holds no records. A walk over the file reads it once
 // (forEachEmployee, readEmployees). Writing: records are planned into the
 // caller's write step, whole records only; Add appends at the count + 1

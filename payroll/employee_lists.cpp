@@ -74,7 +74,7 @@ void printEmployeeList(const core::Session& s, plat::Printer& pr) {
     plat::printReportHeading(pr, employeeListHeading(s.todayText()));
     E r;
     for (std::string_view b; in.next(b);) {
-        core::decodeRecordInto(r, b);
+        in.decodeInto(r, b);
         plat::printReportRow(pr, employeeListItems(r, in.number()), kEmployeeListRule);
     }
     pr.endDoc();
@@ -123,7 +123,7 @@ void printEmployeeData(const core::Session& s, plat::Printer& pr) {
     pr.text(rule);
     E r;
     for (std::string_view b; in.next(b);) {
-        core::decodeRecordInto(r, b);
+        in.decodeInto(r, b);
         plat::printReportLine(pr, employeeDataItems(r));
     }
     pr.text(rule);

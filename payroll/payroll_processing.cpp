@@ -18,21 +18,46 @@ namespace {
 
 constexpr EmployeeSkips kAllTests{true, true, true};
 
-float sum(float total, double amount) { return core::toSingle(static_cast<double>(total) + amount); }
+// total + amount in single precision; what() names the sum in the refusal
+// when it leaves a Single's range.
+template <class What> float sum(float total, double amount, What&& what) {
+    try {
+        return core::toSingle(static_cast<double>(total) + amount);
+    } catch (const core::RuntimeError& e) {
+        if (e.kind() != core::ErrorKind::Overflow) throw;
+        throw core::RuntimeError(core::ErrorKind::Overflow, "",
+                                 std::string(what()) + " would not fit a single-precision number");
+    }
+}
+auto named(const char* what) {
+    return [what] { return what; };
+}
 
 // The file's records, each visited as a record that may be changed; the
-// bytes of a record visited are put back encoded. Bytes past the last whole
-// record stay as they are.
-template <class F> int changeSelected(core::Bytes& file, F&& change) {
+// bytes of a record visited are put back encoded where it changed (a
+// cut-short last record written whole). Bytes of records passed over or
+// left as they were stay as they are. A value no writer stores, or a sum
+// that leaves a Single, throws naming the file and the record
+// ("Payroll.dat: record 3, CurrentWages is not a number").
+template <class F> int changeSelected(const core::fs::path& p, core::Bytes& file, F&& change) {
     const std::size_t length = core::EmployeeRecord::length;
-    const int count = static_cast<int>(std::min<std::size_t>(file.size() / length, core::kMaxRecordNumber));
+    const core::RecordImage records(p, file, length);
     int changed = 0;
-    for (int n = 1; n <= count; ++n) {
-        const std::size_t at = static_cast<std::size_t>(n - 1) * length;
-        core::EmployeeRecord r = core::decodeRecord<core::EmployeeRecord>(std::string_view(file).substr(at, length));
+    core::EmployeeRecord r;
+    for (int n = 1; n <= records.count(); ++n) {
+        records.getInto(r, n);
         if (skipsEmployee(r, kAllTests)) continue;
-        change(r);
-        file.replace(at, length, core::encodeRecord(r));
+        try {
+            change(r);
+        } catch (const core::RuntimeError& e) {
+            if (e.kind() != core::ErrorKind::Overflow || !e.file().empty()) throw;
+            throw core::RuntimeError(e.kind(), records.name(), "record " + std::to_string(n) + ", " + e.what());
+        }
+        const core::Bytes encoded = core::encodeRecord(r);
+        if (encoded != records.bytes(n)) {
+            const std::size_t at = static_cast<std::size_t>(n - 1) * length;
+            file.replace(at, std::min(length, file.size() - at), encoded);
+        }
         ++changed;
     }
     return changed;
@@ -56,7 +81,7 @@ EmployeeToPay findEmployeeToPay(const core::Session& s, int from) {
     core::RecordStream in(employeeFilePath(s), core::EmployeeRecord::length);
     for (std::string_view b; in.next(b);) {
         if (in.number() < from) continue;
-        core::EmployeeRecord r = core::decodeRecord<core::EmployeeRecord>(b);
+        core::EmployeeRecord r = in.decode<core::EmployeeRecord>(b);
         if (skipsEmployee(r, kAllTests)) continue;
         found.number = in.number();
         found.record = r;
@@ -107,7 +132,10 @@ void moveCurrentPayToHistory(core::EmployeeRecord& r, PayrollTotals& totals) {
         {E::NetPayRow, r.CurrentNetPay},
     };
     for (const auto& [row, amount] : rows)
-        for (int c = E::MonthToDate; c <= E::YearToDate; ++c) r.history(row, c) = sum(r.history(row, c), amount);
+        for (int c = E::MonthToDate; c <= E::YearToDate; ++c)
+            r.history(row, c) = sum(r.history(row, c), amount, [row, c] {
+                return "PayHistory(" + std::to_string(row) + "," + std::to_string(c) + ")";
+            });
     r.CurrentHours = r.CurrentRegularPay = r.CurrentOvertimeHours = r.CurrentOvertimePay = 0;
     r.CurrentAdditionalIncome = r.CurrentWages = r.CurrentFica = r.CurrentMedicare = r.CurrentNonTaxDeduction = 0;
     r.CurrentFedWithholding = 0;
@@ -175,25 +203,35 @@ CurrentPayrollResult processCurrentPayroll(const core::Session& s) {
         out.refusal = ledgerFileMissingText(core::GlAccountRecord::fileName);
         return out;
     }
-    const std::vector<core::GlAccountRecord> accounts = ledger::readAllAccounts(s);
-    std::vector<int> missing;
-    for (int account : kPayrollAccounts)
-        if (std::none_of(accounts.begin(), accounts.end(),
-                         [account](const core::GlAccountRecord& r) { return ledger::postsTo(r, account); }))
-            missing.push_back(account);
-    if (!missing.empty()) {
-        std::sort(missing.begin(), missing.end());
-        out.refusal = accountsMissingText(missing);
+    // A value no writer stores in either file, or a sum beyond a Single,
+    // refuses the payroll naming the file and the record.
+    try {
+        const std::vector<core::GlAccountRecord> accounts = ledger::readAllAccounts(s);
+        std::vector<int> missing;
+        for (int account : kPayrollAccounts)
+            if (std::none_of(accounts.begin(), accounts.end(),
+                             [account](const core::GlAccountRecord& r) { return ledger::postsTo(r, account); }))
+                missing.push_back(account);
+        if (!missing.empty()) {
+            std::sort(missing.begin(), missing.end());
+            out.refusal = accountsMissingText(missing);
+            return out;
+        }
+        const core::fs::path payroll = employeeFilePath(s);
+        core::Bytes file = step->planned(payroll).value_or(core::Bytes());
+        core::fileExists(ledger::transactionFilePath(s));  // a journal that cannot be read names itself here
+
+        out.employees =
+            changeSelected(payroll, file, [&out](core::EmployeeRecord& r) { moveCurrentPayToHistory(r, out.totals); });
+        if (out.employees > 0) step->rewrite(payroll, std::move(file));
+        ledger::postTransaction(*step, s, payrollTransaction(s.todayText(), out.totals),
+                                payrollBalanceChanges(out.totals));
+    } catch (const core::RuntimeError& e) {
+        if (e.kind() != core::ErrorKind::BadRecord && e.kind() != core::ErrorKind::Overflow) throw;
+        out = CurrentPayrollResult{};
+        out.refusal = e.message() + " - Payroll Not Processed";
         return out;
     }
-    const core::fs::path payroll = employeeFilePath(s);
-    core::Bytes file = step->planned(payroll).value_or(core::Bytes());
-    core::fileExists(ledger::transactionFilePath(s));  // a journal that cannot be read names itself here
-
-    out.employees = changeSelected(file, [&out](core::EmployeeRecord& r) { moveCurrentPayToHistory(r, out.totals); });
-    if (out.employees > 0) step->rewrite(payroll, std::move(file));
-    ledger::postTransaction(*step, s, payrollTransaction(s.todayText(), out.totals),
-                            payrollBalanceChanges(out.totals));
     step->commit();
     return out;
 }
@@ -204,7 +242,7 @@ int processPeriod(const core::Session& s, core::EmployeeRecord::HistoryColumn co
     core::WriteStep step(s.root(), periodStepName(column));
     const core::fs::path payroll = employeeFilePath(s);
     core::Bytes file = step.planned(payroll).value_or(core::Bytes());
-    const int employees = changeSelected(file, [column](core::EmployeeRecord& r) {
+    const int employees = changeSelected(payroll, file, [column](core::EmployeeRecord& r) {
         for (int row = core::EmployeeRecord::RegularPayRow; row <= core::EmployeeRecord::NetPayRow; ++row)
             r.history(row, column) = 0;
     });

@@ -94,7 +94,12 @@ struct CurrentPayrollResult {
 // its history, "Payroll.dat" rewritten whole (every other byte as it was),
 // and the transaction posted with its four balance changes
 // (ledger::postTransaction). A write that fails puts all three files back
-// and throws its error naming the file.
+// and throws its error naming the file. A value no writer stores in either
+// record file, or a history row or total that would leave a Single, is a
+// refusal naming the file, the record and the member, nothing written:
+// "Payroll.dat: record 3, CurrentWages is not a number - Payroll Not
+// Processed", "Payroll.dat: record 2, PayHistory(5,1) would not fit a
+// single-precision number - Payroll Not Processed".
 CurrentPayrollResult processCurrentPayroll(const core::Session& s);
 
 // --- Monthly, quarterly and yearly processing ---------------------------------------

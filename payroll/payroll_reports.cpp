@@ -123,7 +123,7 @@ std::vector<E> listedEmployees(const core::Session& s) {
     core::RecordStream in(employeeFilePath(s), E::length);
     out.reserve(static_cast<std::size_t>(in.count()));
     for (std::string_view b; in.next(b);) {
-        E r = core::decodeRecord<E>(b);
+        E r = in.decode<E>(b);
         if (listedInReports(r)) out.push_back(std::move(r));
     }
     return out;

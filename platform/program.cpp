@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/errors.h"
+#include "core/recordfile.h"
 #include "core/write_step.h"
 #include "platform/keys.h"
 
@@ -227,16 +228,24 @@ void Program::run(std::function<void()> handler) {
         Depth guard(depth_);
         // A step that finds an unfinished one put back says so in the
         // program whose handler runs it.
-        std::function<void(const std::string&)> notice;
-        if (outermost)
+        std::function<void(const std::string&)> notice, recordNotice;
+        if (outermost) {
             notice = core::setRecoveryNotice([this](const std::string& t) { messageBox(t, "File Status Query"); });
+            // A cut-short record is named once for each state of its file.
+            recordNotice = core::setRecordNotice([this](const std::string& t) {
+                if (recordNoticesShown_.insert(t).second) messageBox(t, "File Status Query");
+            });
+        }
         struct Restore {
             bool on;
             std::function<void(const std::string&)>& old;
+            std::function<void(const std::string&)>& oldRecord;
             ~Restore() {
-                if (on) core::setRecoveryNotice(std::move(old));
+                if (!on) return;
+                core::setRecoveryNotice(std::move(old));
+                core::setRecordNotice(std::move(oldRecord));
             }
-        } restore{outermost, notice};
+        } restore{outermost, notice, recordNotice};
         try {
             handler();
         } catch (const core::RuntimeError& e) {

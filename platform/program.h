@@ -44,11 +44,15 @@
 // of that event), ends an open print job, shows a critical message naming
 // the file and what failed, and the program goes on. An event that code
 // raises inside a handler (setTab, or a Load run by show()) passes its
-// failure on to that handler, which then stops as well.
+// failure on to that handler, which then stops as well. A record file whose
+// last record is cut short is named by the event that first reads it
+// ("File Status Query: Customer.dat: record 2 is cut short: 300 of its 425
+// bytes"), once in the program's life for each such state of the file.
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -204,6 +208,7 @@ private:
     long long now_ = 0;
     bool started_ = false;
     int depth_ = 0;
+    std::set<std::string> recordNoticesShown_;
 };
 
 } // namespace plat

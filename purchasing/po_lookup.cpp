@@ -42,7 +42,7 @@ VendorPick pickVendor(const core::Session& s, std::string_view name) {
             break;
         }
     }
-    if (!last.empty()) pick.lastRead = core::decodeRecord<core::VendorRecord>(last);
+    if (!last.empty()) pick.lastRead = in.decode<core::VendorRecord>(last);  // the record last read
     return pick;
 }
 

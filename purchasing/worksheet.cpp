@@ -38,7 +38,7 @@ std::optional<WorksheetItem> lookUpWorksheetItem(const core::Session& s, std::st
     bool matched = false;
     while (!matched && in.next(b)) matched = b.substr(0, 15) == key.str();
     if (!matched) return std::nullopt;
-    const auto r = core::decodeRecord<core::ItemRecord>(b);
+    const auto r = in.decode<core::ItemRecord>(b);
     WorksheetItem found;
     found.record = in.number();
     found.key = key;

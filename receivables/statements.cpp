@@ -177,7 +177,7 @@ std::vector<std::string> printStatementsOf(core::Session& s, plat::Printer& pr, 
         if (n < from) continue;
         s.SecondRecordNumber = static_cast<int16_t>(n);
         s.RecordNumberText = core::signText(n);
-        core::decodeRecordInto(slot, bytes);
+        customers.decodeInto(slot, bytes);
         std::vector<core::CustomerOpenItem> items;
         try {
             items = core::readOpenItems(s, n, reading);

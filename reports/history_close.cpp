@@ -5,6 +5,7 @@
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/recordfile.h"
+#include "core/recordscan.h"
 #include "core/session.h"
 #include "core/write_step.h"
 #include "masters/item_files.h"
@@ -14,17 +15,18 @@ namespace reports {
 
 namespace {
 
-// Every whole record of the bytes (up to the last record number there can
-// be) decoded, changed and put back in place; the rest kept.
-template <class R, class F> core::Bytes changeRecords(std::string_view bytes, F&& change) {
+// Every record of the file's bytes (up to the last record number there can
+// be) decoded, changed and, where it changed, put back in place (a cut-short
+// last record that changed is written whole); the rest kept.
+template <class R, class F> core::Bytes changeRecords(const core::fs::path& file, std::string_view bytes, F&& change) {
     core::Bytes out(bytes);
-    const std::size_t count = std::min<std::size_t>(bytes.size() / R::length, core::kMaxRecordNumber);
+    const core::RecordImage records(file, core::Bytes(bytes), R::length);
     R r{};
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t at = i * R::length;
-        core::decodeRecordInto(r, bytes.substr(at, R::length));
+    for (int n = 1; n <= records.count(); ++n) {
+        records.getInto(r, n);
         change(r);
-        out.replace(at, R::length, core::encodeRecord(r));
+        core::Bytes changed = core::encodeRecord(r);
+        if (changed != records.bytes(n)) out.replace(static_cast<std::size_t>(n - 1) * R::length, R::length, changed);
     }
     return out;
 }
@@ -37,7 +39,7 @@ template <class Change> void planFile(core::WriteStep& step, const core::fs::pat
         step.create(p);
         return;
     }
-    core::Bytes changed = change(*old);
+    core::Bytes changed = change(p, *old);
     if (changed != *old) step.rewrite(p, std::move(changed));
 }
 
@@ -60,7 +62,7 @@ void planHistoryPass(core::WriteStep& step, const core::Session& s) {
     std::optional<core::Bytes> customerFile = core::readFileIfPresent(customers);
     if (!customerFile) step.create(customers);
     const std::size_t count =
-        std::min<std::size_t>(customerFile ? customerFile->size() / s.customerRecordLength() : 0, core::kMaxRecordNumber);
+        static_cast<std::size_t>(customerFile ? core::recordCount(customerFile->size(), s.customerRecordLength()) : 0);
     if (count == 0) return;
     const core::fs::path folder = s.accountFolder("custhist");
     std::error_code ec;
@@ -103,18 +105,21 @@ void rollVendor(core::VendorRecord& r) {
     zeroMonths(r.PurchasesThisYear);
 }
 
-core::Bytes closedItemFile(std::string_view bytes, SalesClose c) {
-    return changeRecords<core::ItemRecord>(bytes, [c](core::ItemRecord& r) { closeItem(r, c); });
+core::Bytes closedItemFile(const core::fs::path& file, std::string_view bytes, SalesClose c) {
+    return changeRecords<core::ItemRecord>(file, bytes, [c](core::ItemRecord& r) { closeItem(r, c); });
 }
 
-core::Bytes rolledHistoryFile(std::string_view bytes) {
-    return changeRecords<core::CustomerItemHistoryRecord>(bytes, rollHistory);
+core::Bytes rolledHistoryFile(const core::fs::path& file, std::string_view bytes) {
+    return changeRecords<core::CustomerItemHistoryRecord>(file, bytes, rollHistory);
 }
 
-core::Bytes rolledVendorFile(std::string_view bytes) { return changeRecords<core::VendorRecord>(bytes, rollVendor); }
+core::Bytes rolledVendorFile(const core::fs::path& file, std::string_view bytes) {
+    return changeRecords<core::VendorRecord>(file, bytes, rollVendor);
+}
 
 void planSalesClose(core::WriteStep& step, const core::Session& s, SalesClose c) {
-    planFile(step, masters::itemFilePath(s), [c](std::string_view b) { return closedItemFile(b, c); });
+    planFile(step, masters::itemFilePath(s),
+             [c](const core::fs::path& p, std::string_view b) { return closedItemFile(p, b, c); });
     if (c != SalesClose::Yearly) return;
     planHistoryPass(step, s);
     planFile(step, masters::vendorFilePath(s), rolledVendorFile);
@@ -122,7 +127,14 @@ void planSalesClose(core::WriteStep& step, const core::Session& s, SalesClose c)
 
 void runSalesClose(const core::Session& s, SalesClose c) {
     core::WriteStep step(s.root(), stepName(c));
-    planSalesClose(step, s, c);
+    try {
+        planSalesClose(step, s, c);
+    } catch (const core::RuntimeError& e) {
+        // A value no writer stores, or one the close cannot hold: named, and
+        // said what was not done.
+        if (e.kind() != core::ErrorKind::BadRecord && e.kind() != core::ErrorKind::Overflow) throw;
+        throw core::RuntimeError(e.kind(), e.file(), std::string(e.what()) + " - " + stepName(c) + " not done");
+    }
     step.commit();
 }
 

@@ -11,8 +11,8 @@
 //
 // Every record of each file is visited, free slots and records of any
 // category alike, and only the members a close names change: every other
-// member keeps its bytes, and the bytes after the last whole record stay
-// as they are. Each close is one write step (core/write_step.h): its files
+// member keeps its bytes (a record the close leaves as it was is not
+// written, so a cut-short last record stays as it is unless it changes). Each close is one write step (core/write_step.h): its files
 // are read whole, changed in memory and replaced together, the item file
 // first, then the history files in customer order, then the vendor file;
 // a failure anywhere leaves every file as it was. A file a close leaves
@@ -22,6 +22,7 @@
 // The World program closes its own files ("ItemI01.dat", "CustomerI01.dat"
 // with records of 501 bytes, "custhistI01", "VENDORI01.dat") through the
 // session's names.
+#include <filesystem>
 #include <string_view>
 
 #include "core/recordcodec.h"
@@ -43,18 +44,25 @@ void closeItem(core::ItemRecord& r, SalesClose c);
 void rollHistory(core::CustomerItemHistoryRecord& r);
 void rollVendor(core::VendorRecord& r);
 
-// A file's bytes as the close leaves them: each whole record changed, the
-// bytes after the last whole record kept.
-core::Bytes closedItemFile(std::string_view bytes, SalesClose c);
-core::Bytes rolledHistoryFile(std::string_view bytes);
-core::Bytes rolledVendorFile(std::string_view bytes);
+// A file's bytes as the close leaves them: each record that the close
+// changes written (a cut-short last one whole), the other bytes kept.
+// Throws core::RuntimeError(BadRecord) naming the file, record and member
+// of a value no writer stores (`file` names it), before anything is
+// written: "Item.dat: record 5, OnHand \"9E99\" does not fit a
+// single-precision number".
+core::Bytes closedItemFile(const std::filesystem::path& file, std::string_view bytes, SalesClose c);
+core::Bytes rolledHistoryFile(const std::filesystem::path& file, std::string_view bytes);
+core::Bytes rolledVendorFile(const std::filesystem::path& file, std::string_view bytes);
 
 // Plans the close's writes into the step. Throws core::RuntimeError naming
 // a file that cannot be read (nothing is planned then that matters: the
 // step is not committed).
 void planSalesClose(core::WriteStep& step, const core::Session& s, SalesClose c);
 // The close as a step of its own: every file changed, or none (the failing
-// write's error thrown, naming the file).
+// write's error thrown, naming the file). A value no writer stores, or one
+// the close cannot hold, is thrown naming the file, record and member and
+// what was not done: "Item.dat: record 1, OnHand \"9E99\" does not fit a
+// single-precision number - Monthly close not done".
 void runSalesClose(const core::Session& s, SalesClose c);
 
 } // namespace reports

@@ -30,7 +30,7 @@ void printCompanyItemHistory(plat::Printer& pr, const core::Session& s, HistoryM
     out.heading();
     core::ItemRecord r;
     for (const auto& [c, n] : chosen) {
-        core::decodeRecordInto(r, items.bytes(n));
+        items.getInto(r, n);
         out.block({r.Category.str(), r.Description.str(), r.MonthSales, r.LastYearMonthSales});
     }
     out.end();
@@ -47,7 +47,7 @@ void printVendorPurchases(plat::Printer& pr, const core::Session& s, HistoryMemb
     for (std::string_view b; vendors.number() < to && vendors.next(b);) {
         const int n = vendors.number();
         if (n < from) continue;
-        core::decodeRecordInto(r, b);
+        vendors.decodeInto(r, b);
         const std::string number = core::printedNumber(n);
         out.block({number, r.Name.str(), r.PurchasesThisYear, r.PurchasesLastYear});
     }

@@ -35,7 +35,7 @@ std::vector<RankedItem> rankItems(const core::RecordImage& items, int from, int 
     std::vector<Collected> taken;
     core::ItemRecord r;
     for (int n = 1; n <= items.count(); ++n) {
-        core::decodeRecordInto(r, items.bytes(n));
+        items.getInto(r, n);
         const double c = core::val(r.Category.str());
         if (c < from || c > to || c != static_cast<int>(c)) continue;
         if (beginsOpen(r.Description.str()) || beginsOpen(r.ItemNumber.str())) continue;

@@ -157,30 +157,43 @@ TEST(RecordFile, AMissingFileIsCreatedEmpty) {
     EXPECT_EQ(notCreated.count(), 0);
 }
 
-TEST(RecordFile, CountsWholeRecordsAndAppendsAtCountPlusOne) {
+TEST(RecordFile, CountsACutShortLastRecordAndAppendsAfterIt) {
     TempFolder d;
     const fs::path p = d.path() / "R.dat";
-    put(p, "AAAAAAAAAABBBBBBBBBBccccc");  // two records of 10 and a damaged tail
+    put(p, "AAAAAAAAAABBBBBBBBBBccccc");  // two records of 10 and one cut short
+    std::vector<std::string> notices;
+    auto old = setRecordNotice([&](const std::string& t) { notices.push_back(t); });
     RecordFile f(p, 10);
-    EXPECT_EQ(f.count(), 2);
+    EXPECT_EQ(f.count(), 3);
     EXPECT_EQ(f.readBytes(1), "AAAAAAAAAA");
     EXPECT_EQ(f.readBytes(2), "BBBBBBBBBB");
-    EXPECT_EQ(errorOf([&] { f.readBytes(3); }).kind(), ErrorKind::BadRecord);
+    EXPECT_TRUE(notices.empty());
+    // The cut record reads its missing bytes as zeros, and is named.
+    EXPECT_EQ(f.readBytes(3), std::string("ccccc") + std::string(5, '\0'));
+    EXPECT_EQ(notices, std::vector<std::string>{"R.dat: record 3 is cut short: 5 of its 10 bytes"});
+    EXPECT_EQ(errorOf([&] { f.readBytes(4); }).kind(), ErrorKind::BadRecord);
     EXPECT_EQ(errorOf([&] { f.readBytes(0); }).kind(), ErrorKind::BadRecord);
 
-    // A write at count + 1 is a new record, in place of the damaged tail.
-    f.writeBytes(3, "CCCCCCCCCC");
-    EXPECT_EQ(f.count(), 3);
-    EXPECT_EQ(readFile(p), "AAAAAAAAAABBBBBBBBBBCCCCCCCCCC");
-    EXPECT_EQ(f.appendBytes("DD"), 4);  // short: padded with blanks
-    EXPECT_EQ(f.readBytes(4), "DD        ");
+    // A write at count + 1 goes after the cut record, whose bytes stay: the
+    // missing ones become the zeros they were read as.
+    f.writeBytes(4, "DDDDDDDDDD");
+    EXPECT_EQ(f.count(), 4);
+    EXPECT_EQ(readFile(p), "AAAAAAAAAABBBBBBBBBBccccc" + std::string(5, '\0') + "DDDDDDDDDD");
+    EXPECT_EQ(f.appendBytes("EE"), 5);  // short: padded with blanks
+    EXPECT_EQ(f.readBytes(5), "EE        ");
     // A write inside the file replaces that record only; long input is cut.
     f.writeBytes(2, "bbbbbbbbbbXXX");
-    EXPECT_EQ(readFile(p), "AAAAAAAAAAbbbbbbbbbbCCCCCCCCCCDD        ");
+    EXPECT_EQ(readFile(p).substr(0, 30), "AAAAAAAAAAbbbbbbbbbbccccc" + std::string(5, '\0'));
     // Beyond count + 1 there is nothing to write to.
-    EXPECT_EQ(errorOf([&] { f.writeBytes(6, "E"); }).kind(), ErrorKind::BadRecord);
+    EXPECT_EQ(errorOf([&] { f.writeBytes(7, "E"); }).kind(), ErrorKind::BadRecord);
     EXPECT_EQ(errorOf([&] { f.writeBytes(0, "E"); }).kind(), ErrorKind::BadRecord);
-    EXPECT_EQ(fileLength(p), 40u);
+    EXPECT_EQ(fileLength(p), 50u);
+
+    // The cut record written as itself is written whole.
+    put(p, "AAAAAAAAAAccc");
+    f.writeBytes(2, "CCCCCCCCCC");
+    EXPECT_EQ(readFile(p), "AAAAAAAAAACCCCCCCCCC");
+    setRecordNotice(std::move(old));
 }
 
 TEST(RecordFile, NoRecordPast32767) {

@@ -378,7 +378,8 @@ TEST(RecordLayouts, NewRecordsAreBlankAndZero) {
 }
 
 // Damaged input: every length below the record length is refused with a
-// typed error; anything at least as long decodes from its first bytes.
+// typed error; anything at least as long decodes from its first bytes, or
+// is refused naming the member that holds a value no writer stores.
 template <class R> void fuzzDecode(std::mt19937& rng) {
     SCOPED_TRACE("record length " + std::to_string(R::length));
     std::uniform_int_distribution<int> byte(0, 255);
@@ -398,7 +399,17 @@ template <class R> void fuzzDecode(std::mt19937& rng) {
     }
     for (int round = 0; round < 200; ++round) {
         Bytes b = randomBytes(R::length + static_cast<std::size_t>(round % 7));
-        R r = core::decodeRecord<R>(b);
+        R r;
+        try {
+            r = core::decodeRecord<R>(b);
+        } catch (const core::RuntimeError& e) {
+            EXPECT_EQ(e.kind(), core::ErrorKind::BadRecord);
+            const std::string m = e.message();
+            EXPECT_TRUE(m.ends_with(" is not a number") || m.ends_with(" is infinite") ||
+                        m.ends_with(" does not fit a single-precision number"))
+                << m;
+            continue;
+        }
         EXPECT_EQ(core::encodeRecord(r), b.substr(0, R::length));
         EXPECT_FALSE(core::describeLine(core::describeRecord(r)).empty());
     }
@@ -471,7 +482,7 @@ TEST(RecordFileDump, PicksTheLayoutByName) {
     }
 }
 
-TEST(RecordFileDump, OneLineARecordAndThePartialTail) {
+TEST(RecordFileDump, OneLineARecordAndTheCutShortLastOne) {
     core::GlAccountRecord cash;
     cash.AccountNumber = "101";
     cash.Description = "CASH";
@@ -487,20 +498,38 @@ TEST(RecordFileDump, OneLineARecordAndThePartialTail) {
 
     auto lines = core::describeRecordFile("Gl.dat", file);
     ASSERT_TRUE(lines.has_value());
-    ASSERT_EQ(lines->size(), 3u);
+    ASSERT_EQ(lines->size(), 4u);
     EXPECT_EQ((*lines)[0], "1: AccountNumber=[101  ] | Description=[CASH" + std::string(21, ' ') +
                                "] | AccountType=[A] | MonthBalance=[12.5] | YearBalance=[-3] | "
                                "SpecialFlag=[C]");
     EXPECT_EQ((*lines)[1].substr(0, 25), "2: AccountNumber=[401  ] ");
-    EXPECT_EQ((*lines)[2], "partial record of 9 bytes");
+    // The cut record with its missing bytes as zeros, then what is missing.
+    auto zeros = [](int n) {
+        std::string out;
+        while (n-- > 0) out += "\\x00";
+        return out;
+    };
+    EXPECT_EQ((*lines)[2], "3: AccountNumber=[401  ] | Description=[PART" + zeros(21) + "] | AccountType=[" + zeros(1) +
+                               "] | MonthBalance=[0] | YearBalance=[0] | SpecialFlag=[" + zeros(1) + "]");
+    EXPECT_EQ((*lines)[3], "record 3 is cut short: 9 of its 40 bytes");
 
     auto empty = core::describeRecordFile("Gl.dat", "");
     ASSERT_TRUE(empty.has_value());
     EXPECT_TRUE(empty->empty());
 
-    auto onlyPartial = core::describeRecordFile("custhist/3.txt", Bytes(238, 'x'));
-    ASSERT_TRUE(onlyPartial.has_value());
-    EXPECT_EQ(*onlyPartial, std::vector<std::string>{"partial record of 238 bytes"});
+    auto onlyCut = core::describeRecordFile("custhist/3.txt", Bytes(238, 'x'));
+    ASSERT_TRUE(onlyCut.has_value());
+    ASSERT_EQ(onlyCut->size(), 2u);
+    EXPECT_EQ((*onlyCut)[0].substr(0, 17), "1: ItemNumber=[xx");
+    EXPECT_EQ((*onlyCut)[1], "record 1 is cut short: 238 of its 239 bytes");
+
+    // Values no writer stores are shown as they stand.
+    core::GlAccountRecord bad = cash;
+    Bytes nan = core::encodeRecord(bad);
+    nan.replace(31, 4, "\xff\xff\xff\x7f");
+    auto shown = core::describeRecordFile("Gl.dat", nan);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_NE((*shown)[0].find("MonthBalance=[nan]"), std::string::npos) << (*shown)[0];
 }
 
 TEST(RecordFileDump, HistoryLineNamesEveryMonth) {
@@ -535,7 +564,8 @@ TEST(RecordFileDump, OneRecordMemberByMemberWithControlBytesShown) {
     // The line of the whole file shows the same bytes the same way.
     auto lines = core::describeRecordFile("Item.dat", file);
     EXPECT_NE((*lines)[1].find(" | Weight=[\\x00\\x00\\x00\\x00\\x00\\x00] | "), std::string::npos);
-    for (int n : {0, 3, -1}) EXPECT_FALSE(core::describeRecordFields("Item.dat", file, n)) << n;
+    for (int n : {0, 4, -1}) EXPECT_FALSE(core::describeRecordFields("Item.dat", file, n)) << n;
+    EXPECT_EQ((*core::describeRecordFields("Item.dat", file, 3))[0], "ItemNumber=[tail\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00]");
     EXPECT_FALSE(core::describeRecordFields("notes.txt", file, 1));
 }
 
@@ -593,13 +623,14 @@ TEST(RecordFileDump, RandomFilesOfAnyLength) {
             for (char& c : b) c = static_cast<char>(byte(rng));
             auto lines = core::describeRecordFile(name, b);
             ASSERT_TRUE(lines.has_value()) << name;
-            std::size_t whole = size / length;
-            std::size_t rest = size % length;
-            ASSERT_EQ(lines->size(), whole + (rest ? 1 : 0)) << name << " " << size;
-            for (std::size_t n = 0; n < whole; ++n)
+            const std::size_t rest = size % length;
+            const std::size_t records = size / length + (rest ? 1 : 0);
+            ASSERT_EQ(lines->size(), records + (rest ? 1 : 0)) << name << " " << size;
+            for (std::size_t n = 0; n < records; ++n)
                 EXPECT_EQ((*lines)[n].rfind(std::to_string(n + 1) + ": ", 0), 0u);
             if (rest) {
-                EXPECT_EQ(lines->back(), "partial record of " + std::to_string(rest) + " bytes");
+                EXPECT_EQ(lines->back(), "record " + std::to_string(records) + " is cut short: " +
+                                             std::to_string(rest) + " of its " + std::to_string(length) + " bytes");
             }
         }
     }

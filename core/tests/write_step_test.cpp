@@ -81,7 +81,7 @@ TEST(WriteStep, AFailingWritePutsBackEveryFileWhateverWriteFails) {
     for (int k = 1; k <= kEveryKindWrites; ++k) {
         SCOPED_TRACE("write " + std::to_string(k));
         Folder f;
-        put(f.root / "Rec.dat", "AAAABBBBCCCCxx");  // a partial tail the append overwrites
+        put(f.root / "Rec.dat", "AAAABBBBCCCCxx");  // record 4 cut short, which the step writes whole
         const auto before = snapshot(f.root);
         FailWrite fail(k);
         std::string failed;
@@ -121,6 +121,32 @@ struct BadPlace {
     std::function<void(core::WriteStep&)> step;
     const char* message;
 };
+
+TEST(WriteStep, ARecordAddedAfterACutShortOneLeavesItsBytes) {
+    Folder f;
+    const fs::path rec = f.root / "Rec.dat";
+    put(rec, "AAAABBBBCC");  // record 3 is cut short: 2 of its 4 bytes
+    const auto before = snapshot(f.root);
+    {
+        // A failing step puts the cut record back as it was.
+        FailWrite fail(1);
+        errorOf([&] {
+            core::WriteStep s(f.root, "Test");
+            s.putRecord(rec, 4, 4, "DDDD");
+            s.commit();
+        });
+        EXPECT_EQ(snapshot(f.root), before);
+    }
+    core::WriteStep s(f.root, "Test");
+    EXPECT_EQ(s.plannedRecordCount(rec, 4), 3);
+    s.putRecord(rec, 4, 4, "DDDD");
+    const std::string want = std::string("AAAABBBBCC") + std::string(2, '\0') + "DDDD";
+    EXPECT_EQ(s.planned(rec), want);
+    EXPECT_EQ(s.plannedRecordCount(rec, 4), 4);
+    EXPECT_EQ(errorOf([&] { s.putRecord(rec, 4, 6, "FFFF"); }).message(), "Rec.dat: record 6 cannot be written");
+    s.commit();
+    EXPECT_EQ(bytesOf(rec), want);
+}
 
 TEST(WriteStep, ChecksEveryWriteBeforeTheFirst) {
     const std::vector<BadPlace> cases = {

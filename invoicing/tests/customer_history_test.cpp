@@ -157,6 +157,41 @@ TEST_F(CustomerHistory, FilesAreNamedByEveryDigitOfTheCustomer) {
     EXPECT_EQ(history(7).size(), 1u);
 }
 
+// A history file whose last record is cut short: the record is the item's
+// (its missing bytes zeros), so an invoice of that item adds to it and
+// writes it whole; a new item goes after it, leaving its bytes as they are.
+TEST_F(CustomerHistory, ACutShortLastRecordIsAddedToOrLeftAsItIs) {
+    masters::appendItem(s(), invoicing_test::item("G200", "GEAR", "CD", 4.5f));
+    History w;
+    w.ItemNumber = "W100";
+    w.Category = "AB";
+    w.Description = "WIDGET";
+    w.SalesCount[2] = 7;  // March, within the 100 bytes kept
+    const std::string cut = core::encodeRecord(w).substr(0, 100);
+    History g;
+    g.ItemNumber = "G200";
+    put("custhist/1.txt", core::encodeRecord(g) + cut);
+    EXPECT_EQ(history().size(), 2u);
+    EXPECT_EQ(history()[1].SalesCount[2], 7);
+
+    // A new item: record 3, after the cut one, whose bytes stay.
+    masters::appendItem(s(), invoicing_test::item("H300", "HINGE", "CD", 1));
+    line(1, "H300", "1", "1");
+    invoice("03-15-2024");
+    EXPECT_EQ(bytes("custhist/1.txt").size(), 3u * 239u);
+    EXPECT_EQ(bytes("custhist/1.txt").substr(239, 239), cut + std::string(139, '\0'));
+    EXPECT_EQ(history()[2].ItemNumber, "H300");
+
+    // Cut again, then an invoice of the cut record's item: added to its
+    // count of 7 and written whole.
+    put("custhist/1.txt", core::encodeRecord(g) + cut);
+    line(1, "W100", "2", "10");
+    invoice("03-20-2024");
+    EXPECT_EQ(bytes("custhist/1.txt").size(), 2u * 239u);
+    EXPECT_EQ(history()[1].SalesCount[2], 9);
+    EXPECT_EQ(history()[1].SalesMoney[2], 20);
+}
+
 TEST_F(CustomerHistory, AFullFileTakesNoNewItemAndIsLeftAsItWas) {
     masters::appendItem(s(), invoicing_test::item("G200", "GEAR", "CD", 4.5f));
     History filler;

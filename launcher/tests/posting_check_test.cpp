@@ -117,7 +117,11 @@ TEST(PostingCheck, EveryPostingScreensPostingBalancesOrIsRefused) {
          "SALES INVOICE does not balance: debits 118.00, credits 113.25; nothing was posted"},
         // A/R payment.
         {"A/R payment", [] { return Posting{receivables::paymentTransaction(kToday, 98, 2), {}}; }, nullptr},
-        {"A/R payment of no number", [] { return Posting{receivables::paymentTransaction(kToday, kNaN, 0), {}}; },
+        {"A/R payment of no number", [] {
+             ledger::GlTransaction t = receivables::paymentTransaction(kToday, 98, 2);
+             ledger::setSlot(t, 1, "D", 101, kNaN);
+             return Posting{t, {}};
+         },
          "A/R PAYMENTS: the amount of account 101 is not a number; nothing was posted"},
         // A/P payment.
         {"A/P payment", [] { return Posting{payables::apPaymentTransaction(kToday, 123456.78f), {}}; }, nullptr},

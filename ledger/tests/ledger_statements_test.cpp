@@ -282,6 +282,37 @@ TEST_F(Close, AJournalCutInsideATransactionRefusesTheClose) {
     EXPECT_EQ(trans(), "");
 }
 
+// A balance no writer stores (NaN, infinite) refuses the close, naming the
+// file, the record and the member; nothing is carried or emptied.
+TEST_F(Close, ABalanceNoWriterStoresRefusesTheCloseNamingIt) {
+    testsupport::put(root / "GLTRANS.DAT", kJournal);
+    struct Case {
+        ClosePeriod period;
+        std::size_t offset;  // in record 3
+        const char* bytes;
+        const char* says;
+    };
+    const Case cases[] = {
+        {ClosePeriod::Month, 31, "\x00\x00\xc0\x7f",
+         "Gl.dat: record 3, MonthBalance is not a number - Monthly Processing not done"},
+        {ClosePeriod::Year, 35, "\xff\xff\xff\xff",
+         "Gl.dat: record 3, YearBalance is not a number - Yearly Processing not done"},
+        {ClosePeriod::Year, 31, "\x00\x00\x80\xff", "Gl.dat: record 3, MonthBalance is infinite - Yearly Processing not done"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        std::string b = bytesOf(chart());
+        b.replace(2 * GlAccountRecord::length + c.offset, 4, std::string(c.bytes, 4));
+        testsupport::put(root / "Gl.dat", b);
+        std::optional<ledger::CloseRefusal> refusal = ledger::closeLedger(*session, c.period);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->text, c.says);
+        EXPECT_EQ(refusal->title, "Ledger Close Query");
+        EXPECT_EQ(gl(), b);
+        EXPECT_EQ(trans(), kJournal);
+    }
+}
+
 class CloseRefused : public Close, public ::testing::WithParamInterface<testsupport::Refusal> {};
 
 TEST_P(CloseRefused, AFileThatCannotBeWrittenIsRefusedBeforeAnyWrite) {

@@ -62,13 +62,17 @@ TEST_F(ItemFiles, TheWorldEditionKeepsItsItemsInItsOwnFile) {
     EXPECT_EQ(masters::itemCount(*session), 0);
 }
 
-TEST_F(ItemFiles, APartialTailIsNoRecordAndTheNextAppendOverwritesIt) {
-    core::writeFileAtomic(root / "Item.dat", core::encodeRecord(item("A", "ONE")) + std::string(100, 'x'));
-    EXPECT_EQ(masters::itemCount(*session), 1);
-    EXPECT_EQ(masters::readAllItems(*session).size(), 1u);
-    EXPECT_EQ(masters::appendItem(*session, item("B", "TWO")), 2);
-    EXPECT_EQ(fs::file_size(root / "Item.dat"), 520u);
-    EXPECT_EQ(masters::readItem(*session, 2).ItemNumber, "B");
+TEST_F(ItemFiles, ACutShortLastRecordIsAnItemAndTheNextAppendGoesAfterIt) {
+    const std::string cut(100, 'x');
+    core::writeFileAtomic(root / "Item.dat", core::encodeRecord(item("A", "ONE")) + cut);
+    EXPECT_EQ(masters::itemCount(*session), 2);
+    EXPECT_EQ(masters::readAllItems(*session).size(), 2u);
+    EXPECT_EQ(masters::readItem(*session, 2).ItemNumber, std::string(15, 'x'));
+    EXPECT_EQ(masters::readItem(*session, 2).SoldDay, 0.0f);  // a missing byte reads as zero
+    EXPECT_EQ(masters::appendItem(*session, item("B", "TWO")), 3);
+    EXPECT_EQ(fs::file_size(root / "Item.dat"), 780u);
+    EXPECT_EQ(bytes().substr(260, 260), cut + std::string(160, '\0'));  // its bytes kept
+    EXPECT_EQ(masters::readItem(*session, 3).ItemNumber, "B");
 }
 
 TEST_F(ItemFiles, ARewriteNeverAddsRecordsAndAFullFileTakesNoMore) {

@@ -139,12 +139,15 @@ TEST_F(Sorts, ScreenListingsSkipFreeSlotsExceptNoAlpha) {
     EXPECT_TRUE(session->slots.isOpen(1));
 }
 
-TEST_F(Sorts, ATrailingPartOfARecordIsNoRecord) {
-    // 300 bytes past the last whole record would round up to one more record.
+TEST_F(Sorts, ACutShortLastRecordIsListedAsARecord) {
+    // 300 bytes past the last whole record: customer 6, cut short, its
+    // missing bytes read as zeros.
     std::string bytes = core::readFile(root / "Customer.dat");
     core::writeFileAtomic(root / "Customer.dat", bytes + std::string(300, 'Z'));
-    EXPECT_EQ(masters::sortScreenLines(*session, req(C::NoAlpha)).size(), 5u);
-    EXPECT_EQ(session->CurrentRecordNumber, 6);
+    const auto lines = masters::sortScreenLines(*session, req(C::NoAlpha));
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_NE(lines.back().find(std::string(25, 'Z')), std::string::npos) << lines.back();
+    EXPECT_EQ(session->CurrentRecordNumber, 7);
 }
 
 TEST_F(Sorts, PrintedReportsTitlesAndRows) {

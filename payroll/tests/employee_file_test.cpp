@@ -165,9 +165,10 @@ TEST(EmployeeRecord, TheDriverDecodesTheFileByItsName) {
     r.Name = "OLGA PETROVA";
     auto lines = core::describeRecordFile("Payroll.dat", core::encodeRecord(r) + "xyz");
     ASSERT_TRUE(lines);
-    ASSERT_EQ(lines->size(), 2u);
+    ASSERT_EQ(lines->size(), 3u);
     EXPECT_EQ(lines->front().rfind("1: EmployeeNumber=[7] | Name=[OLGA PETROVA       ] | Address=[", 0), 0u);
-    EXPECT_EQ(lines->back(), "partial record of 3 bytes");
+    EXPECT_EQ((*lines)[1].rfind("2: EmployeeNumber=[31096] | Name=[z\\x00", 0), 0u) << (*lines)[1];
+    EXPECT_EQ(lines->back(), "record 2 is cut short: 3 of its 340 bytes");
 }
 
 class EmployeeFile : public ::testing::Test {
@@ -202,15 +203,18 @@ TEST_F(EmployeeFile, AMissingFileHoldsNoneAndTheFirstAddIsRecordOne) {
     EXPECT_EQ(testsupport::errorOf([&] { payroll::readEmployee(session, 2); }).file(), "Payroll.dat");
 }
 
-TEST_F(EmployeeFile, APartialTailIsNoRecordAndTheNextAddWritesOverIt) {
+TEST_F(EmployeeFile, ACutShortLastRecordIsAnEmployeeAndTheNextAddGoesAfterIt) {
     add(employee("A"));
     add(employee("B"));
-    testsupport::put(root / "Payroll.dat", bytes() + std::string(339, 'x'));
-    EXPECT_EQ(payroll::employeeCount(session), 2);
-    EXPECT_EQ(payroll::readEmployees(session).size(), 2u);
-    EXPECT_EQ(add(employee("C")), 3);
-    EXPECT_EQ(bytes().size(), 3u * 340u);
-    EXPECT_EQ(payroll::readEmployee(session, 3).Name, "C");
+    const std::string cut(339, 'x');
+    testsupport::put(root / "Payroll.dat", bytes() + cut);
+    EXPECT_EQ(payroll::employeeCount(session), 3);
+    EXPECT_EQ(payroll::readEmployees(session).size(), 3u);
+    EXPECT_EQ(payroll::readEmployee(session, 3).Name, std::string(19, 'x'));
+    EXPECT_EQ(add(employee("C")), 4);
+    EXPECT_EQ(bytes().size(), 4u * 340u);
+    EXPECT_EQ(bytes().substr(680, 340), cut + std::string(1, '\0'));  // its bytes kept
+    EXPECT_EQ(payroll::readEmployee(session, 4).Name, "C");
 }
 
 TEST_F(EmployeeFile, AnAddPast32767IsRefusedAndWritesNothing) {

@@ -9,6 +9,9 @@
 
 #include <cfloat>
 #include <filesystem>
+#include <functional>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -168,8 +171,8 @@ TEST_F(Processing, AShortJournalIsReplacedALongerOneAppendedTo) {
     put("GLTRANS.DAT", whole + "GENJOUR\r\n");
     putEmployees(records);
     const auto before = testsupport::snapshot(root);
-    EXPECT_EQ(testsupport::errorOf([&] { payroll::processCurrentPayroll(session); }).message(),
-              "GLTRANS.DAT: entry 2 ends before its 21 values");
+    EXPECT_EQ(payroll::processCurrentPayroll(session).refusal,
+              "GLTRANS.DAT: entry 2 ends before its 21 values - Payroll Not Processed");
     EXPECT_EQ(testsupport::snapshot(root), before);
 }
 
@@ -225,14 +228,94 @@ TEST_F(Processing, ABalanceBeyondASingleRefusesThePostingAndTheWholeStep) {
     records[0].CurrentNonTaxDeduction = records[0].CurrentInsurance = 0;
     putEmployees(records);
     const auto before = testsupport::snapshot(root);
-    try {
-        payroll::processCurrentPayroll(session);
-        FAIL() << "the posting went through";
-    } catch (const core::RuntimeError& e) {
-        EXPECT_EQ(e.kind(), core::ErrorKind::Overflow);
-        EXPECT_EQ(e.file(), "Gl.dat");
-    }
+    const payroll::CurrentPayrollResult done = payroll::processCurrentPayroll(session);
+    EXPECT_TRUE(done.refusal.starts_with("Gl.dat: ")) << done.refusal;
+    EXPECT_TRUE(done.refusal.ends_with(" - Payroll Not Processed")) << done.refusal;
+    EXPECT_EQ(done.employees, 0);
     EXPECT_EQ(testsupport::snapshot(root), before);
+}
+
+// A value no writer stores in either file, or a history row that would
+// leave a Single, refuses the payroll naming the file, the record and the
+// member; nothing is posted and no file changes.
+TEST_F(Processing, ADamagedRecordRefusesThePayrollNamingItsFileRecordAndMember) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        const char* says;  // "": any refusal naming Payroll.dat's record
+    };
+    // A value written over a member of record n, as damage leaves it (no
+    // writer stores one).
+    auto poke = [&](int n, std::size_t offset, float v) {
+        std::string b = testsupport::bytesOf(root / "Payroll.dat");
+        b.replace(static_cast<std::size_t>(n - 1) * EmployeeRecord::length + offset, 4,
+                  std::string(reinterpret_cast<const char*>(&v), 4));
+        put("Payroll.dat", b);
+    };
+    const std::size_t history = core::packedField(&EmployeeRecord::PayHistory).offset;
+    const Case cases[] = {
+        {"NaN wages", [&] { poke(1, core::packedField(&EmployeeRecord::CurrentWages).offset, nan); },
+         "Payroll.dat: record 1, CurrentWages is not a number - Payroll Not Processed"},
+        {"NaN hourly rate", [&] { poke(5, core::packedField(&EmployeeRecord::HourlyRate).offset, nan); },
+         "Payroll.dat: record 5, HourlyRate is not a number - Payroll Not Processed"},
+        {"infinite history of an inactive employee", [&] { poke(2, history + (2 * 3 + 1) * 4, -inf); },
+         "Payroll.dat: record 2, PayHistory(3,2) is infinite - Payroll Not Processed"},
+        {"a history row that overflows", [&] {
+             records[4].history(5, 1) = FLT_MAX;
+             records[4].CurrentWages = 1.0e35f;
+             putEmployees(records);
+         },
+         "Payroll.dat: record 5, PayHistory(5,1) would not fit a single-precision number - Payroll Not Processed"},
+        {"NaN balance in the ledger",
+         [&] {
+             std::string b = testsupport::bytesOf(root / "Gl.dat");
+             b.replace(4 * 40 + 31, 4, "\xff\xff\xff\x7f");  // 510's month balance
+             put("Gl.dat", b);
+         },
+         "Gl.dat: record 5, MonthBalance is not a number - Payroll Not Processed"},
+        {"a garbage employee file",
+         [&] {
+             std::mt19937 rng(14);
+             std::string b(20 * EmployeeRecord::length, '\0');
+             for (char& c : b) c = static_cast<char>(rng() & 0xff);
+             put("Payroll.dat", b);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.damage();
+        const auto before = testsupport::snapshot(root);
+        const payroll::CurrentPayrollResult done = payroll::processCurrentPayroll(session);
+        if (*c.says) {
+            EXPECT_EQ(done.refusal, c.says);
+        } else {
+            EXPECT_TRUE(done.refusal.starts_with("Payroll.dat: record ")) << done.refusal;
+            EXPECT_TRUE(done.refusal.ends_with(" - Payroll Not Processed")) << done.refusal;
+        }
+        EXPECT_EQ(done.employees, 0);
+        EXPECT_EQ(testsupport::snapshot(root), before);
+    }
+}
+
+// A cut-short last employee is processed as it reads (its missing bytes
+// zeros); with no pay to move its bytes stay as they are.
+TEST_F(Processing, ACutShortLastEmployeeIsPaidAsItReadsAndKeepsItsBytes) {
+    std::string b = testsupport::bytesOf(root / "Payroll.dat");
+    EmployeeRecord cut = paid("CARLA MENDEZ", 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    cut.EmployeeNumber = 6;
+    const std::string twelve = core::encodeRecord(cut).substr(0, 12);
+    put("Payroll.dat", b + twelve);
+    const payroll::CurrentPayrollResult done = payroll::processCurrentPayroll(session);
+    ASSERT_EQ(done.refusal, "");
+    EXPECT_EQ(done.employees, 3);
+    const std::string after = testsupport::bytesOf(root / "Payroll.dat");
+    EXPECT_EQ(after.size(), b.size() + 12);
+    EXPECT_EQ(after.substr(b.size()), twelve);
+    EXPECT_FLOAT_EQ(done.totals.wages, 800);
 }
 
 TEST_F(Processing, AWriteThatFailsAnywherePutsEveryFileBack) {

@@ -116,12 +116,15 @@ TEST_F(Worksheet, TheKeyIsTheTypedTextInFifteenCharacters) {
     before = snapshot(root);
 }
 
-TEST_F(Worksheet, APartialLastRecordIsNeverCompared) {
-    // A tail of 259 bytes that begins with the number looked for.
+TEST_F(Worksheet, ACutShortLastRecordIsLookedUpAsARecord) {
+    // A last record of 259 bytes that begins with the number looked for.
     std::string b = bytes(s().fileName("Item.dat"));
+    const int tail = static_cast<int>(b.size() / core::ItemRecord::length) + 1;
     b += core::encodeRecord(wsItem("TAIL", "TAIL", "1")).substr(0, 259);
     put(s().fileName("Item.dat"), b);
-    EXPECT_FALSE(lookUpWorksheetItem(s(), "TAIL", 6));
+    auto found = lookUpWorksheetItem(s(), "TAIL", 6);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->record, tail);
     EXPECT_TRUE(lookUpWorksheetItem(s(), "MOUSEPAD-LARGE", 6));
     // No item file: nothing found, nothing made.
     fs::remove(root / s().fileName("Item.dat"));

@@ -141,22 +141,22 @@ TEST(SalesCloses, EachPassKeepsTheBytesAfterTheLastWholeRecord) {
     core::Bytes tail(100, 'x');
     core::ItemRecord closed = item;
     reports::closeItem(closed, SalesClose::Daily);
-    EXPECT_EQ(reports::closedItemFile(core::encodeRecord(item) + core::encodeRecord(item) + tail, SalesClose::Daily),
+    EXPECT_EQ(reports::closedItemFile("Item.dat", core::encodeRecord(item) + core::encodeRecord(item) + tail, SalesClose::Daily),
               core::encodeRecord(closed) + core::encodeRecord(closed) + tail);
-    EXPECT_EQ(reports::closedItemFile(tail, SalesClose::Yearly), tail);
+    EXPECT_EQ(reports::closedItemFile("Item.dat", tail, SalesClose::Yearly), tail);
 
     core::CustomerItemHistoryRecord h;
     h.SalesMoney[0] = 60;
     core::CustomerItemHistoryRecord rolled = h;
     reports::rollHistory(rolled);
     const core::Bytes part(238, '\0');
-    EXPECT_EQ(reports::rolledHistoryFile(core::encodeRecord(h) + part), core::encodeRecord(rolled) + part);
+    EXPECT_EQ(reports::rolledHistoryFile("custhist/1.txt", core::encodeRecord(h) + part), core::encodeRecord(rolled) + part);
 
     core::VendorRecord v;
     v.PurchasesThisYear[2] = 125.75f;
     core::VendorRecord rolledVendor = v;
     reports::rollVendor(rolledVendor);
-    EXPECT_EQ(reports::rolledVendorFile(core::encodeRecord(v) + "z"), core::encodeRecord(rolledVendor) + "z");
+    EXPECT_EQ(reports::rolledVendorFile("VENDOR.dat", core::encodeRecord(v) + "z"), core::encodeRecord(rolledVendor) + "z");
 }
 
 // A data folder of three items, three customers of whom only the first
@@ -193,7 +193,7 @@ TEST_F(YearlyClose, RollsEveryFileAndMakesTheMissingHistoryFilesEmpty) {
     const std::string items = bytesOf(root() / "Item.dat");
     reports::runSalesClose(session, SalesClose::Yearly);
 
-    EXPECT_EQ(bytesOf(root() / "Item.dat"), reports::closedItemFile(items, SalesClose::Yearly));
+    EXPECT_EQ(bytesOf(root() / "Item.dat"), reports::closedItemFile("Item.dat", items, SalesClose::Yearly));
     core::CustomerItemHistoryRecord h = history;
     reports::rollHistory(h);
     EXPECT_EQ(bytesOf(root() / "custhist" / "1.txt"), core::encodeRecord(h) + core::encodeRecord(h));
@@ -300,11 +300,11 @@ TEST(WorldYearlyClose, ClosesTheWorldFilesAndLeavesTheUsaOnes) {
 
     reports::runSalesClose(core::Session(root, core::Edition::World), SalesClose::Yearly);
 
-    EXPECT_EQ(bytesOf(root / "ItemI01.dat"), reports::closedItemFile(core::encodeRecord(item), SalesClose::Yearly));
-    EXPECT_EQ(bytesOf(root / "custhistI01" / "1.txt"), reports::rolledHistoryFile(core::encodeRecord(h)));
+    EXPECT_EQ(bytesOf(root / "ItemI01.dat"), reports::closedItemFile("Item.dat", core::encodeRecord(item), SalesClose::Yearly));
+    EXPECT_EQ(bytesOf(root / "custhistI01" / "1.txt"), reports::rolledHistoryFile("custhist/1.txt", core::encodeRecord(h)));
     EXPECT_TRUE(fs::exists(root / "custhistI01" / "2.txt"));
     EXPECT_FALSE(fs::exists(root / "custhistI01" / "3.txt"));
-    EXPECT_EQ(bytesOf(root / "VENDORI01.dat"), reports::rolledVendorFile(core::encodeRecord(v)));
+    EXPECT_EQ(bytesOf(root / "VENDORI01.dat"), reports::rolledVendorFile("VENDOR.dat", core::encodeRecord(v)));
     EXPECT_EQ(bytesOf(root / "Item.dat"), usaItems);
     EXPECT_EQ(bytesOf(root / "custhist" / "1.txt"), usaHistory);
     EXPECT_FALSE(fs::exists(root / "custhist" / "2.txt"));

@@ -102,13 +102,13 @@ void reportsFacts(const Request&, const core::Session& s, Facts& facts) {
     FactList f(facts);
     // The monthly close: the first item's beginning inventory from its on-hand text.
     const core::Bytes items = core::readFileIfPresent(masters::itemFilePath(s)).value_or(core::Bytes());
-    const core::Bytes monthly = reports::closedItemFile(items, reports::SalesClose::Monthly);
+    const core::Bytes monthly = reports::closedItemFile(masters::itemFilePath(s), items, reports::SalesClose::Monthly);
     f.put("MONTHLY_CLOSE_BEGIN", memberLine("Item.dat", monthly, 1, "BeginInventory"));
     f.put("MONTHLY_CLOSE_RECEIPTS", memberLine("Item.dat", monthly, 1, "Receipts"));
     // The yearly close: the last item's and the last vendor's December last
     // year, the last customer with a history the first month its first
     // record sold in last year: each this year's before.
-    const core::Bytes yearly = reports::closedItemFile(items, reports::SalesClose::Yearly);
+    const core::Bytes yearly = reports::closedItemFile(masters::itemFilePath(s), items, reports::SalesClose::Yearly);
     const int itemCount = static_cast<int>(items.size() / core::ItemRecord::length);
     f.put("YEARLY_CLOSE_ITEM", itemCount);
     f.put("YEARLY_CLOSE_ITEM_DECEMBER", memberLine("Item.dat", yearly, itemCount, "LastYearMonthSales(12)"));
@@ -134,12 +134,12 @@ void reportsFacts(const Request&, const core::Session& s, Facts& facts) {
     }
     f.put("YEARLY_CLOSE_HISTORY_MEMBER", month);
     f.put("YEARLY_CLOSE_HISTORY_MONTH",
-          withHistory ? memberLine("custhist/1.txt", reports::rolledHistoryFile(history), 1, month) : std::string());
+          withHistory ? memberLine("custhist/1.txt", reports::rolledHistoryFile("custhist/1.txt", history), 1, month) : std::string());
     const core::Bytes vendors = core::readFileIfPresent(masters::vendorFilePath(s)).value_or(core::Bytes());
     const int vendorCount = static_cast<int>(vendors.size() / core::VendorRecord::length);
     f.put("YEARLY_CLOSE_VENDOR", vendorCount);
     f.put("YEARLY_CLOSE_VENDOR_DECEMBER",
-          memberLine("VENDOR.dat", reports::rolledVendorFile(vendors), vendorCount, "PurchasesLastYear(12)"));
+          memberLine("VENDOR.dat", reports::rolledVendorFile(masters::vendorFilePath(s), vendors), vendorCount, "PurchasesLastYear(12)"));
 
     // The company item history: categories 1 to those in use, record order
     // within each, the items whose 24 quantities do not add up to 0.

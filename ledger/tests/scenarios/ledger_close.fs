@@ -159,3 +159,16 @@ end
 expect control vaBtn1
 Lamp vaBtn1 text="" caption="" value=0 visible=1 shown=1 enabled=1 locked=0 font=8.25 marquee=0 tab=0 lamp=0 picture=
 end
+
+# A month balance that is not a number (no writer stores one) in the fifth
+# account, 401 SALES: the close names the file, the record and the member,
+# carries nothing and leaves the journal; the lamp stays out.
+bytes GLTRANS.DAT "GENJOUR\r\n03-15-2024 \r\nTEST                     \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\n"
+bytes Gl.dat 191 "\x00\x00\xc0\x7f"
+mousedown MonthlyProc
+expect messages
+Ledger Close Query: Gl.dat: record 5, MonthBalance is not a number - Monthly Processing not done
+end
+expect bytes Gl.dat 191 4 "\x00\x00\xc0\x7f"
+expect bytes GLTRANS.DAT "GENJOUR\r\n03-15-2024 \r\nTEST                     \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\nX\r\n 0 \r\n 0 \r\n"
+expect lamp vaBtn3 "off"

@@ -206,6 +206,14 @@ click Form76.SaveButton
 expect messages
 Weight Query: Weight will not fit in 6 characters
 end
+# A weight beyond a single-precision number is no value its readers take:
+# refused, naming the member, and not stored.
+key Form76.Text28 Ctrl+End
+type Form76.Text28 "\b\b\b\b\b\b\b9E99"
+click Form76.SaveButton
+expect messages
+Number Query: Overflow: Weight "9E99" does not fit a single-precision number
+end
 expect text Form76.Text25 "3"
 # The file is as the two Adds left it.
 expect records Item.dat

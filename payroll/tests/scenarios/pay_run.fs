@@ -280,6 +280,35 @@ expect exists GLTRANS.DAT "no"
 expect lamp Form55.vaBtn2 "off"
 expect grep "CurrentNetPay" record Payroll.dat 1 "CurrentNetPay=[615.23]"
 
+# --- Current payroll: refused on a damaged employee file --------------------------
+# Wages that are not a number in HANNA VOGEL's record (no writer stores
+# one): the file, the record and the member named, nothing posted.
+bytes Gl.dat "101  CASH CHECKING            A\x00\x00\xfaE\x00`\xeaFC110  ACCOUNTS RECEIVABLE      A\x00\x00\xfaC\x00\x00\xfaC 211  PAYROLL TAXES PAYABLE    L\x00\x00\xc8B\x00\x00\xc8C 212  OTHER DEDUCTIONS PAYABLE L\x00\x00\x00\x00\x00\x00HB 510  WAGES EXPENSE            X\x00\x00\xfaD\x00\xa0\x0cF 5100 WAGES BONUS              X\x00\x00\x00\x00\x00\x00\x00\x00 "
+expect bytes Payroll.dat 306 4 "\x00`OD"
+bytes Payroll.dat 306 "\x00\x00\xc0\x7f"
+click Form55.WeeklyProc
+expect messages
+Payroll Processing Query: Payroll.dat: record 1, CurrentWages is not a number - Payroll Not Processed
+end
+expect exists GLTRANS.DAT "no"
+expect lamp Form55.vaBtn2 "off"
+# A wages row that would pass a single-precision number: MARCO DIAZ's
+# wages month to date at the largest Single, this week's 1E35.
+bytes Payroll.dat 306 "\x00`OD"
+expect grep "PayHistory(5,1)" record Payroll.dat 3 "PayHistory(5,1)=[0]"
+expect bytes Payroll.dat 986 4 "3\xb3\x90D"
+bytes Payroll.dat 870 "\xff\xff\x7f\x7f"
+bytes Payroll.dat 986 "\x0c\x13\x9ay"
+click Form55.WeeklyProc
+expect messages
+Payroll Processing Query: Payroll.dat: record 3, PayHistory(5,1) would not fit a single-precision number - Payroll Not Processed
+end
+expect exists GLTRANS.DAT "no"
+expect lamp Form55.vaBtn2 "off"
+expect grep "CurrentNetPay" record Payroll.dat 1 "CurrentNetPay=[615.23]"
+bytes Payroll.dat 870 "\x00\x00\x00\x00"
+bytes Payroll.dat 986 "3\xb3\x90D"
+
 # --- Current payroll ------------------------------------------------------------------
 bytes Gl.dat "101  CASH CHECKING            A\x00\x00\xfaE\x00`\xeaFC110  ACCOUNTS RECEIVABLE      A\x00\x00\xfaC\x00\x00\xfaC 211  PAYROLL TAXES PAYABLE    L\x00\x00\xc8B\x00\x00\xc8C 212  OTHER DEDUCTIONS PAYABLE L\x00\x00\x00\x00\x00\x00HB 510  WAGES EXPENSE            X\x00\x00\xfaD\x00\xa0\x0cF 5100 WAGES BONUS              X\x00\x00\x00\x00\x00\x00\x00\x00 "
 click Form55.WeeklyProc

@@ -2,8 +2,9 @@
 # item file and customer 1's history are as they were, no history file is
 # made for customers 2 and 3, no lamp lights, and the message names the
 # file; done again once the cause is gone, it runs. A history file that
-# cannot be read is named the same way. The bytes after the item file's
-# last whole record stay as they are. Opened from the Main Gate.
+# cannot be read is named the same way. An item file whose last record is
+# cut short is named, and the close leaves its bytes as they are when it
+# does not change it. Opened from the Main Gate.
 include ../fixtures/sales_close_folder.fsi
 file SYSRUN.DAT
  1 
@@ -107,16 +108,31 @@ expect control Form63.vaBtn4
 Lamp vaBtn4 text="" caption="" value=0 visible=1 shown=1 enabled=1 locked=0 font=8.25 marquee=0 tab=0 lamp=1 picture=
 end
 
-# 100 bytes after the item file's third record: the daily close changes
-# the three records and keeps the 100 bytes.
+# 100 bytes after the item file's third record: a fourth record cut short,
+# named; the daily close changes the three records and keeps the 100
+# bytes, whose sold-today count reads 0 and stays so.
 bytes Item.dat 780 "0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQR"
 click Form63.DailyProc
 expect messages
+File Status Query: Item.dat: record 4 is cut short: 100 of its 260 bytes
 end
 expect records Item.dat
 1: ItemNumber=[DRILL-BIT-SET  ] | Description=[DRILL BIT SET 12PC            ] | Category=[1 ] | Cost=[        ] | SKU=[               ] | OnHand=[  45.5] | Reorder=[      ] | Weight=[      ] | Price1=[19.95] | Price2=[0] | Price3=[0] | Price4=[0] | Price5=[0] | Price6=[0] | Price7=[0] | Price8=[0] | Price9=[0] | BeginInventory=[60] | Receipts=[8] | WriteOffs=[2] | TransfersOut=[1] | TransfersIn=[4] | SoldDay=[0] | SoldWeek=[11] | SoldMonth=[27] | SoldYear=[0] | MonthSales(1)=[0] | MonthSales(2)=[0] | MonthSales(3)=[0] | MonthSales(4)=[0] | MonthSales(5)=[0] | MonthSales(6)=[0] | MonthSales(7)=[0] | MonthSales(8)=[0] | MonthSales(9)=[0] | MonthSales(10)=[0] | MonthSales(11)=[0] | MonthSales(12)=[0] | LastYearMonthSales(1)=[0] | LastYearMonthSales(2)=[20] | LastYearMonthSales(3)=[7] | LastYearMonthSales(4)=[0] | LastYearMonthSales(5)=[0] | LastYearMonthSales(6)=[0] | LastYearMonthSales(7)=[0] | LastYearMonthSales(8)=[0] | LastYearMonthSales(9)=[0] | LastYearMonthSales(10)=[0] | LastYearMonthSales(11)=[0] | LastYearMonthSales(12)=[0] | Reserved=[7]
 2: ItemNumber=[OPEN           ] | Description=[OPEN                          ] | Category=[1 ] | Cost=[        ] | SKU=[               ] | OnHand=[      ] | Reorder=[      ] | Weight=[      ] | Price1=[0] | Price2=[0] | Price3=[0] | Price4=[0] | Price5=[0] | Price6=[0] | Price7=[0] | Price8=[0] | Price9=[0] | BeginInventory=[0] | Receipts=[0] | WriteOffs=[0] | TransfersOut=[0] | TransfersIn=[0] | SoldDay=[0] | SoldWeek=[0] | SoldMonth=[0] | SoldYear=[0] | MonthSales(1)=[0] | MonthSales(2)=[0] | MonthSales(3)=[0] | MonthSales(4)=[0] | MonthSales(5)=[0] | MonthSales(6)=[0] | MonthSales(7)=[0] | MonthSales(8)=[0] | MonthSales(9)=[0] | MonthSales(10)=[0] | MonthSales(11)=[0] | MonthSales(12)=[0] | LastYearMonthSales(1)=[0] | LastYearMonthSales(2)=[0] | LastYearMonthSales(3)=[0] | LastYearMonthSales(4)=[0] | LastYearMonthSales(5)=[0] | LastYearMonthSales(6)=[0] | LastYearMonthSales(7)=[0] | LastYearMonthSales(8)=[0] | LastYearMonthSales(9)=[0] | LastYearMonthSales(10)=[0] | LastYearMonthSales(11)=[0] | LastYearMonthSales(12)=[0] | Reserved=[0]
 3: ItemNumber=[SAW-BLADE      ] | Description=[SAW BLADE 10IN                ] | Category=[2 ] | Cost=[        ] | SKU=[               ] | OnHand=[      ] | Reorder=[      ] | Weight=[      ] | Price1=[0] | Price2=[0] | Price3=[0] | Price4=[0] | Price5=[0] | Price6=[0] | Price7=[0] | Price8=[0] | Price9=[0] | BeginInventory=[12] | Receipts=[5] | WriteOffs=[0] | TransfersOut=[0] | TransfersIn=[0] | SoldDay=[0] | SoldWeek=[1] | SoldMonth=[1] | SoldYear=[0] | MonthSales(1)=[0] | MonthSales(2)=[0] | MonthSales(3)=[0] | MonthSales(4)=[0] | MonthSales(5)=[0] | MonthSales(6)=[0] | MonthSales(7)=[0] | MonthSales(8)=[0] | MonthSales(9)=[0] | MonthSales(10)=[0] | MonthSales(11)=[0] | MonthSales(12)=[0] | LastYearMonthSales(1)=[0] | LastYearMonthSales(2)=[0] | LastYearMonthSales(3)=[1] | LastYearMonthSales(4)=[0] | LastYearMonthSales(5)=[0] | LastYearMonthSales(6)=[0] | LastYearMonthSales(7)=[0] | LastYearMonthSales(8)=[0] | LastYearMonthSales(9)=[0] | LastYearMonthSales(10)=[0] | LastYearMonthSales(11)=[0] | LastYearMonthSales(12)=[0] | Reserved=[0]
-partial record of 100 bytes
+4: ItemNumber=[0123456789abcde] | Description=[fghijklmnopqrstuvwxyz012345678] | Category=[9a] | Cost=[bcdefghi] | SKU=[jklmnopqrstuvwx] | OnHand=[yz0123] | Reorder=[456789] | Weight=[ABCDEF] | Price1=[3297810] | Price2=[8.610823e+08] | Price3=[2.247489e+11] | Price4=[0] | Price5=[0] | Price6=[0] | Price7=[0] | Price8=[0] | Price9=[0] | BeginInventory=[0] | Receipts=[0] | WriteOffs=[0] | TransfersOut=[0] | TransfersIn=[0] | SoldDay=[0] | SoldWeek=[0] | SoldMonth=[0] | SoldYear=[0] | MonthSales(1)=[0] | MonthSales(2)=[0] | MonthSales(3)=[0] | MonthSales(4)=[0] | MonthSales(5)=[0] | MonthSales(6)=[0] | MonthSales(7)=[0] | MonthSales(8)=[0] | MonthSales(9)=[0] | MonthSales(10)=[0] | MonthSales(11)=[0] | MonthSales(12)=[0] | LastYearMonthSales(1)=[0] | LastYearMonthSales(2)=[0] | LastYearMonthSales(3)=[0] | LastYearMonthSales(4)=[0] | LastYearMonthSales(5)=[0] | LastYearMonthSales(6)=[0] | LastYearMonthSales(7)=[0] | LastYearMonthSales(8)=[0] | LastYearMonthSales(9)=[0] | LastYearMonthSales(10)=[0] | LastYearMonthSales(11)=[0] | LastYearMonthSales(12)=[0] | Reserved=[0]
+record 4 is cut short: 100 of its 260 bytes
 end
 expect bytes Item.dat 780 100 "0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQR"
+
+# An on-hand text no writer stores ("9E99", beyond a single-precision
+# number) in the first item: the monthly close names the file, the record
+# and the member, says the close was not done, and changes nothing.
+bytes Item.dat 70 "  9E99"
+click Form63.MonthlyProc
+expect messages
+File Status Query: Item.dat: record 1, OnHand "9E99" does not fit a single-precision number - Monthly close not done
+end
+expect bytes Item.dat 70 6 "  9E99"
+expect bytes Item.dat 124 4 "\x00\x00pB"
+expect lamp Form63.vaBtn2 "off"

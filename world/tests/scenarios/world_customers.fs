@@ -3,7 +3,7 @@
 # their four side files in the I01 folders; the in-use refusal and the
 # three required-field refusals, which write nothing; a change through the
 # Change page's number box; a delete into an OPEN slot, which a later name
-# beginning "OP" meets; and a file with a partial tail.
+# beginning "OP" meets; and a file whose last record is cut short.
 include ../fixtures/world_folder.fsi
 start
 expect log "caps on"
@@ -338,8 +338,10 @@ expect exists custhistI01/3.txt "yes"
 expect exists custwksI01/3.txt "yes"
 expect exists custtxtI01/3.txt "yes"
 
-# A file of two records and a tail of 398 bytes counts two customers: the
-# next is 3, written at byte 1002, and the file is then 1,503 bytes.
+# A file of two records and a third cut short (398 of its 501 bytes)
+# counts three customers, the third named by the screen that reads it; the
+# next is 4, written at byte 1503 after it: the third's bytes stay as they
+# are, its missing ones zeros, as they read.
 unload Form75
 file CustomerI01.dat
 ==================================================================================================
@@ -358,19 +360,21 @@ file CustomerI01.dat
 ==================================================================================================
 end
 expect bytes CustomerI01.dat 1399 1 "\n"
-expect count records CustomerI01.dat "3"
-expect tail 1 records CustomerI01.dat "partial record of 398 bytes"
+expect count records CustomerI01.dat "4"
+expect tail 1 records CustomerI01.dat "record 3 is cut short: 398 of its 501 bytes"
 show Form75
-expect text Form75.Text79 "3"
+expect text Form75.Text79 "4"
 tab Form75.SSTab1 1
 type Form75.Text1 "ZETA IMPORTS"
 type Form75.Text14 "z"
 type Form75.Text9 "1"
 click Form75.SaveButton1
 expect messages
+File Status Query: CustomerI01.dat: record 3 is cut short: 398 of its 501 bytes
 end
-expect text Form75.Text79 "4"
-expect bytes CustomerI01.dat 1002 25 "ZETA IMPORTS             "
-expect bytes CustomerI01.dat 1502 1 " "
-expect count records CustomerI01.dat "3"
-expect count grep "partial" records CustomerI01.dat "0"
+expect text Form75.Text79 "5"
+expect bytes CustomerI01.dat 1503 25 "ZETA IMPORTS             "
+expect bytes CustomerI01.dat 1398 6 "\r\n\x00\x00\x00\x00"
+expect bytes CustomerI01.dat 2003 1 " "
+expect count records CustomerI01.dat "4"
+expect count grep "cut short" records CustomerI01.dat "0"
