@@ -203,7 +203,8 @@ const StepCase kSteps[] = {
          f.program().show("Form2");
          f.program().mouseDown(f.control("Form2", "ProcAllMnYr"));
      },
-     {"1.mon"}, "Purge Query: Open Items of Customer 1 Not Purged (FILE: cannot be written)", nullptr},
+     // The purge is one step: its write failing is the step's failure.
+     {"1.mon"}, "File Status Query: FILE: cannot be written", nullptr},
 };
 
 TEST(ReceivablesSteps, EveryWriteFailingInTurnLeavesTheFolderAsItWas) {
