@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <set>
 #include <thread>
@@ -37,7 +38,13 @@ std::function<void(const std::string&)> g_recoveryNotice;
 std::function<void(StepPoint)> g_stepPoint;
 std::function<void(const fs::path&)> g_synced;
 std::function<void()> g_journalRemoval;
-bool g_syncing = true;
+// Syncing is on unless CORVEX8_SYNC is "off" (tests of the logic, and a
+// measurement of what syncing costs, run without it).
+bool syncingFromEnvironment() {
+    const char* e = std::getenv("CORVEX8_SYNC");
+    return !(e && std::string_view(e) == "off");
+}
+bool g_syncing = syncingFromEnvironment();
 int g_lockWaitMs = 2000;
 
 std::string nameOf(const fs::path& p) { return p.filename().string(); }

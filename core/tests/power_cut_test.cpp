@@ -66,7 +66,16 @@ struct NoSyncing {
     ~NoSyncing() { core::setSyncing(true); }
 };
 
-TEST(PowerCut, TheJournalIsOnTheDiskBeforeTheFirstDataWriteAndEveryWriteBeforeItIsVoided) {
+// Every test here syncs as a program does, whatever CORVEX8_SYNC says.
+class PowerCut : public ::testing::Test {
+protected:
+    void SetUp() override { core::setSyncing(true); }
+};
+using CommitCount = PowerCut;
+using TheLock = PowerCut;
+using Leftovers = PowerCut;
+
+TEST_F(PowerCut, TheJournalIsOnTheDiskBeforeTheFirstDataWriteAndEveryWriteBeforeItIsVoided) {
     Folder f;
     std::vector<std::string> events;
     auto rel = [&](const fs::path& p) {
@@ -118,7 +127,7 @@ TEST(PowerCut, TheJournalIsOnTheDiskBeforeTheFirstDataWriteAndEveryWriteBeforeIt
     EXPECT_EQ(finished, n - 1);
 }
 
-TEST(PowerCut, AJournalCutShortAtAnyLengthChangedNothingAndIsRemovedWithOneNotice) {
+TEST_F(PowerCut, AJournalCutShortAtAnyLengthChangedNothingAndIsRemovedWithOneNotice) {
     Folder f;
     const Snapshot before = snapshot(f.root);
     ASSERT_TRUE(killedIn(killAt(core::StepPoint::JournalOnDisk), [&] { everyKindStep(f.root); }));
@@ -138,7 +147,7 @@ TEST(PowerCut, AJournalCutShortAtAnyLengthChangedNothingAndIsRemovedWithOneNotic
     }
 }
 
-TEST(PowerCut, DataWritesTheDiskDidNotTakeInAnyMixAreAllPutBack) {
+TEST_F(PowerCut, DataWritesTheDiskDidNotTakeInAnyMixAreAllPutBack) {
     // A power cut after write k: the disk kept the journal (synced) and any
     // mix of the data writes (none synced yet). Each mix comes back whole.
     for (int k = 1; k <= kEveryKindWrites; ++k) {
@@ -178,7 +187,7 @@ TEST(PowerCut, DataWritesTheDiskDidNotTakeInAnyMixAreAllPutBack) {
     }
 }
 
-TEST(PowerCut, AStepIsPutBackUntilItsJournalIsVoidedAndNeverAfter) {
+TEST_F(PowerCut, AStepIsPutBackUntilItsJournalIsVoidedAndNeverAfter) {
     const Snapshot after = afterEveryKind();
     struct Case {
         core::StepPoint at;
@@ -200,7 +209,7 @@ TEST(PowerCut, AStepIsPutBackUntilItsJournalIsVoidedAndNeverAfter) {
     }
 }
 
-TEST(PowerCut, AFinishedStepWhoseVoidedJournalCannotBeRemovedIsDoneAndNeverPutBack) {
+TEST_F(PowerCut, AFinishedStepWhoseVoidedJournalCannotBeRemovedIsDoneAndNeverPutBack) {
     Folder f;
     core::setJournalRemovalHook([] { throw core::RuntimeError(core::ErrorKind::FileIo, "Corvex8.jnl", "I/O error"); });
     everyKindStep(f.root);  // no error: the step is done
@@ -216,7 +225,7 @@ TEST(PowerCut, AFinishedStepWhoseVoidedJournalCannotBeRemovedIsDoneAndNeverPutBa
 
 // --- The commit count ---------------------------------------------------------------
 
-TEST(CommitCount, IsOddWhileAStepWritesAndMovesOnWithEachStepThatWrites) {
+TEST_F(CommitCount, IsOddWhileAStepWritesAndMovesOnWithEachStepThatWrites) {
     Folder f;
     EXPECT_EQ(core::commitCount(f.root), 0u);
     std::set<std::uint64_t> seen;
@@ -249,7 +258,7 @@ TEST(CommitCount, IsOddWhileAStepWritesAndMovesOnWithEachStepThatWrites) {
 
 // --- The lock ---------------------------------------------------------------------------
 
-TEST(DataFolderLock, ALockFileThatCannotBeOpenedForWritingRefusesEveryStep) {
+TEST_F(TheLock, ALockFileThatCannotBeOpenedForWritingRefusesEveryStep) {
     Folder f;
     put(f.root / core::kLockFileName, "");
     const Snapshot before = snapshot(f.root);
@@ -282,7 +291,7 @@ TEST(DataFolderLock, ALockFileThatCannotBeOpenedForWritingRefusesEveryStep) {
     EXPECT_EQ(snapshot(f.root), before);
 }
 
-TEST(DataFolderLock, InADataFolderWhereNothingCanBeMadeAStepNamesItsFileAndNeverWritesUnlocked) {
+TEST_F(TheLock, InADataFolderWhereNothingCanBeMadeAStepNamesItsFileAndNeverWritesUnlocked) {
     Folder f;
     const Snapshot before = snapshot(f.root);
     testsupport::Unwritable ro(testsupport::Refusal::ByHook, {f.root});
@@ -303,7 +312,7 @@ TEST(DataFolderLock, InADataFolderWhereNothingCanBeMadeAStepNamesItsFileAndNever
     EXPECT_FALSE(fs::exists(f.root / core::kLockFileName));
 }
 
-TEST(DataFolderLock, FourProgramsWritingAtOnceLoseNoStep) {
+TEST_F(TheLock, FourProgramsWritingAtOnceLoseNoStep) {
     // Each step reads a count, writes it one higher and logs a line: a step
     // made without the lock, or over another's, loses a count.
     Folder f;
@@ -345,7 +354,7 @@ TEST(DataFolderLock, FourProgramsWritingAtOnceLoseNoStep) {
 
 // --- What killed and refused steps leave behind ------------------------------------------
 
-TEST(Leftovers, ARewriteKilledBeforeItsRenameLeavesATemporaryFileTheNextStepRemoves) {
+TEST_F(Leftovers, ARewriteKilledBeforeItsRenameLeavesATemporaryFileTheNextStepRemoves) {
     Folder f;
     const Snapshot before = snapshot(f.root);
     ASSERT_TRUE(killedIn(
@@ -364,7 +373,7 @@ TEST(Leftovers, ARewriteKilledBeforeItsRenameLeavesATemporaryFileTheNextStepRemo
     EXPECT_EQ(snapshot(f.root), before);
 }
 
-TEST(Leftovers, AStartRemovesWhatStepsOfAnEarlierVersionLeftBehind) {
+TEST_F(Leftovers, AStartRemovesWhatStepsOfAnEarlierVersionLeftBehind) {
     Folder f;
     const Snapshot before = snapshot(f.root);
     put(f.root / "actsrec" / "1.mon.steptmp", "half");
@@ -374,7 +383,7 @@ TEST(Leftovers, AStartRemovesWhatStepsOfAnEarlierVersionLeftBehind) {
     EXPECT_EQ(snapshot(f.root), before);
 }
 
-TEST(Leftovers, AStepWhoseJournalCannotBeWrittenIsRefusedAndLeavesNothing) {
+TEST_F(Leftovers, AStepWhoseJournalCannotBeWrittenIsRefusedAndLeavesNothing) {
     Folder f;
     put(f.root / "Corvex8.jnl.steptmp" / "in the way", "");  // the journal cannot be written
     const Snapshot before = snapshot(f.root);
@@ -383,7 +392,7 @@ TEST(Leftovers, AStepWhoseJournalCannotBeWrittenIsRefusedAndLeavesNothing) {
     EXPECT_EQ(core::commitCount(f.root) % 2, 0u);
 }
 
-TEST(Leftovers, ARelativeDataRootKeepsSecondNamesOfTheOldFilesAndLeavesNoneBehind) {
+TEST_F(Leftovers, ARelativeDataRootKeepsSecondNamesOfTheOldFilesAndLeavesNoneBehind) {
     // In a child: the relative root is taken from the folder it runs in.
     auto inParent = [](const Folder& f, const std::function<void(const fs::path&)>& step) {
         return [&f, step] {
