@@ -12,6 +12,8 @@ constexpr auto kWait = std::chrono::milliseconds(2000);
 constexpr auto kPoll = std::chrono::milliseconds(5);
 } // namespace
 
+void pauseBeforeReadingAgain(int attempt) { std::this_thread::sleep_for(std::chrono::milliseconds(3 * attempt)); }
+
 std::uint64_t settledCommitCount(const std::filesystem::path& root) {
     std::uint64_t count = commitCount(root);
     const auto until = std::chrono::steady_clock::now() + kWait;

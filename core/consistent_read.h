@@ -30,6 +30,10 @@ inline constexpr const char* kDataKeptChangingText =
 // stands, which the walk after it never matches.
 std::uint64_t settledCommitCount(const std::filesystem::path& root);
 
+// A pause that grows with the attempts, so that a walk falls out of step
+// with programs posting one step after another.
+void pauseBeforeReadingAgain(int attempt);
+
 // Runs `walk` (it reads only) until a run sees no step write: its result.
 // An error the walk throws stands when no step wrote meanwhile; otherwise
 // the walk runs again. After kConsistentReadAttempts runs that each saw a
@@ -52,6 +56,7 @@ template <class Walk> auto readConsistently(const std::filesystem::path& root, W
             }
         }
         if (attempt >= kConsistentReadAttempts) throw RuntimeError(ErrorKind::Refused, "", kDataKeptChangingText);
+        pauseBeforeReadingAgain(attempt);
     }
 }
 

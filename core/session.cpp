@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "core/settings.h"
+#include "core/write_step.h"
 
 namespace core {
 
@@ -126,6 +127,12 @@ DocumentInProgress Session::documentInProgress() const {
     }
     ::close(fd);  // and its lock with it
     return d;
+}
+
+void Session::underDataFolderLock(DocumentRoad road, const std::function<void()>& f) const {
+    DataFolderLock lock(root_);
+    requireDocumentOpenTo(road);
+    f();
 }
 
 void Session::requireDocumentOpenTo(DocumentRoad road) const {

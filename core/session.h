@@ -4,10 +4,12 @@
 // shared variables. Every screen gets the one Session of its program. The
 // shared procedures keep their legacy names and work on this state.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "core/clock.h"
 #include "core/edition.h"
@@ -15,9 +17,10 @@
 #include "core/recordfile.h"
 #include "core/seqfile.h"
 #include "core/shared.h"
-#include "core/write_step.h"
 
 namespace core {
+
+class WriteStep;
 
 // A file held in a numbered slot: a record file, or a sequential file open
 // for reading. Opening a slot closes what it held.
@@ -156,10 +159,17 @@ public:
     // Reads hand-over files of `road` under the data folder's lock, refused
     // as holdDocument when the document in progress is not open to the road.
     template <class Read> auto readDocumentFiles(DocumentRoad road, Read&& read) const -> decltype(read()) {
-        DataFolderLock lock(root_);
-        requireDocumentOpenTo(road);
-        return read();
+        using R = decltype(read());
+        if constexpr (std::is_void_v<R>) {
+            underDataFolderLock(road, read);
+        } else {
+            std::optional<R> out;
+            underDataFolderLock(road, [&] { out.emplace(read()); });
+            return std::move(*out);
+        }
     }
+    // Runs `f` under the data folder's lock once the document is open to `road`.
+    void underDataFolderLock(DocumentRoad road, const std::function<void()>& f) const;
     // Throws the refusal of holdDocument unless the document is open to `road`.
     void requireDocumentOpenTo(DocumentRoad road) const;
 

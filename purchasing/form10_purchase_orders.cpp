@@ -198,7 +198,9 @@ void Form10PurchaseOrders::Load() {
 void Form10PurchaseOrders::loadReturnedLines() {
     core::Session& s = session();
     s.SavedPoFileName.clear();
-    if (core::fileLength(invoicing::itemLinesPath(s)) == 0) return;  // the lines and boxes stay
+    const bool none = s.readDocumentFiles(core::DocumentRoad::PurchaseOrder,
+                                          [&] { return core::fileLength(invoicing::itemLinesPath(s)) == 0; });
+    if (none) return;  // the lines and boxes stay
     s.LoadPendingItems(core::DocumentRoad::PurchaseOrder);
     for (int i = 1; i <= kLines; ++i) s.LineReceived[i] = core::toSingle(core::val(s.LineQuantity[i]));
     indd = kLines + 1;

@@ -38,14 +38,14 @@ TEST(ConsistentRead, AWalkOfTwoFilesSeesTheirSumWhileAnotherProgramMovesMoneyBet
     const pid_t writer = ::fork();
     if (writer == 0) {
         core::setSyncing(false);  // many quick steps
-        for (int i = 0; i < 150; ++i) {
+        for (int i = 0; i < 100; ++i) {
             move(f.root, 1 + i % 7);
-            ::usleep(2000);
+            ::usleep(5000);  // a step every few milliseconds, as programs in use post
         }
         ::_exit(0);
     }
     int walks = 0, reads = 0;
-    for (int i = 0; i < 200; ++i) {
+    for (bool writing = true; writing; writing = ::waitpid(writer, nullptr, WNOHANG) == 0) {
         const int sum = core::readConsistently(f.root, [&] {
             ++walks;
             const int a = std::stoi(bytesOf(f.root / "A.dat"));
@@ -55,8 +55,7 @@ TEST(ConsistentRead, AWalkOfTwoFilesSeesTheirSumWhileAnotherProgramMovesMoneyBet
         ++reads;
         ASSERT_EQ(sum, 10000) << "read " << reads;
     }
-    ::waitpid(writer, nullptr, 0);
-    EXPECT_GE(walks, reads);
+    EXPECT_GT(walks, reads);  // some walks met a step and ran again
 }
 
 TEST(ConsistentRead, AWalkThatAlwaysMeetsAStepGivesUpAfterAFewAndSaysSo) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "core/session.h"
+#include "core/write_step.h"
 #include "core/tests/test_support.h"
 
 namespace {

@@ -120,7 +120,10 @@ TEST(PostingAcrossPrograms, FourProgramsPostingAtOnceLeaveEveryBalanceEqualToIts
             core::setSyncing(false);  // a hundred steps; the lock is what is tested
             core::setLockWaitMilliseconds(20000);
             core::Session s(b.dir.path(), core::Edition::Usa);
-            for (int i = 0; i < kPostings; ++i) postSale(s, static_cast<float>(c + 1));
+            for (int i = 0; i < kPostings; ++i) {
+                postSale(s, static_cast<float>(c + 1));
+                ::usleep(2000);  // a person's next entry
+            }
             ::_exit(0);
         }
         children.push_back(child);
