@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/tests/lock_holder.h"
 #include "core/write_step.h"
 
 namespace {
@@ -18,25 +19,8 @@ class StartBesideAStep : public LauncherTest {
 protected:
     // Another program's step holds the lock while `run` runs here.
     void whileAnotherProgramWrites(const std::function<void()>& run) {
-        int ready[2], done[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        ASSERT_EQ(::pipe(done), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            core::DataFolderLock held(root);
-            char b = 1;
-            (void)!::write(ready[1], &b, 1);
-            (void)!::read(done[0], &b, 1);
-            ::_exit(0);
-        }
-        char b = 0;
-        ASSERT_EQ(::read(ready[0], &b, 1), 1);
-        core::setLockWaitMilliseconds(50);
+        testsupport::AnotherProgramHoldsTheLock held(root);
         run();
-        core::setLockWaitMilliseconds(2000);
-        (void)!::write(done[1], &b, 1);
-        ::waitpid(child, nullptr, 0);
-        for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
     }
 };
 
