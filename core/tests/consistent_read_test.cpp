@@ -103,13 +103,7 @@ TEST(ConsistentRead, AnErrorStandsUnlessAStepWroteMeanwhile) {
 
 TEST(ConsistentRead, AStepKilledMidwayIsPutBackBeforeTheWalk) {
     Folder f;
-    ASSERT_TRUE(stepfixture::killedIn(
-        [] {
-            core::setAfterWriteHook([n = 0](const fs::path&) mutable {
-                if (++n == 7) ::raise(SIGKILL);
-            });
-        },
-        [&] { stepfixture::everyKindStep(f.root); }));
+    ASSERT_TRUE(stepfixture::killedIn(stepfixture::killAfterWrite(7), [&] { stepfixture::everyKindStep(f.root); }));
     EXPECT_EQ(core::commitCount(f.root) % 2, 1u);
     const std::string whole = core::readConsistently(f.root, [&] { return bytesOf(f.root / "Whole.dat"); });
     EXPECT_EQ(whole, "old whole");

@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 using stepfixture::everyKindStep;
 using stepfixture::Folder;
 using stepfixture::kEveryKindWrites;
+using stepfixture::killAfterWrite;
+using stepfixture::killAt;
 using stepfixture::killedIn;
 using stepfixture::setTo;
 using testsupport::bytesOf;
@@ -37,24 +39,6 @@ Snapshot afterEveryKind() {
     Folder f;
     everyKindStep(f.root);
     return snapshot(f.root);
-}
-
-// Ends the child at the point.
-std::function<void()> killAt(core::StepPoint at) {
-    return [at] {
-        core::setStepPointHook([at](core::StepPoint p) {
-            if (p == at) ::raise(SIGKILL);
-        });
-    };
-}
-
-// Ends the child right after its k-th data write.
-std::function<void()> killAfterWrite(int k) {
-    return [k] {
-        core::setAfterWriteHook([k, n = 0](const fs::path&) mutable {
-            if (++n == k) ::raise(SIGKILL);
-        });
-    };
 }
 
 bool isJournal(const std::string& rel) { return rel.starts_with(core::kJournalFileName); }

@@ -78,6 +78,23 @@ inline bool killedIn(const std::function<void()>& arm, const std::function<void(
     return WIFSIGNALED(status);
 }
 
+// What ends the child right after its k-th data write; and at a point of
+// its commit.
+inline std::function<void()> killAfterWrite(int k) {
+    return [k] {
+        core::setAfterWriteHook([k, n = 0](const fs::path&) mutable {
+            if (++n == k) ::raise(SIGKILL);
+        });
+    };
+}
+inline std::function<void()> killAt(core::StepPoint at) {
+    return [at] {
+        core::setStepPointHook([at](core::StepPoint p) {
+            if (p == at) ::raise(SIGKILL);
+        });
+    };
+}
+
 // The every-kind step on the folder, as a program runs it.
 inline void everyKindStep(const fs::path& root) {
     core::WriteStep s(root, "Test step");

@@ -144,23 +144,8 @@ TEST(WriteStep, AFileTheRefusalHookNamesIsRefusedBeforeAnyWrite) {
 
 // Runs the step in a child process killed right after its k-th write.
 void killedAfterWrite(const fs::path& root, int k) {
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        core::setAfterWriteHook([k, n = 0](const fs::path&) mutable {
-            if (++n == k) ::raise(SIGKILL);
-        });
-        try {
-            core::WriteStep s(root, "Test step");
-            everyKind(s);
-            s.commit();
-        } catch (...) {
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the step ended before write " << k;
+    ASSERT_TRUE(stepfixture::killedIn(stepfixture::killAfterWrite(k), [&] { stepfixture::everyKindStep(root); }))
+        << "the step ended before write " << k;
 }
 
 TEST(WriteStep, AStepKilledBetweenTwoWritesIsPutBackAtTheNextStart) {

@@ -13,6 +13,7 @@
 #include "core/records.h"
 #include "core/recordcodec.h"
 #include "core/session.h"
+#include "core/tests/step_fixture.h"
 #include "core/tests/test_support.h"
 #include "core/write_step.h"
 #include "ledger/gl_accounts.h"
@@ -59,25 +60,15 @@ float balanceOf(const std::vector<core::GlAccountRecord>& accounts, const char* 
 }
 
 // Runs the posting in a child killed at the k-th write (or, with k = 0, at
-// the point given); false when it ended first.
+// the point given), syncing as a program does; false when it ended first.
 bool postingKilled(const core::Session& s, int k, core::StepPoint at = core::StepPoint::Finished) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        core::setSyncing(true);
-        if (k > 0)
-            core::setAfterWriteHook([k, n = 0](const fs::path&) mutable {
-                if (++n == k) ::raise(SIGKILL);
-            });
-        else
-            core::setStepPointHook([at](core::StepPoint p) {
-                if (p == at) ::raise(SIGKILL);
-            });
-        postSale(s, 25);
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFSIGNALED(status);
+    const auto kill = k > 0 ? stepfixture::killAfterWrite(k) : stepfixture::killAt(at);
+    return stepfixture::killedIn(
+        [&] {
+            core::setSyncing(true);
+            kill();
+        },
+        [&] { postSale(s, 25); });
 }
 
 TEST(PostingAcrossPrograms, KilledAtEveryWriteThePostingIsPutBackAndOnceVoidedItStays) {
