@@ -53,7 +53,7 @@
 // Each commit counts up a number kept in the lock file, odd while a step is
 // writing (commitCount()): a reading screen that walks several files reads
 // it before and after its walk and reads again when it changed
-// (core::readConsistently in core/session.h). A step that is never
+// (core::readConsistently, core/consistent_read.h). A step that is never
 // committed writes nothing. Reading screens take no lock and make no step.
 #include <cstdint>
 #include <filesystem>
@@ -151,8 +151,8 @@ public:
     // writes last (the record of the document in progress).
     void beforeCommit(std::function<void()> f) { beforeCommit_.push_back(std::move(f)); }
     // Called once the commit has made and synced every write, still under
-    // the lock (the step's own bookkeeping: a document held, a count
-    // noted). Not called when the commit fails.
+    // the lock (the step's own bookkeeping: the document in progress held or
+    // let go). Not called when the commit fails.
     void afterCommit(std::function<void()> f) { afterCommit_.push_back(std::move(f)); }
 
 private:
@@ -193,9 +193,10 @@ private:
 // journal when it cannot be read, or when a complete one cannot be decoded
 // or put back (it then stays).
 std::optional<std::string> recoverUnfinishedStep(const fs::path& root);
-// The same, and with `everyFolder` every leftover temporary file
-// ("*.steptmp") anywhere below the data root is removed too: a start does
-// it once, for what a program of an earlier version left.
+// The same at a program's start; the first start on a data folder also
+// removes every temporary file ("*.steptmp") anywhere below the data root,
+// which a program of an earlier version may have left (this version's are
+// all found by the journal or the lock file's note).
 std::optional<std::string> recoverAtStart(const fs::path& root);
 // "<step> did not finish; its files were put back as they were before it".
 std::string unfinishedStepText(const std::string& step);
