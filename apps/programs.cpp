@@ -9,6 +9,7 @@
 #include "core/write_step.h"
 #include "invoicing/register.h"
 #include "launcher/register.h"
+#include "launcher/startup.h"
 #include "ledger/gl_accounts.h"
 #include "ledger/register.h"
 #include "masters/register.h"
@@ -59,32 +60,28 @@ std::unique_ptr<plat::Program> makeProgram(plat::ProgramId id, const std::filesy
 }
 
 void startUp(plat::Program& p) {
-    // A step that a program ended midway (killed, crashed) is put back
-    // before anything else reads the files.
-    try {
-        if (auto step = core::recoverUnfinishedStep(p.session().root()))
-            p.messageBox(core::unfinishedStepText(*step), "File Status Query");
-    } catch (const core::RuntimeError& e) {
-        p.messageBox(e.message(), "File Status Query");
-    }
-    // The settings files are laid down when missing (an existing file is
-    // never touched). One that cannot be is reported and the program opens
-    // all the same: a screen that reads it says so then.
-    if (p.id() != plat::ProgramId::Payroll) {
-        std::vector<std::string> failures;
-        try {
-            core::DataFolderLock lock(p.session().root());
-            failures = core::installDefaults(p.session());
-            ledger::installDefaultAccounts(p.session());
-        } catch (const core::RuntimeError& e) {
-            failures.push_back(e.message());
-        }
-        if (!failures.empty()) {
-            std::string text = "Settings files missing that cannot be laid down: ";
-            for (std::size_t i = 0; i < failures.size(); ++i) text += (i ? "; " : "") + failures[i];
-            p.messageBox(text + ". The screens that read them will say so.", "File Status Query");
-        }
-    }
+    const core::Session& s = p.session();
+    // The payroll program lays down no settings of its own.
+    const bool defaults = p.id() != plat::ProgramId::Payroll;
+    launcher::prepareDataFolder(
+        p,
+        [&] {
+            std::vector<std::string> missing;
+            if (!defaults) return missing;
+            missing = core::missingDefaults(s);
+            if (core::pathKind(ledger::glFilePath(s)) != core::PathKind::File)
+                missing.push_back(ledger::glFilePath(s).filename().string());
+            return missing;
+        },
+        [&] {
+            std::vector<std::string> failures = core::installDefaults(s);
+            try {
+                ledger::installDefaultAccounts(s);
+            } catch (const core::RuntimeError& e) {
+                failures.push_back(e.message());
+            }
+            return failures;
+        });
     if (p.hasForm("Form1")) p.load("Form1");
 }
 

@@ -1,8 +1,15 @@
 #include "core/session.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "core/settings.h"
+#include "core/write_step.h"
 
 namespace core {
 
@@ -43,9 +50,128 @@ fs::path FileSlots::pathOf(int slot) const {
 
 std::string accountFileName(int n, std::string_view ext) { return std::to_string(n) + std::string(ext); }
 
+namespace {
+// The data root from the file system's root, taken once: a relative root
+// (CORVEX8_DATA=data) names the same folder whatever a later step does.
+fs::path absoluteRoot(fs::path root) {
+    std::error_code ec;
+    fs::path a = fs::absolute(root, ec);
+    return ec ? root : a;
+}
+} // namespace
+
 Session::Session(fs::path root, Edition edition, std::shared_ptr<Clock> clock)
-    : root_(std::move(root)), messageRoot_(root_), edition_(edition), clock_(clock ? std::move(clock) : std::make_shared<SystemClock>()),
+    : root_(absoluteRoot(std::move(root))), messageRoot_(root_), edition_(edition), clock_(clock ? std::move(clock) : std::make_shared<SystemClock>()),
       cwd_(root_) {}
+
+Session::~Session() { releaseDocument(); }
+
+// --- The document in progress ------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t kDocumentRecord = 32;
+
+const char* roadName(DocumentRoad r) {
+    switch (r) {
+    case DocumentRoad::Invoice: return "invoice";
+    case DocumentRoad::PurchaseOrder: return "purchase order";
+    case DocumentRoad::CashPurchase: return "cash purchase";
+    }
+    return "";
+}
+
+// The road a record names; nothing for a blank (or unknown) one.
+std::optional<DocumentRoad> roadNamed(std::string_view record) {
+    while (!record.empty() && (record.back() == ' ' || record.back() == '\0')) record.remove_suffix(1);
+    for (DocumentRoad r : {DocumentRoad::Invoice, DocumentRoad::PurchaseOrder, DocumentRoad::CashPurchase})
+        if (record == roadName(r)) return r;
+    return std::nullopt;
+}
+
+fs::path documentPath(const fs::path& root) { return resolveName(root, kDocumentFileName); }
+
+} // namespace
+
+std::string documentInProgressText(const DocumentInProgress& d) {
+    std::string what = "A document";
+    if (d.road) {
+        switch (*d.road) {
+        case DocumentRoad::Invoice: what = "An invoice"; break;
+        case DocumentRoad::PurchaseOrder: what = "A purchase order"; break;
+        case DocumentRoad::CashPurchase: what = "A cash purchase"; break;
+        }
+    }
+    if (d.holder == DocumentInProgress::Holder::Ended)
+        return what + " was left unfinished when its program ended: finish or exit it first";
+    return what + " is in progress in another window: finish or exit it first";
+}
+
+DocumentInProgress Session::documentInProgress() const {
+    DocumentInProgress d;
+    const fs::path p = documentPath(root_);
+    const std::optional<Bytes> record = readFileIfPresent(p);
+    d.road = record ? roadNamed(std::string_view(*record).substr(0, kDocumentRecord)) : std::nullopt;
+    if (!d.road) return d;
+    if (heldRoad_ && holdFd_ >= 0) {
+        d.holder = DocumentInProgress::Holder::ThisProgram;
+        return d;
+    }
+    // Held by a program while that program keeps its lock on the file.
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw cannotRead(p);
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        d.holder = DocumentInProgress::Holder::Ended;
+    } else {
+        d.holder = errno == EWOULDBLOCK ? DocumentInProgress::Holder::AnotherWindow : DocumentInProgress::Holder::Ended;
+    }
+    ::close(fd);  // and its lock with it
+    return d;
+}
+
+void Session::underDataFolderLock(DocumentRoad road, const std::function<void()>& f) const {
+    DataFolderLock lock(root_);
+    requireDocumentOpenTo(road);
+    f();
+}
+
+void Session::requireDocumentOpenTo(DocumentRoad road) const {
+    const DocumentInProgress d = documentInProgress();
+    if (!d.openTo(road)) throw RuntimeError(ErrorKind::Refused, "", documentInProgressText(d));
+}
+
+void Session::holdDocument(WriteStep& step, DocumentRoad road) {
+    const DocumentInProgress d = documentInProgress();
+    if (!d.openTo(road)) throw RuntimeError(ErrorKind::Refused, "", documentInProgressText(d));
+    // The record is the step's last write.
+    if (d.road != road)
+        step.beforeCommit([this, &step, road] { step.putRecord(documentPath(root_), kDocumentRecord, 1, roadName(road)); });
+    if (heldRoad_ == road && holdFd_ >= 0) return;
+    step.afterCommit([this, road] {
+        releaseDocument();
+        const int fd = ::open(documentPath(root_).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return;
+        }
+        holdFd_ = fd;
+        heldRoad_ = road;
+    });
+}
+
+void Session::endDocument(WriteStep& step, DocumentRoad road) {
+    const DocumentInProgress d = documentInProgress();
+    if (!d.openTo(road)) throw RuntimeError(ErrorKind::Refused, "", documentInProgressText(d));
+    if (d.road) step.beforeCommit([this, &step] { step.putRecord(documentPath(root_), kDocumentRecord, 1, ""); });
+    step.afterCommit([this] { releaseDocument(); });
+}
+
+void Session::releaseDocument() {
+    if (holdFd_ >= 0) ::close(holdFd_);
+    holdFd_ = -1;
+    heldRoad_.reset();
+}
 
 fs::path Session::dataPath(std::string_view usaName) const { return resolveName(root_, fileName(usaName)); }
 
@@ -131,7 +257,11 @@ void Session::ReadRunOptions() {
     PoNumberingSetting = o.AutoPoNumbers;
 }
 
-void Session::LoadPendingItems() {
+void Session::LoadPendingItems(DocumentRoad road) {
+    readDocumentFiles(road, [&] { loadPendingItemsLocked(); });
+}
+
+void Session::loadPendingItemsLocked() {
     GoToDataFolder();
     // A missing or empty file reads nothing; one cut short reads its missing
     // values as empty.

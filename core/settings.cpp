@@ -215,6 +215,24 @@ bool holdsEarlierData(const Session& s) {
 }
 
 namespace {
+// Calls `each` with the path and text of every installation default, in the
+// order they are laid down. The text of "NewDirs.Dat" is worked out only
+// when `withText` (it looks for earlier data).
+template <class Each> void forEachDefault(const Session& s, bool withText, Each&& each) {
+    // On a root that holds earlier data the first run is not due again: it
+    // would make the folders anew and set the alpha order back to A to Z.
+    each(s.dataPath("NewDirs.Dat"), withText ? SeqWriter().text(holdsEarlierData(s) ? "N" : "Y") : SeqWriter());
+    each(s.dataPath("SYSRUN.DAT"), SeqWriter().number(1).text("Y").text("N").text("Y"));
+    for (int c = 1; c <= 5; ++c)
+        each(s.dataPath(headingsFileName(c)), SeqWriter().text("YOUR COMPANY NAME").text("").text("").text(""));
+    each(s.dataPath("STATETAX.DAT"), SeqWriter().number(0));
+    each(s.dataPath("INVSEQEN.DAT"), SeqWriter().text("1"));
+    each(s.dataPath("POSEQ.DAT"), SeqWriter().number(1));
+    each(s.dataPath("WhichVersion.DAT"), SeqWriter().text("N"));
+    // A new World data set taxes nothing until its rates are set.
+    if (s.isWorld()) each(itemTaxRatesPath(s), itemTaxRatesText(ItemTaxRates{}));
+}
+
 void layDownDefaults(const Session& s, std::vector<std::string>& failures) {
     std::error_code ec;
     fs::create_directories(s.root(), ec);
@@ -223,18 +241,7 @@ void layDownDefaults(const Session& s, std::vector<std::string>& failures) {
         return;
     }
     Installer installIfMissing{failures};  // each default below: laid down, or noted
-    // On a root that holds earlier data the first run is not due again: it
-    // would make the folders anew and set the alpha order back to A to Z.
-    installIfMissing(s, "NewDirs.Dat", SeqWriter().text(holdsEarlierData(s) ? "N" : "Y"));
-    installIfMissing(s, "SYSRUN.DAT", SeqWriter().number(1).text("Y").text("N").text("Y"));
-    for (int c = 1; c <= 5; ++c)
-        installIfMissing(s, headingsFileName(c), SeqWriter().text("YOUR COMPANY NAME").text("").text("").text(""));
-    installIfMissing(s, "STATETAX.DAT", SeqWriter().number(0));
-    installIfMissing(s, "INVSEQEN.DAT", SeqWriter().text("1"));
-    installIfMissing(s, "POSEQ.DAT", SeqWriter().number(1));
-    installIfMissing(s, "WhichVersion.DAT", SeqWriter().text("N"));
-    // A new World data set taxes nothing until its rates are set.
-    if (s.isWorld()) installIfMissing.atPath(s, itemTaxRatesPath(s), itemTaxRatesText(ItemTaxRates{}));
+    forEachDefault(s, true, [&](const fs::path& p, const SeqWriter& w) { installIfMissing.atPath(s, p, w); });
 }
 } // namespace
 
@@ -242,6 +249,14 @@ std::vector<std::string> installDefaults(const Session& s) {
     std::vector<std::string> failures;
     layDownDefaults(s, failures);
     return failures;
+}
+
+std::vector<std::string> missingDefaults(const Session& s) {
+    std::vector<std::string> missing;
+    forEachDefault(s, false, [&](const fs::path& p, const SeqWriter&) {
+        if (pathKind(p) != PathKind::File) missing.push_back(p.filename().string());
+    });
+    return missing;
 }
 
 } // namespace core

@@ -106,5 +106,9 @@ bool holdsEarlierData(const Session& s);
 // message each naming the file ("STATETAX.DAT: cannot be written"); the
 // other files are laid down all the same.
 std::vector<std::string> installDefaults(const Session& s);
+// The names of the installation defaults that installDefaults would lay
+// down (or name as failing): those that do not stand as a file. Read
+// without the lock: a start takes it only when one is missing.
+std::vector<std::string> missingDefaults(const Session& s);
 
 } // namespace core

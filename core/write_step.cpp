@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <cstdio>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include "core/errors.h"
 #include "core/files.h"
@@ -33,6 +36,16 @@ namespace {
 std::function<void(const fs::path&)> g_beforeWrite;
 std::function<void(const fs::path&)> g_afterWrite;
 std::function<void(const std::string&)> g_recoveryNotice;
+std::function<void(StepPoint)> g_stepPoint;
+std::function<void(const fs::path&)> g_synced;
+std::function<void()> g_journalRemoval;
+// Syncing is on unless CORVEX8_SYNC is "off" (tests of the logic, and a
+// measurement of what syncing costs, run without it).
+bool syncingFromEnvironment() {
+    const char* e = std::getenv("CORVEX8_SYNC");
+    return !(e && std::string_view(e) == "off");
+}
+bool g_syncing = syncingFromEnvironment();
 int g_lockWaitMs = 2000;
 
 std::string nameOf(const fs::path& p) { return messageName(p); }
@@ -49,12 +62,25 @@ fs::path folderOf(const fs::path& p) {
 
 fs::path keyOf(const fs::path& p) { return fs::absolute(p).lexically_normal(); }
 
+// The data root as a path from the file system's root: a relative root
+// (CORVEX8_DATA=data) names the same folder whatever folder a path is
+// later taken from, and the journal's second names stay inside it.
+fs::path absoluteRoot(const fs::path& root) {
+    std::error_code ec;
+    fs::path a = fs::absolute(root, ec);
+    return ec ? root : a;
+}
+
 // The lock's key: the data root as the file system names it, so two
 // spellings of one folder share one lock.
 std::string rootKey(const fs::path& root) {
     std::error_code ec;
     fs::path c = fs::weakly_canonical(root, ec);
     return (ec ? keyOf(root) : c).string();
+}
+
+void reach(StepPoint p) {
+    if (g_stepPoint) g_stepPoint(p);
 }
 
 // --- The lock ---------------------------------------------------------------------
@@ -66,6 +92,46 @@ struct HeldLock {
 std::map<std::string, HeldLock>& heldLocks() {
     static std::map<std::string, HeldLock> held;
     return held;
+}
+
+// What the lock file holds, one value a line: the commit count; the
+// temporary file of a single rewrite in flight (from the data root), so
+// that the next step removes it should its program be killed before the
+// rename; and "swept" once a start has removed every leftover temporary
+// file of an earlier version (later ones are all found by the journal or
+// by the line before).
+struct LockNote {
+    std::uint64_t count = 0;
+    std::string inFlight;
+    bool swept = false;
+};
+
+LockNote decodeLockNote(std::string_view text) {
+    LockNote n;
+    std::size_t at = 0;
+    auto line = [&]() -> std::string_view {
+        if (at >= text.size()) return {};
+        std::size_t nl = text.find('\n', at);
+        if (nl == std::string_view::npos) nl = text.size();
+        std::string_view l = text.substr(at, nl - at);
+        at = nl + 1;
+        return l;
+    };
+    for (char c : line()) {
+        if (c < '0' || c > '9') break;
+        n.count = n.count * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    n.inFlight = std::string(line());
+    n.swept = line() == "swept";
+    return n;
+}
+
+LockNote readLockNote(int fd) {
+    char buf[4096];
+    ssize_t n;
+    do n = ::pread(fd, buf, sizeof buf, 0);
+    while (n < 0 && errno == EINTR);
+    return decodeLockNote(std::string_view(buf, n > 0 ? static_cast<std::size_t>(n) : 0));
 }
 
 // --- Writes as the disk makes them (no hooks) -----------------------------------
@@ -106,13 +172,89 @@ fs::path temporaryOf(const fs::path& p) {
     return t;
 }
 
-void rawReplace(const fs::path& p, std::string_view bytes, std::optional<fs::perms> mode) {
+// Whether the disk has taken a file's bytes (or a folder's names): false
+// when it failed. Syncing off, it is not asked.
+bool synced(int fd, const fs::path& p) {
+    if (!g_syncing) return true;
+    int r;
+    do r = ::fsync(fd);
+    while (r != 0 && errno == EINTR);
+    if (r != 0) return false;
+    if (g_synced) g_synced(p);
+    return true;
+}
+
+// Syncs a folder's names (files made, renamed, removed in it). A folder
+// no longer there has nothing to sync.
+void syncFolder(const fs::path& dir) {
+    if (!g_syncing) return;
+    Fd f(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (f.fd < 0) {
+        if (errno == ENOENT) return;
+        throw folderCannotBeWritten(dir);
+    }
+    if (!synced(f.fd, dir)) throw folderCannotBeWritten(dir);
+}
+
+// Syncs a file's bytes and length. A file no longer there has nothing to
+// sync.
+void syncFile(const fs::path& p) {
+    if (!g_syncing) return;
+    Fd f(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
+    if (f.fd < 0) {
+        if (errno == ENOENT) return;
+        throw cannotWrite(p);
+    }
+    if (!synced(f.fd, p)) throw cannotWrite(p);
+}
+
+// The files and folders a step changed, synced at its end: each one by
+// one when they are few, else their file systems once each (a purge of
+// thousands of files syncs once).
+class SyncSet {
+public:
+    void file(const fs::path& p) {
+        files_.insert(p);
+        folders_.insert(folderOf(p));
+    }
+    void folder(const fs::path& dir) { folders_.insert(dir); }
+    void run(const fs::path& root) const {
+        if (!g_syncing) return;
+        if (files_.size() + folders_.size() <= kOneByOne) {
+            for (const fs::path& p : files_) syncFile(p);
+            for (const fs::path& d : folders_) syncFolder(d);
+            return;
+        }
+        // Every file lies in one of the folders, on the folder's file system.
+        std::map<dev_t, fs::path> devices;
+        for (const fs::path& d : folders_) {
+            struct stat st {};
+            if (::stat(d.c_str(), &st) == 0) devices.emplace(st.st_dev, d);
+        }
+        for (const auto& [dev, d] : devices) {
+            Fd f(::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            if (f.fd < 0 || ::syncfs(f.fd) != 0) throw folderCannotBeWritten(d);
+            if (g_synced) g_synced(root);
+        }
+    }
+
+private:
+    static constexpr std::size_t kOneByOne = 48;
+    std::set<fs::path> files_, folders_;
+};
+
+// Writes `bytes` to a temporary file beside `p` and renames it over `p`.
+// With `syncFirst` the temporary file reaches the disk before the rename,
+// so that the name never stands for bytes the disk has not taken (the
+// rewrite that is a step by itself).
+void rawReplace(const fs::path& p, std::string_view bytes, std::optional<fs::perms> mode, bool syncFirst = false) {
     const fs::path tmp = temporaryOf(p);
     {
         Fd f(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
         if (f.fd < 0) throw cannotWrite(p);
         try {
             writeAll(f.fd, bytes, p);
+            if (syncFirst && !synced(f.fd, tmp)) throw cannotWrite(p);
         } catch (...) {
             ::unlink(tmp.c_str());
             throw;
@@ -167,11 +309,53 @@ bool isMissing(const fs::path& p) {
     return ::stat(p.c_str(), &st) != 0 && errno == ENOENT;
 }
 
+
+// Writes the lock file's note; throws naming the lock file when it cannot.
+void writeLockNote(int fd, const fs::path& root, const LockNote& n) {
+    std::string text = std::to_string(n.count) + "\n" + n.inFlight + "\n";
+    if (n.swept) text += "swept\n";
+    const fs::path p = root / kLockFileName;
+    writeAllAt(fd, text, 0, p);
+    if (::ftruncate(fd, static_cast<off_t>(text.size())) != 0) throw cannotWrite(p);
+}
+
 // --- The journal ---------------------------------------------------------------------
 
 using Before = StepBefore;
 
-constexpr std::string_view kJournalHeader = "CORVEX8 JOURNAL 1\n";
+// The journal of this version: its header, then the mark of completeness
+// (the length of the body and its checksum, two numbers of 16 hex digits),
+// then the body (the step's name and its entries). A journal of the
+// earlier version has its own header and no mark.
+constexpr std::string_view kJournalHeader = "CORVEX8 JOURNAL 2\n";
+constexpr std::string_view kJournalHeaderV1 = "CORVEX8 JOURNAL 1\n";
+constexpr std::size_t kMarkLength = 34;
+// The mark of a voided journal: its step finished.
+const std::string& voidMark() {
+    static const std::string m = [] {
+        std::string v = "voided: its step is done";
+        v.resize(kMarkLength - 1, ' ');
+        return v + "\n";
+    }();
+    return m;
+}
+
+// FNV-1a, 64 bits.
+std::uint64_t checksum(std::string_view b) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : b) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::string markOf(std::string_view body) {
+    char buf[kMarkLength + 1];
+    std::snprintf(buf, sizeof buf, "%016llx %016llx\n", static_cast<unsigned long long>(body.size()),
+                  static_cast<unsigned long long>(checksum(body)));
+    return std::string(buf, kMarkLength);
+}
 
 void putField(Bytes& out, std::string_view v) {
     out += std::to_string(v.size());
@@ -185,7 +369,7 @@ void putNumber(Bytes& out, std::uintmax_t v) {
 }
 
 Bytes encodeJournal(const std::string& step, const std::vector<Before>& entries) {
-    Bytes out(kJournalHeader);
+    Bytes out;
     putField(out, step);
     putNumber(out, entries.size());
     for (const Before& b : entries) {
@@ -205,7 +389,7 @@ Bytes encodeJournal(const std::string& step, const std::vector<Before>& entries)
         }
     }
     out += "end\n";
-    return out;
+    return Bytes(kJournalHeader) + markOf(out) + out;
 }
 
 class JournalReader {
@@ -242,9 +426,10 @@ private:
     std::size_t at_ = 0;
 };
 
+// The step's name and its entries, from a journal's body (after its header
+// and mark); throws BadRecord naming the journal when they do not read.
 std::pair<std::string, std::vector<Before>> decodeJournal(const Bytes& bytes, const fs::path& file) {
     JournalReader r(bytes, file);
-    r.expect(kJournalHeader);
     std::string step = r.field();
     std::uintmax_t count = r.number();
     std::vector<Before> entries;
@@ -270,6 +455,45 @@ std::pair<std::string, std::vector<Before>> decodeJournal(const Bytes& bytes, co
     }
     r.expect("end\n");
     return {std::move(step), std::move(entries)};
+}
+
+// What a journal found holds.
+struct FoundJournal {
+    enum State {
+        Complete,    // written whole before its step's first data write: to be put back
+        Voided,      // its step finished
+        Incomplete,  // never wholly written: its step changed nothing
+    } state = Incomplete;
+    bool earlierVersion = false;  // no mark: complete when it reads whole
+    std::string step;
+    std::vector<Before> entries;
+};
+
+FoundJournal readJournal(const Bytes& b, const fs::path& file) {
+    FoundJournal j;
+    if (b.starts_with(kJournalHeaderV1)) {
+        // The earlier version wrote no mark: a journal that reads whole to
+        // its end was written whole.
+        j.earlierVersion = true;
+        try {
+            std::tie(j.step, j.entries) = decodeJournal(b.substr(kJournalHeaderV1.size()), file);
+            j.state = FoundJournal::Complete;
+        } catch (const RuntimeError& e) {
+            if (e.kind() != ErrorKind::BadRecord) throw;
+        }
+        return j;
+    }
+    if (!b.starts_with(kJournalHeader) || b.size() < kJournalHeader.size() + kMarkLength) return j;
+    const std::string_view mark = std::string_view(b).substr(kJournalHeader.size(), kMarkLength);
+    if (mark == voidMark()) {
+        j.state = FoundJournal::Voided;
+        return j;
+    }
+    const Bytes body = b.substr(kJournalHeader.size() + kMarkLength);
+    if (mark != markOf(body)) return j;
+    std::tie(j.step, j.entries) = decodeJournal(body, file);  // complete, yet not readable: damaged
+    j.state = FoundJournal::Complete;
+    return j;
 }
 
 fs::path journalPath(const fs::path& root) { return resolveName(root, kJournalFileName); }
@@ -337,30 +561,136 @@ void restore(const fs::path& root, const std::vector<Before>& entries) {
     if (failure) throw *failure;
 }
 
-void writeJournal(const fs::path& root, const std::string& step, const std::vector<Before>& entries) {
+// What the entries name, synced: each file put back and the folder it lies
+// in (a file or folder removed: its folder).
+void syncEntries(const fs::path& root, const std::vector<Before>& entries) {
+    SyncSet sync;
+    for (const Before& b : entries) {
+        const fs::path p = inRoot(root, b.path);
+        if (b.kind == Before::FolderMade || b.kind == Before::FileMade) sync.folder(folderOf(p));
+        else sync.file(p);
+    }
+    sync.run(root);
+}
+
+// Clears the journal's mark and syncs it: from here on the journal puts
+// nothing back.
+void voidJournal(const fs::path& root) {
     const fs::path j = journalPath(root);
+    Fd f(::open(j.c_str(), O_WRONLY | O_CLOEXEC));
+    if (f.fd < 0) throw cannotWrite(j);
+    writeAllAt(f.fd, voidMark(), kJournalHeader.size(), j);
+    if (g_syncing) {
+        int r;
+        do r = ::fdatasync(f.fd);
+        while (r != 0 && errno == EINTR);
+        if (r != 0) throw cannotWrite(j);
+        if (g_synced) g_synced(j);
+    }
+}
+
+// Removes a journal that puts nothing back (voided, or never complete),
+// and the second names beside it. A failure leaves it for the next step
+// or start, which removes it the same way.
+void removeSpentJournal(const fs::path& root) {
     try {
-        rawReplace(j, encodeJournal(step, entries), std::nullopt);
+        if (g_journalRemoval) g_journalRemoval();
+        rawRemove(journalPath(root));
+        removeBackups(root);
     } catch (const RuntimeError&) {
+    }
+}
+
+// Puts the entries of a complete journal back, syncs what they name, then
+// voids and removes the journal (the earlier version's: removes it and
+// syncs its folder). Throws the first failure to put back; the journal
+// then stays.
+void putBack(const fs::path& root, const std::vector<Before>& entries, bool earlierVersion) {
+    restore(root, entries);
+    syncEntries(root, entries);
+    if (earlierVersion) {
+        rawRemove(journalPath(root));
+        syncFolder(root);
+        removeBackups(root);
+        return;
+    }
+    voidJournal(root);
+    removeSpentJournal(root);
+}
+
+// The journal's own temporary file, written before its rename.
+fs::path journalTemporary(const fs::path& root) { return temporaryOf(root / kJournalFileName); }
+
+// Writes the journal and makes it, and every name it relies on, reach the
+// disk: the second names of "Corvex8.jnl.d", the journal's bytes, its name
+// in the data root. On a failure nothing of it is left and the journal's
+// error is thrown.
+void writeJournal(const fs::path& root, const Bytes& bytes, bool backups) {
+    const fs::path j = root / kJournalFileName;
+    try {
+        if (backups) syncFolder(backupFolder(root));
+        rawReplace(j, bytes, std::nullopt, /*syncFirst=*/true);
+        syncFolder(root);
+    } catch (const RuntimeError&) {
+        std::error_code ec;
+        fs::remove(journalTemporary(root), ec);
+        fs::remove(j, ec);
+        removeBackups(root);
         throw cannotWrite(j);
     }
 }
 
-void removeJournal(const fs::path& root) { rawRemove(journalPath(root)); }
-
-// The journal's step, put back; nothing when there is none. The caller
-// holds the lock.
-std::optional<std::string> recoverLocked(const fs::path& root) {
+// Puts back what an unfinished step left and removes what finished or
+// killed steps left behind; the caller holds the lock. Returns the notice
+// to show once, if any.
+std::optional<std::string> recoverLocked(const fs::path& root, int lockFd) {
+    LockNote note = readLockNote(lockFd);
+    const bool wasWriting = note.count % 2 == 1;
+    std::optional<std::string> notice;
+    bool putBackFiles = false;
     const fs::path j = journalPath(root);
-    if (isMissing(j)) {
-        if (!isMissing(backupFolder(root))) removeBackups(root);
-        return std::nullopt;
+    if (!isMissing(j)) {
+        FoundJournal found = readJournal(readFile(j), j);
+        switch (found.state) {
+        case FoundJournal::Complete:
+            putBack(root, found.entries, found.earlierVersion);
+            notice = unfinishedStepText(found.step);
+            putBackFiles = true;
+            break;
+        case FoundJournal::Voided: removeSpentJournal(root); break;
+        case FoundJournal::Incomplete:
+            rawRemove(j);
+            removeBackups(root);
+            notice = kIncompleteJournalText;
+            break;
+        }
+    } else if (!isMissing(backupFolder(root))) {
+        removeBackups(root);
     }
-    auto [step, entries] = decodeJournal(readFile(j), j);
-    restore(root, entries);
-    removeJournal(root);
-    removeBackups(root);
-    return step;
+    std::error_code ec;
+    fs::remove(journalTemporary(root), ec);
+    if (!note.inFlight.empty()) fs::remove(inRoot(root, note.inFlight), ec);
+    if (wasWriting || putBackFiles || !note.inFlight.empty()) {
+        // A reader that noted the count before sees that the files changed.
+        note.count += wasWriting ? 1 : 2;
+        note.inFlight.clear();
+        writeLockNote(lockFd, root, note);
+    }
+    return notice;
+}
+
+// Removes every temporary file of a rewrite ("*.steptmp") in the data root
+// and the folders below it.
+void removeEveryTemporary(const fs::path& root) {
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > 8 && name.ends_with(".steptmp") && !it->is_directory(ec)) {
+            std::error_code rm;
+            fs::remove(it->path(), rm);
+        }
+    }
 }
 
 // The folder a file of the step lies in must be a folder that may be
@@ -394,31 +724,51 @@ void requireFolder(const fs::path& dir, const std::set<fs::path>& made) {
 
 } // namespace
 
+
 // --- The lock ----------------------------------------------------------------------
 
 DataFolderLock::DataFolderLock(const fs::path& root) : key_(rootKey(root)) {
     HeldLock& held = heldLocks()[key_];
-    if (held.depth++ > 0) return;
+    if (held.depth > 0) {
+        ++held.depth;
+        fd_ = held.fd;
+        return;
+    }
     const fs::path p = resolveName(root, kLockFileName);
-    held.fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (held.fd < 0) return;  // a data folder where nothing can be made: nothing to guard
+    const bool present = !isMissing(p);
+    const int fd = canWrite(p) ? ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666) : -1;
+    if (fd < 0) {
+        heldLocks().erase(key_);
+        // A data root where the lock cannot be made is one where no file
+        // can be made either: a step there is refused before its first
+        // write (commit()).
+        if (!present && !(isFolder(root) && canWriteFolder(root))) return;
+        throw RuntimeError(ErrorKind::Refused, nameOf(p), kCannotLockText);
+    }
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(g_lockWaitMs);
     for (;;) {
-        if (::flock(held.fd, LOCK_EX | LOCK_NB) == 0) return;
-        if (errno != EWOULDBLOCK && errno != EINTR) return;  // a file system without locks
-        if (std::chrono::steady_clock::now() >= until) break;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+        const int err = errno;
+        if ((err != EWOULDBLOCK && err != EINTR) || std::chrono::steady_clock::now() >= until) {
+            ::close(fd);
+            heldLocks().erase(key_);
+            // A file system without locks cannot keep two writers apart.
+            if (err != EWOULDBLOCK && err != EINTR) throw RuntimeError(ErrorKind::Refused, nameOf(p), kCannotLockText);
+            throw RuntimeError(ErrorKind::Refused, "", kLockedText);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ::close(held.fd);
-    heldLocks().erase(key_);
-    throw RuntimeError(ErrorKind::Refused, "", kLockedText);
+    held.fd = fd;
+    held.depth = 1;
+    fd_ = fd;
 }
 
 DataFolderLock::~DataFolderLock() {
+    if (fd_ < 0) return;
     auto it = heldLocks().find(key_);
     if (it == heldLocks().end()) return;
     if (--it->second.depth > 0) return;
-    if (it->second.fd >= 0) ::close(it->second.fd);  // closing releases the lock
+    ::close(it->second.fd);  // closing releases the lock
     heldLocks().erase(it);
 }
 
@@ -434,22 +784,52 @@ std::function<void(const std::string&)> setRecoveryNotice(std::function<void(con
     return old;
 }
 
-std::optional<std::string> recoverUnfinishedStep(const fs::path& root) {
-    if (isMissing(journalPath(root))) return std::nullopt;
+namespace {
+// Recovery under the lock; nothing when another program's step is running
+// or no lock can be taken (a data root where nothing can be written).
+template <class Then> std::optional<std::string> underLock(const fs::path& given, Then&& then) {
+    const fs::path root = absoluteRoot(given);
     try {
         DataFolderLock lock(root);
-        return recoverLocked(root);
+        if (!lock.held()) return std::nullopt;
+        std::optional<std::string> notice = recoverLocked(root, lock.fd());
+        then(root, lock.fd());
+        return notice;
     } catch (const RuntimeError& e) {
         if (e.kind() == ErrorKind::Refused) return std::nullopt;  // its step is still running
         throw;
     }
 }
+} // namespace
+
+std::optional<std::string> recoverUnfinishedStep(const fs::path& root) {
+    return underLock(root, [](const fs::path&, int) {});
+}
+
+std::optional<std::string> recoverAtStart(const fs::path& root) {
+    return underLock(root, [](const fs::path& r, int fd) {
+        LockNote note = readLockNote(fd);
+        if (note.swept) return;
+        removeEveryTemporary(r);
+        note.swept = true;
+        writeLockNote(fd, r, note);
+    });
+}
+
+std::uint64_t commitCount(const fs::path& root) {
+    const fs::path p = resolveName(root, kLockFileName);
+    Fd f(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
+    if (f.fd < 0) return 0;
+    return readLockNote(f.fd).count;
+}
 
 // --- The step ---------------------------------------------------------------------------
 
-WriteStep::WriteStep(const fs::path& root, std::string name) : root_(root), messageRoot_(root), name_(std::move(name)), lock_(root) {
-    if (auto step = recoverLocked(root_)) {
-        if (g_recoveryNotice) g_recoveryNotice(unfinishedStepText(*step));
+WriteStep::WriteStep(const fs::path& root, std::string name)
+    : root_(absoluteRoot(root)), messageRoot_(root_), name_(std::move(name)), lock_(root_) {
+    if (!lock_.held()) return;  // nothing can be written here: commit() refuses
+    if (auto notice = recoverLocked(root_, lock_.fd())) {
+        if (g_recoveryNotice) g_recoveryNotice(*notice);
     }
 }
 
@@ -686,6 +1066,7 @@ std::vector<StepBefore> WriteStep::beforeImages() const {
 
 void WriteStep::commit() {
     if (committed_) throw std::logic_error("a write step commits once");
+    for (auto& f : beforeCommit_) f();
     committed_ = true;
     check();
 
@@ -693,37 +1074,100 @@ void WriteStep::commit() {
     // such write needs no journal (the rename is the step).
     std::size_t writes = 0;
     bool atomicOnly = true;
+    const Planned* single = nullptr;
     for (const Planned& o : ops_) {
         if (o.op == Op::Check) continue;
         ++writes;
+        single = &o;
         if (o.op == Op::Append || o.op == Op::PutRecord) atomicOnly = false;
     }
-    const bool journalled = !(writes <= 1 && atomicOnly);
+    if (writes > 0 && !lock_.held())
+        throw RuntimeError(ErrorKind::Refused, kLockFileName, kCannotLockText);  // never written unlocked
+    if (writes == 0) {
+        for (auto& f : afterCommit_) f();
+        return;
+    }
+    const bool journalled = !(writes == 1 && atomicOnly);
 
-    // What each write replaces, file by file, in the order first touched.
+    // The count goes odd while the step writes; a single rewrite notes its
+    // temporary file, which the next step removes should this one be killed.
+    LockNote note = readLockNote(lock_.fd());
+    note.count += note.count % 2 == 0 ? 1 : 2;
+    const bool replaces = !journalled && (single->op == Op::Rewrite || single->op == Op::Empty);
+    note.inFlight = replaces ? temporaryOf(keyOf(single->path)).lexically_relative(keyOf(root_)).string() : "";
+    writeLockNote(lock_.fd(), root_, note);
+    auto finish = [&] {
+        note.count += 1;
+        note.inFlight.clear();
+        try {
+            writeLockNote(lock_.fd(), root_, note);
+        } catch (const RuntimeError&) {
+            // The next step sets it right.
+        }
+    };
+
+    // Whether a planned write is still to be made (a file created once
+    // only, a folder made once only).
+    auto due = [](const Planned& o) {
+        switch (o.op) {
+        case Op::Check: return false;
+        case Op::Create: return isMissing(o.path);
+        case Op::Remove: return !isMissing(o.path);
+        case Op::MakeFolder: return !isFolder(o.path);
+        default: return true;
+        }
+    };
+
+    if (!journalled) {
+        const Planned& o = *single;
+        try {
+            if (due(o)) {
+                if (g_beforeWrite) g_beforeWrite(o.path);
+                switch (o.op) {
+                case Op::Rewrite: rawReplace(o.path, o.bytes, modeOf(o.path), /*syncFirst=*/true); break;
+                case Op::Empty: rawReplace(o.path, {}, modeOf(o.path), /*syncFirst=*/true); break;
+                case Op::Create:
+                    rawAppend(o.path, {});
+                    syncFile(o.path);
+                    break;
+                case Op::Remove: rawRemove(o.path); break;
+                case Op::MakeFolder: rawMakeFolder(o.path); break;
+                default: break;
+                }
+                syncFolder(folderOf(o.path));
+                if (g_afterWrite) g_afterWrite(o.path);
+            }
+        } catch (...) {
+            finish();
+            throw;
+        }
+        reach(StepPoint::WritesSynced);
+        finish();
+        reach(StepPoint::Finished);
+        for (auto& f : afterCommit_) f();
+        return;
+    }
+
+    // What each write replaces, file by file, in the order first touched;
+    // the journal on the disk before the first data write.
     std::vector<Before> entries;
-    if (journalled) entries = beforeImages();
-    bool backups = false;
-    for (const Before& b : entries) backups = backups || !b.backup.empty();
-
-    if (journalled) writeJournal(root_, name_, entries);
+    try {
+        entries = beforeImages();
+        bool backups = false;
+        for (const Before& b : entries) backups = backups || !b.backup.empty();
+        writeJournal(root_, encodeJournal(name_, entries), backups);
+    } catch (...) {
+        removeBackups(root_);
+        finish();
+        throw;
+    }
+    reach(StepPoint::JournalOnDisk);
 
     try {
+        SyncSet changed;
         for (const Planned& o : ops_) {
             const fs::path& p = o.path;
-            switch (o.op) {
-            case Op::Check: continue;
-            case Op::Create:
-                if (!isMissing(p)) continue;
-                break;
-            case Op::Remove:
-                if (isMissing(p)) continue;
-                break;
-            case Op::MakeFolder:
-                if (isFolder(p)) continue;
-                break;
-            default: break;
-            }
+            if (!due(o)) continue;
             if (g_beforeWrite) g_beforeWrite(p);
             switch (o.op) {
             case Op::Rewrite: rawReplace(p, o.bytes, modeOf(p)); break;
@@ -735,26 +1179,62 @@ void WriteStep::commit() {
             case Op::MakeFolder: rawMakeFolder(p); break;
             case Op::Check: break;
             }
+            if (o.op == Op::Remove || o.op == Op::MakeFolder) changed.folder(folderOf(p));
+            else changed.file(p);
             if (g_afterWrite) g_afterWrite(p);
         }
+        changed.run(root_);
     } catch (...) {
         try {
-            restore(root_, entries);
-            if (journalled) removeJournal(root_);
-            if (backups) removeBackups(root_);
+            putBack(root_, entries, false);
+            finish();
         } catch (...) {
-            // The journal stays: the next step or start puts the files back.
+            // The journal stays (its count odd): the next step or start puts
+            // the files back.
         }
         throw;
     }
-    if (journalled) removeJournal(root_);
-    if (backups) removeBackups(root_);
+    reach(StepPoint::WritesSynced);
+
+    // Every write is on the disk: the journal is voided, so that the step is
+    // never put back. Where the journal cannot be voided it is removed; where
+    // neither can be done the step is put back and fails.
+    bool spent = false;
+    try {
+        voidJournal(root_);
+        spent = true;
+    } catch (const RuntimeError&) {
+        try {
+            rawRemove(journalPath(root_));
+            syncFolder(root_);
+            spent = true;
+        } catch (const RuntimeError&) {
+        }
+    }
+    if (!spent) {
+        try {
+            putBack(root_, entries, false);
+            finish();
+        } catch (...) {
+        }
+        throw cannotWrite(root_ / kJournalFileName);
+    }
+    reach(StepPoint::JournalVoided);
+    // The step is done, even should the voided journal not go now.
+    removeSpentJournal(root_);
+    finish();
+    reach(StepPoint::Finished);
+    for (auto& f : afterCommit_) f();
 }
 
 // --- Hooks ---------------------------------------------------------------------------------
 
 void setBeforeWriteHook(std::function<void(const fs::path&)> hook) { g_beforeWrite = std::move(hook); }
 void setAfterWriteHook(std::function<void(const fs::path&)> hook) { g_afterWrite = std::move(hook); }
+void setStepPointHook(std::function<void(StepPoint)> hook) { g_stepPoint = std::move(hook); }
+void setSyncHook(std::function<void(const fs::path&)> hook) { g_synced = std::move(hook); }
+void setSyncing(bool on) { g_syncing = on; }
+void setJournalRemovalHook(std::function<void()> hook) { g_journalRemoval = std::move(hook); }
 void setLockWaitMilliseconds(int ms) { g_lockWaitMs = ms; }
 
 } // namespace core

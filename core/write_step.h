@@ -1,14 +1,21 @@
 #pragma once
 // The one write step. Every step of a screen that writes the data folder
 // (a posting, an Add, a Save, a purge) makes its writes through a
-// WriteStep, so that it changes all of its files or none:
+// WriteStep, so that it changes all of its files or none, also across a
+// kill or a power cut:
 //
 //   1. The step is made before it reads anything it will write. It takes
 //      the data folder's lock (an exclusive advisory lock on "Corvex8.lck"
 //      in the data root: one writer at a time across the three programs;
 //      held by another program, it waits 2 seconds, then the step is
-//      refused and nothing is written), then puts back what an unfinished
-//      step of a program that ended midway left (see the journal below).
+//      refused and nothing is written). The lock is never skipped: a lock
+//      file that cannot be opened for writing, or a file system without
+//      locks, refuses the step ("Corvex8.lck: cannot be locked"); only in
+//      a data root where no file can be made does the step go on to its
+//      checks, which name the file it cannot write, and it never writes
+//      unlocked. Under the lock the step puts back what an unfinished step
+//      left (see the journal below) and removes what a finished or killed
+//      step left behind (its temporary file, "Corvex8.jnl.d").
 //   2. The step plans its writes in the order they are to be made: files
 //      rewritten whole, appended to, records written in place, files
 //      created, emptied or removed, folders made. planned() gives what a
@@ -23,19 +30,31 @@
 //   4. commit() then writes the rollback journal "Corvex8.jnl" in the data
 //      root (what each write will replace: the old bytes of records written
 //      in place, the old length of files appended to, the old contents of
-//      files rewritten whole, emptied or removed; which files and folders
-//      are new) and makes the writes in order. When one fails, every file
-//      the step already changed is put back byte for byte, created files
-//      and folders are removed, the journal is removed, and the failing
-//      write's error is thrown. When all are made, the journal is removed.
-//      A step of a single rewrite needs no journal: the rename is the step.
+//      files rewritten whole, emptied or removed, or a second name of the
+//      old file in "Corvex8.jnl.d"; which files and folders are new) with a
+//      mark of completeness (its length and checksum), and syncs it and the
+//      folders its names lie in to the disk before the first data write.
+//      It then makes the writes in order and syncs every file and folder
+//      they changed (a step of many files syncs their file system once).
+//      Only then is the journal voided (its mark cleared and synced) and
+//      removed. When a write fails, every file the step already changed is
+//      put back byte for byte, created files and folders are removed, and
+//      the failing write's error is thrown. A step of a single rewrite
+//      needs no journal: the new file is synced, then renamed over the old
+//      one, and the rename is the step.
 //   5. A journal found at the next step or start belongs to a step that did
-//      not finish (the program was killed between two writes): its files
-//      are put back, the journal removed, and the program says so once.
-//      Files are not synced to disk; a power cut is not covered.
+//      not finish. A complete one (its mark agrees with its bytes) is put
+//      back, synced, voided and removed, and the program says so once. One
+//      that never became complete (cut short by a power cut before it
+//      reached the disk, or empty) belongs to a step that changed nothing:
+//      it is removed with one notice. A voided one belongs to a step that
+//      finished: it is removed and nothing is put back.
 //
-// A step that is never committed writes nothing. Reading screens take no
-// lock and make no step.
+// Each commit counts up a number kept in the lock file, odd while a step is
+// writing (commitCount()): a reading screen that walks several files reads
+// it before and after its walk and reads again when it changed
+// (core::readConsistently, core/consistent_read.h). A step that is never
+// committed writes nothing. Reading screens take no lock and make no step.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -59,22 +78,31 @@ inline constexpr const char* kJournalFileName = "Corvex8.jnl";
 
 // The data folder's lock, held while it lives. Taking it again in the same
 // program while it is held counts up (a step within a step's lifetime);
-// the lock goes when the last holder does. A root where the lock file
-// cannot be made (a read-only data folder) is not locked: nothing can be
-// written there, and the step's checks name the file.
+// the lock goes when the last holder does. Held by another program: waits
+// (setLockWaitMilliseconds), then throws Refused kLockedText. A lock file
+// that cannot be opened for writing, or cannot be locked, throws Refused
+// "Corvex8.lck: cannot be locked". The one exception is a data root where
+// the lock file is missing and no file can be made: the lock is not held
+// (held() is false) and a step there writes nothing (its checks name the
+// file it cannot write; should they pass, it is refused as unlocked).
 class DataFolderLock {
 public:
     explicit DataFolderLock(const fs::path& root);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
+    bool held() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
 
 private:
     std::string key_;
+    int fd_ = -1;
 };
 
 // The refusal when another program holds the lock.
 inline constexpr const char* kLockedText = "Another program is writing the data folder; nothing was changed";
+// The refusal when the lock cannot be taken at all.
+inline constexpr const char* kCannotLockText = "cannot be locked";
 
 class WriteStep {
 public:
@@ -123,6 +151,13 @@ public:
     void check() const;
     // Checks, journals and makes the writes (see above). A step commits once.
     void commit();
+    // Called when the commit begins, before the checks: plans what the step
+    // writes last (the record of the document in progress).
+    void beforeCommit(std::function<void()> f) { beforeCommit_.push_back(std::move(f)); }
+    // Called once the commit has made and synced every write, still under
+    // the lock (the step's own bookkeeping: the document in progress held or
+    // let go). Not called when the commit fails.
+    void afterCommit(std::function<void()> f) { afterCommit_.push_back(std::move(f)); }
 
 private:
     enum class Op { Rewrite, Append, PutRecord, Empty, Create, Remove, MakeFolder, Check };
@@ -150,18 +185,38 @@ private:
     std::map<fs::path, std::vector<std::size_t>> opsOf_;  // the ops of each path, by its key
     mutable std::map<fs::path, FileState> states_;
     bool committed_ = false;
+    std::vector<std::function<void()>> beforeCommit_, afterCommit_;
 };
 
 // Puts back what an unfinished step left in the data root, under the lock
 // (a lock held by another program means its step is still running: nothing
-// is done). Returns the step's name when a journal was found, put back and
-// removed. Throws RuntimeError naming the journal when it cannot be read.
+// is done), and removes what finished or killed steps left behind (the
+// temporary file of a rewrite, "Corvex8.jnl.d", a voided journal). Returns
+// the notice the program shows once: unfinishedStepText(step) when a
+// journal was put back, kIncompleteJournalText when one that never became
+// complete was removed; nothing otherwise. Throws RuntimeError naming the
+// journal when it cannot be read, or when a complete one cannot be decoded
+// or put back (it then stays).
 std::optional<std::string> recoverUnfinishedStep(const fs::path& root);
+// The same at a program's start; the first start on a data folder also
+// removes every temporary file ("*.steptmp") anywhere below the data root,
+// which a program of an earlier version may have left (this version's are
+// all found by the journal or the lock file's note).
+std::optional<std::string> recoverAtStart(const fs::path& root);
 // "<step> did not finish; its files were put back as they were before it".
 std::string unfinishedStepText(const std::string& step);
-// Called with that text when a step or a start recovers a journal; the
-// program shows it ("File Status Query"). Returns the previous hook.
+inline constexpr const char* kIncompleteJournalText =
+    "Corvex8.jnl was not wholly written (the power went off or the disk was full before its step began): "
+    "its step changed nothing, and it was removed";
+// Called with that text when a step recovers a journal; the program shows
+// it ("File Status Query"). Returns the previous hook.
 std::function<void(const std::string&)> setRecoveryNotice(std::function<void(const std::string&)> notice);
+
+// The data folder's commit count: even while no step is writing, odd while
+// one is (or one was killed while writing, until the next step or start
+// puts it back). It changes with every step that writes. Read without the
+// lock; 0 when there is no lock file yet.
+std::uint64_t commitCount(const fs::path& root);
 
 // --- For tests and the script driver ---------------------------------------------
 // Called before each write a step makes (each append, record written, file
@@ -170,6 +225,25 @@ std::function<void(const std::string&)> setRecoveryNotice(std::function<void(con
 void setBeforeWriteHook(std::function<void(const fs::path&)> hook);
 // Called after each such write (the crash test ends the process there).
 void setAfterWriteHook(std::function<void(const fs::path&)> hook);
+// The points of a commit where the disk's state matters.
+enum class StepPoint {
+    JournalOnDisk,  // the journal (and the folders its names lie in) synced; no data write made yet
+    WritesSynced,   // every data write made and synced; the journal still complete
+    JournalVoided,  // the journal's mark cleared and synced
+    Finished,       // the journal removed; the step is done
+};
+// Called at each of them (journalled steps: all four; a single rewrite:
+// WritesSynced and Finished); a throw fails the step there.
+void setStepPointHook(std::function<void(StepPoint)> hook);
+// Called after each sync with what was synced: a file, a folder, or the
+// data root for a sync of its whole file system.
+void setSyncHook(std::function<void(const fs::path&)> hook);
+// Whether steps sync their writes to the disk (on; tests of the logic may
+// turn it off). A sync that fails fails its step.
+void setSyncing(bool on);
+// Called when a step removes a voided journal; a throw makes the removal
+// fail as a failing disk would (the step is done all the same).
+void setJournalRemovalHook(std::function<void()> hook);
 // How long a step waits for the lock before it is refused (2000 ms).
 void setLockWaitMilliseconds(int ms);
 

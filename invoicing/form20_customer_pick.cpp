@@ -83,8 +83,9 @@ InvoiceCustomerHeader pickedCustomerHeader(const core::WorldCustomerRecord& c, c
             c.SalesCode.str()};
 }
 
-void writeCustomerPick(const core::Session& s, const InvoiceCustomerHeader& h, bool emptyLines, int pickedNumber) {
+void writeCustomerPick(core::Session& s, const InvoiceCustomerHeader& h, bool emptyLines, int pickedNumber) {
     core::WriteStep step(s.root(), "Customer pick");
+    s.holdDocument(step, core::DocumentRoad::Invoice);
     if (emptyLines) emptyItemLines(step, s);
     writeCustomerHeader(step, s, h);
     if (pickedNumber > 0) writeLastCustomerPick(step, s, pickedNumber);

@@ -44,10 +44,12 @@ InvoiceCustomerHeader pickedCustomerHeader(const core::CustomerRecord& c, const 
 // The World customer's: its three first address lines as values 2 to 4.
 InvoiceCustomerHeader pickedCustomerHeader(const core::WorldCustomerRecord& c, const std::string& invoiceNumber);
 
-// What a pick writes, as one write step (all or nothing): "importit.dat"
-// emptied when `emptyLines`, the header, and "Custpick.DAT" when
-// `pickedNumber` is above 0.
-void writeCustomerPick(const core::Session& s, const InvoiceCustomerHeader& h, bool emptyLines, int pickedNumber);
+// What a pick writes, as one write step (all or nothing) that starts (or
+// takes up) the invoice in progress, holding it for this program
+// (core::Session::holdDocument: refused while another road or program
+// holds a document): "importit.dat" emptied when `emptyLines`, the header,
+// and "Custpick.DAT" when `pickedNumber` is above 0.
+void writeCustomerPick(core::Session& s, const InvoiceCustomerHeader& h, bool emptyLines, int pickedNumber);
 
 class Form20CustomerPick : public plat::Form {
 public:

@@ -383,9 +383,9 @@ void Form8OrderEntry::loadHeader(float rate) {
     core::Session& s = session();
     const bool completing = isYes(s.CompletingSavedInvoice);
     if (completing) get("Text6").SetFocus();
-    if (s.ItemsEnteredFlag == "YES") {
+    if (s.ItemsEnteredFlag == "YES" && !s.holdsAnotherRoad(core::DocumentRoad::Invoice)) {
         s.SavedInvoiceFileName.clear();
-        s.LoadPendingItems();
+        s.LoadPendingItems(core::DocumentRoad::Invoice);
         if (taxes_) get("Text5").text = core::formatNumber(s.InvoiceLineTaxTotal, kSmallMoney);
         get(completing ? "Text6" : rate > 0 ? "Text19" : "Text11").SetFocus();
     }
@@ -788,14 +788,25 @@ void Form8OrderEntry::exitInvoice() {
             return headerOfCustomer(*c, s.InvoiceNumberText, currentCustomer<R>(s).Terms.str());
         });
     const bool receivablesRoad = !s.ReprintFromCustomerAr.trimmed().empty();
+    bool owned = false;
     {
         core::WriteStep step(s.root(), "Order entry's Exit");
-        emptyItemLines(step, s);
-        // The header file is written again from the customer record, so
-        // that the open items can show the same customer again. With no
-        // match on the receivables road it stays as it was.
-        if (customer) writeCustomerHeader(step, s, *customer);
+        // Another road's or program's document is left alone, and the
+        // shared line arrays with it: the screen only closes.
+        owned = s.documentInProgress().openTo(core::DocumentRoad::Invoice);
+        if (owned) {
+            s.endDocument(step, core::DocumentRoad::Invoice);
+            emptyItemLines(step, s);
+            // The header file is written again from the customer record, so
+            // that the open items can show the same customer again. With no
+            // match on the receivables road it stays as it was.
+            if (customer) writeCustomerHeader(step, s, *customer);
+        }
         step.commit();
+    }
+    if (!owned) {
+        closeInvoiceScreens();
+        return;
     }
 
     s.CustomerKey = key;

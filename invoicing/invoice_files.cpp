@@ -87,7 +87,10 @@ void writeItemLines(core::WriteStep& step, core::Session& s) {
 }
 
 void writeItemLines(core::Session& s) {
-    ownStep(s, "Save", [&](core::WriteStep& step) { writeItemLines(step, s); });
+    ownStep(s, "Save", [&](core::WriteStep& step) {
+        s.holdDocument(step, core::DocumentRoad::Invoice);
+        writeItemLines(step, s);
+    });
 }
 
 void emptyItemLines(core::WriteStep& step, const core::Session& s) { step.empty(itemLinesPath(s)); }
@@ -137,13 +140,18 @@ void writeCustomerHeader(core::WriteStep& step, const core::Session& s, const In
     step.rewrite(customerHeaderPath(s), encodeCustomerHeader(h));
 }
 
-void writeCustomerHeader(const core::Session& s, const InvoiceCustomerHeader& h) {
-    ownStep(s, "Save", [&](core::WriteStep& step) { writeCustomerHeader(step, s, h); });
+void writeCustomerHeader(core::Session& s, const InvoiceCustomerHeader& h) {
+    ownStep(s, "Save", [&](core::WriteStep& step) {
+        s.holdDocument(step, core::DocumentRoad::Invoice);
+        writeCustomerHeader(step, s, h);
+    });
 }
 
 InvoiceCustomerHeader readCustomerHeader(const core::Session& s) {
-    core::fs::path p = customerHeaderPath(s);
-    return decodeCustomerHeader(core::fileExists(p) ? core::readFile(p) : core::Bytes(), core::messageName(p));
+    return s.readDocumentFiles(core::DocumentRoad::Invoice, [&] {
+        core::fs::path p = customerHeaderPath(s);
+        return decodeCustomerHeader(core::fileExists(p) ? core::readFile(p) : core::Bytes(), core::messageName(p));
+    });
 }
 
 void emptyCustomerHeader(core::WriteStep& step, const core::Session& s) { step.empty(customerHeaderPath(s)); }

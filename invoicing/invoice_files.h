@@ -59,7 +59,9 @@ core::fs::path itemLinesPath(const core::Session& s);
 // LineDescription, LineWeight, LineSku and LineStock. An empty slot is empty
 // texts and a weight of 0.
 std::string encodeItemLines(const core::SharedVariables& v);
-// Writes the file from the shared variables and sets LineCount to 24.
+// Writes the file from the shared variables and sets LineCount to 24. The
+// form without a step is a step of its own that holds the invoice in
+// progress (core::Session::holdDocument).
 void writeItemLines(core::Session& s);
 void writeItemLines(core::WriteStep& step, core::Session& s);
 // Empties the file (length 0): the next load of order entry takes no lines.
@@ -82,8 +84,12 @@ struct InvoiceCustomerHeader {
 core::fs::path customerHeaderPath(const core::Session& s);
 std::string encodeCustomerHeader(const InvoiceCustomerHeader& h);
 InvoiceCustomerHeader decodeCustomerHeader(std::string_view bytes, const std::string& fileName = "inptcust.dat");
-void writeCustomerHeader(const core::Session& s, const InvoiceCustomerHeader& h);
+// The form without a step is a step of its own that holds the invoice in
+// progress.
+void writeCustomerHeader(core::Session& s, const InvoiceCustomerHeader& h);
 void writeCustomerHeader(core::WriteStep& step, const core::Session& s, const InvoiceCustomerHeader& h);
+// Read under the lock, for the invoice road (refused while another road or
+// program holds the document in progress).
 InvoiceCustomerHeader readCustomerHeader(const core::Session& s);
 void emptyCustomerHeader(const core::Session& s);
 void emptyCustomerHeader(core::WriteStep& step, const core::Session& s);

@@ -164,6 +164,7 @@ void clearInvoiceInProgress(core::Session& s, bool saving) {
 
 void emptyHandOverFiles(core::WriteStep& step, core::Session& s) {
     s.GoToDataFolder();
+    s.endDocument(step, core::DocumentRoad::Invoice);
     emptyItemLines(step, s);
     emptyCustomerHeader(step, s);
 }

@@ -64,7 +64,7 @@ template <class T> void keepPageOne(core::SharedVariables& to, const core::Share
 void loadPendingPageTwo(core::Session& s) {
     using V = core::SharedVariables;
     const V kept = s;
-    s.LoadPendingItems();
+    s.LoadPendingItems(core::DocumentRoad::Invoice);
     for (auto a : {&V::LineItemNumber, &V::LineSku}) keepPageOne(s, kept, a);
     for (auto a : {&V::LineFoundItem, &V::LineQuantity, &V::LinePrice, &V::LineExtension, &V::LineDescription,
                    &V::LineStock})

@@ -49,6 +49,46 @@ void planFirstRunFolders(core::WriteStep& step, const core::Session& s) {
     for (const char* name : kFirstRunFolders) step.makeFolder(core::resolveName(s.root(), name));
 }
 
+void prepareDataFolder(plat::Program& p, const std::function<std::vector<std::string>()>& missing,
+                       const std::function<std::vector<std::string>()>& layDown) {
+    const core::fs::path root = p.session().root();
+    std::error_code ec;
+    core::fs::create_directories(root, ec);
+    // A step that a program ended midway (killed, crashed, the power gone)
+    // is put back before anything else reads the files.
+    try {
+        if (auto notice = core::recoverAtStart(root)) p.messageBox(*notice, "File Status Query");
+    } catch (const core::RuntimeError& e) {
+        p.messageBox(e.message(), "File Status Query");
+    }
+    // The settings files are laid down when missing (an existing file is
+    // never touched). One that cannot be is reported and the program opens
+    // all the same: a screen that reads it says so then.
+    const std::vector<std::string> absent = missing();
+    if (absent.empty()) return;
+    std::vector<std::string> failures;
+    try {
+        core::DataFolderLock lock(root);
+        failures = layDown();
+    } catch (const core::RuntimeError& e) {
+        if (e.kind() != core::ErrorKind::Refused || e.message() != core::kLockedText) {
+            failures.push_back(e.message());
+        } else {
+            std::string names;
+            for (const std::string& n : absent) names += (names.empty() ? "" : ", ") + n;
+            p.messageBox("Settings files missing that cannot be laid down now: " + names +
+                             " (another program is writing the data folder; the next start lays them down). "
+                             "The screens that read them will say so.",
+                         "File Status Query");
+            return;
+        }
+    }
+    if (failures.empty()) return;
+    std::string text = "Settings files missing that cannot be laid down: ";
+    for (std::size_t i = 0; i < failures.size(); ++i) text += (i ? "; " : "") + failures[i];
+    p.messageBox(text + ". The screens that read them will say so.", "File Status Query");
+}
+
 bool tryStartProgram(plat::Program& p, const std::string& legacyPath, bool maximized, std::string& why) {
     try {
         p.startProgram(legacyPath, maximized);

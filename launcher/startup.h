@@ -2,7 +2,9 @@
 // The start-up of the USA and World programs, run by the load of the
 // start-up form Form1 (at program start and on every return from the Main
 // Gate), and the switch between the two editions.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/settings.h"
 
@@ -31,6 +33,20 @@ void planFirstRunFolders(core::WriteStep& step, const core::Session& s);
 // "NewDirs.Dat" is left as it was, so the next start tries again. Returns
 // true when all ran.
 bool runFirstRun(plat::Program& p);
+
+// What a program does at its start, before any screen reads the data
+// folder: the data root made when it is missing; a step a program did not
+// finish put back and what steps left behind removed
+// (core::recoverAtStart), said once ("File Status Query"); then the
+// installation's files laid down when missing. `missing` names the files
+// missing (read without the lock); only when there are any is the lock
+// taken, waited for as a step waits for it, and `layDown` run under it,
+// which lays each file down on its own and returns a message for each one
+// that cannot be. When another program holds the lock all the while, one
+// message names the files missing, and the program opens all the same
+// (the next start lays them down).
+void prepareDataFolder(plat::Program& p, const std::function<std::vector<std::string>()>& missing,
+                       const std::function<std::vector<std::string>()>& layDown);
 
 // Starts a program by its legacy path; false, with the reason in `why`,
 // when the front-end could not start it.

@@ -1,5 +1,6 @@
 #include "ledger/form69_balance_sheet.h"
 
+#include "core/consistent_read.h"
 #include "core/numbers.h"
 #include "core/session.h"
 #include "ledger/gl_accounts.h"
@@ -26,10 +27,13 @@ std::string accountLine(const core::GlAccountRecord& r, float balance) {
     return plat::blanks(5) + r.Description.str() + plat::blanks(9) + core::formatNumber(balance, kAmountMask);
 }
 
-// The sheet of the file as it stands, the stock valued first.
+// The sheet of the files as they stand, the stock valued first: the item
+// file and the account file of one state of the books.
 BalanceSheet currentSheet(core::Session& s) {
-    double stock = inventoryValue(s);
-    return balanceSheet(readAccountsForStatement(s), stock);
+    return core::readConsistently(s.root(), [&] {
+        double stock = inventoryValue(s);
+        return balanceSheet(readAccountsForStatement(s), stock);
+    });
 }
 
 void blankLine(plat::Printer& pr) { pr.text(" ").endLine(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/consistent_read.h"
 #include "core/errors.h"
 #include "core/files.h"
 #include "core/numbers.h"
@@ -80,7 +81,10 @@ CloseSums closeSums(const std::vector<GlAccountRecord>& records) {
 }
 
 std::vector<GlAccountRecord> readAccountsForStatement(core::Session& s) {
-    std::vector<GlAccountRecord> records = readAllAccounts(s);
+    // A posting writes several accounts in place: the statement reads them
+    // as one state of the books.
+    std::vector<GlAccountRecord> records =
+        core::readConsistently(s.root(), [&] { return readAllAccounts(s); });
     if (!records.empty()) s.CurrentAccount = records.back();
     return records;
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <unordered_map>
 
+#include "core/consistent_read.h"
 #include "core/numbers.h"
 #include "masters/vendor_files.h"
 #include "platform/printer.h"
@@ -166,7 +167,15 @@ ApLedgerTotals printApLedger(const core::Session& s, plat::Printer& pr, ChosenMo
     return t;
 }
 
+static std::vector<ApPastDueEntry> apPastDueByRangeWalk(const core::Session& s, ChosenMonth m, int from, int to);
+
+// One walk of the files, run again when a step of another program wrote
+// them meanwhile (core/consistent_read.h).
 std::vector<ApPastDueEntry> apPastDueByRange(const core::Session& s, ChosenMonth m, int from, int to) {
+    return core::readConsistently(s.root(), [&] { return apPastDueByRangeWalk(s, m, from, to); });
+}
+
+static std::vector<ApPastDueEntry> apPastDueByRangeWalk(const core::Session& s, ChosenMonth m, int from, int to) {
     const std::vector<core::VendorRecord> all = masters::readAllVendors(s);
     std::vector<ApPastDueEntry> out;
     for (int n = std::max(from, 1); n <= std::min(to, static_cast<int>(all.size())); ++n)

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "core/consistent_read.h"
 #include "core/numbers.h"
 #include "core/vendor_open_items.h"
 #include "masters/vendor_files.h"
@@ -19,7 +20,15 @@ const core::NamedResult kDeposits{"the total of the deposits", kNotShown};
 
 } // namespace
 
+static ApScreenTotals apScreenTotalsWalk(const core::Session& s, std::optional<int> company);
+
+// One walk of the files, run again when a step of another program wrote
+// them meanwhile (core/consistent_read.h).
 ApScreenTotals apScreenTotals(const core::Session& s, std::optional<int> company) {
+    return core::readConsistently(s.root(), [&] { return apScreenTotalsWalk(s, company); });
+}
+
+static ApScreenTotals apScreenTotalsWalk(const core::Session& s, std::optional<int> company) {
     const std::vector<core::VendorRecord> vendors = masters::readAllVendors(s);
     const core::OpenItemLengthTest test =
         company ? core::OpenItemLengthTest::MoreThanNineBytes : core::OpenItemLengthTest::None;

@@ -257,7 +257,13 @@ void Form9ApPayments::post() {
     get("Text3").text = core::formatNumber(totalPayments_, kTotalMask);
     clearItemBoxes();
     get("Text4").text.clear();
-    listItems();
+    // The payment is posted: a list that cannot be read again says so, and
+    // never looks like a posting that failed.
+    try {
+        listItems();
+    } catch (const core::RuntimeError& e) {
+        return refuse(receivables::postedButNotListedText(e), "Payment Posted Query", &list);
+    }
     list.SetFocus();
 }
 

@@ -16,27 +16,37 @@ bool monthlyProcessingDrops(const core::VendorOpenItem& item, double month) {
            isPaidAtTheCent(item.BalanceDue);
 }
 
-bool processVendorItems(const core::Session& s, int vendor, double month) {
-    core::WriteStep step(s.root(), "A/P monthly processing");
+bool planVendorProcessing(core::WriteStep& step, const core::Session& s, int vendor, double month) {
     std::optional<std::vector<core::VendorOpenItem>> items = core::plannedVendorOpenItems(step, s, vendor);
     if (!items) return false;
+    // A file that cannot be rewritten is named now, with its vendor, and
+    // left out: the others' processing goes on.
+    core::requireWritable(core::vendorOpenItemPath(s, vendor));
     std::erase_if(*items, [month](const core::VendorOpenItem& item) { return monthlyProcessingDrops(item, month); });
     core::rewriteVendorOpenItems(step, s, vendor, *items);
-    step.commit();
     return true;
+}
+
+bool processVendorItems(const core::Session& s, int vendor, double month) {
+    core::WriteStep step(s.root(), "A/P monthly processing");
+    const bool processed = planVendorProcessing(step, s, vendor, month);
+    step.commit();
+    return processed;
 }
 
 void processPaidVendorItems(core::Session& s, double month,
                             const std::function<void(int vendor, const std::function<void()>& process)>& step) {
-    // One lock for the walk: each vendor's step takes it again at no cost,
-    // and no other program writes a vendor's file between two of them.
-    core::DataFolderLock lock(s.root());
+    // One write step for the walk: the lock held across it, no other program
+    // writing a vendor's file between two of them, and every vendor's file
+    // rewritten at its end, all or none, synced to the disk once.
+    core::WriteStep all(s.root(), "A/P monthly processing");
     const int count = masters::vendorCount(s);
     for (int n = 1; n <= count; ++n) {
         s.SecondRecordNumber = static_cast<int16_t>(n);
         s.RecordNumberText = core::signText(n);
-        step(n, [&s, n, month] { processVendorItems(s, n, month); });
+        step(n, [&all, &s, n, month] { planVendorProcessing(all, s, n, month); });
     }
+    all.commit();
     s.SecondRecordNumber = 0;
     s.GoToDataFolder();
 }

@@ -28,15 +28,20 @@ bool isPaidAtTheCent(double balanceDue);
 // it is paid.
 bool monthlyProcessingDrops(const core::VendorOpenItem& item, double month);
 
-// Vendor n's file processed. Returns false, touching nothing, when the
-// file is missing. Throws core::RuntimeError naming the file when it ends
-// inside an item or cannot be rewritten; the file is then as it was.
+// Vendor n's file processed, planned into `step`. Returns false, planning
+// nothing, when the file is missing. Throws core::RuntimeError naming the
+// file when it ends inside an item or may not be written; nothing is then
+// planned for it.
+bool planVendorProcessing(core::WriteStep& step, const core::Session& s, int vendor, double month);
+// The same as a write step of its own.
 bool processVendorItems(const core::Session& s, int vendor, double month);
 
 // The walk over the edition's vendors, 1 to the count of its vendor file,
-// holding the data folder's lock throughout. Each vendor's processing runs
-// through step(n, process): the screen runs `process` in its trap, which
-// reports a failure and goes on, and shows n. Sets SecondRecordNumber and
+// as one write step (the data folder's lock held throughout). Each
+// vendor's processing is planned through step(n, process): the screen runs
+// `process` in its trap, which reports a failure, leaves that vendor out
+// and goes on, and shows n; the files are rewritten at the end, all of
+// them or, should a write fail, none (the failure thrown). Sets SecondRecordNumber and
 // RecordNumberText to each vendor in turn, and SecondRecordNumber to 0 at
 // the end; leaves the data folder current.
 void processPaidVendorItems(core::Session& s, double month,

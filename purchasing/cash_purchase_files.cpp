@@ -75,11 +75,46 @@ void writeCashHeader(core::WriteStep& step, const core::Session& s, const CashPu
 
 bool holdsItemLines(const core::Session& s) { return core::fileLength(invoicing::itemLinesPath(s)) > 1; }
 
-bool loadCashLines(core::Session& s) {
-    if (!holdsCashHeader(s) || !holdsItemLines(s)) return false;
-    s.LoadPendingItems();
-    for (int i = 1; i <= kSlots; ++i) s.LineReceived[static_cast<std::size_t>(i)] = single(s.LineQuantity[static_cast<std::size_t>(i)]);
-    return true;
+CashDocument cashDocument(const core::Session& s) {
+    const core::DocumentInProgress d = s.documentInProgress();
+    CashDocument c;
+    c.elsewhere = d.road == core::DocumentRoad::CashPurchase && !d.heldBy(core::DocumentRoad::CashPurchase);
+    // A folder of an earlier version records no document: the header tells.
+    c.owned = d.heldBy(core::DocumentRoad::CashPurchase) || (!d.road && holdsCashHeader(s));
+    return c;
+}
+
+namespace {
+// The purchase's lines into the shared document, each line's LineReceived
+// its quantity's value.
+void loadCashLines(core::Session& s) {
+    s.LoadPendingItems(core::DocumentRoad::CashPurchase);
+    for (int i = 1; i <= kSlots; ++i)
+        s.LineReceived[static_cast<std::size_t>(i)] = single(s.LineQuantity[static_cast<std::size_t>(i)]);
+}
+} // namespace
+
+CashInProgress takeUpCashPurchase(core::Session& s) {
+    core::DataFolderLock lock(s.root());
+    const core::DocumentInProgress d = s.documentInProgress();
+    if (!d.openTo(core::DocumentRoad::CashPurchase)) return {};
+    CashInProgress c;
+    c.header = readCashHeader(s);
+    if (c.header && cashDocument(s).owned && holdsItemLines(s)) {
+        loadCashLines(s);
+        c.lines = true;
+    }
+    return c;
+}
+
+bool planCashPurchaseEnd(core::WriteStep& step, core::Session& s) {
+    const CashDocument c = cashDocument(s);
+    if (c.elsewhere) return false;
+    if (s.documentInProgress().heldBy(core::DocumentRoad::CashPurchase))
+        s.endDocument(step, core::DocumentRoad::CashPurchase);
+    if (c.owned) invoicing::emptyItemLines(step, s);
+    step.empty(cashHeaderPath(s));
+    return c.owned;
 }
 
 void clearCashDocument(core::SharedVariables& v) {
@@ -151,13 +186,13 @@ CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const Cash
     const bool payable = cashUnpaid(p) > 0;
     if (payable && core::trimBoth(p.entry.InvoiceNumber.str()).empty())
         return {{}, CashRefusal{"No Invoice Number For The Amount Left Unpaid", "Cash Purchase Query", "Text8"}};
-    const bool owned = holdsCashHeader(s);
-    const bool ours = owned && holdsItemLines(s);
+    const CashDocument document = cashDocument(s);
+    if (document.elsewhere)
+        return {{}, CashRefusal{core::documentInProgressText(s.documentInProgress()), "Cash Purchase Query", ""}};
+    const bool owned = document.owned;
     bool itemised = false;
-    if (ours) {
-        s.LoadPendingItems();
-        for (int i = 1; i <= kSlots; ++i)
-            s.LineReceived[static_cast<std::size_t>(i)] = single(s.LineQuantity[static_cast<std::size_t>(i)]);
+    if (owned && holdsItemLines(s)) {
+        loadCashLines(s);
         itemised = s.ItemsEnteredFlag.str().substr(0, 3) == "YES";
     }
     masters::StockUpdates stock;
@@ -187,9 +222,8 @@ CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const Cash
     if (vendor != 0) masters::writeVendor(step, s, vendor, record);
     ledger::postTransaction(step, s, t, changes, ledger::AppendRule::AppendWhenNotEmpty);
     if (payable) core::appendVendorOpenItem(step, s, p.vendor, cashPayableItem(p));
-    step.empty(cashHeaderPath(s));
-    if (owned) invoicing::emptyItemLines(step, s);
-    return {std::move(*log), std::nullopt};
+    planCashPurchaseEnd(step, s);
+    return {std::move(*log), std::nullopt, owned};
 }
 
 // --- The printed log ---------------------------------------------------------

@@ -13,8 +13,12 @@
 //       as typed. It holds a purchase when it is longer than 1 byte.
 //   "importit.dat"  the lines of the document in progress
 //       (invoicing/invoice_files.h). They are the cash purchase's only while
-//       "InputVend.Dat" holds a purchase; otherwise they belong to an
-//       invoice or an order in progress and the cash road leaves them alone.
+//       the document in progress is the cash purchase's (core/session.h:
+//       held by this program, or left when its program ended; in a folder
+//       of an earlier version, which records no document, while
+//       "InputVend.Dat" holds a purchase); otherwise they belong to an
+//       invoice or an order in progress and the cash road leaves them, and
+//       the shared line arrays, alone.
 //
 // A missing file reads as empty and is made by its first write; a file that
 // cannot be read is named.
@@ -52,10 +56,31 @@ void writeCashHeader(core::WriteStep& step, const core::Session& s, const CashPu
 // --- The document in progress ------------------------------------------------
 // Whether "importit.dat" holds lines (more than 1 byte).
 bool holdsItemLines(const core::Session& s);
-// Reads "importit.dat" into the shared document when the cash purchase owns
-// it and it holds lines, each line's LineReceived its quantity's value.
-// Returns whether it did.
-bool loadCashLines(core::Session& s);
+// Whose the document in progress is, for the cash road, read under the
+// lock (in a step): the cash purchase's own (`owned`: its hand-over files
+// are the purchase's), or a cash purchase another program holds
+// (`elsewhere`: nothing of it may be touched).
+struct CashDocument {
+    bool owned = false;
+    bool elsewhere = false;
+};
+CashDocument cashDocument(const core::Session& s);
+// The purchase in progress as the screen takes it up when it opens, read
+// under the lock: its header and, when the purchase owns them, its lines
+// read into the shared document (each line's LineReceived its quantity's
+// value). Nothing while the document in progress is another road's or
+// another program's.
+struct CashInProgress {
+    std::optional<CashPurchaseHeader> header;
+    bool lines = false;
+};
+CashInProgress takeUpCashPurchase(core::Session& s);
+// The end of the purchase in progress (the screen's Exit and Refresh),
+// planned into `step`: "InputVend.Dat" emptied, and, when the purchase owns
+// the document, "importit.dat" too and this program's hold on it ended; a
+// cash purchase another program holds is left alone. Returns whether the
+// purchase owned the document (the screen then empties the shared one).
+bool planCashPurchaseEnd(core::WriteStep& step, core::Session& s);
 // Empties the shared document: the 24 line slots, the page totals and sums,
 // the entered flag and the two page flags.
 void clearCashDocument(core::SharedVariables& v);
@@ -111,7 +136,8 @@ core::VendorOpenItem cashPayableItem(const CashPurchase& p);
 // 410, 101, 512 and 210 (ledger::postTransaction, which refuses a posting
 // that does not balance: a payment above the debits); what is left unpaid
 // appended to the picked vendor's open items; "InputVend.Dat" emptied, and
-// "importit.dat" too when its lines were the purchase's. Refusals:
+// "importit.dat" too when its lines were the purchase's (the hold on the
+// document then ends). Refusals:
 //   no vendor: "No Vendor Selected" / "Vendor Selection Query" (List1);
 //   something left unpaid and no invoice number to owe it on: "No Invoice
 //   Number For The Amount Left Unpaid" / "Cash Purchase Query" (Text8);
@@ -119,9 +145,14 @@ core::VendorOpenItem cashPayableItem(const CashPurchase& p);
 //   an on-hand text that will not fit: "The new quantity on hand of item RF50
 //   will not fit in 6 characters" / "Quantity Query".
 // Returns the log as it will stand, or the refusal.
+// The purchase posts its own document only: a cash purchase held by
+// another program refuses the posting (its message); another road's
+// document is left as it is, its lines and the shared line arrays
+// (`tookDocument` false) included.
 struct CashPosting {
     ledger::ExpenseLog log;
     std::optional<CashRefusal> refusal;
+    bool tookDocument = false;  // the purchase's own document was posted and ended
 };
 CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const CashPurchase& p);
 

@@ -172,8 +172,12 @@ void Form10PurchaseOrders::Load() {
     s.ReadRunOptions();
     if (s.ReviewSavedPoFlag != "Y") {
         if (isYes(s.SavedPoShownFlag)) get("Text69").SetFocus();
-        if (s.ItemsEnteredFlag == "YES") loadReturnedLines();
-        if (s.ItemsEnteredFlag == "YES" && !loadVendorHeader()) {
+        // Lines entered belong to the order, unless this program holds
+        // another road's document: the screen then opens as a new order.
+        const bool returned =
+            s.ItemsEnteredFlag == "YES" && !s.holdsAnotherRoad(core::DocumentRoad::PurchaseOrder);
+        if (returned) loadReturnedLines();
+        if (returned && !loadVendorHeader()) {
             s.GoToDataFolder();
             return;
         }
@@ -194,8 +198,10 @@ void Form10PurchaseOrders::Load() {
 void Form10PurchaseOrders::loadReturnedLines() {
     core::Session& s = session();
     s.SavedPoFileName.clear();
-    if (core::fileLength(invoicing::itemLinesPath(s)) == 0) return;  // the lines and boxes stay
-    s.LoadPendingItems();
+    const bool none = s.readDocumentFiles(core::DocumentRoad::PurchaseOrder,
+                                          [&] { return core::fileLength(invoicing::itemLinesPath(s)) == 0; });
+    if (none) return;  // the lines and boxes stay
+    s.LoadPendingItems(core::DocumentRoad::PurchaseOrder);
     for (int i = 1; i <= kLines; ++i) s.LineReceived[i] = core::toSingle(core::val(s.LineQuantity[i]));
     indd = kLines + 1;
     if (s.NewPoFlag != "Y") {
@@ -341,7 +347,7 @@ void Form10PurchaseOrders::loadSavedOrder() {
     indd = kLines + 1;
 
     // The lines go to the item pages through "importit.dat".
-    writePendingItems(s);
+    writePendingItems(s, core::DocumentRoad::PurchaseOrder);
     double pageTwo = 0;
     for (int i = 13; i <= kLines; ++i) pageTwo += core::val(s.LineExtension[i]);
     if (pageTwo > 0) s.SecondPageFlag = "YES";
@@ -500,13 +506,16 @@ void Form10PurchaseOrders::exitOrder() {
     core::Session& s = session();
     s.GoToDataFolder();
     // The work files are emptied first: should that fail, the order stays
-    // as it is.
+    // as it is. Another road's or program's document is left alone, the
+    // shared line arrays with it.
+    bool owned = false;
     {
         core::WriteStep step(s.root(), "Purchase order exit");
-        emptyWorkFiles(step, s);
+        owned = s.documentInProgress().openTo(core::DocumentRoad::PurchaseOrder);
+        if (owned) emptyWorkFiles(step, s);
         step.commit();
     }
-    clearOrderInProgress(s);
+    if (owned) clearOrderInProgress(s);
     clearOrderScreen();
     leaveOrder(false);
 }

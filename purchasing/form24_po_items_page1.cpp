@@ -25,7 +25,7 @@ void Form24PoItemsPage1::build() {
 void Form24PoItemsPage1::Load() {
     core::Session& s = session();
     const bool refill = s.ReloadItemsFlag == "YES";
-    if (refill) s.LoadPendingItems();
+    if (refill) s.LoadPendingItems(core::DocumentRoad::PurchaseOrder);
     startPage(refill);
 }
 
@@ -34,7 +34,7 @@ void Form24PoItemsPage1::more() {
     s.Page1Subtotal = subtotal();
     s.Page1Sum = weight();
     copyRowsToLines(false);
-    writeEnteredLines(s);
+    writeEnteredLines(s, core::DocumentRoad::PurchaseOrder);
     s.SecondPageFlag = "YES";
     program().show("Form27");
 }
@@ -44,7 +44,7 @@ void Form24PoItemsPage1::done() {
     copyRowsToLines(false);
     s.Page1Subtotal = subtotal();
     s.Page1Sum = weight();
-    writeEnteredLines(s);
+    writeEnteredLines(s, core::DocumentRoad::PurchaseOrder);
     if (s.SecondPageFlag == "YES") {
         program().show("Form27");
         return;
@@ -60,7 +60,7 @@ void Form24PoItemsPage1::lastRowEntered() {
     core::Session& s = session();
     s.Page1Subtotal = subtotal();
     s.Page1Sum = weight();
-    writeEnteredLines(s);
+    writeEnteredLines(s, core::DocumentRoad::PurchaseOrder);
     s.SecondPageFlag = "YES";
     program().show("Form27");
 }

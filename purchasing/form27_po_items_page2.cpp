@@ -22,7 +22,7 @@ void Form27PoItemsPage2::build() {
 void Form27PoItemsPage2::Load() {
     core::Session& s = session();
     const bool refill = s.SecondPageFlag == "YES";
-    if (refill) s.LoadPendingItems();
+    if (refill) s.LoadPendingItems(core::DocumentRoad::PurchaseOrder);
     startPage(refill);
 }
 
@@ -31,7 +31,7 @@ void Form27PoItemsPage2::back() {
     s.Page2Subtotal = subtotal();
     s.Page2Sum = weight();
     copyRowsToLines(false);
-    writeEnteredLines(s);
+    writeEnteredLines(s, core::DocumentRoad::PurchaseOrder);
     s.ReloadItemsFlag = "YES";
     s.SecondPageFlag = "";
     program().show("Form24");

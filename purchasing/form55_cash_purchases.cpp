@@ -227,30 +227,36 @@ void Form55CashPurchases::Load() {
     s.GoToDataFolder();
     indexx = 1;
     blink(1, 0);
-    const bool lines = loadCashLines(s);
-    const std::optional<CashPurchaseHeader> header = readCashHeader(s);
-    if (header) {
-        get("Text20").text = header->VendorName;
-        get("Text8").text = header->InvoiceNumber;
-        get("Text13").text = header->InvoiceDate;
-        get("Text10").text = header->DueDate;
-        get("Text62").text = header->OriginalAmount;
-        get("Text74").text = header->CurrentAmount;
-        get("Text2").text = header->Payment;
-        blink(5, 1);
-        get("AddEntry").SetFocus();
-    }
-    const double items = lines ? s.Page1Subtotal + s.Page2Subtotal : 0;
-    const PostingBoxes b =
-        postingBoxes(items, header ? header->Payment : std::string(), get("Text62").text, get("Text2").text);
-    get("Text14").text = b.credit101;
-    get("Text9").text = b.debit410;
-    get("Text15").text = b.debit512;
+    const bool held = showPurchaseInProgress();
     log_ = ledger::readLog(cashLogPath(s));
     listEntries();
     indexx = static_cast<int16_t>(log_.empty() ? 0 : log_.size());
     listVendors();
-    if (!header) get("Text10").text = get("Text13").text = s.todayText();
+    if (!held) get("Text10").text = get("Text13").text = s.todayText();
+}
+
+bool Form55CashPurchases::showPurchaseInProgress() {
+    core::Session& s = session();
+    const CashInProgress held = takeUpCashPurchase(s);
+    if (held.header) {
+        const CashPurchaseHeader& h = *held.header;
+        get("Text20").text = h.VendorName;
+        get("Text8").text = h.InvoiceNumber;
+        get("Text13").text = h.InvoiceDate;
+        get("Text10").text = h.DueDate;
+        get("Text62").text = h.OriginalAmount;
+        get("Text74").text = h.CurrentAmount;
+        get("Text2").text = h.Payment;
+        blink(5, 1);
+        get("AddEntry").SetFocus();
+    }
+    const double items = held.lines ? s.Page1Subtotal + s.Page2Subtotal : 0;
+    const PostingBoxes b = postingBoxes(items, held.header ? held.header->Payment : std::string(),
+                                        get("Text62").text, get("Text2").text);
+    get("Text14").text = b.credit101;
+    get("Text9").text = b.debit410;
+    get("Text15").text = b.debit512;
+    return held.header.has_value();
 }
 
 void Form55CashPurchases::listVendors() {
@@ -318,11 +324,24 @@ void Form55CashPurchases::itemize() {
     // A purchase sent to the pages for the first time starts from an empty
     // document; one that came back from them keeps its lines.
     const bool pagesOpen = program().isLoaded("Form56") || program().isLoaded("Form57");
-    const bool tookLines = holdsCashHeader(s) && holdsItemLines(s);
+    bool tookLines = false;
     {
+        // The purchase holds the document from here on: refused while
+        // another road or program holds one.
         core::WriteStep step(s.root(), "Itemize");
+        tookLines = cashDocument(s).owned && holdsItemLines(s);
+        s.holdDocument(step, core::DocumentRoad::CashPurchase);
         writeCashHeader(step, s, h);
         step.commit();
+    }
+    if (tookLines && !pagesOpen) {
+        // A purchase taken up from its files (after a restart, or with its
+        // pages closed) comes to the pages with its lines.
+        s.LoadPendingItems(core::DocumentRoad::CashPurchase);
+        s.ReloadItemsFlag = "YES";
+        bool pageTwo = false;
+        for (int i = 13; i <= 24; ++i) pageTwo = pageTwo || !s.LineItemNumber[i].trimmed().empty();
+        s.SecondPageFlag = pageTwo ? "YES" : "";
     }
     if (!pagesOpen && !tookLines) clearCashDocument(s);
     Unload();
@@ -364,12 +383,13 @@ void Form55CashPurchases::addEntry() {
     log_ = std::move(posted.log);
     for (const char* b : {"Text20", "Text8", "Text74", "Text62", "Text2", "Text14", "Text9", "Text15"})
         get(b).text.clear();
-    // The files are emptied already; what is left is the purchase in memory.
+    // The files are emptied already; what is left is the purchase in memory
+    // (the shared document only when it was the purchase's).
     Payment.clear();
     Payment2 = 0;
     List2Click = 0;
     VendorRecordNumber = 0;
-    clearCashDocument(s);
+    if (posted.tookDocument) clearCashDocument(s);
     closePages();
     blink(1, 0, true);
     get("List1").SetFocus();
@@ -377,11 +397,10 @@ void Form55CashPurchases::addEntry() {
 
 void Form55CashPurchases::endPurchase() {
     core::Session& s = session();
-    const bool owned = holdsCashHeader(s);
+    bool owned = false;
     {
         core::WriteStep step(s.root(), "Reset purchase");
-        if (owned) invoicing::emptyItemLines(step, s);
-        step.empty(cashHeaderPath(s));
+        owned = planCashPurchaseEnd(step, s);
         step.commit();
     }
     Payment.clear();

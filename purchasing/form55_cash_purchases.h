@@ -30,6 +30,11 @@ public:
     explicit Form55CashPurchases(plat::Program& p) : Form(p, "Form55") {}
     void build() override;
     void Load() override;
+    // The purchase in progress taken up from its files (header and lines)
+    // into the boxes, and the three posting boxes worked out from it: the
+    // load does it, and so does Done on the item pages when the screen is
+    // open already. Returns whether a purchase is in progress.
+    bool showPurchaseInProgress();
 
     // Form variables.
     int16_t VendorRecordNumber = 0;  // the vendor picked, 0 none

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "platform/program.h"
 #include "purchasing/cash_item_road.h"
+#include "purchasing/form55_cash_purchases.h"
 #include "purchasing/form57_cash_items_page2.h"
 
 namespace purchasing {
@@ -27,7 +28,7 @@ void Form56CashItemsPage1::build() {
 void Form56CashItemsPage1::Load() {
     core::Session& s = session();
     const bool refill = s.ReloadItemsFlag == "YES";
-    if (refill) s.LoadPendingItems();
+    if (refill) s.LoadPendingItems(core::DocumentRoad::CashPurchase);
     startPage(refill);
 }
 
@@ -36,7 +37,7 @@ void Form56CashItemsPage1::more() {
     s.Page1Subtotal = subtotal();
     s.Page1Sum = weight();
     copyRowsToLines(false);
-    writeEnteredLines(s);
+    writeEnteredLines(s, core::DocumentRoad::CashPurchase);
     program().show("Form57");
 }
 
@@ -47,7 +48,10 @@ void Form56CashItemsPage1::done() {
     copyRowsToLines(false);
     s.Page1Subtotal = subtotal();
     s.Page1Sum = weight();
-    writeEnteredLines(s);
+    writeEnteredLines(s, core::DocumentRoad::CashPurchase);
+    // The cash screen shows the purchase's posting boxes afresh, also when
+    // it is open already (opened again from a menu while the pages were up).
+    if (program().isLoaded("Form55")) program().formAs<Form55CashPurchases>("Form55").showPurchaseInProgress();
     program().show("Form55");
 }
 
@@ -57,7 +61,7 @@ void Form56CashItemsPage1::lastRowEntered() {
     core::Session& s = session();
     s.Page1Subtotal = subtotal();
     s.Page1Sum = weight();
-    writeEnteredLines(s);
+    writeEnteredLines(s, core::DocumentRoad::CashPurchase);
     s.SecondPageFlag = "YES";
     program().show("Form57");
 }

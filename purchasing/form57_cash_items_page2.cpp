@@ -22,7 +22,7 @@ void Form57CashItemsPage2::build() {
 void Form57CashItemsPage2::Load() {
     core::Session& s = session();
     const bool refill = s.SecondPageFlag == "YES";
-    if (refill) s.LoadPendingItems();
+    if (refill) s.LoadPendingItems(core::DocumentRoad::CashPurchase);
     startPage(refill);
 }
 
@@ -36,7 +36,7 @@ void Form57CashItemsPage2::takePage() {
 void Form57CashItemsPage2::back() {
     core::Session& s = session();
     takePage();
-    writeEnteredLines(s);
+    writeEnteredLines(s, core::DocumentRoad::CashPurchase);
     s.ReloadItemsFlag = "YES";
     program().show("Form56");
 }

@@ -86,19 +86,25 @@ PurchaseOrderVendorHeader decodeVendorHeader(std::string_view bytes, const std::
     return h;
 }
 
-bool holdsVendorHeader(const core::Session& s) { return core::fileLength(vendorHeaderPath(s)) > 0; }
+bool holdsVendorHeader(const core::Session& s) {
+    return s.readDocumentFiles(core::DocumentRoad::PurchaseOrder,
+                               [&] { return core::fileLength(vendorHeaderPath(s)) > 0; });
+}
 
 PurchaseOrderVendorHeader readVendorHeader(const core::Session& s) {
-    const core::fs::path p = vendorHeaderPath(s);
-    return decodeVendorHeader(bytesOrEmpty(p), fileNameOf(p));
+    return s.readDocumentFiles(core::DocumentRoad::PurchaseOrder, [&] {
+        const core::fs::path p = vendorHeaderPath(s);
+        return decodeVendorHeader(bytesOrEmpty(p), fileNameOf(p));
+    });
 }
 
 void writeVendorHeader(core::WriteStep& step, const core::Session& s, const PurchaseOrderVendorHeader& h) {
     step.rewrite(vendorHeaderPath(s), encodeVendorHeader(h));
 }
 
-void writeVendorHeader(const core::Session& s, const PurchaseOrderVendorHeader& h) {
+void writeVendorHeader(core::Session& s, const PurchaseOrderVendorHeader& h) {
     core::WriteStep step(s.root(), "Items");
+    s.holdDocument(step, core::DocumentRoad::PurchaseOrder);
     writeVendorHeader(step, s, h);
     step.commit();
 }
@@ -110,13 +116,15 @@ void writePendingItems(core::WriteStep& step, core::Session& s) {
     s.LineCount = 24;
 }
 
-void writePendingItems(core::Session& s) {
+void writePendingItems(core::Session& s, core::DocumentRoad road) {
     core::WriteStep step(s.root(), "Items");
+    s.holdDocument(step, road);
     writePendingItems(step, s);
     step.commit();
 }
 
-void emptyWorkFiles(core::WriteStep& step, const core::Session& s) {
+void emptyWorkFiles(core::WriteStep& step, core::Session& s) {
+    s.endDocument(step, core::DocumentRoad::PurchaseOrder);
     step.empty(invoicing::itemLinesPath(s));
     step.empty(vendorHeaderPath(s));
 }

@@ -66,19 +66,26 @@ struct PurchaseOrderVendorHeader {
 core::fs::path vendorHeaderPath(const core::Session& s);
 std::string encodeVendorHeader(const PurchaseOrderVendorHeader& h);
 PurchaseOrderVendorHeader decodeVendorHeader(std::string_view bytes, const std::string& fileName = "inptvend.dat");
-// Whether the file holds a header: false for a missing or empty file.
+// Whether the file holds a header: false for a missing or empty file. Both
+// readers read under the lock, for the purchase-order road (refused while
+// another road or program holds the document in progress).
 bool holdsVendorHeader(const core::Session& s);
 PurchaseOrderVendorHeader readVendorHeader(const core::Session& s);
 void writeVendorHeader(core::WriteStep& step, const core::Session& s, const PurchaseOrderVendorHeader& h);
-void writeVendorHeader(const core::Session& s, const PurchaseOrderVendorHeader& h);
+// A step of its own that holds the order in progress for this program.
+void writeVendorHeader(core::Session& s, const PurchaseOrderVendorHeader& h);
 
 // --- "importit.dat" ------------------------------------------------------------
 // The lines of the order in progress from the shared variables (the item
 // pages' codec); LineCount becomes 24, the count the file holds.
 void writePendingItems(core::WriteStep& step, core::Session& s);
-void writePendingItems(core::Session& s);
-// Empties both work files (zero length): the order in progress is gone.
-void emptyWorkFiles(core::WriteStep& step, const core::Session& s);
+// A step of its own that holds the document of `road` (the order, or the
+// cash purchase whose pages write the same file).
+void writePendingItems(core::Session& s, core::DocumentRoad road);
+// Empties both work files (zero length): the order in progress is gone, and
+// this program's hold on it ends (refused while another road or program
+// holds the document in progress).
+void emptyWorkFiles(core::WriteStep& step, core::Session& s);
 
 // --- Saved orders --------------------------------------------------------------
 // One row: item number (written padded to 15), description (as held),

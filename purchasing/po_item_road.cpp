@@ -48,11 +48,11 @@ invoicing::LineFigures PurchaseOrderRoad::extend(std::string_view quantity, std:
     return extendPurchaseLine(quantity, unitPrice);
 }
 
-void writeEnteredLines(core::Session& s) {
+void writeEnteredLines(core::Session& s, core::DocumentRoad road) {
     const core::FixedText<3> was = s.ItemsEnteredFlag;
     s.ItemsEnteredFlag = "YES";
     try {
-        writePendingItems(s);
+        writePendingItems(s, road);
     } catch (...) {
         s.ItemsEnteredFlag = was;
         throw;

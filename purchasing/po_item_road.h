@@ -40,8 +40,10 @@ protected:
 };
 
 // The page buttons' write: ItemsEnteredFlag "YES" and the lines written to
-// "importit.dat" in a step of their own. A write that fails (named in the
-// error thrown) leaves the file and the flag as they were.
-void writeEnteredLines(core::Session& s);
+// "importit.dat" in a step of their own, which holds the document of
+// `road` (the purchase order, or the cash purchase) for this program. A
+// write that fails, or is refused, (named in the error thrown) leaves the
+// file and the flag as they were.
+void writeEnteredLines(core::Session& s, core::DocumentRoad road);
 
 } // namespace purchasing

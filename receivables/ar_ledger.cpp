@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/consistent_read.h"
 #include "core/numbers.h"
 #include "platform/printer.h"
 #include "platform/report_layout.h"
@@ -80,7 +81,15 @@ void printBlock(plat::Printer& pr, const LedgerBlock& b) {
 
 } // namespace
 
+static ArLedger arLedgerWalk(const core::Session& s, ChosenMonth m, const LedgerCustomers& customers);
+
+// One walk of the files, run again when a step of another program wrote
+// them meanwhile (core/consistent_read.h).
 ArLedger arLedger(const core::Session& s, ChosenMonth m, const LedgerCustomers& customers) {
+    return core::readConsistently(s.root(), [&] { return arLedgerWalk(s, m, customers); });
+}
+
+static ArLedger arLedgerWalk(const core::Session& s, ChosenMonth m, const LedgerCustomers& customers) {
     ArLedger out;
     const bool range = customers.kind == LedgerCustomers::Kind::Range;
     const int from = range ? customers.from : 1;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/consistent_read.h"
 #include "core/numbers.h"
 #include "core/recordscan.h"
 #include "masters/customer_files.h"
@@ -32,7 +33,15 @@ double historySales(const core::Session& s, int n) {
 
 } // namespace
 
+static ArScreenTotals arScreenTotalsWalk(const core::Session& s, ChosenMonth m, std::optional<int> company);
+
+// One walk of the files, run again when a step of another program wrote
+// them meanwhile (core/consistent_read.h).
 ArScreenTotals arScreenTotals(const core::Session& s, ChosenMonth m, std::optional<int> company) {
+    return core::readConsistently(s.root(), [&] { return arScreenTotalsWalk(s, m, company); });
+}
+
+static ArScreenTotals arScreenTotalsWalk(const core::Session& s, ChosenMonth m, std::optional<int> company) {
     ArScreenTotals t;
     forEachCustomer(s, 1, std::numeric_limits<int>::max(), [&](const auto& r, int n) {
         if (company && std::nearbyint(typedValue(r.CompanyNumber.str())) != *company) return;

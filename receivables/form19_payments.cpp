@@ -284,7 +284,13 @@ void Form19Payments::post() {
     clearItemBoxes();
     get("Text4").text.clear();
     get("Text13").text.clear();
-    listItems();
+    // The payment is posted: a list that cannot be read again says so, and
+    // never looks like a posting that failed.
+    try {
+        listItems();
+    } catch (const core::RuntimeError& e) {
+        return refuse(postedButNotListedText(e), "Payment Posted Query", &list);
+    }
     list.SetFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "receivables/past_due.h"
 
+#include "core/consistent_read.h"
 #include "core/numbers.h"
 #include "platform/printer.h"
 #include "platform/report_layout.h"
@@ -24,7 +25,15 @@ PastDueEntry pastDueEntry(const core::WorldCustomerRecord& customer, const core:
     return entryOf(customer, item);
 }
 
+static std::vector<PastDueEntry> pastDueByRangeWalk(const core::Session& s, ChosenMonth m, int from, int to);
+
+// One walk of the files, run again when a step of another program wrote
+// them meanwhile (core/consistent_read.h).
 std::vector<PastDueEntry> pastDueByRange(const core::Session& s, ChosenMonth m, int from, int to) {
+    return core::readConsistently(s.root(), [&] { return pastDueByRangeWalk(s, m, from, to); });
+}
+
+static std::vector<PastDueEntry> pastDueByRangeWalk(const core::Session& s, ChosenMonth m, int from, int to) {
     std::vector<PastDueEntry> out;
     forEachCustomer(s, from, to, [&](const auto& r, int n) {
         for (const core::CustomerOpenItem& item : core::readOpenItems(s, n, kReportReading))

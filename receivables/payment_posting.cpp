@@ -97,4 +97,9 @@ PostingResult postPayment(core::Session& s, const PaymentRequest& r) {
     return PostingResult::Posted;
 }
 
+std::string postedButNotListedText(const core::RuntimeError& e) {
+    return "The payment was posted, but the invoices cannot be listed again (" + e.message() +
+           "). Pick again once the file can be read";
+}
+
 } // namespace receivables

@@ -80,4 +80,10 @@ enum class PostingResult {
 // every file is then as it was. A posted payment is left in GlEntry.
 PostingResult postPayment(core::Session& s, const PaymentRequest& r);
 
+// What a payment screen says when the payment was posted but the open items
+// cannot be read again to list them (a read error): that the payment was
+// posted, and what failed, so that it is never posted a second time. The A/R
+// and A/P payment screens share it ("Payment Posted Query").
+std::string postedButNotListedText(const core::RuntimeError& e);
+
 } // namespace receivables

@@ -27,33 +27,43 @@ bool purgeDrops(const core::CustomerOpenItem& item, const PurgeRule& rule) {
     return false;
 }
 
-bool purgeCustomerItems(const core::Session& s, int customer, const PurgeRule& rule) {
-    core::WriteStep step(s.root(), "Purge of paid invoices");
+bool planCustomerPurge(core::WriteStep& step, const core::Session& s, int customer, const PurgeRule& rule) {
     const core::fs::path file = core::openItemPath(s, customer);
     if (!core::fileExists(file)) return false;
+    // A file that cannot be rewritten is named now, with its customer, and
+    // left out: the others' purge goes on.
+    core::requireWritable(file);
     std::vector<core::CustomerOpenItem> items =
         core::readOpenItemFile(file, {core::InvoiceNumberAs::Single, core::OpenItemLengthTest::None});
     items.erase(std::remove_if(items.begin(), items.end(),
                                [&rule](const core::CustomerOpenItem& item) { return purgeDrops(item, rule); }),
                 items.end());
     core::rewriteOpenItems(step, s, customer, items);
-    step.commit();
     return true;
+}
+
+bool purgeCustomerItems(const core::Session& s, int customer, const PurgeRule& rule) {
+    core::WriteStep step(s.root(), "Purge of paid invoices");
+    const bool purged = planCustomerPurge(step, s, customer, rule);
+    step.commit();
+    return purged;
 }
 
 void purgePaidInvoices(core::Session& s, const PurgeRule& rule,
                        const std::function<void(int customer, const std::function<void()>& purge)>& step) {
-    // The lock is held across the walk: held by another program, the purge
-    // is refused before the first customer; each customer's step then
-    // takes it again without waiting.
-    core::DataFolderLock lock(s.root());
+    // One write step for the walk: the lock held across it (held by another
+    // program, the purge is refused before the first customer), and the
+    // files of every customer rewritten at its end, all or none, synced to
+    // the disk once.
+    core::WriteStep all(s.root(), "Purge of paid invoices");
     const int count =
         masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) { return masters::customerCount<R>(s); });
     for (int n = 1; n <= count; ++n) {
         s.SecondRecordNumber = static_cast<int16_t>(n);
         s.RecordNumberText = core::signText(n);
-        step(n, [&s, n, &rule] { purgeCustomerItems(s, n, rule); });
+        step(n, [&all, &s, n, &rule] { planCustomerPurge(all, s, n, rule); });
     }
+    all.commit();
     s.OpenItem = core::OpenItemValues{};
     s.OpenItemDate = "";
     s.InvoiceNumberValue = 0;

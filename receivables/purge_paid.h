@@ -39,18 +39,23 @@ bool isPaid(double balanceDue);
 // date's first two characters, the year its characters 7 to 10).
 bool purgeDrops(const core::CustomerOpenItem& item, const PurgeRule& rule);
 
-// Customer n's file purged, one write step. Returns false, touching
+// Customer n's file purged, planned into `step`. Returns false, planning
 // nothing, when the file is missing. Throws core::RuntimeError naming the
-// file when it cannot be read, ends inside an item or cannot be rewritten;
-// the file is then as it was.
+// file when it cannot be read, ends inside an item or may not be written;
+// nothing is then planned for it.
+bool planCustomerPurge(core::WriteStep& step, const core::Session& s, int customer, const PurgeRule& rule);
+// The same as a write step of its own.
 bool purgeCustomerItems(const core::Session& s, int customer, const PurgeRule& rule);
 
 // The walk over the edition's customers, 1 to the count of its customer
-// file. Each customer's purge runs through step(n, purge): the screen runs
-// `purge` in its trap, which reports a failure and goes on, and shows n.
-// Leaves the shared open-item line cleared and the data folder current.
-// Throws core::RuntimeError (Refused) before the first customer when
-// another program holds the data folder's lock.
+// file, as one write step: each customer's purge is planned through
+// step(n, purge) (the screen runs `purge` in its trap, which reports a
+// failure, leaves that customer out and goes on, and shows n); the files
+// are rewritten at the end, all of them or, should a write fail, none (the
+// failure thrown, naming the file). Leaves the shared open-item line
+// cleared and the data folder current. Throws core::RuntimeError (Refused)
+// before the first customer when another program holds the data folder's
+// lock.
 void purgePaidInvoices(core::Session& s, const PurgeRule& rule,
                        const std::function<void(int customer, const std::function<void()>& purge)>& step);
 

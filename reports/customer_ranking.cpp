@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/consistent_read.h"
 #include "core/numbers.h"
 #include "core/recordscan.h"
 #include "core/session.h"
@@ -68,7 +69,15 @@ RankingReport categoryRanking(RankingMeasure m, int from, int to) {
             }};
 }
 
+static std::vector<RankingEntry> rankCustomersWalk(const core::Session& s, const RankingReport& r);
+
+// One walk of the files, run again when a step of another program wrote
+// them meanwhile (core/consistent_read.h).
 std::vector<RankingEntry> rankCustomers(const core::Session& s, const RankingReport& r) {
+    return core::readConsistently(s.root(), [&] { return rankCustomersWalk(s, r); });
+}
+
+static std::vector<RankingEntry> rankCustomersWalk(const core::Session& s, const RankingReport& r) {
     return rank(s, r, customerNames(s));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/consistent_read.h"
 #include "core/errors.h"
 #include "core/files.h"
 #include "core/numbers.h"
@@ -164,7 +165,15 @@ std::optional<int> typedMonth(std::string_view text) {
     return static_cast<int>(m);
 }
 
+static MonthlyMoney monthlyCustomerMoneyWalk(const core::Session& s, int month);
+
+// One walk of the files, run again when a step of another program wrote
+// them meanwhile (core/consistent_read.h).
 MonthlyMoney monthlyCustomerMoney(const core::Session& s, int month) {
+    return core::readConsistently(s.root(), [&] { return monthlyCustomerMoneyWalk(s, month); });
+}
+
+static MonthlyMoney monthlyCustomerMoneyWalk(const core::Session& s, int month) {
     constexpr std::string_view kNotDone = "nothing was listed or printed";
     MonthlyMoney out;
     const std::size_t m = static_cast<std::size_t>(month - 1);

@@ -1,5 +1,6 @@
 #include "reports/no_buy.h"
 
+#include "core/consistent_read.h"
 #include "core/numbers.h"
 #include "core/session.h"
 #include "masters/customer_files.h"
@@ -107,7 +108,15 @@ bool passesBuyCodes(const NoBuyQuery& q, std::string_view code1, std::string_vie
     return !anyTyped;
 }
 
+static std::vector<NonBuyer> noBuyCustomersWalk(const core::Session& s, const NoBuyQuery& q);
+
+// One walk of the files, run again when a step of another program wrote
+// them meanwhile (core/consistent_read.h).
 std::vector<NonBuyer> noBuyCustomers(const core::Session& s, const NoBuyQuery& q) {
+    return core::readConsistently(s.root(), [&] { return noBuyCustomersWalk(s, q); });
+}
+
+static std::vector<NonBuyer> noBuyCustomersWalk(const core::Session& s, const NoBuyQuery& q) {
     return s.isWorld() ? scan<core::WorldCustomerRecord>(s, q) : scan<core::CustomerRecord>(s, q);
 }
 

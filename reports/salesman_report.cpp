@@ -3,6 +3,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/consistent_read.h"
 #include "core/fixedtext.h"
 #include "core/numbers.h"
 #include "core/recordscan.h"
@@ -41,7 +42,15 @@ Percents commissionPercents(const core::Session& s) {
 
 std::string salesCodeKey(std::string_view typed) { return core::padCut(typed.substr(0, 2), 2); }
 
+static SalesmanReport salesmanReportWalk(const core::Session& s, std::string_view typed);
+
+// One walk of the files, run again when a step of another program wrote
+// them meanwhile (core/consistent_read.h).
 SalesmanReport salesmanReport(const core::Session& s, std::string_view typed) {
+    return core::readConsistently(s.root(), [&] { return salesmanReportWalk(s, typed); });
+}
+
+static SalesmanReport salesmanReportWalk(const core::Session& s, std::string_view typed) {
     const std::string code = salesCodeKey(typed);
     SalesmanReport out;
     std::optional<Percents> percents;  // read at the first invoice of the code

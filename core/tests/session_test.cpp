@@ -171,7 +171,7 @@ TEST_F(SessionTest, AnEmptyPendingItemsFileChangesNothing) {
     s.LineIndex = 7;
     s.LineItemNumber[1] = "KEEP";
     s.LineWeight[24] = 3.5f;
-    s.LoadPendingItems();
+    s.LoadPendingItems(core::DocumentRoad::Invoice);
     EXPECT_EQ(s.ItemsEnteredFlag, "NO");
     EXPECT_EQ(s.Page1Subtotal, 11);
     EXPECT_EQ(s.LineCount, 5);
@@ -199,7 +199,7 @@ TEST_F(SessionTest, PendingItemsAlwaysFillTwentyFourLines) {
     s.LineItemNumber[25] = "UNTOUCHED";
     s.changeFolder("c:\\Corvex8\\actsrec");
 
-    s.LoadPendingItems();
+    s.LoadPendingItems(core::DocumentRoad::Invoice);
     EXPECT_EQ(s.ItemsEnteredFlag.str(), "YES");
     EXPECT_DOUBLE_EQ(s.Page1Subtotal, 1234.5);
     EXPECT_EQ(s.Page2Subtotal, 0);
@@ -224,7 +224,7 @@ TEST_F(SessionTest, PendingItemsAlwaysFillTwentyFourLines) {
     // A file cut short reads its missing values as empty, without an error;
     // a missing file reads nothing.
     put(dir.path() / "IMPORTIT.DAT", "YES\r\n 5 \r\n 0 \r\n 24 \r\n 1.5 \r\n 0 \r\nA1\r\nA1\r\n2");
-    s.LoadPendingItems();
+    s.LoadPendingItems(core::DocumentRoad::Invoice);
     EXPECT_EQ(s.Page1Subtotal, 5);
     EXPECT_EQ(s.Page1Sum, 1.5f);
     EXPECT_EQ(s.LineCount, 24);
@@ -237,7 +237,7 @@ TEST_F(SessionTest, PendingItemsAlwaysFillTwentyFourLines) {
     EXPECT_FALSE(s.slots.isOpen(5));
     std::filesystem::remove(dir.path() / "IMPORTIT.DAT");
     s.LineIndex = 3;
-    s.LoadPendingItems();
+    s.LoadPendingItems(core::DocumentRoad::Invoice);
     EXPECT_EQ(s.LineIndex, 3);
 }
 

@@ -58,27 +58,31 @@ inline std::string bytesOf(const std::filesystem::path& p) {
     return ss.str();
 }
 
-// The names of what the folder holds, sorted (the data folder's lock file
-// left out: the first step makes it and it stays).
+// The data folder's own files that steps make and never remove: the lock
+// file (its commit count) and the record of the document in progress.
+inline bool isFolderBookkeeping(const std::string& name) { return name == "Corvex8.lck" || name == "Corvex8.doc"; }
+
+// The names of what the folder holds, sorted (the data folder's
+// bookkeeping left out).
 inline std::vector<std::string> names(const std::filesystem::path& dir) {
     std::vector<std::string> out;
     for (const auto& e : std::filesystem::directory_iterator(dir))
-        if (e.path().filename() != "Corvex8.lck") out.push_back(e.path().filename().string());
+        if (!isFolderBookkeeping(e.path().filename().string())) out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
 }
 
 // Everything a folder holds, below it too: each file's path (relative,
 // '/' between names) with its bytes, each folder's with "<folder>". The
-// data folder's lock file is left out: it is made by the first step and
-// never removed. Two snapshots are equal when the folder is byte for byte
+// data folder's bookkeeping is left out: made by the first step that needs
+// it, it is never removed. Two snapshots are equal when the folder is byte for byte
 // the same.
 inline std::map<std::string, std::string> snapshot(const std::filesystem::path& root) {
     namespace fs = std::filesystem;
     std::map<std::string, std::string> out;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
         std::string rel = it->path().lexically_relative(root).generic_string();
-        if (rel == "Corvex8.lck") continue;
+        if (isFolderBookkeeping(rel)) continue;
         out[rel] = it->is_directory() ? std::string("<folder>") : bytesOf(it->path());
     }
     return out;

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/tests/step_fixture.h"
 #include "core/tests/test_support.h"
 
 namespace {
@@ -15,38 +16,9 @@ using testsupport::bytesOf;
 using testsupport::errorOf;
 using testsupport::put;
 using testsupport::snapshot;
-
-// A data folder with a file of each kind a step meets.
-struct Folder {
-    testsupport::TempFolder dir{"writestep"};
-    fs::path root = dir.path();
-    Folder() {
-        put(root / "Log.dat", "one\r\ntwo\r\n");
-        put(root / "Rec.dat", "AAAABBBBCCCC");  // three records of 4
-        put(root / "Whole.dat", "old whole");
-        put(root / "Gone.dat", "to be removed");
-        put(root / "Empty.dat", "to be emptied");
-        put(root / "actsrec" / "1.mon", "item\r\n");
-    }
-};
-
-// A step that makes one write of every kind, several in one file.
-void everyKind(core::WriteStep& s) {
-    const fs::path& r = s.root();
-    s.makeFolder(r / "custhist");
-    s.append(r / "custhist" / "7.txt", "new file in a new folder");
-    s.append(r / "Log.dat", "three\r\n");
-    s.putRecord(r / "Rec.dat", 4, 2, "bbbb");
-    s.putRecord(r / "Rec.dat", 4, 4, "DDDD");
-    s.putRecord(r / "Rec.dat", 4, 5, "EEEE");
-    s.rewrite(r / "Whole.dat", "new whole");
-    s.rewrite(r / "New.dat", "a new file");
-    s.empty(r / "Empty.dat");
-    s.create(r / "Made.dat");
-    s.remove(r / "Gone.dat");
-    s.append(r / "actsrec" / "1.mon", "item 2\r\n");
-}
-constexpr int kEveryKindWrites = 12;
+using stepfixture::everyKind;
+using stepfixture::Folder;
+using stepfixture::kEveryKindWrites;
 
 // Fails the k-th write of the next steps.
 struct FailWrite {
@@ -198,23 +170,8 @@ TEST(WriteStep, AFileTheRefusalHookNamesIsRefusedBeforeAnyWrite) {
 
 // Runs the step in a child process killed right after its k-th write.
 void killedAfterWrite(const fs::path& root, int k) {
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        core::setAfterWriteHook([k, n = 0](const fs::path&) mutable {
-            if (++n == k) ::raise(SIGKILL);
-        });
-        try {
-            core::WriteStep s(root, "Test step");
-            everyKind(s);
-            s.commit();
-        } catch (...) {
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the step ended before write " << k;
+    ASSERT_TRUE(stepfixture::killedIn(stepfixture::killAfterWrite(k), [&] { stepfixture::everyKindStep(root); }))
+        << "the step ended before write " << k;
 }
 
 TEST(WriteStep, AStepKilledBetweenTwoWritesIsPutBackAtTheNextStart) {
@@ -224,7 +181,7 @@ TEST(WriteStep, AStepKilledBetweenTwoWritesIsPutBackAtTheNextStart) {
         const auto before = snapshot(f.root);
         killedAfterWrite(f.root, k);
         EXPECT_TRUE(fs::exists(f.root / core::kJournalFileName));
-        EXPECT_EQ(core::recoverUnfinishedStep(f.root), "Test step");
+        EXPECT_EQ(core::recoverUnfinishedStep(f.root), core::unfinishedStepText("Test step"));
         EXPECT_EQ(snapshot(f.root), before);
         EXPECT_EQ(core::recoverUnfinishedStep(f.root), std::nullopt);
     }
@@ -246,11 +203,12 @@ TEST(WriteStep, TheNextStepPutsBackAnUnfinishedOneAndSaysSoOnce) {
                            "Test step did not finish; its files were put back as they were before it"});
 }
 
-TEST(WriteStep, ADamagedJournalIsNamedAndLeftAsItIs) {
+TEST(WriteStep, AJournalThatCannotBeReadIsNamedAndLeftAsItIs) {
     Folder f;
-    put(f.root / core::kJournalFileName, "CORVEX8 JOURNAL 1\n4\nTes");
-    EXPECT_EQ(errorOf([&] { core::recoverUnfinishedStep(f.root); }).message(), "Corvex8.jnl: is damaged");
-    EXPECT_TRUE(fs::exists(f.root / core::kJournalFileName));
+    fs::create_directories(f.root / core::kJournalFileName / "x");
+    EXPECT_EQ(errorOf([&] { core::recoverUnfinishedStep(f.root); }).message(), "Corvex8.jnl: cannot be read");
+    EXPECT_EQ(errorOf([&] { core::WriteStep s(f.root, "Test"); }).message(), "Corvex8.jnl: cannot be read");
+    EXPECT_TRUE(fs::exists(f.root / core::kJournalFileName / "x"));
 }
 
 TEST(DataFolderLock, AStepWaitsForAnotherProgramThenIsRefused) {

@@ -62,9 +62,15 @@ TEST_F(InvoiceFiles, PendingLinesAreAlways24RowsAndReadBackWhole) {
         EXPECT_EQ(std::vector<std::string>(first, first + 9), empty);
     }
 
-    // Read back into a fresh session: every value as written.
+    // Read back into a fresh session once the invoice has ended (its files
+    // stay): every value as written.
+    {
+        core::WriteStep step(root, "End");
+        s().endDocument(step, core::DocumentRoad::Invoice);
+        step.commit();
+    }
     core::Session back(root, core::Edition::Usa);
-    back.LoadPendingItems();
+    back.LoadPendingItems(core::DocumentRoad::Invoice);
     EXPECT_EQ(back.ItemsEnteredFlag, "YES");
     EXPECT_EQ(back.Page1Subtotal, 39);
     EXPECT_EQ(back.Page1Sum, 7.5f);
@@ -83,7 +89,7 @@ TEST_F(InvoiceFiles, PendingLinesAreAlways24RowsAndReadBackWhole) {
     // Emptied: length 0, and a load takes nothing.
     emptyItemLines(s());
     EXPECT_EQ(bytes("importit.dat"), "");
-    back.LoadPendingItems();
+    back.LoadPendingItems(core::DocumentRoad::Invoice);
     EXPECT_EQ(back.LineDescription[2], "GEAR, LARGE");
 
     clearLineSlots(s());

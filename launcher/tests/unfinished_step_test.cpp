@@ -3,12 +3,9 @@
 // before the step, and says so once.
 #include "launcher_fixture.h"
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <functional>
 
+#include "core/tests/step_fixture.h"
 #include "core/write_step.h"
 #include "masters/customer_files.h"
 #include "masters/vendor_files.h"
@@ -29,20 +26,7 @@ core::CustomerRecord customer(const std::string& name) {
 // Runs `step` in a child process that is killed right after its k-th
 // write. False when the step made fewer than k writes (it ended whole).
 bool killedAfterWrite(const std::function<void()>& step, int k) {
-    pid_t child = ::fork();
-    if (child == 0) {
-        core::setAfterWriteHook([k, n = 0](const fs::path&) mutable {
-            if (++n == k) ::raise(SIGKILL);
-        });
-        try {
-            step();
-        } catch (...) {
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFSIGNALED(status);
+    return stepfixture::killedIn(stepfixture::killAfterWrite(k), step);
 }
 
 class UnfinishedStep : public LauncherTest {

@@ -4,9 +4,6 @@
 // steps.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cfloat>
 #include <filesystem>
 #include <functional>
@@ -17,6 +14,7 @@
 
 #include "core/recordcodec.h"
 #include "core/session.h"
+#include "core/tests/lock_holder.h"
 #include "core/tests/test_support.h"
 #include "core/write_step.h"
 #include "ledger/gl_accounts.h"
@@ -351,26 +349,11 @@ TEST_F(Processing, AWriteThatFailsAnywherePutsEveryFileBack) {
 
 TEST_F(Processing, AnotherProgramsLockRefusesItsOwnDoesNot) {
     const auto before = testsupport::snapshot(root);
-    core::setLockWaitMilliseconds(50);
-    int ready[2], done[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(done), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        core::DataFolderLock held(root);
-        char b = 1;
-        (void)!::write(ready[1], &b, 1);
-        (void)!::read(done[0], &b, 1);
-        ::_exit(0);
+    std::string refusal;
+    {
+        testsupport::AnotherProgramHoldsTheLock held(root);
+        refusal = payroll::processCurrentPayroll(session).refusal;
     }
-    char b = 0;
-    ASSERT_EQ(::read(ready[0], &b, 1), 1);
-    const std::string refusal = payroll::processCurrentPayroll(session).refusal;
-    (void)!::write(done[1], &b, 1);
-    ::waitpid(child, nullptr, 0);
-    for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
-    core::setLockWaitMilliseconds(2000);
     EXPECT_EQ(refusal, "Ledger Files In Use By Another Program - Payroll Not Processed");
     EXPECT_EQ(testsupport::snapshot(root), before);
 

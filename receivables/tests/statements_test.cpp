@@ -204,8 +204,10 @@ TEST_F(Receivables, ACorrectionWhoseRewriteFailsLeavesTheFileWhole) {
               (std::vector<std::string>{"1.mon", "2.mon", "3.mon"}));
 }
 
-TEST_F(Receivables, APurgeWhoseRewriteFailsLeavesThatFileWholeAndGoesOn) {
-    const std::string before = bytes("actsrec/3.mon");
+TEST_F(Receivables, APurgeWhoseRewriteFailsPutsEveryCustomersFileBack) {
+    // The purge is one step: a write that fails puts back every file
+    // already rewritten and names the file.
+    const auto before = testsupport::snapshot(folder.path());
     core::setBeforeWriteHook([](const fs::path& p) {
         if (p.filename() == "3.mon") throw core::RuntimeError(core::ErrorKind::FileIo, "3.mon", "disk full");
     });
@@ -219,13 +221,9 @@ TEST_F(Receivables, APurgeWhoseRewriteFailsLeavesThatFileWholeAndGoesOn) {
     std::vector<std::string> messages;
     for (const plat::LogEntry& e : program.log())
         if (e.kind == "message" || e.kind == "error") messages.push_back(e.kind + " " + e.text);
-    EXPECT_EQ(messages, (std::vector<std::string>{"error 3.mon: disk full",
-                                                  "message Purge Query: Open Items of Customer 3 Not Purged (3.mon: disk full)"}));
-    EXPECT_EQ(bytes("actsrec/3.mon"), before);
-    // Customer 1 before it was purged: its paid invoice is gone.
-    EXPECT_EQ(core::readOpenItems(*session, 1).size(), 1u);
-    EXPECT_EQ(testsupport::names(folder.path() / "actsrec"),
-              (std::vector<std::string>{"1.mon", "2.mon", "3.mon"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"error 3.mon: disk full", "message File Status Query: 3.mon: disk full"}));
+    core::setBeforeWriteHook(nullptr);
+    EXPECT_EQ(testsupport::snapshot(folder.path()), before);
     EXPECT_EQ(program.form("Form2").get("Text2").text, "3");
 }
 

@@ -7,9 +7,6 @@
 // report's file belongs is named, never read as an empty file.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +20,7 @@
 #include "core/records.h"
 #include "core/session.h"
 #include "core/settings.h"
+#include "core/tests/lock_holder.h"
 #include "core/tests/test_support.h"
 #include "core/write_step.h"
 #include "ledger/gl_transactions.h"
@@ -203,7 +201,8 @@ const StepCase kSteps[] = {
          f.program().show("Form2");
          f.program().mouseDown(f.control("Form2", "ProcAllMnYr"));
      },
-     {"1.mon"}, "Purge Query: Open Items of Customer 1 Not Purged (FILE: cannot be written)", nullptr},
+     // The purge is one step: its write failing is the step's failure.
+     {"1.mon"}, "File Status Query: FILE: cannot be written", nullptr},
 };
 
 TEST(ReceivablesSteps, EveryWriteFailingInTurnLeavesTheFolderAsItWas) {
@@ -238,31 +237,12 @@ TEST(ReceivablesSteps, EveryWriteFailingInTurnLeavesTheFolderAsItWas) {
 TEST(ReceivablesSteps, APurgeRefusedByTheLockChangesNothing) {
     Folder f;
     const auto before = testsupport::snapshot(f.root());
-    core::setLockWaitMilliseconds(50);
     {
-        // Another program's step holds the lock: the child keeps it while the
-        // purge is pressed here.
-        int ready[2], done[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        ASSERT_EQ(::pipe(done), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            core::DataFolderLock held(f.root());
-            char b = 1;
-            (void)!::write(ready[1], &b, 1);
-            (void)!::read(done[0], &b, 1);
-            ::_exit(0);
-        }
-        char b = 0;
-        ASSERT_EQ(::read(ready[0], &b, 1), 1);
+        // Another program's step holds the lock while the purge is pressed here.
+        testsupport::AnotherProgramHoldsTheLock held(f.root());
         f.program().show("Form2");
         f.program().mouseDown(f.control("Form2", "ProcAllMnYr"));
-        (void)!::write(done[1], &b, 1);
-        ::waitpid(child, nullptr, 0);
-        for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
     }
-    core::setLockWaitMilliseconds(2000);
     EXPECT_EQ(f.messages(), std::vector<std::string>{"File Status Query: " + std::string(core::kLockedText)});
     EXPECT_EQ(testsupport::snapshot(f.root()), before);
     EXPECT_EQ(f.control("Form2", "Text2").text, "");

@@ -122,6 +122,8 @@ public:
     Runner(const Options& o, std::ostream& out) : opts_(o), out_(out) {}
     ~Runner() {
         core::setBeforeWriteHook(nullptr);
+        core::setAfterWriteHook(nullptr);
+        core::setStepPointHook(nullptr);
         program_.reset();
         backend_.reset();
         if (tempRoot_ && !opts_.keepData) {
@@ -570,6 +572,31 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
                 if (!*armed || key(p) != target) return;
                 *armed = false;
                 throw core::RuntimeError(core::ErrorKind::FileIo, core::messageName(p), "cannot be written");
+            });
+        }
+    } else if (c == "failread") {
+        // Once the next step that writes this file is done, the file cannot
+        // be read: a folder stands at its path (its bytes kept beside it, in
+        // PATH.kept), so every read of it fails as a read error does
+        // ("1.ven: cannot be read"). "failread none" takes it back.
+        ensureRoot();
+        if (arg(1) == "none") {
+            core::setAfterWriteHook(nullptr);
+            core::setStepPointHook(nullptr);
+        } else {
+            auto key = [](const fs::path& p) { return fs::absolute(p).lexically_normal().generic_string(); };
+            const fs::path target = dataFile(arg(1));
+            auto written = std::make_shared<bool>(false);
+            core::setAfterWriteHook([target, key, written](const fs::path& p) {
+                if (key(p) == key(target)) *written = true;
+            });
+            core::setStepPointHook([target, written](core::StepPoint at) {
+                if (at != core::StepPoint::Finished || !*written) return;
+                *written = false;
+                fs::path kept = target;
+                kept += ".kept";
+                fs::rename(target, kept);
+                fs::create_directories(target);
             });
         }
     } else if (c == "mkdir") {

@@ -99,19 +99,19 @@ bytes vendors/4.ven "04-07-2025\r\n 19 \r\n 2210 \r\n 0 \r\n 1.4210854715202E-14
 mousedown Form59.ProcAllMnths
 expect bytes vendors/4.ven "04-22-2025\r\n0\r\n0\r\n0\r\n 0 \r\n 60 \r\n04-30-2025\r\n 60 \r\n\r\n\r\n\r\n\r\n\r\n\r\n4480\r\n\r\n04-25-2025\r\n20\r\n0\r\n0\r\n .01 \r\n 30 \r\n05-01-2025\r\n 29.99 \r\n\r\n\r\n\r\n\r\n\r\n\r\n4490\r\n05-25-2025\r\n03-14-2025\r\n18\r\n0\r\n0\r\n 0 \r\n 20 \r\n04-10-2025\r\n 20 \r\n\r\n\r\n\r\n\r\n\r\n\r\n4402\r\n\r\n"
 
-# A rewrite that fails leaves that file as it was, reported; the others
-# are processed.
+# A rewrite that fails puts every vendor's file back, named: the processing
+# is one step.
 include ../fixtures/vendor_folder.fsi
 failwrite vendors/1.ven
 mousedown Form59.ProcAllMnths
 expect messages
-Processing Query: Open Items of Vendor 1 Not Processed
+File Status Query: vendors/1.ven: cannot be written
 end
 expect log
 error vendors/1.ven: cannot be written
 end
 expect bytes vendors/1.ven "04-03-2025\r\n 21 \r\n 0 \r\n 0 \r\n 250 \r\n 250 \r\n          \r\n 0 \r\n\r\n\r\n\r\n\r\n\r\n\r\n5120\r\n05-03-2025\r\n04-18-2025\r\n 22 \r\n 0 \r\n 0 \r\n 90.5 \r\n 90.5 \r\n          \r\n 0 \r\n\r\n\r\n\r\n\r\n\r\n\r\n5133\r\n05-18-2025\r\n05-02-2025\r\n 23 \r\n 0 \r\n 0 \r\n-40 \r\n 300 \r\n          \r\n 40 \r\n\r\nDEPOSIT\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
-expect bytes vendors/4.ven "04-22-2025\r\n0\r\n0\r\n0\r\n 0 \r\n 60 \r\n04-30-2025\r\n 60 \r\n\r\n\r\n\r\n\r\n\r\n\r\n4480\r\n\r\n04-25-2025\r\n20\r\n0\r\n0\r\n .01 \r\n 30 \r\n05-01-2025\r\n 29.99 \r\n\r\n\r\n\r\n\r\n\r\n\r\n4490\r\n05-25-2025\r\n03-14-2025\r\n18\r\n0\r\n0\r\n 0 \r\n 20 \r\n04-10-2025\r\n 20 \r\n\r\n\r\n\r\n\r\n\r\n\r\n4402\r\n\r\n"
+expect bytes vendors/4.ven "04-07-2025\r\n 19 \r\n 2210 \r\n 0 \r\n 0 \r\n 75 \r\n04-30-2025\r\n 75 \r\n\r\n\r\n\r\n\r\n\r\n\r\n4471\r\n05-07-2025\r\n04-22-2025\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 60 \r\n04-30-2025\r\n 60 \r\n\r\n\r\n\r\n\r\n\r\n\r\n4480\r\n\r\n04-25-2025\r\n 20 \r\n 0 \r\n 0 \r\n .01 \r\n 30 \r\n05-01-2025\r\n 29.99 \r\n\r\n\r\n\r\n\r\n\r\n\r\n4490\r\n05-25-2025\r\n04-11-2024\r\n 17 \r\n 1980 \r\n 0 \r\n 0 \r\n 44 \r\n05-02-2024\r\n 44 \r\n\r\n\r\n\r\n\r\n\r\n\r\n3990\r\n\r\n03-14-2025\r\n 18 \r\n 0 \r\n 0 \r\n 0 \r\n 20 \r\n04-10-2025\r\n 20 \r\n\r\n\r\n\r\n\r\n\r\n\r\n4402\r\n\r\n"
 
 click Form59.Command4
 expect forms
