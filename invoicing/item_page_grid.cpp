@@ -47,6 +47,9 @@ constexpr Column kColumns[] = {
     {&ItemRowBoxes::stock, 9585, 735, true, true, true},
 };
 constexpr int kDescriptionLength = 46;
+// The characters of a quantity that its files keep: the saved purchase
+// order, the customer's history and the stock hold six.
+constexpr std::size_t kQuantityLength = 6;
 
 const char* const kPriceMask = ".00";
 
@@ -204,7 +207,22 @@ void ItemPageGrid::copyRowsToLines(bool withStock) {
     }
 }
 
+bool ItemPageGrid::quantityFits(int row) {
+    const std::string quantity = core::trimRight(boxText(row, &ItemRowBoxes::quantity));
+    if (quantity.size() <= kQuantityLength) return true;
+    refuse("The quantity " + quantity + " will not fit in 6 characters", "Quantity Query",
+           &get(kItemRows[row - 1].quantity));
+    return false;
+}
+
+bool ItemPageGrid::quantitiesFit() {
+    for (int row = 1; row <= kRows; ++row)
+        if (!quantityFits(row)) return false;
+    return true;
+}
+
 bool ItemPageGrid::extendRowsAgain() {
+    if (!quantitiesFit()) return false;
     // With line taxes the extension box holds the line's total with its tax,
     // which a hand edit may set: it is taken as it stands.
     if (road_ || taxes_) return true;
@@ -343,6 +361,7 @@ void ItemPageGrid::quantityEnter(int row) {
     core::Session& s = session();
     const ItemRowBoxes& r = kItemRows[row - 1];
     const int L = line(row);
+    if (!quantityFits(row)) return;
     const LineFigures f =
         road_ ? road_->extend(boxText(row, &ItemRowBoxes::quantity), boxText(row, &ItemRowBoxes::price))
               : extendLine(boxText(row, &ItemRowBoxes::quantity), boxText(row, &ItemRowBoxes::price),

@@ -12,9 +12,13 @@
 // deleted and when the page buttons copy the rows. The page totals are
 // always summed from the boxes.
 //
-// The pages show no message box: an unknown item, an unknown customer, a
-// quantity that cannot be extended and a stock warning are answered with
-// the beep. A refused Enter changes no box and no line.
+// An unknown item, an unknown customer, a quantity that cannot be extended
+// and a stock warning are answered with the beep. A quantity of more than 6
+// characters (blanks after it aside), which the saved order, the history
+// and the stock would cut ("1500.75"), is refused with "The quantity
+// 1500.75 will not fit in 6 characters" ("Quantity Query") on every road,
+// by Enter in its box and by the page buttons. A refused Enter changes no
+// box and no line.
 #include <array>
 #include <memory>
 #include <optional>
@@ -133,8 +137,12 @@ public:
     // quantity or an extension whose quantity, or unit price, is not wholly
     // a number is refused: a beep, the focus to that box, and false, with
     // nothing stored. Rows without a quantity and an extension pass; so
-    // does every row of another road.
+    // does every row of another road. A quantity that does not fit
+    // (quantitiesFit) is refused first, on every road.
     bool extendRowsAgain();
+    // Whether every row's quantity fits its 6 characters; the first that
+    // does not is refused with its message and takes the focus.
+    bool quantitiesFit();
 
 protected:
     // Builds the grid with the column headings of this page (left to right:
@@ -164,6 +172,7 @@ private:
     void itemNumberEnter(int row);
     void clearRow(int row);
     void quantityEnter(int row);
+    bool quantityFits(int row);
     void deleteLine(int row);
     void applyPricing(int row, const LinePricing& p);
     std::string boxText(int row, const char* ItemRowBoxes::*box) const;

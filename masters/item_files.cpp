@@ -239,8 +239,10 @@ StockUpdates receivedStockUpdates(const core::RecordImage& items, const std::vec
             auto at = changed.find(n);
             if (at == changed.end()) at = changed.emplace(n, items.get<core::ItemRecord>(n)).first;
             core::ItemRecord& r = at->second;
-            const std::optional<std::string> onHand = fittedNumberText(
-                core::signText(itemNumberValue(r.OnHand.str()) + static_cast<double>(q)), decltype(r.OnHand)::width);
+            // The new on hand is a Single, as the quantity received is:
+            // 200 + 1.3 is 201.3, not the double 201.299999952316.
+            const float sum = core::toSingle(itemNumberValue(r.OnHand.str()) + static_cast<double>(q));
+            const std::optional<std::string> onHand = fittedNumberText(core::signText(sum), decltype(r.OnHand)::width);
             if (!onHand) {
                 out.misfit = r.ItemNumber.trimmed();
                 out.records.clear();

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "core/errors.h"
 #include "core/fixedtext.h"
 #include "core/numbers.h"
 #include "core/recordscan.h"
@@ -85,13 +86,29 @@ VendorCostException pickCostExceptionRow(CostExceptionRow& row) {
     return b;
 }
 
-bool saveCostExceptionRow(const core::Session& s, CostExceptionSheet& sheet, int picked,
-                          const VendorCostException& boxes) {
-    if (sheet.vendor < 1 || picked < 1 || picked > sheet.rowCount) return false;
+namespace {
+// Whether a value reads back as its reader takes it.
+template <class F> bool readsBack(F read) {
+    try {
+        read();
+        return true;
+    } catch (const core::RuntimeError&) {
+        return false;
+    }
+}
+} // namespace
+
+CostSave saveCostExceptionRow(const core::Session& s, CostExceptionSheet& sheet, int picked,
+                              const VendorCostException& boxes) {
+    if (sheet.vendor < 1 || picked < 1 || picked > sheet.rowCount) return CostSave::NothingPicked;
+    const bool asTyped = sheet.fileLength < kEmptyForSave;
+    if (asTyped && !readsBack([&] { boxes.itemRecord(); })) return CostSave::RecordOutOfRange;
+    if (asTyped && !readsBack([&] { boxes.cost(); })) return CostSave::CostOutOfRange;
+    if (!readsBack([&] { boxes.newCost(); })) return CostSave::NewCostOutOfRange;
     sheet.rows[static_cast<std::size_t>(picked - 1)].entry.NewCost = boxes.NewCost;
 
     std::string bytes;
-    if (sheet.fileLength < kEmptyForSave) {
+    if (asTyped) {
         bytes = encodeCostException(boxes, CostExceptionForm::AsTyped);
     } else {
         for (int r = 1; r <= sheet.rowCount; ++r) {
@@ -102,7 +119,7 @@ bool saveCostExceptionRow(const core::Session& s, CostExceptionSheet& sheet, int
     core::WriteStep step(s.root(), "Vendor cost exceptions");
     writeCostExceptions(step, s, sheet.vendor, bytes);
     step.commit();
-    return true;
+    return CostSave::Saved;
 }
 
 } // namespace purchasing

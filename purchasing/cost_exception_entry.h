@@ -58,9 +58,19 @@ VendorCostException pickCostExceptionRow(CostExceptionRow& row);
 // becomes the typed new cost; the file is rewritten with one entry of the
 // boxes as they stand when it held fewer than 4 bytes at the listing, else
 // with every marked row in record order (value 1 a printed number, the
-// others as held). Nothing is written, and false returned, when no vendor
-// or no row (1 to rowCount) is picked.
-bool saveCostExceptionRow(const core::Session& s, CostExceptionSheet& sheet, int picked,
-                          const VendorCostException& boxes);
+// others as held). Nothing is written when no vendor or no row (1 to
+// rowCount) is picked, nor when a value written would not read back: the
+// file's readers take the Rec # as a 16-bit whole number and the costs as
+// Singles, so a Rec # of 40000 or a new cost of "1E40" would leave a file
+// that no screen can read (a text that is no number reads as 0 and is kept).
+enum class CostSave {
+    Saved,
+    NothingPicked,
+    RecordOutOfRange,  // the Rec # box, written into an empty file as typed
+    CostOutOfRange,    // the Cost box, written into an empty file as typed
+    NewCostOutOfRange,
+};
+CostSave saveCostExceptionRow(const core::Session& s, CostExceptionSheet& sheet, int picked,
+                              const VendorCostException& boxes);
 
 } // namespace purchasing

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/recordscan.h"
@@ -227,6 +228,7 @@ bool Form10PurchaseOrders::loadVendorHeader() {
     DeliveryMethod = h.DeliveryMethod;
     PoNumber = h.PoNumber;
     Salesperson = h.Salesperson;
+    takeVendorOfThePages();
 
     get("List3").AddItem(vendname);
     get("Text14").text = Alpha;
@@ -238,6 +240,28 @@ bool Form10PurchaseOrders::loadVendorHeader() {
     get("Text4").text = Veninvnum;
     get("Text9").text = DeliveryMethod;
     return true;
+}
+
+// The item pages' name box, changed to another vendor's name, gave its
+// look-ups that vendor (VendorKey): the order is then that vendor's whole,
+// its name, address, phone, fax, terms and record number (which names the
+// file of the deposit's open item). A name that is no vendor's never gets
+// this far: the look-up refuses it.
+void Form10PurchaseOrders::takeVendorOfThePages() {
+    core::Session& s = session();
+    const std::string named = s.VendorKey.str();
+    if (core::trimRight(named).empty() || named == core::padCut(vendname, 25)) return;
+    const int n = masters::findVendorByName(s, named);
+    if (n == 0) return;
+    const core::VendorRecord r = masters::readVendor(s, n);
+    vendname = named;
+    Alpha = r.AlphaCode.str();
+    s.CurrentCustomer.Address1 = r.Address;
+    s.CurrentCustomer.City = r.CityStateZip;
+    s.CurrentCustomer.Terms = r.Terms;
+    s.CurrentCustomer.Phone = r.Phone;
+    Fax = r.Fax.str();
+    xxyz = static_cast<int16_t>(n);
 }
 
 void Form10PurchaseOrders::showNewOrderTotals() {
@@ -261,9 +285,18 @@ void Form10PurchaseOrders::loadSavedOrder() {
     core::Session& s = session();
     get("Text69").enabled = false;
     get("Text8").SetFocus();
-    const std::optional<SavedPurchaseOrder> found = readSavedOrder(s, core::val(s.SavedPoFileName));
+    // An order that cannot be read whole (cut short, a folder in its
+    // place) is named and its review ends, as a missing one's: nothing of
+    // it reaches the screen, so it is never received or written again.
+    std::optional<SavedPurchaseOrder> found;
+    try {
+        found = readSavedOrder(s, core::val(s.SavedPoFileName));
+    } catch (const core::RuntimeError& e) {
+        endReview(e.message(), "File Status Query");
+        return;
+    }
     if (!found) {
-        refuseMissingOrder();
+        endReview("Purchase Order Not Found", "Purchase Order Number Query");
         return;
     }
     const SavedPurchaseOrder& po = *found;
@@ -353,11 +386,12 @@ void Form10PurchaseOrders::loadSavedOrder() {
     if (pageTwo > 0) s.SecondPageFlag = "YES";
 }
 
-// The order named for review is not in the folder: nothing is written, the
-// review is over and the screen goes back to where it came from.
-void Form10PurchaseOrders::refuseMissingOrder() {
+// The order named for review is not in the folder, or cannot be read:
+// nothing is written, the review is over and the screen goes back to where
+// it came from.
+void Form10PurchaseOrders::endReview(const std::string& text, const std::string& title) {
     core::Session& s = session();
-    refuse("Purchase Order Not Found", "Purchase Order Number Query");
+    refuse(text, title);
     const bool toUnprocessed = isYes(s.FromUnprocessedPosFlag), toSearch = isYes(s.FromOpenItemSearchFlag);
     s.SavedPoFileName.clear();
     for (core::FixedText<1>* f :
@@ -608,7 +642,11 @@ void Form10PurchaseOrders::printAndSave() {
         return;
     }
     clearOrderInProgress(s);
+    // The screen closes and goes back to no list or search: neither return
+    // flag outlives the order (Enter Items refuses while the search's is
+    // "Y").
     s.FromUnprocessedPosFlag = "";
+    s.FromOpenItemSearchFlag = "";
     xxyz = 0;
     clearOrderScreen();
     closeOrderScreens();

@@ -21,10 +21,12 @@
 //                   from "POSEQ.DAT" (1 when it is missing or empty);
 //   lines returned  ItemsEnteredFlag "YES": the lines of "importit.dat",
 //                   the header of "inptvend.dat", today's date, the sub
-//                   total and the balance less the deposit;
+//                   total and the balance less the deposit; a vendor the
+//                   pages' name box changed to is taken whole;
 //   saved order     SavedPoFileName: the order's header, lines and totals
 //                   (porders/<n>.po), its lines written to "importit.dat";
-//                   a missing order is refused and the screen closes;
+//                   a missing order, or one that cannot be read whole (cut
+//                   short), is named and the screen closes;
 //   review without a file: nothing.
 // The screen is unloaded while the item pages are open. Its own variables
 // below live as long as the program: closing the screen keeps them until
@@ -66,8 +68,9 @@ private:
     void loadReturnedLines();
     // false when the load ended at an empty header file.
     bool loadVendorHeader();
+    void takeVendorOfThePages();
     void loadSavedOrder();
-    void refuseMissingOrder();
+    void endReview(const std::string& text, const std::string& title);
     void showNewOrderTotals();
 
     // The vendor.

@@ -136,9 +136,19 @@ void Form17VendorCostExceptions::save() {
                                     get("Text11").text};
     // Without a row picked since the rows were listed (or the boxes were
     // emptied by Refresh) there is nothing to save.
-    if (!enterReady_ || !saveCostExceptionRow(session(), sheet_, picked_, boxes)) {
+    const CostSave saved = enterReady_ ? saveCostExceptionRow(session(), sheet_, picked_, boxes) : CostSave::NothingPicked;
+    switch (saved) {
+    case CostSave::Saved:
+        break;
+    case CostSave::NothingPicked:
         program().beep();
         return;
+    case CostSave::RecordOutOfRange:
+        return refuse("Rec # Out Of Range", "Record Number Query", &get("Text4"));
+    case CostSave::CostOutOfRange:
+        return refuse("Cost Out Of Range", "Cost Query", &get("Text5"));
+    case CostSave::NewCostOutOfRange:
+        return refuse("New Cost Out Of Range", "New Cost Query", &get("Text11"));
     }
     emptyBoxes({"Text4", "Text3", "Text6", "Text5", "Text11"});
     showRows();

@@ -31,6 +31,7 @@ void Form24PoItemsPage1::Load() {
 
 void Form24PoItemsPage1::more() {
     core::Session& s = session();
+    if (!quantitiesFit()) return;
     s.Page1Subtotal = subtotal();
     s.Page1Sum = weight();
     copyRowsToLines(false);
@@ -41,6 +42,7 @@ void Form24PoItemsPage1::more() {
 
 void Form24PoItemsPage1::done() {
     core::Session& s = session();
+    if (!quantitiesFit()) return;
     copyRowsToLines(false);
     s.Page1Subtotal = subtotal();
     s.Page1Sum = weight();

@@ -28,6 +28,7 @@ void Form27PoItemsPage2::Load() {
 
 void Form27PoItemsPage2::back() {
     core::Session& s = session();
+    if (!quantitiesFit()) return;
     s.Page2Subtotal = subtotal();
     s.Page2Sum = weight();
     copyRowsToLines(false);

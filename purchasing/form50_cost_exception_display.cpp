@@ -86,14 +86,26 @@ void Form50CostExceptionDisplay::display() {
         get("Text1").text.clear();
     }
     plat::Control& list = get("List1");
-    for (std::string& l : itemCostExceptionLines(s, typed)) list.AddItem(std::move(l));
+    std::vector<std::string> skipped;
+    for (std::string& l : itemCostExceptionLines(s, typed, skipped)) list.AddItem(std::move(l));
     s.GoToDataFolder();
+    tellSkipped(skipped);
 }
 
 void Form50CostExceptionDisplay::print() {
     core::Session& s = session();
-    printCostExceptions(program().printer(), s, s.todayShort());
+    std::vector<std::string> skipped;
+    printCostExceptions(program().printer(), s, s.todayShort(), skipped);
     s.GoToDataFolder();
+    tellSkipped(skipped);
+}
+
+// The vendors' files passed over, one message for them all.
+void Form50CostExceptionDisplay::tellSkipped(const std::vector<std::string>& skipped) {
+    if (skipped.empty()) return;
+    std::string text = "Bad or Missing Data for a Vendor, passed over:";
+    for (const std::string& m : skipped) text += "\n" + m;
+    program().reportAndContinue(text);
 }
 
 void Form50CostExceptionDisplay::refresh() {

@@ -4,10 +4,15 @@
 // listed, each vendor's new cost for it (purchasing/cost_exception_display.h).
 // An item number that no item carries says "No Such Item" and empties the
 // box; the boxes keep the last item found, and the vendors are listed all
-// the same. The picture button prints every vendor's exceptions.
+// the same. The picture button prints every vendor's exceptions. A
+// vendor's file that cannot be read whole is passed over by both, the
+// others shown and printed, and one message names each file passed over.
 //
 // Opened from the main menu (vendor reports and accounts payable) and the
 // Main Gate.
+#include <string>
+#include <vector>
+
 #include "platform/form.h"
 
 namespace purchasing {
@@ -20,6 +25,7 @@ public:
 private:
     void display();
     void print();
+    void tellSkipped(const std::vector<std::string>& skipped);
     void refresh();
 };
 

@@ -1,5 +1,6 @@
 #include "purchasing/po_files.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "core/errors.h"
@@ -27,7 +28,12 @@ public:
         r_.setMissingValuesEmpty(missingEmpty);
     }
     bool atEnd() const { return r_.atEnd(); }
-    std::string text() { return r_.readText(); }
+    std::string text() {
+        if (r_.atEnd()) cutShort_ = true;
+        return r_.readText();
+    }
+    // Whether a value was read past the end of the file (as empty).
+    bool cutShort() const { return cutShort_; }
     template <class T> T number(const std::string& t) {
         try {
             if constexpr (std::is_same_v<T, double>) return core::val(t);
@@ -41,6 +47,7 @@ public:
 private:
     core::SeqReader r_;
     std::string file_;
+    bool cutShort_ = false;
 };
 
 // The file's bytes; empty for a missing file. A path that cannot be read
@@ -156,7 +163,7 @@ SavedPurchaseOrder decodeSavedOrder(std::string_view bytes, const std::string& f
                            &po.DeliveryMethod, &po.PoDate, &po.PoNumber})
         *t = r.text();
     const int rows = r.number<int16_t>(r.text());
-    for (int i = 0; i < rows && !r.atEnd(); ++i) {
+    for (int i = 0; i < rows && !r.cutShort(); ++i) {
         SavedOrderLine l;
         for (std::string* t : {&l.ItemNumber, &l.Description, &l.FoundItemNumber, &l.Quantity, &l.UnitCost,
                                &l.Extension})
@@ -166,6 +173,12 @@ SavedPurchaseOrder decodeSavedOrder(std::string_view bytes, const std::string& f
     for (std::string* t : {&po.Notes, &po.DueDate, &po.SubTotal, &po.Shipping, &po.DiscountDollars,
                            &po.DiscountPercent, &po.Deposit, &po.BalanceDue})
         *t = r.text();
+    // An order cut short would be received, and written again, without
+    // what it lost.
+    if (r.cutShort())
+        throw core::RuntimeError(core::ErrorKind::BadRecord, fileName,
+                                 "the order ends before its " + std::to_string(16 + 6 * std::max(rows, 0)) +
+                                     " values");
     return po;
 }
 
@@ -201,6 +214,15 @@ std::vector<PendingPurchaseOrder> decodePendingOrders(std::string_view bytes, co
         for (std::string& v : values) {
             if (r.atEnd()) throw core::entryCutShort(fileName, static_cast<int>(out.size() + 1), kPendingValues);
             v = r.text();
+        }
+        // A number that begins with no number ("A301") would read as 0, and
+        // every rewrite drops the entries numbered 0: the entry is named
+        // instead. ("57abc" reads as 57, as the list always read it.)
+        for (int v : {0, 3, 4}) {
+            const std::string& t = values[v];
+            if (t.find_first_not_of(' ') != std::string::npos && !core::wholeNumber(t) && core::val(t) == 0)
+                throw core::RuntimeError(core::ErrorKind::BadRecord, fileName,
+                                         "entry " + std::to_string(out.size() + 1) + ": \"" + t + "\" is not a number");
         }
         PendingPurchaseOrder e;
         e.PoNumberText = values[0];

@@ -20,12 +20,13 @@
 // Order files:
 //   porders/<n>.po  one saved order (SavedPurchaseOrder): 8 header values,
 //                   the rows, 8 trailer values. Read value by value; a file
-//                   cut short reads what it holds.
+//                   cut short is named, never shown, received or rewritten.
 //   "POPRINT.DAT"   (World "POPRINTI01.DAT") the orders printed and saved
 //                   and not yet received: 5 values an entry, appended by
 //                   print and save, rewritten without an order by
 //                   receiving and by deletion. A list that ends inside an
-//                   entry is named when read, never rewritten and takes
+//                   entry, or whose entry holds a number that begins with
+//                   no number, is named when read, never rewritten and takes
 //                   no new entry (core::appendEntry).
 //
 // Every file is a sequential file of one value a line (core::SeqWriter):
@@ -110,8 +111,10 @@ struct SavedPurchaseOrder {
 enum class FoundItemWidth { PrintAndSave = 46, Receiving = 30 };
 std::string encodeSavedOrder(const SavedPurchaseOrder& po, FoundItemWidth width = FoundItemWidth::PrintAndSave);
 // Reads value by value, every value as the text it holds (without the
-// blanks around it). A row count below 0 reads no rows; rows past the end
-// of the file are not made, and the trailer of a short file is empty.
+// blanks around it). A row count below 0 reads no rows. A file that ends
+// before its 8 header values, its rows and its 8 trailer values throws
+// core::RuntimeError(BadRecord) naming it ("porders/288.po: the order ends
+// before its 160 values"): no reader takes part of an order for the whole.
 SavedPurchaseOrder decodeSavedOrder(std::string_view bytes, const std::string& fileName);
 // The order saved under `number`; nullopt when there is no such file.
 std::optional<SavedPurchaseOrder> readSavedOrder(const core::Session& s, double number);
@@ -152,8 +155,11 @@ enum class PendingListTest : std::uintmax_t {
 core::fs::path pendingOrdersPath(const core::Session& s);
 std::string encodePendingOrder(const PendingOrderTexts& e);
 // Every entry in file order. Throws core::RuntimeError(BadRecord) naming
-// the file when it ends inside an entry, RuntimeError(Overflow) for a
+// the file and the entry when it ends inside an entry or an entry's
+// number, deposit or balance is a text that begins with no number ("A301";
+// an empty value reads as 0, "57abc" as 57), RuntimeError(Overflow) for a
 // number beyond its type.
+// So no rewrite ever drops such an entry as one numbered 0.
 std::vector<PendingPurchaseOrder> decodePendingOrders(std::string_view bytes, const std::string& fileName);
 // The entries of the list; none for a missing list or one shorter than the
 // reader's test.

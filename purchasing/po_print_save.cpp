@@ -40,15 +40,23 @@ bool poNumberUsed(const core::Session& s, double number) {
     return false;
 }
 
+namespace {
+const PoRefusal kNoNumber{"No PO Number", "PO Number Query", "Text7"};
+}
+
 std::optional<PoRefusal> checkPrintAndSave(const core::Session& s, const PurchaseOrderScreen& po) {
-    const PoRefusal noNumber{"No PO Number", "PO Number Query", "Text7"};
-    const double number = core::val(po.PoNumber);
-    if (number <= 0) return noNumber;
+    if (core::val(po.PoNumber) <= 0) return kNoNumber;
     if (savedOrderShown(s)) return std::nullopt;
     // The number an order is saved and listed under: a whole number, as an invoice's.
-    if (!core::documentNumber(po.PoNumber)) return noNumber;
+    if (!core::documentNumber(po.PoNumber)) return kNoNumber;
     if (s.VendorKey.trimmed().empty() || po.vendorRecord == 0)
         return PoRefusal{"No Vendor Chosen", "Vendor Choise Query", ""};
+    return checkUnsavedOrderNumber(s, po);
+}
+
+std::optional<PoRefusal> checkUnsavedOrderNumber(const core::Session& s, const PurchaseOrderScreen& po) {
+    const double number = core::val(po.PoNumber);
+    if (number <= 0 || !core::documentNumber(po.PoNumber)) return kNoNumber;
     if (poNumberUsed(s, number)) return PoRefusal{"PO Number Already Used", "PO Number Query", "Text7"};
     return std::nullopt;
 }

@@ -95,6 +95,11 @@ bool poNumberUsed(const core::Session& s, double number);
 //     Number Already Used" / "PO Number Query" (Text7).
 std::optional<PoRefusal> checkPrintAndSave(const core::Session& s, const PurchaseOrderScreen& po);
 
+// The PO # box of an order never printed and saved, as Print and save
+// checks it: "No PO Number" for a number not above 0 or not whole, "PO
+// Number Already Used" for a number poNumberUsed finds (focus Text7).
+std::optional<PoRefusal> checkUnsavedOrderNumber(const core::Session& s, const PurchaseOrderScreen& po);
+
 // --- The printed order -----------------------------------------------------------
 struct PurchaseOrderPageLine {
     std::string Quantity, Product, Description, Sku;  // as printed (product 15, description 23)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/errors.h"
+#include "core/files.h"
 #include "core/fixedtext.h"
 #include "core/numbers.h"
 #include "core/vendor_open_items.h"
@@ -87,6 +89,14 @@ ReceiptPlan planReceipt(core::WriteStep& step, core::Session& s, const PurchaseO
     const float number = single(po.PoNumber);
     if (isYes(s.SavedPoShownFlag) && !listed(s, number))
         return {ReceiptOutcome::Refused, PoRefusal{"Purchase Order Already Processed", "PO Process Query", ""}};
+    // An order never printed and saved is received under a number of its
+    // own: another order's would lose that order's file and entry.
+    if (!isYes(s.SavedPoShownFlag))
+        if (std::optional<PoRefusal> r = checkUnsavedOrderNumber(s, po)) return {ReceiptOutcome::Refused, r};
+    // The stock the order brings is the item file's: without it nothing is
+    // received, and the order stays listed.
+    if (const core::fs::path items = masters::itemFilePath(s); !core::fileExists(items))
+        throw core::RuntimeError(core::ErrorKind::FileNotFound, core::messageName(items), "file not found");
 
     const int vendor = masters::findVendorByName(s, s.VendorKey.str());
     if (vendor == 0) {

@@ -75,6 +75,10 @@ struct ReceiptPlan {
 //   a saved order shown for review whose number no entry of "POPRINT.DAT"
 //     carries any more: "Purchase Order Already Processed" / "PO Process
 //     Query";
+//   an order never printed and saved (the Main Gate's road) whose number
+//     Print and save would refuse (checkUnsavedOrderNumber): "No PO
+//     Number", or "PO Number Already Used" for a number listed or saved;
+//   a missing item file: core::RuntimeError naming "Item.dat";
 //   a line whose item's new on-hand text fits its six characters neither
 //     as it is nor without its sign blank: "The new quantity on hand of item
 //     4410 will not fit in 6 characters" / "Quantity Query".

@@ -208,6 +208,43 @@ TEST_F(ItemPages, ARefusedEnterChangesNoBoxNoLineAndNoFile) {
     EXPECT_TRUE(messages().empty());
 }
 
+TEST_F(ItemPages, AQuantityOfMoreThanSixCharactersIsRefusedWithAMessage) {
+    masters::writePriceExceptions(s(), 1, "");
+    program->show("Form22");
+    type("Form22", "Text20", "widget\r");
+    const struct {
+        const char* typed;
+        bool fits;
+    } cases[] = {{"1500.75", false}, {"1234567", false}, {"  15000", false},
+                 {"1500.7", true},   {"  1500", true},    {"12     ", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto linesBefore = linesOf(s());
+        const std::size_t told = messages().size();
+        ctl("Form22", "Text11").text = c.typed;
+        program->pressKey(ctl("Form22", "Text11"), plat::key::Enter);
+        if (c.fits) {
+            EXPECT_EQ(messages().size(), told);
+            EXPECT_EQ(s().LineQuantity[1], core::trimRight(c.typed));
+            continue;
+        }
+        ASSERT_EQ(messages().size(), told + 1);
+        EXPECT_EQ(messages().back(), "Quantity Query: The quantity " + core::trimRight(c.typed) +
+                                         " will not fit in 6 characters");
+        EXPECT_EQ(linesOf(s()), linesBefore);
+        EXPECT_EQ(program->form("Form22").focus(), &ctl("Form22", "Text11"));
+    }
+    // Typed without Enter, the page buttons refuse it too.
+    ctl("Form22", "Text11").text = "1500.75";
+    const auto linesBefore = linesOf(s());
+    const auto filesBefore = snapshot();
+    program->click(ctl("Form22", "vaBtn2"));
+    EXPECT_EQ(messages().back(), "Quantity Query: The quantity 1500.75 will not fit in 6 characters");
+    EXPECT_EQ(linesOf(s()), linesBefore);
+    EXPECT_EQ(snapshot(), filesBefore);
+    EXPECT_TRUE(program->isLoaded("Form22"));
+}
+
 TEST_F(ItemPages, TheQuantityRecordsTheLineOfItsOwnRowsLookUp) {
     s().CompletingSavedInvoice = "Y";
     program->show("Form22");

@@ -336,4 +336,21 @@ TEST_F(ItemFiles, StockReceivedGoesToTheFirstRecordOfEachNumberTyped) {
     EXPECT_TRUE(masters::receivedStockUpdates(items, {R{"PL9", 0}}).records.empty());
 }
 
+TEST_F(ItemFiles, NewOnHandIsWorkedOutInSinglePrecision) {
+    // The quantities received are Singles: their sums with the stock are
+    // Singles too, so a tenth fits its six characters.
+    masters::appendItem(*session, item("BR200", "BRASS HINGE", " 200"));
+    const core::RecordImage items = core::RecordImage(masters::itemFilePath(*session), ItemRecord::length);
+    struct Case {
+        float received;
+        const char* onHand;
+    } cases[] = {{1.3f, " 201.3"}, {0.1f, " 200.1"}, {12.7f, " 212.7"}, {-0.3f, " 199.7"}, {0.25f, "200.25"}};
+    for (const Case& c : cases) {
+        const masters::StockUpdates u = masters::receivedStockUpdates(items, {masters::StockReceipt{"BR200", c.received}});
+        EXPECT_EQ(u.misfit, "") << c.received;
+        ASSERT_EQ(u.records.size(), 1u) << c.received;
+        EXPECT_EQ(u.records[0].second.OnHand.str(), c.onHand) << c.received;
+    }
+}
+
 } // namespace

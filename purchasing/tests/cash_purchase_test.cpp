@@ -381,8 +381,9 @@ TEST_F(CashPurchases, ANewOnHandIsStoredWholeOrRefused) {
         {" 40", "6", " 46   "},      {"-3", "8", " 5    "},     {" 1.5", "1", " 2.5  "},
         {"", "3", " 3    "},         {" 99998", "5", "100003"}, {"-12345", "-1", "-12346"},
         {"999998", "5", nullptr},    {"-99999", "-1", nullptr},
-        // A sum whose digits run past the field is refused, never cut.
-        {" 0.25", "0.001", nullptr},
+        // The sum is a Single, as the quantity is: .25 + .001 is .251. A
+        // sum whose digits run past the field is refused, never cut.
+        {" 0.25", "0.001", " .251 "}, {" 10.25", "0.0001", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.onHand) + " + " + c.quantity);
@@ -552,7 +553,7 @@ TEST_F(CashItemPages, TheCashRoadOnTheGrid) {
         const char* stored;
     } cases[] = {{"4", "2.50", "10.00", "4"},      {"2", ".25", ".50", "2"},      {"-3", "4.00", "-12.00", "-3"},
                  {"1", ".125", ".13", "1"},        {"3", ".333", "1.00", "3"},   {"  7  ", "1", "7.00", "  7"},
-                 {"2000000", "1.00", "2000000.00", "2000000"}};
+                 {"200000", "1.00", "200000.00", "200000"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.qty + std::string(" x ") + c.cost);
         page("Form56", "Text3").text = c.cost;
@@ -579,8 +580,8 @@ TEST_F(CashItemPages, TheCashRoadOnTheGrid) {
         page("Form56", "Text5").text = r.qty;
         p.pressKey(page("Form56", "Text5"), plat::key::Enter);
         EXPECT_EQ(page("Form56", "Text5").text, r.qty);
-        EXPECT_EQ(page("Form56", "Text4").text, "2000000.00");
-        EXPECT_EQ(s().LineQuantity[2], "2000000");
+        EXPECT_EQ(page("Form56", "Text4").text, "200000.00");
+        EXPECT_EQ(s().LineQuantity[2], "200000");
         EXPECT_EQ(beeps() - before, r.beeps);
         EXPECT_EQ(p.form("Form56").focus(), &page("Form56", "Text5"));
     }
@@ -721,6 +722,26 @@ TEST_F(WorldCashPurchases, TheWorldPagesPriceAndPostOnItsOwnFiles) {
     EXPECT_EQ(masters::readVendor(s(), 1).PurchasesThisYear[6], 100);
     EXPECT_FALSE(core::fileExists(root / "Item.dat"));
     EXPECT_EQ(bytes("importit.dat"), "");
+}
+
+TEST_F(CashItemPages, AQuantityOfMoreThanSixCharactersIsRefusedWithAMessage) {
+    itemise();
+    plat::Program& p = program();
+    type("Form56", "Text20", "rf50\r");
+    const struct {
+        const char* typed;
+        const char* stored;  // empty: refused
+    } cases[] = {{"1500.75", ""}, {"2000000", ""}, {"1500.7", "1500.7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s().LineQuantity[1].clear();
+        page("Form56", "Text11").text = c.typed;
+        p.pressKey(page("Form56", "Text11"), plat::key::Enter);
+        EXPECT_EQ(s().LineQuantity[1], c.stored);
+        if (*c.stored) continue;
+        EXPECT_EQ(messages().back(),
+                  "Quantity Query: The quantity " + std::string(c.typed) + " will not fit in 6 characters");
+    }
 }
 
 } // namespace

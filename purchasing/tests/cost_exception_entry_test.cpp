@@ -25,7 +25,7 @@ protected:
     }
     // Picks each row of `picks`, then saves the last with `typed`, as the
     // screen does: the boxes of the last pick with the typed new cost.
-    bool pickAndSave(const std::vector<int>& picks, const std::string& typed) {
+    CostSave pickAndSave(const std::vector<int>& picks, const std::string& typed) {
         VendorCostException boxes;
         for (int r : picks) boxes = pickCostExceptionRow(sheet.rows[static_cast<std::size_t>(r - 1)]);
         boxes.NewCost = typed;
@@ -95,7 +95,7 @@ TEST_F(CostExceptionEntry, TheSaveWritesTheFileAsTheTableSays) {
         if (c.before == "-") fs::remove(root / file);
         else put(file, c.before);
         list(c.vendor);
-        EXPECT_TRUE(pickAndSave(c.picks, c.typed));
+        EXPECT_EQ(pickAndSave(c.picks, c.typed), CostSave::Saved);
         EXPECT_EQ(bytes(file), c.after);
         // The file reads back whole, each entry listed on its row.
         const std::vector<std::string> rows = list(c.vendor);
@@ -111,12 +111,49 @@ TEST_F(CostExceptionEntry, TheSaveWritesTheFileAsTheTableSays) {
 TEST_F(CostExceptionEntry, NoPickNoVendorNothingWritten) {
     const auto before = testsupport::snapshot(root);
     list(1);
-    EXPECT_FALSE(pickAndSave({}, "2"));
+    EXPECT_EQ(pickAndSave({}, "2"), CostSave::NothingPicked);
     VendorCostException boxes;
-    EXPECT_FALSE(saveCostExceptionRow(s(), sheet, 5, boxes));
+    EXPECT_EQ(saveCostExceptionRow(s(), sheet, 5, boxes), CostSave::NothingPicked);
     CostExceptionSheet none;
-    EXPECT_FALSE(saveCostExceptionRow(s(), none, 1, boxes));
+    EXPECT_EQ(saveCostExceptionRow(s(), none, 1, boxes), CostSave::NothingPicked);
     EXPECT_EQ(testsupport::snapshot(root), before);
+}
+
+TEST_F(CostExceptionEntry, AValueThatWouldNotReadBackIsRefusedAndNothingWritten) {
+    // Vendor 1's file is empty: the boxes are written as typed. Vendor 2's
+    // holds an entry: the rows are written, the new cost as typed.
+    const struct {
+        int vendor;
+        const char *record, *cost, *newCost;
+        CostSave outcome;
+    } cases[] = {
+        {1, "2", "7.00", "1E40", CostSave::NewCostOutOfRange},
+        {1, "40000", "7.00", "6", CostSave::RecordOutOfRange},
+        {1, "-32769", "7.00", "6", CostSave::RecordOutOfRange},
+        {1, "2", "1E39", "6", CostSave::CostOutOfRange},
+        {2, "2", "7.00", "-4E38", CostSave::NewCostOutOfRange},
+        // The Rec # and Cost boxes are not written over a listed file.
+        {2, "40000", "1E39", "6", CostSave::Saved},
+        {1, "32767", "7.00", "3.4E38", CostSave::Saved},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.record) + " " + c.cost + " " + c.newCost);
+        put("vendwks/1.txt", "");
+        put("vendwks/2.txt", " 2 \r\nGASKET SET\r\nGS15\r\n7.00\r\n6.4\r\n");
+        list(c.vendor);
+        VendorCostException boxes = pickCostExceptionRow(sheet.rows[1]);
+        boxes.ItemRecordNumber = c.record;
+        boxes.Cost = c.cost;
+        boxes.NewCost = c.newCost;
+        const auto before = testsupport::snapshot(root);
+        EXPECT_EQ(saveCostExceptionRow(s(), sheet, 2, boxes), c.outcome);
+        if (c.outcome != CostSave::Saved) {
+            EXPECT_EQ(testsupport::snapshot(root), before);
+            continue;
+        }
+        // What was written reads back.
+        EXPECT_NO_THROW(readCostExceptions(s(), c.vendor));
+    }
 }
 
 TEST_F(CostExceptionEntry, AFailedSaveLeavesTheFolderAsItWas) {
@@ -155,7 +192,7 @@ protected:
 
 TEST_F(CostExceptionEntryWorld, TheWorldProgramWorksOnItsOwnFiles) {
     EXPECT_EQ(list(2)[1], "0002  GS15             GASKET SET                            00007.00      0006.40");
-    EXPECT_TRUE(pickAndSave({1}, "3"));
+    EXPECT_EQ(pickAndSave({1}, "3"), CostSave::Saved);
     EXPECT_EQ(lines("vendwksI01/2.txt").size(), 10u);
     EXPECT_FALSE(fs::exists(root / "vendwks"));
 }

@@ -145,18 +145,29 @@ TEST_F(PoFiles, SavedOrderReadsBackWholeCommasIncluded) {
     EXPECT_EQ(back->DiscountPercent, "");
 }
 
-TEST_F(PoFiles, SavedOrderMissingOrShortReadsWhatIsThere) {
+TEST_F(PoFiles, SavedOrderMissingIsNoneAndCutShortIsNamed) {
     EXPECT_FALSE(readSavedOrder(s(), 288));
-    // Cut inside row 2: the rows read, the trailer empty.
-    std::string b = encodeSavedOrder(order288());
-    put("porders/288.po", b.substr(0, b.find("BRASS")));
-    const std::optional<SavedPurchaseOrder> shortOne = readSavedOrder(s(), 288);
-    ASSERT_TRUE(shortOne);
-    ASSERT_EQ(shortOne->lines.size(), 2u);
-    EXPECT_EQ(shortOne->lines[0].Extension, "35.00");
-    EXPECT_EQ(shortOne->lines[1].ItemNumber, "BR200");
-    EXPECT_EQ(shortOne->lines[1].Description, "");
-    EXPECT_EQ(shortOne->SubTotal, "");
+    // Cut after row 2, inside row 2, inside the header, before the last
+    // trailer value: never read as an order with fewer lines or no totals.
+    const std::string b = encodeSavedOrder(order288());
+    const std::size_t afterRow2 = b.find("96.00     \r\n") + 12;
+    const std::string all = "porders/288.po: the order ends before its 160 values";
+    const std::pair<std::size_t, std::string> cuts[] = {
+        {afterRow2, all},
+        {b.find("BRASS"), all},
+        {b.rfind("163.00"), all},
+        // Before the row count: the header's 8 and the trailer's 8.
+        {b.find("DOVER"), "porders/288.po: the order ends before its 16 values"}};
+    for (const auto& [cut, message] : cuts) {
+        SCOPED_TRACE(cut);
+        put("porders/288.po", b.substr(0, cut));
+        EXPECT_EQ(errorOf([&] { readSavedOrder(s(), 288); }).message(), message);
+    }
+    // Whole, with its last value empty, it reads.
+    SavedPurchaseOrder empty = order288();
+    empty.BalanceDue = "";
+    put("porders/288.po", encodeSavedOrder(empty));
+    EXPECT_EQ(readSavedOrder(s(), 288)->lines.size(), 24u);
     // A folder at the file's path is named.
     fs::create_directories(root / "porders" / "7.po");
     EXPECT_EQ(errorOf([&] { readSavedOrder(s(), 7); }).message(), "porders/7.po: cannot be read");

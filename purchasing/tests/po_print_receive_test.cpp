@@ -512,6 +512,74 @@ TEST_F(PoSteps, AReceiptRefusedOnTheScreenOrByTheFilesWritesNothing) {
     EXPECT_EQ(openForms(), (std::vector<std::string>{"Form25", "Form10"}));
 }
 
+TEST_F(PoSteps, AReceiptWithoutTheItemFileIsRefusedNamingIt) {
+    plat::Program& p = program();
+    receiptReady();
+    fs::rename(root / "Item.dat", root / "Item.away");
+    const auto before = snapshot(root);
+    p.mouseDown(ctl("Form10", "ProcessPO"));
+    EXPECT_EQ(messages().back(), "File Status Query: Item.dat: file not found");
+    EXPECT_EQ(snapshot(root), before);
+    EXPECT_EQ(openForms(), std::vector<std::string>{"Form10"});
+    // Back in place, the same order is received.
+    fs::rename(root / "Item.away", root / "Item.dat");
+    p.mouseDown(ctl("Form10", "ProcessPO"));
+    EXPECT_EQ(masters::readItem(s(), 4).OnHand.str(), " 300  ");
+    EXPECT_EQ(openForms(), std::vector<std::string>{"Form25"});
+}
+
+TEST_F(PoSteps, AListEntryWhoseNumberIsNoNumberIsNamedAndNeverDropped) {
+    // 301's number damaged: a Delete of another order and a receipt each
+    // read the list whole before rewriting it, so both are refused.
+    const std::string damaged = " 288\r\n05-30-2025\r\nKESTREL MILLS            \r\n 25 \r\n 163 \r\n"
+                                "A301\r\n06-02-2025\r\nNORTHWIND PARTS          \r\n 0 \r\n 60.5 \r\n"
+                                " 305\r\n06-10-2025\r\nKITE SUPPLY              \r\n-15 \r\n 42.25 \r\n";
+    const std::string named = "File Status Query: POPRINT.DAT: entry 2: \"A301\" is not a number";
+    const struct {
+        const char* name;
+        std::function<void(PoSteps&)> arrange, act;
+    } cases[] = {
+        {"Delete",
+         [](PoSteps& t) {
+             t.program().show("Form25");
+             t.ctl("Form25", "Text2").text = "305";
+         },
+         [](PoSteps& t) { t.program().mouseDown(t.ctl("Form25", "DeletePO")); }},
+        {"Receipt", [](PoSteps& t) { t.receiptReady(); },
+         [](PoSteps& t) { t.program().mouseDown(t.ctl("Form10", "ProcessPO")); }},
+        {"PrintAndSave", [](PoSteps& t) { t.newOrderReady(); },
+         [](PoSteps& t) { t.program().mouseDown(t.ctl("Form10", "PrintandSave")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StepWorld w;
+        c.arrange(w);
+        testsupport::put(w.root / "POPRINT.DAT", damaged);
+        const auto before = snapshot(w.root);
+        c.act(w);
+        EXPECT_EQ(w.messages().back(), named);
+        EXPECT_EQ(snapshot(w.root), before);
+    }
+}
+
+TEST_F(PoSteps, PrintAndSaveOfAnOrderFromTheSearchLeavesNoSearchFlag) {
+    plat::Program& p = program();
+    s().SavedPoFileName = "288.po";
+    s().ReviewSavedPoFlag = "Y";
+    s().SavedPoShownFlag = "Y";
+    s().FromOpenItemSearchFlag = "Y";
+    p.show("Form49");
+    p.show("Form10");
+    p.mouseDown(ctl("Form10", "PrintandSave"));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(jobs(), 1u);
+    EXPECT_EQ(s().FromOpenItemSearchFlag.str(), " ");
+    // A new order from the menu takes Enter Items.
+    openPageOneForKestrel();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(openForms(), (std::vector<std::string>{"Form49", "Form24"}));
+}
+
 // --- Files that cannot be read ---------------------------------------------------------
 
 struct UnreadableCase {

@@ -7,6 +7,7 @@
 
 #include "core/errors.h"
 #include "core/write_step.h"
+#include "platform/keys.h"
 #include "purchasing/form10_purchase_orders.h"
 #include "purchasing/po_files.h"
 #include "purchasing/tests/po_fixture.h"
@@ -206,6 +207,89 @@ TEST_F(PoScreens, TheScreensVariablesOutliveItsTripsToThePages) {
     EXPECT_EQ(s().NewPoFlag.str(), " ");
 }
 
+TEST_F(PoScreens, ANameBoxChangedToAnotherVendorTakesThatVendorWhole) {
+    plat::Program& p = program();
+    std::vector<core::VendorRecord> vendors = core::readAllRecords<core::VendorRecord>(masters::vendorFilePath(s()));
+    vendors[0].Phone = "503-555-0140";
+    vendors[0].Fax = "503-555-0141";
+    vendors[0].Terms = "NET 10";
+    putRecords(s().fileName("VENDOR.dat"), vendors);
+    put("HEADINGS.DAT", "HALVERSON SUPPLY CO\r\n220 MARKET ST\r\nEUGENE OR 97401\r\n541-555-0100\r\n");
+    openPageOneForKestrel();
+    // A name that is no vendor's: the beep, and the order stays KESTREL's.
+    ctl("Form24", "Text14").text = "NOBODY";
+    p.typeText(ctl("Form24", "Text20"), "BR200\r");
+    EXPECT_EQ(p.log().back().kind, "beep");
+    EXPECT_EQ(s().VendorKey.trimmed(), "KESTREL MILLS");
+    // NORTHWIND's name: its look-ups, and on the entry screen the whole
+    // vendor, whose file takes the order's open item.
+    ctl("Form24", "Text14").text = "NORTHWIND PARTS";
+    p.typeText(ctl("Form24", "Text20"), "\r2\r");
+    p.click(ctl("Form24", "vaBtn2"));
+    Form10PurchaseOrders& f = form10();
+    EXPECT_EQ(f.xxyz, 1);
+    EXPECT_EQ(f.Fax, "503-555-0141");
+    EXPECT_EQ(f.vendname, "NORTHWIND PARTS          ");
+    EXPECT_EQ(ctl("Form10", "List3").rows, std::vector<std::string>{"NORTHWIND PARTS          "});
+    EXPECT_EQ(ctl("Form10", "Text2").text, "40 HARBOR RD             ");
+    EXPECT_EQ(ctl("Form10", "Text3").text, "SALEM OR 97301           ");
+    EXPECT_EQ(ctl("Form10", "Text14").text, "N");
+    EXPECT_EQ(s().CurrentCustomer.Phone.trimmed(), "503-555-0140");
+    EXPECT_EQ(s().CurrentCustomer.Terms.trimmed(), "NET 10");
+    p.typeText(ctl("Form10", "Text69"), "\b10\r");
+    p.mouseDown(ctl("Form10", "PrintandSave"));
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+    const std::string printed = program().printJobs().back().text();
+    for (const char* t : {"NORTHWIND PARTS", "40 HARBOR RD", "PHONE #: 503-555-0140", "FAX #: 503-555-0141",
+                          "TERMS: NET 10"})
+        EXPECT_NE(printed.find(t), std::string::npos) << t;
+    EXPECT_EQ(lines("vendors/1.ven").size(), 16u);
+    EXPECT_EQ(bytes("vendors/2.ven"), "");
+    EXPECT_EQ(lines("porders/310.po")[0], "NORTHWIND PARTS          ");
+}
+
+TEST_F(PoScreens, AQuantityItsFilesCannotHoldWholeIsRefusedAtThePage) {
+    plat::Program& p = program();
+    openPageOneForKestrel();
+    p.typeText(ctl("Form24", "Text20"), "GS15\r");
+    const struct {
+        const char* typed;
+        bool fits;
+    } cases[] = {{"1500.75", false}, {"1234567", false}, {"  15000", false}, {"1500.7", true}, {"  1500", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s().LineQuantity[1].clear();
+        const std::size_t told = messages().size();
+        ctl("Form24", "Text11").text = c.typed;
+        p.pressKey(ctl("Form24", "Text11"), plat::key::Enter);
+        if (c.fits) {
+            EXPECT_EQ(messages().size(), told);
+            EXPECT_EQ(s().LineQuantity[1], c.typed);
+            continue;
+        }
+        EXPECT_EQ(messages().back(),
+                  "Quantity Query: The quantity " + std::string(c.typed) + " will not fit in 6 characters");
+        EXPECT_EQ(s().LineQuantity[1], "");
+        EXPECT_EQ(ctl("Form24", "Text11").text, c.typed);
+        EXPECT_EQ(p.form("Form24").focus()->name(), "Text11");
+    }
+    // Typed without Enter on page 2 or page 1, each page button refuses it.
+    ctl("Form24", "Text5").text = "1500.75";
+    const auto before = snapshot(root);
+    for (const char* button : {"vaBtn1", "vaBtn2"}) {
+        p.click(ctl("Form24", button));
+        EXPECT_EQ(messages().back(), "Quantity Query: The quantity 1500.75 will not fit in 6 characters");
+        EXPECT_EQ(snapshot(root), before);
+        EXPECT_FALSE(p.isLoaded("Form27"));
+    }
+    ctl("Form24", "Text5").text = "";
+    p.click(ctl("Form24", "vaBtn1"));
+    ctl("Form27", "Text11").text = "1500.75";
+    p.click(ctl("Form27", "vaBtn2"));
+    EXPECT_EQ(messages().back(), "Quantity Query: The quantity 1500.75 will not fit in 6 characters");
+    EXPECT_EQ(s().LineQuantity[13], "");
+}
+
 TEST_F(PoScreens, ASavedOrdersLoadTakesTheVendorFileAsItIsNow) {
     saveOrder(41, false);
     reviewSaved("41.po");
@@ -233,12 +317,29 @@ TEST_F(PoScreens, ASavedOrdersLoadTakesTheVendorFileAsItIsNow) {
     EXPECT_EQ(ctl("Form10", "Text68").text, "82");
 }
 
-TEST_F(PoScreens, ASavedOrderThatCannotBeReadIsNamed) {
+TEST_F(PoScreens, ASavedOrderThatCannotBeReadIsNamedAndItsReviewEnds) {
+    // A folder in the order's place, and an order cut short after row 1:
+    // named, nothing written, the screen back at the list; the order never
+    // reaches the screen, so it can be neither received nor written again.
     fs::create_directories(root / "porders" / "43.po");
-    const auto before = snapshot(root);
-    reviewSaved("43.po");
-    EXPECT_EQ(messages().back(), "File Status Query: porders/43.po: cannot be read");
-    EXPECT_EQ(snapshot(root), before);
+    saveOrder(44, true);
+    const std::string whole = bytes("porders/44.po");
+    put("porders/44.po", whole.substr(0, whole.find("35.00     \r\n") + 12));
+    const struct {
+        const char *name, *message;
+    } cases[] = {{"43.po", "File Status Query: porders/43.po: cannot be read"},
+                 {"44.po", "File Status Query: porders/44.po: the order ends before its 160 values"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = snapshot(root);
+        reviewSaved(c.name);
+        EXPECT_EQ(messages().back(), c.message);
+        EXPECT_EQ(snapshot(root), before);
+        EXPECT_EQ(openForms(), std::vector<std::string>{"Form25"});
+        EXPECT_EQ(s().SavedPoShownFlag.str(), " ");
+        EXPECT_EQ(s().SavedPoFileName, "");
+        program().unload("Form25");
+    }
 }
 
 TEST_F(PoScreens, MenusAndRibbons) {

@@ -6,6 +6,7 @@
 
 #include "core/numbers.h"
 #include "core/shared.h"
+#include "platform/keys.h"
 #include "world/line_taxes.h"
 #include "world/tests/world_fixture.h"
 
@@ -169,6 +170,32 @@ TEST_F(WorldInvoice, CartonsCountAUnitWeightOf25InOnceAndMakeCartonsOfFifteenOth
     // The quantity Enter leaves the line's net and tax to the rate choice.
     EXPECT_EQ(s.LineNetAmount[1], 0);
     EXPECT_EQ(s.LineTax[1], 0);
+}
+
+TEST_F(WorldInvoice, AQuantityOfMoreThanSixCharactersIsRefusedWithAMessage) {
+    core::ItemRecord box{};
+    box.ItemNumber = "BOX";
+    box.Description = "CARTON OF 25";
+    box.OnHand = "100";
+    box.Price2 = 2;
+    put("ItemI01.dat", core::encodeRecord(box));
+    program->click(ctl("Form8", "EnterItems"));
+    core::Session& s = session();
+    program->typeText(ctl("Form22", "Text20"), "box\r");
+    const struct {
+        const char* typed;
+        const char* stored;  // empty: refused
+    } cases[] = {{"1500.75", ""}, {"1234567", ""}, {"1500.7", "1500.7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s.LineQuantity[1].clear();
+        ctl("Form22", "Text11").text = c.typed;
+        program->pressKey(ctl("Form22", "Text11"), plat::key::Enter);
+        EXPECT_EQ(s.LineQuantity[1], c.stored);
+        if (*c.stored) continue;
+        EXPECT_EQ(program->log().back().text,
+                  "Quantity Query: The quantity " + std::string(c.typed) + " will not fit in 6 characters");
+    }
 }
 
 class WorldOrderEntryClearing : public WorldInvoice {

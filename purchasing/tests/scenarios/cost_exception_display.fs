@@ -117,3 +117,28 @@ expect job
                 PRINT-OUT OF VENDOR COST EXCEPTIONS AS OF 6/18/2025
 -------------------------------------------------------------------------------
 end
+
+# 6. One vendor's file damaged (KESTREL's cut inside its entry): passed
+# over and named; the other vendors are displayed and printed.
+bytes vendwks/1.txt " 1 \r\nBRASS HINGE\r\nBR200\r\n3.20\r\n2.95\r\n"
+bytes vendwks/2.txt " 2 \r\nGASKET SET\r\nGS15\r\n7.00\r\n"
+bytes vendwks/4.txt " 2 \r\nGASKET SET\r\nGS15\r\n7\r\n6.75\r\n"
+click Form50.RefreshRibbon
+type Form50.Text1 "GS15\r"
+expect list Form50.List1
+KITE SUPPLY                                       6.75
+end
+expect messages
+File Status Query: Bad or Missing Data for a Vendor, passed over:
+vendwks/2.txt: entry 1 ends before its 5 values
+end
+click Form50.PrintCostExep
+expect messages
+File Status Query: Bad or Missing Data for a Vendor, passed over:
+vendwks/2.txt: entry 1 ends before its 5 values
+end
+expect count grep "VENDOR NUMBER" job "2"
+expect grep "VENDOR NUMBER" job
+VENDOR NUMBER =  1    NORTHWIND PARTS
+VENDOR NUMBER =  4    KITE SUPPLY
+end

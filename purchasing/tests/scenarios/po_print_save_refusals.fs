@@ -168,6 +168,9 @@ expect jobs "0"
 expect exists porders/312.po "no"
 expect count file POPRINT.DAT "15"
 expect count file GLTRANS.DAT "21"
+# The broken item stays as it was: the new one is not joined to it.
+expect count file vendors/2.ven "7"
+expect file POSEQ.DAT " 310 "
 file vendors/2.ven
 05-30-2025
  288 
