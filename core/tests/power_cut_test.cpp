@@ -207,6 +207,47 @@ TEST_F(PowerCut, AFinishedStepWhoseVoidedJournalCannotBeRemovedIsDoneAndNeverPut
     EXPECT_EQ(snapshot(f.root), done);
 }
 
+TEST_F(PowerCut, AStepOfHundredsOfFilesSyncsAFewTimesNotOncePerFile) {
+    // A purge or a monthly processing: every customer's file rewritten or
+    // appended to in one step, then the same step put back after a kill.
+    constexpr int kFiles = 300;
+    auto fileOf = [](const fs::path& root, int n) { return root / "actsrec" / (std::to_string(n) + ".mon"); };
+    auto folder = [&](const Folder& f) {
+        for (int n = 1; n <= kFiles; ++n) put(fileOf(f.root, n), "old " + std::to_string(n));
+    };
+    auto manyFiles = [&](const fs::path& root) {
+        core::WriteStep s(root, "Purge");
+        for (int n = 1; n <= kFiles; ++n) {
+            const fs::path p = fileOf(root, n);
+            if (n % 2) s.rewrite(p, "new " + std::to_string(n));
+            else s.append(p, " more");
+        }
+        s.commit();
+    };
+    Folder f;
+    folder(f);
+    const Snapshot before = snapshot(f.root);
+    int syncs = 0;
+    core::setSyncHook([&](const fs::path&) { ++syncs; });
+    manyFiles(f.root);
+    core::setSyncHook(nullptr);
+    EXPECT_LE(syncs, 6) << "the journal, its folders, the files' file system once, the void";
+    EXPECT_EQ(bytesOf(f.root / "actsrec" / "1.mon"), "new 1");
+    EXPECT_EQ(bytesOf(f.root / "actsrec" / "2.mon"), "old 2 more");
+
+    // Killed once every write is made: the recovery puts all back, syncing
+    // as few times.
+    Folder g;
+    folder(g);
+    ASSERT_TRUE(killedIn(killAt(core::StepPoint::WritesSynced), [&] { manyFiles(g.root); }));
+    syncs = 0;
+    core::setSyncHook([&](const fs::path&) { ++syncs; });
+    EXPECT_EQ(core::recoverUnfinishedStep(g.root), core::unfinishedStepText("Purge"));
+    core::setSyncHook(nullptr);
+    EXPECT_LE(syncs, 4);
+    EXPECT_EQ(snapshot(g.root), before);
+}
+
 // --- The commit count ---------------------------------------------------------------
 
 TEST_F(CommitCount, IsOddWhileAStepWritesAndMovesOnWithEachStepThatWrites) {
