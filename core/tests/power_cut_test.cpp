@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/tests/lock_holder.h"
 #include "core/tests/step_fixture.h"
 #include "core/tests/test_support.h"
 
@@ -335,6 +336,23 @@ TEST_F(TheLock, InADataFolderWhereNothingCanBeMadeAStepNamesItsFileAndNeverWrite
               "Corvex8.lck: cannot be locked");
     EXPECT_EQ(snapshot(f.root), before);
     EXPECT_FALSE(fs::exists(f.root / core::kLockFileName));
+}
+
+TEST_F(TheLock, AStartBesideAnotherProgramsRunningStepPutsNothingBack) {
+    // A step midway (its journal complete, its writes made) while its
+    // program still holds the lock: another program's start leaves it be.
+    Folder f;
+    const Snapshot before = snapshot(f.root);
+    ASSERT_TRUE(killedIn(killAt(core::StepPoint::WritesSynced), [&] { everyKindStep(f.root); }));
+    const Snapshot midway = snapshot(f.root);
+    {
+        testsupport::AnotherProgramHoldsTheLock running(f.root);
+        EXPECT_EQ(core::recoverAtStart(f.root), std::nullopt);
+        EXPECT_EQ(snapshot(f.root), midway);
+    }
+    // Its program gone, the next start puts it back.
+    EXPECT_EQ(core::recoverAtStart(f.root), core::unfinishedStepText("Test step"));
+    EXPECT_EQ(snapshot(f.root), before);
 }
 
 TEST_F(TheLock, FourProgramsWritingAtOnceLoseNoStep) {
