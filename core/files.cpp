@@ -32,9 +32,18 @@ bool equalNoCase(std::string_view a, std::string_view b) {
 } // namespace
 
 fs::path defaultDataRoot() {
-    if (const char* e = std::getenv("CORVEX8_DATA"); e && *e) return fs::path(e);
-    const char* home = std::getenv("HOME");
-    return fs::path(home && *home ? home : ".") / "Corvex8";
+    // A relative root (CORVEX8_DATA=data) is taken from the folder the
+    // program starts in, once: later steps never depend on the current folder.
+    fs::path root;
+    if (const char* e = std::getenv("CORVEX8_DATA"); e && *e) {
+        root = fs::path(e);
+    } else {
+        const char* home = std::getenv("HOME");
+        root = fs::path(home && *home ? home : ".") / "Corvex8";
+    }
+    std::error_code ec;
+    fs::path absolute = fs::absolute(root, ec);
+    return ec ? root : absolute;
 }
 
 // --- Names in messages -------------------------------------------------------

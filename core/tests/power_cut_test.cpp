@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/tests/lock_holder.h"
 #include "core/tests/step_fixture.h"
 #include "core/tests/test_support.h"
 
@@ -207,6 +208,47 @@ TEST_F(PowerCut, AFinishedStepWhoseVoidedJournalCannotBeRemovedIsDoneAndNeverPut
     EXPECT_EQ(snapshot(f.root), done);
 }
 
+TEST_F(PowerCut, AStepOfHundredsOfFilesSyncsAFewTimesNotOncePerFile) {
+    // A purge or a monthly processing: every customer's file rewritten or
+    // appended to in one step, then the same step put back after a kill.
+    constexpr int kFiles = 300;
+    auto fileOf = [](const fs::path& root, int n) { return root / "actsrec" / (std::to_string(n) + ".mon"); };
+    auto folder = [&](const Folder& f) {
+        for (int n = 1; n <= kFiles; ++n) put(fileOf(f.root, n), "old " + std::to_string(n));
+    };
+    auto manyFiles = [&](const fs::path& root) {
+        core::WriteStep s(root, "Purge");
+        for (int n = 1; n <= kFiles; ++n) {
+            const fs::path p = fileOf(root, n);
+            if (n % 2) s.rewrite(p, "new " + std::to_string(n));
+            else s.append(p, " more");
+        }
+        s.commit();
+    };
+    Folder f;
+    folder(f);
+    const Snapshot before = snapshot(f.root);
+    int syncs = 0;
+    core::setSyncHook([&](const fs::path&) { ++syncs; });
+    manyFiles(f.root);
+    core::setSyncHook(nullptr);
+    EXPECT_LE(syncs, 6) << "the journal, its folders, the files' file system once, the void";
+    EXPECT_EQ(bytesOf(f.root / "actsrec" / "1.mon"), "new 1");
+    EXPECT_EQ(bytesOf(f.root / "actsrec" / "2.mon"), "old 2 more");
+
+    // Killed once every write is made: the recovery puts all back, syncing
+    // as few times.
+    Folder g;
+    folder(g);
+    ASSERT_TRUE(killedIn(killAt(core::StepPoint::WritesSynced), [&] { manyFiles(g.root); }));
+    syncs = 0;
+    core::setSyncHook([&](const fs::path&) { ++syncs; });
+    EXPECT_EQ(core::recoverUnfinishedStep(g.root), core::unfinishedStepText("Purge"));
+    core::setSyncHook(nullptr);
+    EXPECT_LE(syncs, 4);
+    EXPECT_EQ(snapshot(g.root), before);
+}
+
 // --- The commit count ---------------------------------------------------------------
 
 TEST_F(CommitCount, IsOddWhileAStepWritesAndMovesOnWithEachStepThatWrites) {
@@ -294,6 +336,23 @@ TEST_F(TheLock, InADataFolderWhereNothingCanBeMadeAStepNamesItsFileAndNeverWrite
               "Corvex8.lck: cannot be locked");
     EXPECT_EQ(snapshot(f.root), before);
     EXPECT_FALSE(fs::exists(f.root / core::kLockFileName));
+}
+
+TEST_F(TheLock, AStartBesideAnotherProgramsRunningStepPutsNothingBack) {
+    // A step midway (its journal complete, its writes made) while its
+    // program still holds the lock: another program's start leaves it be.
+    Folder f;
+    const Snapshot before = snapshot(f.root);
+    ASSERT_TRUE(killedIn(killAt(core::StepPoint::WritesSynced), [&] { everyKindStep(f.root); }));
+    const Snapshot midway = snapshot(f.root);
+    {
+        testsupport::AnotherProgramHoldsTheLock running(f.root);
+        EXPECT_EQ(core::recoverAtStart(f.root), std::nullopt);
+        EXPECT_EQ(snapshot(f.root), midway);
+    }
+    // Its program gone, the next start puts it back.
+    EXPECT_EQ(core::recoverAtStart(f.root), core::unfinishedStepText("Test step"));
+    EXPECT_EQ(snapshot(f.root), before);
 }
 
 TEST_F(TheLock, FourProgramsWritingAtOnceLoseNoStep) {

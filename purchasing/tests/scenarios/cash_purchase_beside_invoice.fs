@@ -3,8 +3,9 @@
 # used beside it (Itemize refused, naming the invoice; a purchase posted
 # without items leaves the invoice's lines alone), and the invoice then
 # prints them. A cash purchase left with its files when its program ended
-# is taken up again by the next program with its lines: another road is
-# refused meanwhile, Itemize brings its lines to page 1, and Done brings
+# is taken up again by the next program with its lines (and so is one
+# whose page 1 was closed behind the screen): another road is refused
+# meanwhile, Itemize brings its lines to page 1, and Done brings
 # the posting boxes up to date, also on a cash screen opened again from the
 # menu while the pages were up.
 include ../../../invoicing/tests/fixtures/road_folder.fsi
@@ -67,6 +68,21 @@ type Form56.Text11 "3\r"
 click Form56.vaBtn2
 expect text Form55.Text9 "6"
 expect bytes Corvex8.doc 0 13 "cash purchase"
+
+# 4b. Itemize again, page 1 closed behind the screen by its close box and
+# the cash screen opened again from the menu: Itemize brings the line back
+# to page 1, and Done keeps it.
+click Form55.ItemizeInventory
+expect text Form56.Text20 "W100"
+close Form56
+menu Form1 "&Buy inventory" "Vendor cash purchases"
+expect text Form55.Text9 "6"
+select Form55.List1 0
+click Form55.ItemizeInventory
+expect text Form56.Text20 "W100           "
+expect text Form56.Text11 "3"
+click Form56.vaBtn2
+expect text Form55.Text9 "6"
 
 # 5. The program ends; the next one finds the purchase waiting for its
 # road. The invoice road is refused meanwhile.
