@@ -174,8 +174,8 @@ CategoryMoney categoryMoney(const CustomerHistory& h, int category, const core::
 
 void printCustomerTotals(HistoryPrintout& out, int number, std::string_view name, const CustomerHistory& h,
                          int categories) {
-    // Every category's sums before the customer's heading: one that does
-    // not fit stops the printout before the customer.
+    // Every category's sums and differences before the customer's heading:
+    // one that does not fit refuses the customer before anything prints.
     const std::string key = core::printedNumber(number);
     const core::NamedResult sum{"a month's sales money of a category of customer", "the customer is not printed",
                                 key};

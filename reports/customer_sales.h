@@ -93,10 +93,10 @@ CategoryMoney categoryMoney(const CustomerHistory& h, int category, const core::
 // One customer's money by category (CustomerTotalsAll or CustomerTotalsChosen):
 // the heading, then a block for each category 1 to `categories` whose 24
 // sums do not add up to 0, with the customer's number and name. Every sum
-// is made before the heading prints: one beyond a Single stops the
-// printout before the customer ("Overflow: a month's sales money of a
-// category of customer 12 does not fit a single-precision number; the
-// printout stops before it").
+// and difference is checked before the heading prints: one beyond a Single
+// refuses the customer before anything of it prints ("Overflow: a month's
+// sales money of a category of customer 12 does not fit a single-precision
+// number; the customer is not printed").
 void printCustomerTotals(HistoryPrintout& out, int number, std::string_view name, const CustomerHistory& h,
                          int categories);
 // Every customer's money by category, one document: free slots and names

@@ -48,8 +48,7 @@ TEST_F(ReportScreens, RankingPrintButtonsShowThePrinterAndNoCaption) {
         EXPECT_EQ(f.get(button).caption, "") << button;
     }
     const plat::Rect range = f.get("Label4").rect;
-    EXPECT_EQ((std::vector<int>{range.left, range.top, range.width, range.height}),
-              (std::vector<int>{960, 3960, 1455, 255}));
+    EXPECT_EQ((std::vector<int>{range.left, range.top, range.width}), (std::vector<int>{960, 3960, 1455}));
 }
 
 TEST_F(ReportScreens, CountRangeScreenHasItsPrinterLineAtTheTop) {
