@@ -100,6 +100,30 @@ std::string SeqReader::readText() {
     return v;
 }
 
+std::string SeqReader::readLine() {
+    ++value_;
+    skipBlanks();
+    if (missingEmpty_ && atEnd()) return {};
+    need();
+    std::string v;
+    if (data_[pos_] == '"') {
+        ++pos_;  // opening quote; the value runs to the closing one, across line ends
+        std::size_t close = data_.find('"', pos_);
+        if (close == std::string::npos) close = data_.size();
+        v = data_.substr(pos_, close - pos_);
+        pos_ = close < data_.size() ? close + 1 : close;
+        while (pos_ < data_.size() && !isLineEnd(data_[pos_])) ++pos_;
+    } else {
+        const std::size_t start = pos_;
+        while (pos_ < data_.size() && !isLineEnd(data_[pos_])) ++pos_;
+        std::size_t end = pos_;
+        while (end > start && isBlank(data_[end - 1])) --end;
+        v = data_.substr(start, end - start);
+    }
+    skipLineEnd();
+    return v;
+}
+
 double SeqReader::numberOf(std::string_view text) const {
     try {
         return val(text);

@@ -66,6 +66,11 @@ public:
     const std::string& fileName() const { return file_; }
 
     std::string readText();             // throws RuntimeError(ReadPastEnd)
+    // The rest of the line as one text value, commas and all (a line the
+    // legacy program wrote unquoted: "12 MAIN ST, SUITE 5"); a value that
+    // begins with a double quote is read as readText reads it, and what
+    // stands after its closing quote on that line is passed over.
+    std::string readLine();             // throws RuntimeError(ReadPastEnd)
     // The numeric readers throw RuntimeError(Overflow) naming the file for a
     // value beyond the range of the type.
     double readNumber();                // leading-number value of the next value

@@ -99,10 +99,12 @@ std::string headingsFileName(int company) {
 CompanyHeadings readHeadingsFile(const Session& s, int company) {
     SeqReader r = open(s, headingsFileName(company));
     CompanyHeadings h;
-    h.CompanyName = r.readText();
-    h.CompanyAddress = r.readText();
-    h.CompanyCityStateZip = r.readText();
-    h.CompanyPhone = r.readText();
+    // Line by line: a line the legacy program wrote with a comma in it
+    // ("12 MAIN ST, SUITE 5") is one heading line.
+    h.CompanyName = r.readLine();
+    h.CompanyAddress = r.readLine();
+    h.CompanyCityStateZip = r.readLine();
+    h.CompanyPhone = r.readLine();
     return h;
 }
 

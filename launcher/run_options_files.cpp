@@ -68,10 +68,10 @@ RunOptionsRead readRunOptionsBoxes(core::Session& s) {
                out);
     s.slots.close(4);
     readValues(s, core::headingsFileName(1),
-               {[&](core::SeqReader& r) { b.companyName = s.HeadingName = r.readText(); },
-                [&](core::SeqReader& r) { b.companyAddress = s.HeadingAddress = r.readText(); },
-                [&](core::SeqReader& r) { b.companyCityStateZip = s.HeadingCityStateZip = r.readText(); },
-                [&](core::SeqReader& r) { b.companyPhone = s.HeadingPhone = r.readText(); }},
+               {[&](core::SeqReader& r) { b.companyName = s.HeadingName = r.readLine(); },
+                [&](core::SeqReader& r) { b.companyAddress = s.HeadingAddress = r.readLine(); },
+                [&](core::SeqReader& r) { b.companyCityStateZip = s.HeadingCityStateZip = r.readLine(); },
+                [&](core::SeqReader& r) { b.companyPhone = s.HeadingPhone = r.readLine(); }},
                out);
     readValues(s, "SYSRUN.DAT",
                {[&](core::SeqReader& r) {

@@ -104,7 +104,6 @@ bool tryStartProgram(plat::Program& p, const std::string& legacyPath, bool maxim
 bool runFirstRun(plat::Program& p) {
     core::Session& s = p.session();
     std::string folderFailed, fixFaxFailed, writeFailed;
-    bool alphaWritten = false;
     try {
         core::WriteStep step(s.root(), "First run");
         planFirstRunFolders(step, s);
@@ -125,8 +124,7 @@ bool runFirstRun(plat::Program& p) {
                 if (!fixFaxStarted) fixFaxFailed = "FIXFAX.COM could not be started: " + why;
             }
             s.slots.close(1);
-            alphaWritten = !core::fileExists(s.dataPath("SortAlphaDat.Dat"));
-            if (alphaWritten) core::writeAlphaOrder(step, s);
+            core::writeAlphaOrder(step, s);  // A to Z, over whatever stands there
             if (fixFaxStarted) step.remove(fixFax);
             s.slots.close(9);
             core::writeFirstRunFlag(step, s, "N");
@@ -148,9 +146,8 @@ bool runFirstRun(plat::Program& p) {
         p.messageBox(writeFailed, "File Status Query");
         return false;
     }
-    if (alphaWritten)
-        for (int i = 1; i <= 26; ++i)
-            s.AlphaOrderLetters[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>('A' + i - 1));
+    for (int i = 1; i <= 26; ++i)
+        s.AlphaOrderLetters[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>('A' + i - 1));
     return true;
 }
 

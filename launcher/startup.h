@@ -24,10 +24,10 @@ using core::kFirstRunFolders;
 void planFirstRunFolders(core::WriteStep& step, const core::Session& s);
 
 // The first run, one write step ("First run"): the folders, "FIXFAX.COM"
-// started (when it is there), the alpha order "A" to "Z" (unless
-// "SortAlphaDat.Dat" is there already: a letter order of the user's is
-// kept), "FIXFAX.COM" removed once it was started, and "NewDirs.Dat" set to
-// "N". The folders are checked before the helper is started: when one
+// started (when it is there), "SortAlphaDat.Dat" written "A" to "Z" (over
+// a file that stands there: a first run asked for sets the letter order
+// anew; a data folder that lost its flag gets "N", core::installDefaults),
+// "FIXFAX.COM" removed once it was started, and "NewDirs.Dat" set to "N". The folders are checked before the helper is started: when one
 // cannot be made, says so and nothing is done. When a later write fails,
 // every folder and file is put back and the failure named. Either way
 // "NewDirs.Dat" is left as it was, so the next start tries again. Returns

@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "core/numbers.h"
+#include "core/recordfile.h"
 #include "core/session.h"
 #include "payroll/employee_file.h"
 #include "payroll/payroll_processing.h"
@@ -138,11 +139,11 @@ void Form53PayCalculation::Load() {
     const EmployeeToPay next = findEmployeeToPay(session(), employeeNumber_);
     shown_ = next.number > 0;
     if (shown_) {
-        employeeNumber_ = static_cast<int16_t>(next.number);
+        employeeNumber_ = next.number;
         get("Text1").text = next.record.Name.str();
     } else {
         // Past the last employee: the number stays past the file.
-        employeeNumber_ = static_cast<int16_t>(std::min(employeeCount(session()) + 1, 32767));
+        employeeNumber_ = employeeCount(session()) + 1;
     }
     program().beep();
 }
@@ -253,7 +254,8 @@ void Form53PayCalculation::save() {
 
 void Form53PayCalculation::moveOn() {
     held_ = HeldPay{};
-    if (employeeNumber_ < 32767) ++employeeNumber_;
+    // Past record 32767 too: the walk ends there, never showing it again.
+    if (employeeNumber_ <= core::kMaxRecordNumber) ++employeeNumber_;
     Unload();
     program().show(name());
 }

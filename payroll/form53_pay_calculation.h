@@ -46,7 +46,10 @@ private:
     // The run options, or nullopt after the refusal naming the file.
     std::optional<PayrollRunOptions> runOptions(const char* notDone);
 
-    int16_t employeeNumber_ = 0;
+    // The walk's place: the record of the employee shown, or one past the
+    // last record once the walk has ended (32768 after record 32767, the
+    // format's last), where no employee is found and Save writes nothing.
+    int employeeNumber_ = 0;
     bool shown_ = false;            // an employee is on the screen
     HeldPay held_;
     core::EmployeeRecord record_;   // the record as the last calculation read it

@@ -83,8 +83,10 @@ void Form54PayHistory::pickEmployee() {
     const int n = get("List1").listIndex + 1;
     if (n < 1) return;
     pick_ = n;
+    pickedName_.clear();
     if (n > employeeCount(s)) return;  // not found: the grid keeps what it shows
     const core::EmployeeRecord r = readEmployee(s, n);
+    pickedName_ = r.Name.str();
     for (const HistoryGridRow& row : kHistoryGrid)
         for (int c = 0; c < 3; ++c) {
             plat::Control& box = get(row.boxes[static_cast<std::size_t>(c)]);
@@ -116,7 +118,7 @@ void Form54PayHistory::save() {
         std::optional<core::EmployeeRecord::History> h = typedHistory();
         if (!h) return;
         core::WriteStep step(s.root(), "Change pay history");
-        if (planHistorySave(step, s, pick_, *h)) {
+        if (planHistorySave(step, s, pick_, pickedName_, *h)) {
             step.commit();
             Unload();
             return;

@@ -12,6 +12,7 @@
 // writing. A Save whose write fails keeps the screen open as it was typed.
 // The Enter key does nothing here.
 #include <optional>
+#include <string>
 
 #include "core/records.h"
 #include "platform/form.h"
@@ -36,6 +37,7 @@ private:
     std::optional<core::EmployeeRecord::History> typedHistory();
 
     int pick_ = 0;
+    std::string pickedName_;  // the picked record's name as the pick read it
 };
 
 } // namespace payroll

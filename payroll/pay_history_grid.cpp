@@ -57,9 +57,11 @@ std::vector<std::string> historyListRows(const core::Session& s) {
     return rows;
 }
 
-bool planHistorySave(core::WriteStep& step, const core::Session& s, int n, const E::History& h) {
+bool planHistorySave(core::WriteStep& step, const core::Session& s, int n, std::string_view pickedName,
+                     const E::History& h) {
     if (n < 1 || n > employeeCount(s)) return false;
     E r = readEmployee(s, n);
+    if (r.Name.str() != pickedName) return false;  // not the employee picked any more
     r.PayHistory = h;
     writeEmployee(step, s, n, r);
     return true;

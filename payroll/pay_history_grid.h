@@ -64,7 +64,9 @@ std::vector<std::string> historyListRows(const core::Session& s);
 // Plans the Save into the step: record n read again (the step's lock held)
 // and written back in place with its PayHistory replaced, every other
 // member as stored. False, and nothing planned, when the file holds no
-// record n.
-bool planHistorySave(core::WriteStep& step, const core::Session& s, int n, const core::EmployeeRecord::History& h);
+// record n, or record n no longer holds the employee picked: its name is
+// not `pickedName` (deleted meanwhile, its slot now "OPEN").
+bool planHistorySave(core::WriteStep& step, const core::Session& s, int n, std::string_view pickedName,
+                     const core::EmployeeRecord::History& h);
 
 } // namespace payroll

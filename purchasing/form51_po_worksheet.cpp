@@ -10,7 +10,7 @@ void Form51PoWorksheet::build() {
     caption = "PO Worksheet Page 1";
     width = 10665;
     height = 7695;
-    buildRows(720);
+    buildRows(720, 1080);
     addMenu("printit", "&Print Worksheet").Click = [this] { printIt(); };
     addMenu("nextpage", "&Next Page").Click = [this] { program().show("Form52"); };
     addMenu("itemlist", "&Item list").Click = [this] { program().show("Form13"); };

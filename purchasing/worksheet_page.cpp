@@ -19,18 +19,32 @@ using invoicing::kItemRows;
 constexpr int kPageRows = 12;
 constexpr int kItemLength = 15;
 // The sold columns are the item pages' price, extension and weight columns.
-constexpr const char* ItemRowBoxes::*kSold[3] = {&ItemRowBoxes::price, &ItemRowBoxes::extension,
-                                                 &ItemRowBoxes::weight};
-// Places of the frame's columns (twips): item, description, on hand, the
-// sold columns and the order.
-constexpr int kItemLeft = 855, kItemWidth = 1695, kDescriptionLeft = 2550, kOnHandLeft = 6285;
-constexpr int kSoldLeft[3] = {7020, 7875, 8850};
-constexpr int kSoldWidth[3] = {855, 975, 735};
-constexpr int kOrderLeft = 9585, kNarrow = 735, kBoxHeight = 285;
+constexpr const char* ItemRowBoxes::*kSoldBoxes[3] = {&ItemRowBoxes::price, &ItemRowBoxes::extension,
+                                                      &ItemRowBoxes::weight};
+// The worksheet's columns (twips): left and width of the Delete box, item,
+// description, on hand, the three sold months and the order; rows 480 apart.
+struct Column {
+    int left, width;
+};
+constexpr Column kDelete{240, 255}, kItem{720, 1455}, kDescription{2280, 3135}, kOnHand{5520, 735}, kOrder{9720, 735};
+constexpr Column kSold[3] = {{6360, 855}, {7320, 855}, {8280, 855}};
+constexpr int kRowStep = 480, kBoxHeight = 285, kLabelHeight = 240;
 } // namespace
 
-void WorksheetPage::buildRows(int titleTop) {
+void WorksheetPage::buildRows(int titleTop, int firstRowTop) {
     invoicing::buildItemRowFrame(*this, kWorksheetOrderBoxes);
+    // Each row's boxes at the worksheet's columns.
+    for (int p = 1; p <= kPageRows; ++p) {
+        const ItemRowBoxes& r = kItemRows[p - 1];
+        const int top = firstRowTop + (p - 1) * kRowStep;
+        const auto place = [&](const char* box, Column c) { get(box).rect = {c.left, top, c.width, kBoxHeight}; };
+        place(r.remove, kDelete);
+        place(r.item, kItem);
+        place(r.description, kDescription);
+        place(r.quantity, kOnHand);
+        for (int i = 0; i < 3; ++i) place(r.*kSoldBoxes[i], kSold[i]);
+        place(kWorksheetOrderBoxes[p - 1], kOrder);
+    }
     // Tab stops 0 to 23: the item and order boxes of row 1, then of row 2,
     // and so on; the other boxes follow in the order they were made.
     for (auto& c : controls) c->tabIndex += 2 * kPageRows;
@@ -39,18 +53,24 @@ void WorksheetPage::buildRows(int titleTop) {
         get(kWorksheetOrderBoxes[p - 1]).tabIndex = 2 * (p - 1) + 1;
     }
 
-    label("Label1", "Delete ", {240, titleTop - 480, 615, 240});
-    label("Label2", "   Enter Item #", {kItemLeft, titleTop, kItemWidth, 240});
-    label("Label3", "                           Product", {kDescriptionLeft, titleTop, 3735, 240});
-    label("Label4", name() == "Form52" ? " On Hand   " : " On Hand", {kOnHandLeft, titleTop, kNarrow, 240});
-    label("Label5", "   Order", {kOrderLeft, titleTop, kNarrow, 240});
+    // The headings level with the month titles, " SOLD" a line above each
+    // title, "Delete " at the top left.
+    label("Label1", "Delete ", {kDelete.left, titleTop - 2 * kLabelHeight, 615, kLabelHeight});
+    label("Label2", "   Enter Item #", {kItem.left, titleTop, kItem.width, kLabelHeight});
+    label("Label3", "                           Product", {kDescription.left, titleTop, kDescription.width, kLabelHeight});
+    label("Label4", name() == "Form52" ? " On Hand   " : " On Hand", {kOnHand.left, titleTop, kOnHand.width, kLabelHeight});
+    label("Label5", "   Order", {kOrder.left, titleTop, kOrder.width, kLabelHeight});
     for (int i = 0; i < 3; ++i) {
-        label("Label" + std::to_string(6 + i), " SOLD", {kSoldLeft[i], titleTop - 270, kSoldWidth[i], 240});
-        textBox(kWorksheetTitles[i], {kSoldLeft[i], titleTop, kSoldWidth[i], kBoxHeight});
+        label("Label" + std::to_string(6 + i), " SOLD", {kSold[i].left, titleTop - kLabelHeight, kSold[i].width, kLabelHeight});
+        textBox(kWorksheetTitles[i], {kSold[i].left, titleTop, kSold[i].width, kBoxHeight});
     }
+    // "<Hit Enter> " at the top over the item column and over the order
+    // column (its caption wider than the column, it ends at the column's
+    // right edge).
+    const plat::Rect ribbons[2] = {{kItem.left, 60, kItem.width, 300},
+                                   {kOrder.left + kOrder.width - 1335, 60, 1335, 300}};
     for (int i = 0; i < 2; ++i) {
-        plat::Control& r = button(plat::Kind::Ribbon, "SSRibbon" + std::to_string(i + 1), "<Hit Enter> ",
-                                  {i == 0 ? kItemLeft : kOrderLeft - 600, 60, i == 0 ? kItemWidth : 1335, 300});
+        plat::Control& r = button(plat::Kind::Ribbon, "SSRibbon" + std::to_string(i + 1), "<Hit Enter> ", ribbons[i]);
         r.tabStop = false;
     }
 
@@ -90,7 +110,7 @@ void WorksheetPage::lookUp(int pageRow) {
     const int month = s.clock().today().month;
     const std::optional<WorksheetItem> found = lookUpWorksheetItem(s, get(b.item).text, month);
     if (!found) return;
-    for (int i = 0; i < 3; ++i) setBox(b.*kSold[i], found->sold[i]);
+    for (int i = 0; i < 3; ++i) setBox(b.*kSoldBoxes[i], found->sold[i]);
     if (pageRow == 1) {
         const WorksheetMonths m = worksheetMonths(month);
         for (int i = 0; i < 3; ++i) setBox(kWorksheetTitles[i], m.titles[i]);
@@ -101,9 +121,9 @@ void WorksheetPage::lookUp(int pageRow) {
     s.WorksheetItemNumber[r] = found->key.str();
     s.WorksheetDescription[r] = found->description;
     s.WorksheetOnHand[r] = found->onHand;
-    s.WorksheetSoldMonth1[r] = get(b.*kSold[0]).text;
-    s.WorksheetSoldMonth2[r] = get(b.*kSold[1]).text;
-    s.WorksheetSoldMonth3[r] = get(b.*kSold[2]).text;
+    s.WorksheetSoldMonth1[r] = get(b.*kSoldBoxes[0]).text;
+    s.WorksheetSoldMonth2[r] = get(b.*kSoldBoxes[1]).text;
+    s.WorksheetSoldMonth3[r] = get(b.*kSoldBoxes[2]).text;
     get(kWorksheetOrderBoxes[pageRow - 1]).SetFocus();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// What the two purchase worksheet pages share: twelve rows on the item
-// pages' frame (invoicing/item_page_grid.h) with the worksheet's order boxes
-// as the last column, the month titles over the sold columns, and the keys
+// What the two purchase worksheet pages share: twelve rows of the item
+// pages' boxes (invoicing/item_page_grid.h) placed at the worksheet's own
+// columns, with the worksheet's order boxes as the last column, the month titles over the sold columns, and the keys
 // and clicks of the rows. Page 1 (Form51) holds worksheet rows 1 to 12,
 // page 2 (Form52) rows 13 to 24; both use the same control names.
 //
@@ -28,8 +28,9 @@ public:
 
 protected:
     // The rows, headings, titles and ribbons of the page, with `titleTop`
-    // the top of the month titles.
-    void buildRows(int titleTop);
+    // the top of the month titles and `firstRowTop` that of row 1 (twips;
+    // page 1: 720 and 1080, page 2: 600 and 960), the rows 480 apart.
+    void buildRows(int titleTop, int firstRowTop);
     int row(int pageRow) const { return pageRow + offset_; }
 
 private:

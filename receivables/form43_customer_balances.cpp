@@ -31,7 +31,7 @@ void Form43CustomerBalances::build() {
     ledger::addColumnHeads(*this, {
                                       {"Label1", " Customer #", 0, kBlue},
                                       {"Label2", "       Name", 10, kBlue},
-                                      {"Label3", "City", 39, kBlue},
+                                      {"Label7", "City", 39, kBlue},
                                       {"Label4", "  Balance", 68, kBlue},
                                   });
 

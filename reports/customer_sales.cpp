@@ -31,6 +31,38 @@ template <class R> void eachName(const core::Session& s, const std::function<voi
     for (std::string_view b; in.next(b);) f(in.number(), core::fieldOf(b, name));
 }
 
+// The customers a job over all customers prints, read whole before the job
+// starts: a customer file that cannot be read stops it before anything prints.
+struct CustomerName {
+    int number;
+    std::string name;
+};
+std::vector<CustomerName> customersToPrint(const core::Session& s, bool (*passedOver)(std::string_view)) {
+    std::vector<CustomerName> out;
+    forEachCustomerName(s, [&](int n, std::string_view name) {
+        if (!passedOver(name)) out.push_back({n, std::string(name)});
+    });
+    return out;
+}
+
+// Prints one customer of a job over all customers; a customer whose history
+// cannot be read, or whose figures cannot be printed, is noted in `skipped`
+// with its file and what is wrong, and the job goes on.
+template <class Print>
+void printOrPassOver(const core::Session& s, int n, std::vector<std::string>& skipped, Print&& print) {
+    try {
+        print(readCustomerHistory(s, n));
+    } catch (const core::RuntimeError& e) {
+        if (!e.file().empty()) {
+            skipped.push_back(e.file() + " (" + e.what() + ")");
+        } else {
+            const core::fs::path file =
+                core::resolveName(s.accountFolder("custhist"), core::accountFileName(n, ".txt"));
+            skipped.push_back(core::messageName(file) + " (" + e.message() + ")");
+        }
+    }
+}
+
 // The categories a pass can find: a two-character text reads as a number
 // from -9 to 99, so passes outside those find nothing and are not made.
 std::pair<int, int> categoryPasses(int from, int to) { return {std::max(from, -9), std::min(to, 99)}; }
@@ -68,9 +100,24 @@ constexpr std::array<const char*, 12> kCountHeads = {"| JAN",   "|   FEB", "|   
 
 // --- Files -----------------------------------------------------------------
 
+void checkHistoryFolder(const core::Session& s) {
+    const core::fs::path folder = s.accountFolder("custhist");
+    std::error_code ec;
+    if (!core::fs::is_directory(folder, ec))
+        throw core::RuntimeError(core::ErrorKind::FileNotFound, core::messageName(folder),
+                                 "the customers' item history folder is missing; nothing was printed");
+}
+
+std::string customersNotPrinted(const std::vector<std::string>& skipped) {
+    std::string text = "Customers not printed: ";
+    for (std::size_t i = 0; i < skipped.size(); ++i) text += (i ? ", " : "") + skipped[i];
+    return text;
+}
+
 CustomerHistory readCustomerHistory(const core::Session& s, int n) {
     const core::fs::path file = core::resolveName(s.accountFolder("custhist"), core::accountFileName(n, ".txt"));
     if (!core::fileExists(file)) {
+        checkHistoryFolder(s);  // no folder is no empty history
         // Opening the history made it empty: so it still is, where it can be.
         try {
             core::WriteStep step(s.root(), "Customer history");
@@ -127,26 +174,32 @@ CategoryMoney categoryMoney(const CustomerHistory& h, int category, const core::
 
 void printCustomerTotals(HistoryPrintout& out, int number, std::string_view name, const CustomerHistory& h,
                          int categories) {
-    // Every category's sums before the customer's heading: one that does
-    // not fit stops the printout before the customer.
+    // Every category's sums and differences before the customer's heading:
+    // one that does not fit refuses the customer before anything prints.
     const std::string key = core::printedNumber(number);
-    const core::NamedResult sum{"a month's sales money of a category of customer", "the printout stops before it",
+    const core::NamedResult sum{"a month's sales money of a category of customer", "the customer is not printed",
                                 key};
     const auto [first, last] = categoryPasses(1, categories);
     std::vector<CategoryMoney> money;
     money.reserve(static_cast<std::size_t>(std::max(last - first + 1, 0)));
-    for (int c = first; c <= last; ++c) money.push_back(categoryMoney(h, c, sum));
+    for (int c = first; c <= last; ++c) {
+        money.push_back(categoryMoney(h, c, sum));
+        out.check({key, name, money.back().thisYear, money.back().lastYear});
+    }
     out.heading();
     for (const CategoryMoney& m : money) out.block({key, name, m.thisYear, m.lastYear});
 }
 
-void printAllCustomerTotals(plat::Printer& pr, const core::Session& s, int categories) {
+std::vector<std::string> printAllCustomerTotals(plat::Printer& pr, const core::Session& s, int categories) {
+    checkHistoryFolder(s);
+    const std::vector<CustomerName> customers = customersToPrint(s, isSkippedName);
     HistoryPrintout out(pr, HistoryMember::CustomerTotalsAll, s);
-    forEachCustomerName(s, [&](int n, std::string_view name) {
-        if (isSkippedName(name)) return;
-        printCustomerTotals(out, n, name, readCustomerHistory(s, n), categories);
-    });
+    std::vector<std::string> skipped;
+    for (const CustomerName& c : customers)
+        printOrPassOver(s, c.number, skipped,
+                        [&](const CustomerHistory& h) { printCustomerTotals(out, c.number, c.name, h, categories); });
     out.end();
+    return skipped;
 }
 
 void printCustomerItems(HistoryPrintout& out, const CustomerHistory& h, int from, int to) {
@@ -222,7 +275,7 @@ void printMonthlyCustomerMoney(plat::Printer& pr, const core::Session& s, const 
 float yearCount(const core::CustomerItemHistoryRecord& r) {
     float total = 0;
     for (float v : r.SalesCount)
-        total = core::addSingle(total, v, {"the year's count of item", "the printout stops there", r.ItemNumber.str()});
+        total = core::addSingle(total, v, {"the year's count of item", "the customer is not printed", r.ItemNumber.str()});
     return total;
 }
 
@@ -238,6 +291,18 @@ void printCountSection(plat::Printer& pr, const core::Session& s, std::string_vi
         return t + "| TOT.";
     }();
     static const std::string headingRule(241, '-'), itemRule(240, '-'), endRule(137, '=');
+    // The lines, category by category, each with its year count: all worked
+    // out before the first line prints.
+    struct Counted {
+        const core::CustomerItemHistoryRecord* record;
+        float total;
+    };
+    std::vector<Counted> lines;
+    const auto [first, last] = categoryPasses(from, to);
+    for (int c = first; c <= last; ++c)
+        for (const core::CustomerItemHistoryRecord& r : h)
+            if (isOfCategory(r, c))
+                if (const float total = yearCount(r); total != 0) lines.push_back({&r, total});
     pr.fontName = "courier new";
     pr.fontSize = 12;
     pr.text(" ").endLine();
@@ -247,28 +312,27 @@ void printCountSection(plat::Printer& pr, const core::Session& s, std::string_vi
     line.tab(1).put(" ").end();
     line.tab(1).put(heading).end();
     line.tab(1).put(headingRule).end();
-    const auto [first, last] = categoryPasses(from, to);
-    for (int c = first; c <= last; ++c) {
-        for (const core::CustomerItemHistoryRecord& r : h) {
-            if (!isOfCategory(r, c)) continue;
-            const float total = yearCount(r);
-            if (total == 0) continue;
-            line.tab(1).put(r.ItemNumber.str().substr(0, 5)).tab(6).put("|").tab(7).put(r.Description.str().substr(0, 12));
-            for (std::size_t m = 0; m < 12; ++m)
-                line.tab(kCountBars[m]).put("|").tab(kCountBars[m] + 1).put(core::formatNumber(r.SalesCount[m], "#####"));
-            line.tab(132).put("|").tab(133).put(core::formatNumber(static_cast<double>(total), "#####")).end();
-            line.tab(1).put(itemRule).end();
-        }
+    for (const Counted& l : lines) {
+        const core::CustomerItemHistoryRecord& r = *l.record;
+        line.tab(1).put(r.ItemNumber.str().substr(0, 5)).tab(6).put("|").tab(7).put(r.Description.str().substr(0, 12));
+        for (std::size_t m = 0; m < 12; ++m)
+            line.tab(kCountBars[m]).put("|").tab(kCountBars[m] + 1).put(core::formatNumber(r.SalesCount[m], "#####"));
+        line.tab(132).put("|").tab(133).put(core::formatNumber(static_cast<double>(l.total), "#####")).end();
+        line.tab(1).put(itemRule).end();
     }
     line.tab(1).put(endRule).end();
 }
 
-void printAllCustomerCounts(plat::Printer& pr, const core::Session& s, int categories) {
-    forEachCustomerName(s, [&](int n, std::string_view name) {
-        if (isOpenName(name)) return;
-        printCountSection(pr, s, kCountTitleAll, name, readCustomerHistory(s, n), 1, categories);
-    });
+std::vector<std::string> printAllCustomerCounts(plat::Printer& pr, const core::Session& s, int categories) {
+    checkHistoryFolder(s);
+    const std::vector<CustomerName> customers = customersToPrint(s, isOpenName);
+    std::vector<std::string> skipped;
+    for (const CustomerName& c : customers)
+        printOrPassOver(s, c.number, skipped, [&](const CustomerHistory& h) {
+            printCountSection(pr, s, kCountTitleAll, c.name, h, 1, categories);
+        });
     pr.endDoc();
+    return skipped;
 }
 
 } // namespace reports

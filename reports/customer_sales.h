@@ -11,8 +11,16 @@
 // customer and report; the per-category passes run over the records in
 // memory. A missing file reads as empty and is made empty, as opening it
 // for the report always did; where it cannot be made it still reads as
-// empty, without a word. The customer file is read once per run. Every
+// empty. A missing history folder is no empty history: it is named
+// ("custhist: the customers' item history folder is missing"), and the
+// report prints nothing. The customer file is read once per run. Every
 // file is reached at its full path, whatever folder is current.
+//
+// The reports over all customers read the customer file whole before the
+// job starts; a customer whose history cannot be read, holds a value no
+// writer stores or sums beyond a Single is passed over, the job goes on
+// with the customers after it, and the files so passed over are returned
+// to be named after the job (customersNotPrinted).
 //
 // A record's category is its two characters read as a number ("07", "7A"
 // and " 7" are 7; blank or letters 0): it belongs to category c when that
@@ -35,8 +43,18 @@ namespace reports {
 using CustomerHistory = std::vector<core::CustomerItemHistoryRecord>;
 
 // --- Files -----------------------------------------------------------------
-// Customer n's item history, every record in file order (made empty when missing).
+// Customer n's item history, every record in file order (made empty when
+// missing). Throws RuntimeError(FileNotFound) naming the history folder
+// when it is missing (checkHistoryFolder).
 CustomerHistory readCustomerHistory(const core::Session& s, int n);
+// Throws RuntimeError(FileNotFound) "custhist: the customers' item history
+// folder is missing; nothing was printed" (custhistI01 in the World
+// program) unless the folder stands.
+void checkHistoryFolder(const core::Session& s);
+// The message after a job that passed customers over: "Customers not
+// printed: custhist/2.txt (cannot be read), custhist/7.txt (record 3,
+// SalesMoney is not a number)".
+std::string customersNotPrinted(const std::vector<std::string>& skipped);
 
 // The first customer whose stored 25-character name equals `name` padded
 // (or cut) to 25, OPEN slots compared like any; 0 when none.
@@ -75,16 +93,17 @@ CategoryMoney categoryMoney(const CustomerHistory& h, int category, const core::
 // One customer's money by category (CustomerTotalsAll or CustomerTotalsChosen):
 // the heading, then a block for each category 1 to `categories` whose 24
 // sums do not add up to 0, with the customer's number and name. Every sum
-// is made before the heading prints: one beyond a Single stops the
-// printout before the customer ("Overflow: a month's sales money of a
-// category of customer 12 does not fit a single-precision number; the
-// printout stops before it").
+// and difference is checked before the heading prints: one beyond a Single
+// refuses the customer before anything of it prints ("Overflow: a month's
+// sales money of a category of customer 12 does not fit a single-precision
+// number; the customer is not printed").
 void printCustomerTotals(HistoryPrintout& out, int number, std::string_view name, const CustomerHistory& h,
                          int categories);
 // Every customer's money by category, one document: free slots and names
 // beginning with four blanks are passed over (no heading); every other
-// customer gets its heading, with or without blocks.
-void printAllCustomerTotals(plat::Printer& pr, const core::Session& s, int categories);
+// customer gets its heading, with or without blocks. Returns the customers
+// passed over for their history (see above).
+std::vector<std::string> printAllCustomerTotals(plat::Printer& pr, const core::Session& s, int categories);
 // One customer's items of categories `from` to `to`, category by category,
 // in record order within each: a block for each record whose own 24 amounts
 // do not add up to 0. Prints no heading.
@@ -137,10 +156,12 @@ float yearCount(const core::CustomerItemHistoryRecord& r);
 // the date), the heads and a rule of 241 hyphens; for each category in
 // order the records of it whose year count is not 0, each line followed by
 // a rule of 240 hyphens; a rule of 137 equals signs. Does not end the job.
+// Every year count is worked out before the first line prints.
 void printCountSection(plat::Printer& pr, const core::Session& s, std::string_view title, std::string_view name,
                        const CustomerHistory& h, int from, int to);
 // Every customer but the free slots (a blank name gets its section),
-// categories 1 to `categories`, one job.
-void printAllCustomerCounts(plat::Printer& pr, const core::Session& s, int categories);
+// categories 1 to `categories`, one job. Returns the customers passed over
+// for their history (see above).
+std::vector<std::string> printAllCustomerCounts(plat::Printer& pr, const core::Session& s, int categories);
 
 } // namespace reports

@@ -22,6 +22,7 @@ void Form31CustomerSalesMoney::build() {
     receivables::addCustomerPick(*this, {"Enter Alpha Code", "List1", "  Customers:", {"Label4", "Label5"}, 4440, 3900},
                                  [this](int code) { listCustomers(code); }, [this] { chooseCustomer(); });
     get("Text15").maxLength = 1;
+    get("Text1").tabStop = true;  // the customer's name can be typed as well as picked
     receivables::addRefreshRibbon(*this, {4440, 1080, 1500, 450}, [this] { refresh(); });
 
     struct Group {
@@ -45,6 +46,7 @@ void Form31CustomerSalesMoney::build() {
                          Box{"PrintSelectedCustomer", "Print Selected Customer", 3660},
                          Box{"PrintAllCustomers", "Print All Customers", 4200}}) {
         receivables::addPressBox(*this, b.name, b.caption, {4440, b.top, 3000, 495}, 8, 10, {});
+        get(b.name).value = kTrue;  // the four open ticked
     }
     get("PrintAllItems").MouseDown = [this] { printAllItems(); };
     get("PrintSelectedItems").Click = [this] { openItemRange(); };
@@ -116,8 +118,9 @@ void Form31CustomerSalesMoney::printAllTotals() {
     core::Session& s = session();
     s.GoToDataFolder();
     s.ReadRunOptions();
-    printAllCustomerTotals(program().printer(), s, s.CategoriesInUse);
+    const std::vector<std::string> skipped = printAllCustomerTotals(program().printer(), s, s.CategoriesInUse);
     s.GoToDataFolder();
+    if (!skipped.empty()) refuse(customersNotPrinted(skipped), "File Status Query");
 }
 
 void Form31CustomerSalesMoney::printAllItems() {

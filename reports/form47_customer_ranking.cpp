@@ -61,9 +61,11 @@ plat::Control& rankBox(plat::Form& f, const char* name, const char* caption, pla
     return box;
 }
 
-// A print button acts on a press of the mouse, and on Space or Enter.
+// A print button, the printer's picture and no caption, acts on a press
+// of the mouse, and on Space or Enter.
 plat::Control& printButton(plat::Form& f, const char* name, plat::Rect r, std::function<void()> press) {
-    plat::Control& b = f.button(plat::Kind::Button3D, name, "Print", r);
+    plat::Control& b = f.button(plat::Kind::Button3D, name, "", r);
+    b.picture = "printer";
     b.fontName = "MS Sans Serif";
     b.fontSize = 8.25;
     b.tooltip = "Print";
@@ -108,7 +110,9 @@ void Form47CustomerRanking::buildGroup2() {
     label("Label2", " Printer Option 2", {2520, 3120, 1455, 255}).foreColour = kCyan;
     const char* steps[] = {"Label10", "Label11", "Label12"};
     stepLabels(*this, steps, 3840, 4680, 5520);
-    label("Label4", " Print By Cat Range", {720, 3960, 1695, 255}).foreColour = kCyan;
+    // At its place and width the caption takes two lines: it is given both,
+    // so "Range" is not cut off.
+    label("Label4", " Print By Cat Range", {960, 3960, 1455, 510}).foreColour = kCyan;
     label("Label5", "  From", {2520, 3600, 495, 255}).foreColour = kGreen;
     label("Label6", "  To", {3600, 3600, 375, 255}).foreColour = kRed;
     entryBox(*this, "Text2", {2520, 3960, 495, 300}, 2).KeyPress = [this](int& k) {

@@ -1,6 +1,7 @@
 #include "reports/form63_sales_history_close.h"
 
 #include "core/session.h"
+#include "platform/keys.h"
 #include "platform/program.h"
 
 namespace reports {
@@ -48,8 +49,13 @@ void Form63SalesHistoryClose::build() {
         box.fontBold = true;
         box.MouseEnter = [&box] { box.fontSize = 12; };
         box.MouseExit = [&box] { box.fontSize = 10; };
-        // Any press of a mouse button on the box runs its close.
+        // Any press of a mouse button on the box runs its close; the
+        // keyboard runs none (a close cannot be undone): Space and Enter on
+        // the box do nothing.
         box.MouseDown = [this, close = st.close, name = st.box, lamp = st.lamp] { runClose(close, name, lamp); };
+        box.KeyPress = [](int& ascii) {
+            if (ascii == plat::key::Space || ascii == plat::key::Enter) ascii = 0;
+        };
         plat::Control& lamp = add(plat::Kind::Lamp, st.lamp);
         lamp.rect = {5160, top + 150, 495, 495};
         top += 915;

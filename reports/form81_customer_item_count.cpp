@@ -105,7 +105,8 @@ void Form81CustomerItemCount::printAll() {
         [&] {
             s.GoToDataFolder();
             s.ReadRunOptions();
-            printAllCustomerCounts(program().printer(), s, s.CategoriesInUse);
+            const std::vector<std::string> skipped = printAllCustomerCounts(program().printer(), s, s.CategoriesInUse);
+            if (!skipped.empty()) refuse(customersNotPrinted(skipped), "File Status Query");
         },
         [this] { clearPick(); });
 }

@@ -15,7 +15,7 @@ void Form83CustomerItemCountRange::build() {
     height = 4080;
 
     buildRangeScreen(*this, {" Enter Category Range From:", " Enter Category Range To:", "Print Now",
-                             "Be sure your printer is on line and paper is lined up correctly "});
+                             "Be sure your printer is on line and paper is lined up correctly ", true});
     get("Check1").Click = [this] { print(); };
     get("Command4").Click = [this] {
         session().GoToDataFolder();

@@ -245,12 +245,25 @@ void HistoryPrintout::months(const MonthColumns& columns, const std::array<float
     }
 }
 
-bool HistoryPrintout::block(const HistoryEntity& e) {
-    if (historyTotal(e.thisYear, e.lastYear, e.name) == 0) return false;
-    std::array<float, 12> differences;
+namespace {
+core::MonthSingles differencesOf(const HistoryEntity& e) {
+    core::MonthSingles differences;
     const core::NamedResult difference{"a month's difference between the years of", kStops, e.name};
     for (std::size_t m = 0; m < 12; ++m)
         differences[m] = core::checkedSingle(static_cast<double>(e.thisYear[m]) - e.lastYear[m], difference);
+    return differences;
+}
+} // namespace
+
+bool HistoryPrintout::check(const HistoryEntity& e) const {
+    if (historyTotal(e.thisYear, e.lastYear, e.name) == 0) return false;
+    differencesOf(e);
+    return true;
+}
+
+bool HistoryPrintout::block(const HistoryEntity& e) {
+    if (historyTotal(e.thisYear, e.lastYear, e.name) == 0) return false;
+    const core::MonthSingles differences = differencesOf(e);
     label(frame_.thisYearLabel, e);
     months(frame_.thisYearColumns, e.thisYear, frame_.valueMask);
     label(frame_.lastYearLabel, e);

@@ -122,10 +122,13 @@ public:
     int16_t previousYear() const { return previousYear_; }
 
     void heading();
+    // Whether the entity gets a block (its total is not 0), after checking
+    // its total and its differences (this year less last year): one beyond
+    // a Single is refused, naming the entity. Prints nothing.
+    bool check(const HistoryEntity& e) const;
     // The entity's block when its total is not 0; whether it printed one.
-    // Its total and its differences (this year less last year) are checked
-    // before it prints: one beyond a Single stops the printout, naming the
-    // entity.
+    // It is checked first: one beyond a Single stops the printout, naming
+    // the entity.
     bool block(const HistoryEntity& e);
     // Ends the document (a document that printed nothing sends nothing).
     void end();

@@ -21,6 +21,8 @@ plat::Control& addCloseButton(plat::Form& f, plat::Rect r) {
 }
 
 void buildRangeScreen(plat::Form& f, const RangeScreenText& t) {
+    // A printer line across the top moves everything else a line and a half down.
+    const int down = t.printerLabelAtTop ? 480 : 0;
     struct Step {
         const char* step;
         const char* stepCaption;
@@ -29,8 +31,8 @@ void buildRangeScreen(plat::Form& f, const RangeScreenText& t) {
         const char* box;
         int top;
     };
-    for (const Step& s : {Step{"Label3", "1", "Label1", &t.fromLabel, "Text1", 360},
-                          Step{"Label4", "2", "Label2", &t.toLabel, "Text2", 1140}}) {
+    for (const Step& s : {Step{"Label3", "1", "Label1", &t.fromLabel, "Text1", 360 + down},
+                          Step{"Label4", "2", "Label2", &t.toLabel, "Text2", 1140 + down}}) {
         addStepLabel(f, s.step, s.stepCaption, {240, s.top - 120, 480, 555});
         f.label(s.label, *s.caption, {840, s.top + 30, 2880, 285}).fontBold = true;
         plat::Control& box = f.textBox(s.box, {3840, s.top, 1215, 345});
@@ -42,12 +44,13 @@ void buildRangeScreen(plat::Form& f, const RangeScreenText& t) {
         k = 0;
         f.get("Text2").SetFocus();
     };
-    addStepLabel(f, "Label5", "3", {240, 1800, 480, 555});
-    plat::Control& print = f.button(plat::Kind::CheckBox, "Check1", "&Print", {840, 1920, 1575, 345});
+    addStepLabel(f, "Label5", "3", {240, 1800 + down, 480, 555});
+    plat::Control& print = f.button(plat::Kind::CheckBox, "Check1", "&Print", {840, 1920 + down, 1575, 345});
     print.tooltip = t.printTip;
     print.fontBold = true;
-    f.label("Label6", t.printerLabel, {840, 2640, 5400, 495}).fontBold = true;
-    addCloseButton(f, {5640, 360, 1695, 1155});
+    const plat::Rect printerLine = t.printerLabelAtTop ? plat::Rect{240, 120, 7200, 255} : plat::Rect{840, 2640, 5400, 495};
+    f.label("Label6", t.printerLabel, printerLine).fontBold = true;
+    addCloseButton(f, {5640, 360 + down, 1695, 1155});
 }
 
 void blankRangeBoxes(plat::Form& f) {

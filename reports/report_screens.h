@@ -18,11 +18,12 @@ plat::Control& addCloseButton(plat::Form& f, plat::Rect r);
 
 struct RangeScreenText {
     std::string fromLabel, toLabel, printTip, printerLabel;
+    bool printerLabelAtTop = false;  // the printer line across the top, the steps under it
 };
 // The range screen's controls: the step numbers, the From box `Text1`
 // (Enter moves to `Text2` and is swallowed), the To box `Text2`, the check
-// box `Check1` "&Print", the printer label and `Command4`. The caller
-// sets Check1's and Command4's Click.
+// box `Check1` "&Print", the printer label (under the steps, or across the
+// top) and `Command4`. The caller sets Check1's and Command4's Click.
 void buildRangeScreen(plat::Form& f, const RangeScreenText& t);
 // After every click of `Check1`: a single blank in both boxes.
 void blankRangeBoxes(plat::Form& f);

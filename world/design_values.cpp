@@ -48,7 +48,7 @@ const std::vector<DesignValue>& worldDesignValues() {
         {"Form15", "Label6", P::Caption, "No Tax ID Sort"},
         {"Form15", "Text1", P::MaxLength, "", 25},
         // Customer balances: the address column shows the first address line.
-        {"Form43", "Label3", P::Caption, "Address"},
+        {"Form43", "Label7", P::Caption, "Address"},
         // The help pages of the World run options and of adding a customer.
         {"Form34", "mnuHelp", P::HelpPage, "sysrunoptionsI01-1078.htm"},
         {"Form75", "mnuHelpAdd", P::HelpPage, "addcustomerI01-1004.htm"},

@@ -17,13 +17,15 @@ using namespace testsupport;
 
 namespace {
 
-// One read: 'T' a text, 'N' a number (Double), 'S' a Single, 'I' an Integer.
+// One read: 'T' a text, 'L' a whole line, 'N' a number (Double), 'S' a
+// Single, 'I' an Integer.
 struct Read {
     char kind;
-    std::string text;  // for 'T'
+    std::string text;  // for 'T' and 'L'
     double number;     // for the others
 };
 Read T(std::string s) { return {'T', std::move(s), 0}; }
+Read L(std::string s) { return {'L', std::move(s), 0}; }
 Read N(double v) { return {'N', {}, v}; }
 Read S(double v) { return {'S', {}, v}; }
 Read I(double v) { return {'I', {}, v}; }
@@ -42,6 +44,7 @@ void check(const ReaderCase& c) {
         SCOPED_TRACE("read " + std::to_string(i + 1));
         switch (want.kind) {
         case 'T': EXPECT_EQ(r.readText(), want.text); break;
+        case 'L': EXPECT_EQ(r.readLine(), want.text); break;
         case 'N': EXPECT_DOUBLE_EQ(r.readNumber(), want.number); break;
         case 'S': EXPECT_FLOAT_EQ(r.readSingle(), static_cast<float>(want.number)); break;
         case 'I': EXPECT_EQ(r.readInteger(), static_cast<int16_t>(want.number)); break;
@@ -83,6 +86,10 @@ TEST(SeqReader, SplitsValuesByTheSharedRules) {
         {"a number read as text keeps its digits", " 1050 \r\n", {T("1050")}},
         {"Integers round a half to even", " 2.5 \r\n 3.5 \r\n-2.5 \r\n", {I(2), I(4), I(-2)}},
         {"a Single", " 6.25 \r\n", {S(6.25)}},
+        {"a line keeps its commas", "12 MAIN ST, SUITE 5\r\nB\r\n", {L("12 MAIN ST, SUITE 5"), L("B")}},
+        {"a line loses the blanks around it", "  A, B  \r\n\r\nC", {L("A, B"), L(""), L("C")}},
+        {"a quoted line reads as written", "\"A, B\"\r\n\"two\r\nlines\", x\r\nC\n", {L("A, B"), L("two\r\nlines"), L("C")}},
+        {"lines and values mixed", "A,B\r\nC\r\n", {L("A,B"), T("C")}},
     };
     for (const ReaderCase& c : cases) check(c);
 }

@@ -112,6 +112,41 @@ TEST_F(RunOptionsScreen, SaveWritesWhatWasTypedWithoutChecks) {
     EXPECT_EQ(program->session().OpenItem.PoNumber, 12.0f);
 }
 
+// The legacy program wrote a heading line with a comma in it as it stood:
+// each line is read whole, and Save untouched loses nothing (the line goes
+// back quoted, so every reader reads it whole), in both editions.
+TEST_F(LauncherTest, AHeadingLineWithALegacyCommaIsReadWholeAndSavedWhole) {
+    struct Case {
+        plat::ProgramId program;
+        const char* headings;
+        const char* options;
+    };
+    for (const Case& c : {Case{plat::ProgramId::Usa, "HEADINGS.DAT", "SYSRUN.DAT"},
+                          Case{plat::ProgramId::World, "HEADINGSI01.dat", "SYSRUNI01.DAT"}}) {
+        SCOPED_TRACE(c.headings);
+        put("NewDirs.Dat", "N\r\n");
+        put(c.options, " 3 \r\nY\r\nN\r\nY\r\n");
+        put(c.headings, "ACME SUPPLY, INC\r\n12 MAIN ST, SUITE 5\r\nSPRINGFIELD IL 62701\r\n555-1234\r\n");
+        start(c.program).show("Form34");
+        plat::Form& f = program->form("Form34");
+        EXPECT_EQ(f.get("Text4").text, "ACME SUPPLY, INC");
+        EXPECT_EQ(f.get("Text5").text, "12 MAIN ST, SUITE 5");
+        EXPECT_EQ(f.get("Text6").text, "SPRINGFIELD IL 62701");
+        EXPECT_EQ(f.get("Text7").text, "555-1234");
+        program->click(f.get("SaveButton"));
+        EXPECT_FALSE(program->isLoaded("Form34"));
+        EXPECT_EQ(bytes(c.headings),
+                  "\"ACME SUPPLY, INC\"\r\n\"12 MAIN ST, SUITE 5\"\r\nSPRINGFIELD IL 62701\r\n555-1234\r\n");
+        // What order entry, statements and purchase orders read.
+        core::Session& s = program->session();
+        s.ReadHeadings();
+        EXPECT_EQ(s.HeadingName, "ACME SUPPLY, INC");
+        EXPECT_EQ(s.HeadingAddress, "12 MAIN ST, SUITE 5");
+        EXPECT_EQ(s.HeadingCityStateZip, "SPRINGFIELD IL 62701");
+        EXPECT_EQ(s.HeadingPhone, "555-1234");
+    }
+}
+
 TEST_F(RunOptionsScreen, SaveWithAnyOfItsWritesFailingChangesNoFileAndKeepsTheBoxes) {
     // The five files are one step: INVSEQEN, POSEQ, HEADINGS, SYSRUN, STATETAX.
     for (int k = 1; k <= 5; ++k) {

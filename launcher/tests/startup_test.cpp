@@ -4,6 +4,7 @@
 #include "launcher/startup.h"
 #include "launcher_fixture.h"
 
+#include "core/settings.h"
 #include "core/write_step.h"
 
 namespace {
@@ -122,7 +123,7 @@ TEST_F(StartUp, ShortRunOptionsOpenTheMenuWithAMessage) {
     EXPECT_EQ(logOf("message")[0].rfind("File Status Query: SYSRUN.DAT", 0), 0u) << logOf("message")[0];
 }
 
-TEST_F(StartUp, AFolderWithEarlierDataKeepsItsLetterOrderWhenTheFlagIsMissing) {
+TEST_F(StartUp, AFolderWithEarlierDataKeepsItsLetterOrderUntilAFirstRunIsAskedFor) {
     const std::string zToA = "Z\r\nY\r\nX\r\n";
     put("SortAlphaDat.Dat", zToA);
     put("Customer.dat", std::string(425, ' '));
@@ -131,12 +132,17 @@ TEST_F(StartUp, AFolderWithEarlierDataKeepsItsLetterOrderWhenTheFlagIsMissing) {
     EXPECT_EQ(bytes("SortAlphaDat.Dat"), zToA);
     EXPECT_FALSE(exists("actsrec")) << "no first run";
     EXPECT_TRUE(logOf("message").empty());
-    // A first run asked for all the same makes the folders and keeps the order.
+    // A first run asked for all the same makes the folders and writes the
+    // letters A to Z over the file (a two-line file stopped every alpha
+    // listing with "input past end of file").
+    put("SortAlphaDat.Dat", "B\r\nA\r\n");
     put("NewDirs.Dat", "Y\r\n");
     start();
     EXPECT_TRUE(fs::is_directory(root / "actsrec"));
-    EXPECT_EQ(bytes("SortAlphaDat.Dat"), zToA);
+    EXPECT_EQ(bytes("SortAlphaDat.Dat"), alphabetFile());
     EXPECT_EQ(bytes("NewDirs.Dat"), "N\r\n");
+    EXPECT_EQ(program->session().AlphaOrderLetters[26].str(), "Z");
+    EXPECT_EQ(core::readAlphaOrder(program->session())[25], 'Z');
 }
 
 TEST_F(StartUp, AFirstRunWhoseWriteFailsPutsEveryFolderAndFileBackAndComesAgain) {

@@ -130,7 +130,7 @@ TEST_F(HistoryAndLists, AValueBeyondASingleIsRefusedByItsBoxAndNothingIsWritten)
     EXPECT_EQ(record(1).history(EmployeeRecord::RegularPayRow, 1), 3.4e38f);
 }
 
-TEST_F(HistoryAndLists, ASaveWithoutAPickOrWhoseRecordIsGoneBeepsClosesAndWritesNothing) {
+TEST_F(HistoryAndLists, ASaveWithoutAPickOrWhoseEmployeeIsGoneBeepsClosesAndWritesNothing) {
     auto before = testsupport::snapshot(root);
     history();
     program->click(box("SaveButton"));
@@ -146,12 +146,38 @@ TEST_F(HistoryAndLists, ASaveWithoutAPickOrWhoseRecordIsGoneBeepsClosesAndWrites
     EXPECT_EQ(program->formAs<payroll::Form54PayHistory>("Form54").pick(), 0);
     EXPECT_EQ(box("Text3").text, "");
 
+    // Record 2 (BORIS) picked, then deleted on the employee screen (the
+    // slot "OPEN" now): the history is not written into the freed slot.
+    history();
+    program->selectRow(box("List1"), 1);
+    retype("Text33", "1300");
+    {
+        core::WriteStep step(root, "Delete employee");
+        payroll::writeEmployee(step, program->session(), 2, payroll::openSlotOf(record(2)));
+        step.commit();
+    }
+    before = testsupport::snapshot(root);
+    program->click(box("SaveButton"));
+    EXPECT_EQ(logOf("beep").size(), 2u);
+    EXPECT_FALSE(program->isLoaded("Form54"));
+    EXPECT_EQ(testsupport::snapshot(root), before);
+    EXPECT_EQ(record(2).Name.str().substr(0, 4), "OPEN");
+
+    // The OPEN slot picked as it stands still takes a Save.
+    history();
+    program->selectRow(box("List1"), 1);
+    retype("Text33", "5");
+    program->click(box("SaveButton"));
+    EXPECT_EQ(logOf("beep").size(), 2u);
+    EXPECT_EQ(record(2).history(EmployeeRecord::NetPayRow, 3), 5.0f);
+
     // Record 2 picked, then the file cut to one record by another program.
+    history();
     program->selectRow(box("List1"), 1);
     fs::resize_file(root / "Payroll.dat", EmployeeRecord::length);
     before = testsupport::snapshot(root);
     program->click(box("SaveButton"));
-    EXPECT_EQ(logOf("beep").size(), 2u);
+    EXPECT_EQ(logOf("beep").size(), 3u);
     EXPECT_FALSE(program->isLoaded("Form54"));
     EXPECT_EQ(testsupport::snapshot(root), before);
 }

@@ -317,3 +317,52 @@ TEST_F(Worksheet, TabOrderPairsTheItemAndOrderBoxes) {
 }
 
 } // namespace
+
+namespace {
+
+// Where the worksheet's boxes stand (twips): the columns of both pages, the
+// rows 480 apart from row 1 at 1080 on page 1 and at 960 on page 2, the
+// month titles at 720 and 600, the headings level with them and " SOLD" a
+// line above.
+TEST_F(Worksheet, BothPagesPlaceTheirRowsAndHeadingsAtTheirOwnHeights) {
+    struct Page {
+        const char* form;
+        int titleTop, firstRowTop;
+    };
+    struct Box {
+        const char* row1;  // the box of page row 1
+        const char* row12; // of page row 12
+        int left, width;
+    };
+    const Box boxes[] = {
+        {"Check1", "Check12", 240, 255},   {"Text20", "Text57", 720, 1455}, {"Text10", "Text58", 2280, 3135},
+        {"Text11", "Text61", 5520, 735},   {"Text12", "Text59", 6360, 855}, {"Text13", "Text60", 7320, 855},
+        {"Text62", "Text73", 8280, 855},   {"Text14", "Text84", 9720, 735},
+    };
+    plat::Program& p = program();
+    for (const Page& page : {Page{"Form51", 720, 1080}, Page{"Form52", 600, 960}}) {
+        SCOPED_TRACE(page.form);
+        p.show(page.form);
+        for (const Box& b : boxes) {
+            SCOPED_TRACE(b.row1);
+            const plat::Rect first = ctl(page.form, b.row1).rect, last = ctl(page.form, b.row12).rect;
+            EXPECT_EQ(first.left, b.left);
+            EXPECT_EQ(first.width, b.width);
+            EXPECT_EQ(first.top, page.firstRowTop);
+            EXPECT_EQ(last.left, b.left);
+            EXPECT_EQ(last.top, page.firstRowTop + 11 * 480);
+        }
+        const char* titles[] = {"Text85", "Text86", "Text87"};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(ctl(page.form, titles[i]).rect.left, boxes[4 + i].left);
+            EXPECT_EQ(ctl(page.form, titles[i]).rect.top, page.titleTop);
+            EXPECT_EQ(ctl(page.form, "Label" + std::to_string(6 + i)).rect.top, page.titleTop - 240);
+        }
+        for (const char* heading : {"Label2", "Label3", "Label4", "Label5"})
+            EXPECT_EQ(ctl(page.form, heading).rect.top, page.titleTop) << heading;
+        EXPECT_EQ(ctl(page.form, "Label5").rect.left, 9720);
+        EXPECT_EQ(ctl(page.form, "Label1").rect.left, 240);
+    }
+}
+
+} // namespace

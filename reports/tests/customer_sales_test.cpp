@@ -160,9 +160,16 @@ TEST_F(CustomerSales, MonthlyMoneySkipsFreeAndBlankNamesAndCustomersAtZero) {
     EXPECT_TRUE(reports::monthlyCustomerMoney(session, 4).customers.empty());
 }
 
-TEST_F(CustomerSales, AMissingHistoryWhoseFolderCannotTakeItReadsAsEmpty) {
-    std::filesystem::remove(folder.path() / "custhist");
-    EXPECT_TRUE(reports::readCustomerHistory(session, 7).empty());
+// No history folder is no empty history: it is named, and not made again.
+TEST_F(CustomerSales, AMissingHistoryFolderIsNamedNotReadAsEmpty) {
+    std::filesystem::remove_all(folder.path() / "custhist");
+    try {
+        reports::readCustomerHistory(session, 7);
+        ADD_FAILURE() << "read as empty";
+    } catch (const core::RuntimeError& e) {
+        EXPECT_EQ(e.kind(), core::ErrorKind::FileNotFound);
+        EXPECT_EQ(e.message(), "custhist: the customers' item history folder is missing; nothing was printed");
+    }
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "custhist"));
 }
 

@@ -75,8 +75,9 @@ expect bytes NewDirs.Dat "N\r\n"
 expect bytes SortAlphaDat.Dat "Z\r\nY\r\nX\r\n"
 expect messages
 end
-# Asked for all the same, the first run keeps the letter order too.
+# A first run asked for all the same writes the letters A to Z over the
+# file, as every first run does.
 bytes NewDirs.Dat "Y\r\n"
 start
 expect bytes NewDirs.Dat "N\r\n"
-expect bytes SortAlphaDat.Dat "Z\r\nY\r\nX\r\n"
+expect bytes SortAlphaDat.Dat "A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\nJ\r\nK\r\nL\r\nM\r\nN\r\nO\r\nP\r\nQ\r\nR\r\nS\r\nT\r\nU\r\nV\r\nW\r\nX\r\nY\r\nZ\r\n"

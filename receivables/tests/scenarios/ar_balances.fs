@@ -7,6 +7,8 @@ include ../fixtures/ar_reports_folder.fsi
 start bare
 show Form43
 expect formcaption Form43 "Customer Balances"
+# The label above the address column.
+expect caption Form43.Label7 "City"
 click Form43.cmdPrint
 expect job
 

@@ -48,9 +48,21 @@ Lamp vaBtn3 text="" caption="" value=0 visible=1 shown=1 enabled=1 locked=0 font
 end
 expect value Form63.DailyProc "0"
 
-# Weekly, from the keyboard: Space on the box with the focus presses it as
-# the mouse does, and its lamp lights.
+# The keyboard runs no close: Space and Enter on the box with the focus
+# (Tab reaches it) do nothing: no record changes, the box keeps its tick and
+# the lamp stays out.
+focus Form63.DailyProc
+key Form63.DailyProc Tab
+expect focus Form63 "Form63.WeeklyProc"
 key Form63.WeeklyProc Space
+key Form63.WeeklyProc Enter
+expect messages
+end
+expect count grep "SoldWeek=[11]" records Item.dat "1"
+expect value Form63.WeeklyProc "-1"
+expect lamp Form63.vaBtn1 "off"
+# Weekly, pressed with the mouse: its lamp lights.
+click Form63.WeeklyProc
 expect messages
 end
 expect records Item.dat

@@ -53,7 +53,7 @@ end
 
 # A folder where customer 3's history file should be: named, nothing changed.
 mkdir custhist/3.txt
-key Form63.YearlyProc Enter
+click Form63.YearlyProc
 expect messages
 File Status Query: custhist/3.txt: cannot be read
 end

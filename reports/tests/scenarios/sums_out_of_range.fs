@@ -5,7 +5,8 @@
 #          printout starts
 #   Form40 an item whose price times a month's quantity is past a Single
 #   Form31 a customer whose category money of a month adds past a Single:
-#          the printout stops before that customer
+#          the printout of every customer passes that customer over and
+#          names it after the job
 #   Form58 two customers whose month money adds past a Single
 #   Form39 two invoices whose commissions add past a Single
 today 03-10-2026
@@ -59,13 +60,16 @@ expect jobs "0"
 unload Form40
 
 # Form31: customer 1's March money of category 1 is 4E38; the printout of
-# every customer stops before customer 1 (nothing before it to print).
+# every customer passes customer 1 over, prints customer 2 and names
+# customer 1 after the job.
 menu Form1 "&Reports" "Customer sales and info" "Item and total sales money"
 mousedown Form31.PrintAllCustomers
 expect messages
-Number Query: Overflow: a month's sales money of a category of customer 1 does not fit a single-precision number; the printout stops before it
+File Status Query: Customers not printed: custhist/1.txt (Overflow: a month's sales money of a category of customer 1 does not fit a single-precision number; the customer is not printed)
 end
-expect jobs "0"
+expect jobs "1"
+expect count grep "HILLTOP FA |" job "1"
+expect count grep "HARBOR" job "0"
 unload Form31
 
 # Form58: each customer's April money fits, their total does not.
@@ -81,7 +85,7 @@ click Form58.cmdPrint
 expect messages
 Number Query: Overflow: the total of the month's sales money does not fit a single-precision number; nothing was listed or printed
 end
-expect jobs "0"
+expect jobs "1"
 unload Form58
 
 # Form39: each invoice earns 2E38 of commission; their sum does not fit.
@@ -96,5 +100,5 @@ click Form39.cmdPrint
 expect messages
 Number Query: Overflow: the total of the commissions does not fit a single-precision number; nothing was listed or printed
 end
-expect jobs "0"
+expect jobs "1"
 expect bytes INVOICE.DAT 0 6 "2041\r\n"

@@ -5,7 +5,7 @@
 include ../fixtures/wl_folder.fsi
 start
 show Form43
-expect caption Form43.Label3 "Address"
+expect caption Form43.Label7 "Address"
 click Form43.cmdScreen
 expect list Form43.List1
 00001       HARBOUR LINE TRADING       14 QUAY STREET                 120.40                                                      
