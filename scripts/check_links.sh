@@ -18,6 +18,7 @@ anchors() {
 }
 
 broken=0
+declare -A ids  # the heading ids of each page, read once
 pages=("$root/README.md")
 for p in "$root"/docs/*.md; do [ -e "$p" ] && pages+=("$p"); done
 for page in "${pages[@]}"; do
@@ -41,7 +42,9 @@ for page in "${pages[@]}"; do
                 continue
             fi
         fi
-        if [ -n "$anchor" ] && [[ "$file" == *.md ]] && ! anchors "$file" | grep -qxF -- "$anchor"; then
+        if [ -n "$anchor" ] && [[ "$file" == *.md ]]; then
+            [ -n "${ids[$file]+set}" ] || ids[$file]=$'\n'$(anchors "$file")$'\n'
+            [[ "${ids[$file]}" == *$'\n'"$anchor"$'\n'* ]] && continue
             echo "${page#"$root"/}:$line: $target"
             broken=1
         fi
