@@ -163,8 +163,7 @@ std::vector<std::string> imageValues(std::string_view bytes) {
     return out;
 }
 
-void printInvoiceImage(plat::Printer& pr, std::string_view bytes, double fontSize,
-                       int totalColumn) {
+void printInvoiceImage(plat::Printer& pr, std::string_view bytes, double fontSize, int totalColumn) {
     pr.text(" ").endLine();
     pr.fontSize = fontSize;
     pr.fontBold = false;
