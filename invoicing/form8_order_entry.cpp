@@ -362,8 +362,11 @@ void Form8OrderEntry::Load() {
             if (s.ItemsEnteredFlag == "YES") {
                 const double subtotal = s.Page1Subtotal + s.Page2Subtotal;
                 get("Text68").text = core::formatNumber(subtotal, kMoney);
-                const double tax = taxes_ ? s.InvoiceLineTaxTotal : 0;
-                get("Text70").text = core::formatNumber(subtotal + tax, kMoney);
+                // With line taxes the balance is that of the boxes as shown
+                // (the subtotal and the sales tax to the cent), as every
+                // totals key works it out.
+                if (taxes_) showTotals();
+                else get("Text70").text = core::formatNumber(subtotal, kMoney);
             }
             showNextNumber();
         }
@@ -447,7 +450,7 @@ bool Form8OrderEntry::loadSavedFile() {
     };
     std::optional<SavedInvoice> found;
     try {
-        found = readSavedInvoice(s, s.SavedInvoiceFileName);
+        found = readWholeSavedInvoice(s, s.SavedInvoiceFileName);
     } catch (const core::RuntimeError&) {
         // A file that cannot be read is named (by the program) once the
         // screen has gone back as for a missing one.
@@ -622,6 +625,12 @@ InvoiceTotals Form8OrderEntry::showTotals(bool plain) {
 
 void Form8OrderEntry::rateEnter() {
     core::Session& s = session();
+    // With line taxes an empty override overrides nothing: the line taxes
+    // stay in the sales tax box and the balance.
+    if (taxes_ && get("Text19").text.find_first_not_of(' ') == std::string::npos) {
+        get("Text11").SetFocus();
+        return;
+    }
     s.SalesTaxAmount = core::toSingle(boxValue("Text68") * boxValue("Text19") / 100);
     get("Text5").text = core::formatNumber(s.SalesTaxAmount, kMoney);
     // The balance in its plain form, without the mask; TEXT70TOTAL stays as

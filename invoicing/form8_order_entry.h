@@ -41,9 +41,10 @@ public:
     explicit Form8OrderEntry(plat::Program& p) : Form(p, "Form8") {}
     // Order entry of an edition whose lines carry their own tax: the box
     // beside "Tax Override" starts empty, the sales tax shown on the return
-    // from the pages is the sum of the line taxes (in the balance due too),
-    // an override's tax takes its place, and Exit and Save clear the tax
-    // state with the invoice.
+    // from the pages is the sum of the line taxes (in the balance due too,
+    // worked out from the boxes as the totals keys work it), an override's
+    // tax takes its place (Enter in the box left empty changes nothing but
+    // the focus), and Exit and Save clear the tax state with the invoice.
     Form8OrderEntry(plat::Program& p, std::unique_ptr<LineTaxSteps> taxes)
         : Form(p, "Form8"), taxes_(std::move(taxes)) {}
     void build() override;

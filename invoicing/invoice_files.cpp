@@ -1,5 +1,6 @@
 #include "invoicing/invoice_files.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "core/errors.h"
@@ -225,11 +226,45 @@ void writeSavedInvoice(const core::Session& s, std::string_view fileName, const 
     ownStep(s, "Save", [&](core::WriteStep& step) { writeSavedInvoice(step, s, fileName, inv); });
 }
 
-std::optional<SavedInvoice> readSavedInvoice(const core::Session& s, std::string_view fileName) {
+void checkSavedInvoiceWhole(std::string_view bytes, const std::string& fileName) {
+    constexpr std::size_t kHeader = 9, kRow = 7, kTrailer = 10;
+    const core::ValueCount held = core::countValues(bytes);
+    std::size_t rows = 0;
+    if (held.values >= kHeader) {
+        Values r(bytes, fileName);
+        for (std::size_t n = 1; n < kHeader; ++n) r.text();
+        rows = static_cast<std::size_t>(std::max<int16_t>(r.integer(), 0));
+    }
+    const std::size_t whole = held.open ? held.values - 1 : held.values;
+    std::string lacking;
+    if (whole < kHeader)
+        lacking = "the header ends before its 9 values";
+    else if (whole < kHeader + rows * kRow)
+        lacking = "row " + std::to_string((whole - kHeader) / kRow + 1) + " ends before its 7 values";
+    else if (whole < kHeader + rows * kRow + kTrailer)
+        lacking = "the trailer ends before its 10 values";
+    if (!lacking.empty()) throw core::RuntimeError(core::ErrorKind::BadRecord, fileName, lacking);
+}
+
+namespace {
+
+std::optional<SavedInvoice> readSavedInvoiceFile(const core::Session& s, std::string_view fileName, bool whole) {
     if (!isPlainFileName(fileName)) return std::nullopt;
     core::fs::path p = core::resolveName(savedInvoiceFolder(s), fileName);
     if (!core::fileExists(p)) return std::nullopt;
-    return decodeSavedInvoice(core::readFile(p), core::messageName(p));
+    const core::Bytes bytes = core::readFile(p);
+    if (whole) checkSavedInvoiceWhole(bytes, core::messageName(p));
+    return decodeSavedInvoice(bytes, core::messageName(p));
+}
+
+} // namespace
+
+std::optional<SavedInvoice> readSavedInvoice(const core::Session& s, std::string_view fileName) {
+    return readSavedInvoiceFile(s, fileName, false);
+}
+
+std::optional<SavedInvoice> readWholeSavedInvoice(const core::Session& s, std::string_view fileName) {
+    return readSavedInvoiceFile(s, fileName, true);
 }
 
 // --- "INVPRINT.DAT" ----------------------------------------------------------

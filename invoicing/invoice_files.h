@@ -131,11 +131,23 @@ SavedInvoice decodeSavedInvoice(std::string_view bytes, const std::string& fileN
 void writeSavedInvoice(const core::Session& s, std::string_view fileName, const SavedInvoice& inv);
 void writeSavedInvoice(core::WriteStep& step, const core::Session& s, std::string_view fileName,
                        const SavedInvoice& inv);
+// Throws core::RuntimeError(BadRecord) naming `fileName` and where it ends
+// when the bytes are not a whole saved invoice: fewer than its 9 header
+// values, the rows its count gives (7 values each, none for a count below
+// 0) or its 10 trailer values, or a quoted value never closed
+// ("invoicesI01/2041.inv: row 2 ends before its 7 values", "... the
+// trailer ends before its 10 values").
+void checkSavedInvoiceWhole(std::string_view bytes, const std::string& fileName);
 // The invoice of invoices/<fileName>; nullopt when there is no such file or
 // the name is not a plain file name (a name holding a folder separator or
 // "..", which would reach outside the folder). Something at its path that
-// cannot be read as a file (a folder) throws, naming it.
+// cannot be read as a file (a folder) throws, naming it. Values missing
+// at the end read as empty (the fax screen takes the name alone).
 std::optional<SavedInvoice> readSavedInvoice(const core::Session& s, std::string_view fileName);
+// As readSavedInvoice, for order entry's recall: a file that is not whole
+// (checkSavedInvoiceWhole) throws, naming it, so a cut-short invoice is
+// never loaded with its totals, weight and terms read as empty.
+std::optional<SavedInvoice> readWholeSavedInvoice(const core::Session& s, std::string_view fileName);
 
 // --- "INVPRINT.DAT" ----------------------------------------------------------
 // An entry as the lists and the rewrite hold it: the number and the amount

@@ -144,17 +144,32 @@ void writeInvoiceImage(const core::Session& s, std::string_view fileName, const 
     step.commit();
 }
 
-void printInvoiceImage(plat::Printer& pr, std::string_view bytes, const std::string& fileName, double fontSize,
-                       int totalColumn) {
+std::vector<std::string> imageValues(std::string_view bytes) {
+    std::vector<std::string> out;
+    const auto trimmed = [](std::string_view v) {
+        const std::size_t from = v.find_first_not_of(' ');
+        if (from == std::string_view::npos) return std::string();
+        return std::string(v.substr(from, v.find_last_not_of(' ') - from + 1));
+    };
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        for (std::size_t comma; (comma = line.find(',')) != std::string_view::npos; line.remove_prefix(comma + 1))
+            out.push_back(trimmed(line.substr(0, comma)));
+        out.push_back(trimmed(line));
+    }
+    return out;
+}
+
+void printInvoiceImage(plat::Printer& pr, std::string_view bytes, double fontSize, int totalColumn) {
     pr.text(" ").endLine();
     pr.fontSize = fontSize;
     pr.fontBold = false;
     pr.fontName = "courier new";
-    core::SeqReader r{core::Bytes(bytes), fileName};
-    while (!r.atEnd()) {
-        std::string value = r.readText();
+    for (const std::string& value : imageValues(bytes))
         pr.tab(reprintColumn(value, totalColumn)).text(value).endLine();
-    }
     pr.endDoc();
 }
 
@@ -169,7 +184,7 @@ bool reprintInvoiceImage(const core::Session& s, plat::Printer& pr, std::string_
                          double fontSize, int totalColumn) {
     const std::optional<InvoiceImageFile> image = readInvoiceImage(s, invoiceNumberText);
     if (!image) return false;
-    printInvoiceImage(pr, image->bytes, image->fileName, fontSize, totalColumn);
+    printInvoiceImage(pr, image->bytes, fontSize, totalColumn);
     return true;
 }
 

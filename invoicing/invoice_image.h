@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/session.h"
 #include "core/write_step.h"
@@ -64,10 +65,17 @@ void writeInvoiceImage(core::WriteStep& step, const core::Session& s, std::strin
                        const InvoicePage& page);
 void writeInvoiceImage(const core::Session& s, std::string_view fileName, const InvoicePage& page);
 
+// The values of an image as the reprints read it: line by line as it was
+// written, a line split at each comma, the blanks around each piece
+// dropped (a line of blanks is one empty value). Nothing in an image is
+// quoted, so a double quote is read as the text it is and never carries a
+// value across line ends: invoice notes beginning with one print as typed,
+// and every line after them still prints.
+std::vector<std::string> imageValues(std::string_view bytes);
+
 // Prints an image: one blank line in the font then in effect, then, in
-// "courier new" of `fontSize` points, bold off, each value of the file as
-// the sequential reader reads it (a value ends at a comma or the line end;
-// blanks around it are dropped): the title (a value beginning "*****") at
+// "courier new" of `fontSize` points, bold off, each value of the file
+// (imageValues): the title (a value beginning "*****") at
 // 30, a totals row (beginning "SUBTOTAL", "SALES TAX", "TAX EXEMPT",
 // "SHIPPING", "DISCOUNT" or "AMT. TEND") at `totalColumn`, any other value
 // from column 1, each ending its line. Ends the job. A line holding a comma
@@ -75,7 +83,7 @@ void writeInvoiceImage(const core::Session& s, std::string_view fileName, const 
 // screen put the totals at 62, the World recall screen at 77, where the
 // image itself has them.
 inline constexpr int kReprintTotalColumn = 62;
-void printInvoiceImage(plat::Printer& pr, std::string_view bytes, const std::string& fileName, double fontSize,
+void printInvoiceImage(plat::Printer& pr, std::string_view bytes, double fontSize,
                        int totalColumn = kReprintTotalColumn);
 
 // The image of the invoice numbered by the value of `invoiceNumberText`

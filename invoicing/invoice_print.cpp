@@ -29,7 +29,7 @@ void printHeader(plat::Printer& pr, const InvoicePage& p) {
     pr.fontSize = 8;
     pr.fontItalic = true;
     plat::printReportLine(pr, {{42, "Powered by Corvex8 Accounting Software"}});
-    plat::printReportLine(pr, {{49, kSupportLine}});
+    plat::printReportLine(pr, {{49, p.SupportLine}});
     pr.fontItalic = false;
     pr.fontSize = 10;
     blankRow(pr);

@@ -16,7 +16,7 @@
 // row's column 1 starts a new line):
 //   two blank rows in the size then in effect; the title at 20 in 14
 //   points bold; "Powered by Corvex8 Accounting Software" at 42 and the
-//   support address at 49 in 8 points italic; two blank rows in 10 points;
+//   support line at 49 in 8 points italic; two blank rows in 10 points;
 //   the heading name (bold) with "DATE: " at 70; the heading address with
 //   "INVOICE # : " (bold) at 64; the city line; the phone with " P.O. # : "
 //   at 66; a rule of 149 "=" (stays); "CUSTOMER:", "SHIP TO:" at 35 and
@@ -43,7 +43,7 @@
 // (invoicing/invoice_totals.h), the amounts order entry shows and the
 // posting posts: the DISCOUNT row is the discount amount, whether it was
 // typed as a percent or money, and the rows add up to the total net due.
-// The product weight is the first item page's weight.
+// The product weight is the page's Weight (settleInvoicePage).
 #include <array>
 #include <string>
 #include <vector>
@@ -57,8 +57,10 @@ class Printer;
 
 namespace invoicing {
 
-// The address printed under the "Powered by" line.
+// The address printed under the "Powered by" line; the World program's
+// copies print it after "email: ".
 inline constexpr const char* kSupportLine = "Support: support@example.com";
+inline constexpr const char* kWorldSupportLine = "email: support@example.com";
 
 struct InvoicePageLine {
     int slot = 0;              // the line slot, 1 to 24
@@ -93,6 +95,7 @@ struct InvoicePage {
     std::string CustomerName;  // the first 25 characters of the name box
     std::string Address1;      // the first address box
     std::string InvoiceNotes;
+    std::string SupportLine = kSupportLine;  // the line under "Powered by"
     CustomerBlock Customer;           // the bill-to rows under the address box, the ship-to block, terms
     bool SkuCustomer = false;         // the customer uses SSPs
     std::vector<InvoicePageLine> Lines;

@@ -295,9 +295,11 @@ InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const 
     p.CustomerName = first(inv.CustomerName, 25);
     p.Address1 = inv.Address1;
     p.InvoiceNotes = inv.InvoiceNotes;
+    if (s.isWorld()) p.SupportLine = kWorldSupportLine;
     p.SkuCustomer = sku;
     p.Weight = s.Page1Sum;
     p.Totals = inv.totals();
+    double weight = 0;  // the World invoice's: every billed line's
 
     for (int i = 1; i <= lineCount; ++i) {
         if (core::val(s.LineQuantity[i]) == 0) continue;
@@ -328,6 +330,13 @@ InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const 
         }
         const auto item = itemOf.find(s.LineItemNumber[i].str());
         const bool onFile = item != itemOf.end();
+        // A line of a saved invoice that was not entered again has no weight
+        // of its own: its quantity at its item's weight.
+        if (completing(s) && s.LineWeight[i] == 0 && onFile)
+            weight += core::toSingle(core::val(s.LineQuantity[i]) *
+                                     core::val(items.get<core::ItemRecord>(item->second).Weight.str()));
+        else
+            weight += s.LineWeight[i];
         if (sku && ssp == 0 && onFile) {
             const core::ItemRecord r = items.get<core::ItemRecord>(item->second);
             s.CurrentItem.ItemNumber = r.ItemNumber;
@@ -357,6 +366,7 @@ InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const 
         p.Lines.push_back(std::move(l));
     }
     p.Customer = printed.block;
+    if (s.isWorld()) p.Weight = core::toSingle(weight);
     return p;
 }
 
@@ -503,7 +513,9 @@ InvoicePage planInvoiceProcessing(core::WriteStep& step, core::Session& s, const
     s.CustomerKeyRecord = static_cast<int16_t>(customer);
     core::appendOpenItem(step, s, customer, openItem);
     updateCustomerHistory(step, s, lineCount, items);
-    writeSavedInvoice(step, s, fileName, savedInvoiceOf(s, inv, lineCount, true));
+    SavedInvoice saved = savedInvoiceOf(s, inv, lineCount, true);
+    saved.Weight = core::formatNumber(page.Weight, "####.###");
+    writeSavedInvoice(step, s, fileName, saved);
     writeInvoiceImage(step, s, fileName, page);
 
     s.GoToDataFolder();

@@ -176,7 +176,11 @@ int copiesToPrint(const InvoiceScreen& inv);
 // WorldCurrentCustomer; the lines above them and the terms stay as order
 // entry left them), and its number goes to CustomerKeyRecord. Sets LineSku
 // and LineSsp of the printed slots. The headings are the session's heading
-// lines.
+// lines. The page's weight: the USA program's is Page1Sum, the first item
+// page's; the World program's is every printed line's (page 1 and page 2)
+// LineWeight, a line of a saved invoice being completed that has none
+// (not entered again on the pages) counting its quantity at its item's
+// weight; the saved invoice and the image write the same weight.
 InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const core::RecordImage& items,
                               int lineCount, std::string& roundResultText);
 
@@ -209,7 +213,8 @@ InvoicePosting invoicePosting(const std::string& invoiceDate, const InvoiceTotal
 
 // The saved-invoice file of the invoice: the header from the boxes (the
 // name at 25), N rows and the trailer (the customer notes and terms at 25,
-// the weight Page1Sum "####.###"). Processing's rows take their product,
+// the weight Page1Sum "####.###"; processing writes the page's weight
+// there instead). Processing's rows take their product,
 // quantity, price and extension from the working copies SavedLine*, the
 // save step's from the line slots (the product being the typed number).
 SavedInvoice savedInvoiceOf(const core::Session& s, const InvoiceScreen& inv, int lineCount, bool processing);

@@ -223,9 +223,7 @@ bool ItemPageGrid::quantitiesFit() {
 
 bool ItemPageGrid::extendRowsAgain() {
     if (!quantitiesFit()) return false;
-    // With line taxes the extension box holds the line's total with its tax,
-    // which a hand edit may set: it is taken as it stands.
-    if (road_ || taxes_) return true;
+    if (road_) return true;
     core::Session& s = session();
     for (int row = 1; row <= kRows; ++row) {
         const ItemRowBoxes& r = kItemRows[row - 1];
@@ -253,7 +251,18 @@ bool ItemPageGrid::extendRowsAgain() {
             get(refused).SetFocus();
             return false;
         }
-        if (core::formatNumber(core::val(extension), "######.00") == f.extension) continue;
+        if (taxes_) {
+            // The extension box holds the line's total with its tax, which a
+            // hand edit may set: only a row whose quantity or unit price is
+            // no longer its line's is taxed again.
+            const int L = line(row);
+            if (core::trimRight(quantity) == core::trimRight(s.LineQuantity[L]) &&
+                core::trimRight(boxText(row, &ItemRowBoxes::price)) == core::trimRight(s.LinePrice[L]))
+                continue;
+            f.extension = taxes_->rowChanged(*this, row);
+        } else if (core::formatNumber(core::val(extension), "######.00") == f.extension) {
+            continue;
+        }
         get(r.extension).text = f.extension;
         get(r.weight).text = weightText(f.weight, false);
     }

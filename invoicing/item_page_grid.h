@@ -133,10 +133,13 @@ public:
     // Before an invoice page's rows are stored (More, Back, Done): a row
     // whose quantity or unit price no longer gives its extension (one
     // changed without Enter) is extended again as Enter in its quantity box
-    // extends it, its extension and weight boxes set anew. A row with a
-    // quantity or an extension whose quantity, or unit price, is not wholly
-    // a number is refused: a beep, the focus to that box, and false, with
-    // nothing stored. Rows without a quantity and an extension pass; so
+    // extends it, its extension and weight boxes set anew. With line taxes
+    // a row is changed when its quantity or unit price is no longer its
+    // line's, and its extension is its total taxed again at its rate
+    // (LineTaxSteps::rowChanged); a hand-edited extension alone stands. A
+    // row with a quantity or an extension whose quantity, or unit price, is
+    // not wholly a number is refused: a beep, the focus to that box, and
+    // false, with nothing stored. Rows without a quantity and an extension pass; so
     // does every row of another road. A quantity that does not fit
     // (quantitiesFit) is refused first, on every road.
     bool extendRowsAgain();

@@ -33,6 +33,12 @@ public:
     virtual void quantityEntered(ItemPageGrid& page, int row) = 0;
     // Delete emptied `row`: its rate list is emptied too.
     virtual void rowDeleted(ItemPageGrid& page, int row) = 0;
+    // Before a page stores its rows: `row`'s quantity or unit price was
+    // changed without Enter (it is no longer its line's). The row is taxed
+    // again at the rate it had, the one chosen in its list or else the one
+    // its extension box shows over its line's quantity times price; its
+    // net amount and tax are set and the extension box's new text returned.
+    virtual std::string rowChanged(ItemPageGrid& page, int row) = 0;
 
     // --- The page buttons ---------------------------------------------------
     // More: page 1's subtotal, the net amounts of lines 1 to 12 as last set.

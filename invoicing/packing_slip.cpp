@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/seqfile.h"
 #include "invoicing/invoice_image.h"
 #include "platform/printer.h"
 
@@ -14,13 +13,13 @@ constexpr int kSlipValues = 54;
 
 } // namespace
 
-void printPackingSlip(plat::Printer& pr, std::string_view imageBytes, const std::string& fileName) {
+void printPackingSlip(plat::Printer& pr, std::string_view imageBytes) {
     pr.fontName = "courier new";
     pr.fontSize = 10;
     pr.fontBold = false;
-    core::SeqReader r{core::Bytes(imageBytes), fileName};
-    for (int k = 1; k <= kSlipValues && !r.atEnd(); ++k) {
-        const std::string value = r.readText();
+    const std::vector<std::string> values = imageValues(imageBytes);
+    for (int k = 1; k <= kSlipValues && k <= static_cast<int>(values.size()); ++k) {
+        const std::string& value = values[static_cast<std::size_t>(k - 1)];
         if (k == 2)
             pr.text(value.size() > 2 ? value.substr(value.size() - 2) : value);
         else if (k == 3)
@@ -39,7 +38,7 @@ void printPackingSlip(plat::Printer& pr, std::string_view imageBytes, const std:
 bool printPackingSlipOf(const core::Session& s, plat::Printer& pr, std::string_view invoiceNumberText) {
     const std::optional<InvoiceImageFile> image = readInvoiceImage(s, invoiceNumberText);
     if (!image) return false;
-    printPackingSlip(pr, image->bytes, image->fileName);
+    printPackingSlip(pr, image->bytes);
     return true;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The packing slip: the head, customer and item block of a processed
 // invoice without its prices and totals, printed from the invoice's image
-// (invoicing/invoice_image.h). Its first 54 values, as the sequential
-// reader reads them (a value ends at a comma or the line end; the blanks
-// around it dropped), each on a line of its own in "courier new" 10 points,
-// bold off, with no blank line first:
+// (invoicing/invoice_image.h). Its first 54 values, as the reprints read
+// them (imageValues: a value ends at a comma or the line end, the blanks
+// around it dropped, a double quote plain text), each on a line of its
+// own in "courier new" 10 points, bold off, with no blank line first:
 //   1        as it stands (the blank first line)
 //   2        its last two characters (of the title line)
 //   3        "     *****  PACKING SLIP  ***** " at column 20 in its place
@@ -29,7 +29,7 @@ namespace invoicing {
 inline constexpr const char* kPackingSlipTitle = "     *****  PACKING SLIP  ***** ";
 
 // Prints the slip of the image's bytes and ends the job.
-void printPackingSlip(plat::Printer& pr, std::string_view imageBytes, const std::string& fileName);
+void printPackingSlip(plat::Printer& pr, std::string_view imageBytes);
 
 // Prints the slip of the invoice numbered by the value of
 // `invoiceNumberText` (its plain digits name the image; the text itself

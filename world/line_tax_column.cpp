@@ -67,12 +67,31 @@ void WorldLineTaxes::quantityEntered(invoicing::ItemPageGrid& page, int row) {
     list.Clear();
     // The focus stays in the quantity box should the rate file fail.
     page.get(boxes(row).quantity).SetFocus();
-    const core::ItemTaxRates rates = core::readItemTaxRates(s);
+    const core::ItemTaxRates rates = readRates(s);
     for (std::string& entry : rateEntries(rates)) list.AddItem(std::move(entry));
     list.SetFocus();
 }
 
 void WorldLineTaxes::rowDeleted(invoicing::ItemPageGrid& page, int row) { page.get(rateListName(row)).Clear(); }
+
+std::string WorldLineTaxes::rowChanged(invoicing::ItemPageGrid& page, int row) {
+    core::Session& s = page.session();
+    const int L = page.firstLine() + row - 1;
+    const plat::Control& list = page.get(rateListName(row));
+    double rate = 0;
+    if (list.listIndex >= 0) {
+        rate = entryRate(list.listText());
+    } else {
+        const double net = lineNet(s.LineQuantity[L], s.LinePrice[L]);
+        const std::string extension = boxText(page, row, &invoicing::ItemRowBoxes::extension);
+        if (net != 0) rate = lineTax(extension, net) / net * 100;
+    }
+    const RateChoice c = chooseRate(rate, boxText(page, row, &invoicing::ItemRowBoxes::quantity),
+                                    boxText(page, row, &invoicing::ItemRowBoxes::price));
+    s.LineNetAmount[L] = c.net;
+    s.LineTax[L] = c.tax.value_or(0);
+    return c.extension;
+}
 
 void WorldLineTaxes::rateChosen(invoicing::ItemPageGrid& page, int row) {
     plat::Control& list = page.get(rateListName(row));

@@ -6,9 +6,9 @@
 // level; the page buttons' net subtotals and line taxes; order entry's tax
 // override and clearing. The arithmetic is world/line_taxes.h.
 //
-// A rate file that is missing, cannot be read or holds fewer than five
-// rates is named in a message once the line is recorded: the list stays
-// empty and the focus in the quantity box.
+// A rate file that is missing, cannot be read, holds fewer than five rates
+// or a rate that is not a number is named in a message once the line is
+// recorded: the list stays empty and the focus in the quantity box.
 #include <memory>
 
 #include "invoicing/line_tax_steps.h"
@@ -22,6 +22,7 @@ public:
     void pageOneLoading(invoicing::ItemPageGrid& page) override;
     void quantityEntered(invoicing::ItemPageGrid& page, int row) override;
     void rowDeleted(invoicing::ItemPageGrid& page, int row) override;
+    std::string rowChanged(invoicing::ItemPageGrid& page, int row) override;
 
     double heldSubtotal(const core::SharedVariables& v) const override;
     double takePage(const invoicing::ItemPageGrid& page, core::SharedVariables& v) const override;

@@ -1,7 +1,11 @@
 #include "world/line_taxes.h"
 
+#include "core/errors.h"
+#include "core/files.h"
 #include "core/fixedtext.h"
 #include "core/numbers.h"
+#include "core/seqfile.h"
+#include "core/settings.h"
 
 namespace world {
 
@@ -9,6 +13,26 @@ namespace {
 constexpr const char* kMoney = "######.00";
 constexpr int kRows = 12;
 } // namespace
+
+core::ItemTaxRates readRates(const core::Session& s) {
+    const core::fs::path p = core::itemTaxRatesPath(s);
+    const std::string file = core::messageName(p);
+    core::SeqReader r(core::readFile(p), file);
+    core::ItemTaxRates rates{};
+    for (std::size_t n = 0; n < rates.size(); ++n) {
+        const std::string text = r.readText();
+        const bool blank = text.find_first_not_of(' ') == std::string::npos;
+        if (!blank && !core::wholeNumber(text))
+            throw core::RuntimeError(core::ErrorKind::Conversion, file,
+                                     "rate " + std::to_string(n + 1) + " is not a number: " + text);
+        try {
+            rates[n] = core::toSingle(core::val(text));
+        } catch (const core::RuntimeError& e) {
+            throw core::RuntimeError(e.kind(), file, e.what());
+        }
+    }
+    return rates;
+}
 
 std::string rateText(float rate) { return core::generalText(core::val(core::generalText(rate)), 15); }
 

@@ -19,11 +19,18 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "core/session.h"
 #include "core/shared.h"
 
 namespace world {
 
 // --- The rate list ------------------------------------------------------------
+// The five rates of "STATETAX2I01.DAT" (core::readItemTaxRates), every one
+// a number: a rate that is text and no number ("abc", "7,5") is never
+// taken for 0 % but throws core::RuntimeError(Conversion) naming the file
+// and the rate ("STATETAX2I01.DAT: rate 2 is not a number: abc"). A blank
+// line reads as 0, as it always has.
+core::ItemTaxRates readRates(const core::Session& s);
 // A rate's text: the rate in the general format at 7 digits, read back and
 // written again at 15 ("7.5", "20", "12.345").
 std::string rateText(float rate);

@@ -162,6 +162,59 @@ TEST_F(InvoiceFiles, SavedInvoiceHas187ValuesAndReadsBackEqual) {
     EXPECT_TRUE(fs::exists(root / "invoices/123456.inv"));
 }
 
+// A saved invoice is read whole or not at all: one cut short (header and a
+// row, say) is named with where it ends, never loaded with its totals,
+// weight and terms read as empty.
+TEST_F(InvoiceFiles, ASavedInvoiceCutShortIsNamedAndNotRead) {
+    const std::string whole = encodeSavedInvoice(invoicing_test::invoice1042());
+    const auto firstLines = [&](int n) {
+        std::size_t cut = 0;
+        for (int k = 0; k < n; ++k) cut = whole.find('\n', cut) + 1;
+        return whole.substr(0, cut);
+    };
+    const int all = 9 + 24 * 7 + 10;
+    struct Case {
+        std::string bytes;
+        const char* message;  // empty: whole
+    };
+    const Case cases[] = {
+        {"", "1042.inv: the header ends before its 9 values"},
+        {firstLines(8), "1042.inv: the header ends before its 9 values"},
+        {firstLines(9), "1042.inv: row 1 ends before its 7 values"},
+        {firstLines(9 + 7), "1042.inv: row 2 ends before its 7 values"},
+        {firstLines(9 + 7 + 3), "1042.inv: row 2 ends before its 7 values"},
+        {firstLines(9 + 24 * 7), "1042.inv: the trailer ends before its 10 values"},
+        {firstLines(all - 1), "1042.inv: the trailer ends before its 10 values"},
+        {firstLines(all - 1) + "\"NET 30", "1042.inv: the trailer ends before its 10 values"},
+        {whole, ""},
+        {whole.substr(0, whole.size() - 2), ""},  // the last line end alone missing
+        {"A\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n-3\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.size());
+        put("invoices/1042.inv", c.bytes);
+        // The fax screen's reader takes what is there.
+        EXPECT_TRUE(readSavedInvoice(s(), "1042.inv"));
+        if (std::string(c.message).empty()) {
+            EXPECT_NO_THROW(checkSavedInvoiceWhole(c.bytes, "1042.inv"));
+            EXPECT_TRUE(readWholeSavedInvoice(s(), "1042.inv"));
+            continue;
+        }
+        try {
+            checkSavedInvoiceWhole(c.bytes, "1042.inv");
+            ADD_FAILURE() << "not named";
+        } catch (const core::RuntimeError& e) {
+            EXPECT_EQ(e.message(), c.message);
+        }
+        try {
+            (void)readWholeSavedInvoice(s(), "1042.inv");
+            ADD_FAILURE() << "read";
+        } catch (const core::RuntimeError& e) {
+            EXPECT_EQ(e.message(), "invoices/" + std::string(c.message));
+        }
+    }
+}
+
 TEST_F(InvoiceFiles, SavedInvoiceFilesCutShortMissingOrOutsideTheFolder) {
     SavedInvoice inv = invoicing_test::invoice1042();
     std::string whole = encodeSavedInvoice(inv);

@@ -458,7 +458,7 @@ TEST(InvoiceImageTest, TheReprintSplitsAtCommasAndPlacesTitleAndTotals) {
     plat::Printer pr;
     plat::PrintJob job;
     pr.onJob = [&](const plat::PrintJob& j) { job = j; };
-    printInvoiceImage(pr, image, "1050.inv", 9);
+    printInvoiceImage(pr, image, 9);
     EXPECT_EQ(job.text(), "\n\n" + std::string(29, ' ') + "*****  INVOICE  *****\nDAYTON\nOH\n" + std::string(61, ' ') +
                               "SUBTOTAL:      40.00\nRECEIVED IN GOOD ORDER BY: ----------------------X" +
                               std::string(26, ' ') + "TOTAL NET DUE: 44.00\n\n");

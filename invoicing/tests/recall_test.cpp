@@ -34,7 +34,7 @@ plat::PrintJob slipOf(const std::string& image) {
     pr.fontBold = true;
     plat::PrintJob job;
     pr.onJob = [&job](const plat::PrintJob& j) { job = j; };
-    printPackingSlip(pr, image, "1.inv");
+    printPackingSlip(pr, image);
     EXPECT_FALSE(pr.jobOpen());
     return job;
 }

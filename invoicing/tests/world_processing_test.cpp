@@ -18,6 +18,7 @@
 #include "invoicing/invoice_image.h"
 #include "invoicing/invoice_processing.h"
 #include "invoicing/invoice_transactions.h"
+#include "invoicing/packing_slip.h"
 #include "invoicing/tests/invoicing_fixture.h"
 #include "ledger/gl_accounts.h"
 #include "ledger/gl_transactions.h"
@@ -114,7 +115,7 @@ public:
         masters::appendCustomer(s(), alpenSki());
         addItem("B200", "BRASS HINGE", "12", "BH-200", 4.5f, "34");
         addItem("C310", "COPPER PIPE 1M", "7", "CP-310", 13.5f, "-3");
-        addItem("D45", "DRILL BIT SET", "3", "", 26, "10");
+        addItem("D45", "DRILL BIT SET", "3", "", 26, "10", "1.5");
         put("custwksI01/1.txt", "");
         masters::writePriceExceptions(
             s(), 2, masters::encodePriceException({"2", "C310", "COPPER PIPE 1M", "13.50", "0", "0", "AS-77"},
@@ -141,10 +142,11 @@ public:
         SetUp();
     }
     void addItem(const char* number, const char* description, const char* category, const char* sku, float price1,
-                 const char* onHand) {
+                 const char* onHand, const char* weight = "") {
         core::ItemRecord r = invoicing_test::item(number, description, category, price1);
         r.SKU = sku;
         r.OnHand = onHand;
+        r.Weight = weight;
         masters::appendItem(s(), r);
     }
 
@@ -161,6 +163,7 @@ public:
             s().LineExtension[slot] = lines[i].extension;
             s().LineTax[static_cast<std::size_t>(slot)] = 1;
             s().LineNetAmount[static_cast<std::size_t>(slot)] = 1;
+            s().LineWeight[slot] = 10;
         }
         s().LineIndex = static_cast<int>(lines.size()) + 1;
         s().Page1Sum = 30;
@@ -504,9 +507,11 @@ TEST_F(WorldProcessing, ACompletedSavedInvoiceKeepsItsNumberProductAndLeavesTheL
     InvoiceScreen inv = harbourInvoice();
     enterLines({{"D45", "DRILL BIT SET", "1", "25.00", "27.25"}}, harbourLine());
     // As loaded from the saved file: the product text is the item number,
-    // the found item the description.
+    // the found item the description, no weight of its own.
     s().SavedLineProduct[1] = "D45";
     s().LineFoundItem[1] = "DRILL BIT SET";
+    s().LineWeight[1] = 0;
+    s().Page1Sum = 0;
     s().CompletingSavedInvoice = "Y";
     s().SavedInvoiceOpened = "Y";
     inv.InvoiceNumber = " 2042";
@@ -527,6 +532,68 @@ TEST_F(WorldProcessing, ACompletedSavedInvoiceKeepsItsNumberProductAndLeavesTheL
     EXPECT_EQ(saved->lines[0].Product, "D45");
     const std::vector<std::string> image = lines("invimgsI01/2042.inv");
     EXPECT_EQ(image[22].substr(39, 15), core::padCut("D45", 15));
+    // Its weight is worked out from its line: one D45 at 1.5.
+    EXPECT_EQ(saved->Weight, "1.5");
+    EXPECT_NE(std::find(image.begin(), image.end(), at({{1, " PRODUCT WEIGHT= 1.5"}, {24, "POUNDS"}})), image.end());
+    const std::vector<std::string> rows = jobLines();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), at({{1, "PRODUCT WEIGHT= 1.5"}, {24, "POUNDS"}})), rows.end());
+}
+
+// The weight printed, imaged and saved is that of every billed line, on
+// page 2 too; a line with no quantity is not billed and weighs nothing.
+TEST_F(WorldProcessing, TheWeightIsThatOfEveryBilledLine) {
+    InvoiceScreen inv = harbourInvoice();
+    // D45 moves to line 14 (page 2) at 3 pounds; line 5 has a weight but no
+    // quantity.
+    std::swap(s().LineItemNumber[3], s().LineItemNumber[14]);
+    for (auto a : {&core::SharedVariables::LineFoundItem, &core::SharedVariables::LineDescription,
+                   &core::SharedVariables::LineQuantity, &core::SharedVariables::LinePrice,
+                   &core::SharedVariables::LineExtension})
+        std::swap((s().*a)[3], (s().*a)[14]);
+    s().LineWeight[3] = 0;
+    s().LineWeight[14] = 3;
+    s().LineWeight[5] = 7;
+    s().LineIndex = 25;
+    s().Page1Sum = 27;
+    s().Page2Sum = 3;
+    ASSERT_EQ(process(inv), std::nullopt);
+
+    const std::vector<std::string> rows = jobLines();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), at({{1, "PRODUCT WEIGHT= 23."}, {24, "POUNDS"}})), rows.end());
+    const std::vector<std::string> image = lines("invimgsI01/2041.inv");
+    EXPECT_NE(std::find(image.begin(), image.end(), at({{1, " PRODUCT WEIGHT= 23."}, {24, "POUNDS"}})), image.end());
+    EXPECT_EQ(readSavedInvoice(s(), "2041.inv")->Weight, "23.");
+}
+
+// Invoice notes that begin with a double quote: the image holds them as
+// typed, and its reprint (and packing slip) goes on past them to the
+// weight, the totals and TOTAL NET DUE.
+TEST_F(WorldProcessing, NotesBeginningWithAQuoteReprintWhole) {
+    InvoiceScreen inv = harbourInvoice();
+    inv.InvoiceNotes = "\"FRAGILE";
+    ASSERT_EQ(process(inv), std::nullopt);
+    const std::vector<std::string> image = lines("invimgsI01/2041.inv");
+
+    plat::Printer pr;
+    std::vector<plat::PrintJob> printed;
+    pr.onJob = [&](const plat::PrintJob& j) { printed.push_back(j); };
+    ASSERT_TRUE(reprintInvoiceImage(s(), pr, "2041", 9, 77));
+    ASSERT_TRUE(printPackingSlipOf(s(), pr, "2041"));
+    ASSERT_EQ(printed.size(), 2u);
+    std::vector<std::string> rows;
+    for (const std::string& l : splitLines(printed[0].text(), "\n")) rows.push_back(rtrim(l));
+    // One printed line a line of the image (none holds a comma), after the
+    // blank first one.
+    EXPECT_EQ(rows.size(), 1 + image.size());
+    for (const char* text : {"\"FRAGILE", "PRODUCT WEIGHT= 30.   POUNDS"})
+        EXPECT_NE(std::find(rows.begin(), rows.end(), text), rows.end()) << text;
+    EXPECT_NE(std::find(rows.begin(), rows.end(), at({{77, "SUBTOTAL:      177.60"}})), rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(),
+                        at({{1, "RECEIVED IN GOOD ORDER BY: " + std::string(22, '-') + "X"},
+                            {77, "TOTAL NET DUE:"},
+                            {92, "148.00"}})),
+              rows.end());
+    EXPECT_NE(printed[1].text().find("PRODUCT WEIGHT= 30."), std::string::npos);
 }
 
 TEST_F(WorldProcessing, TheFaxNumberComesFromTheWorldRecord) {
@@ -539,6 +606,23 @@ TEST_F(WorldProcessing, TheFaxNumberComesFromTheWorldRecord) {
     EXPECT_EQ(fax.faxFile, root / "invimgsI01/2041.fmf");
 }
 
+// The reprints read an image line by line: a comma splits a line, blanks
+// around each piece go, a double quote is text.
+TEST(WorldReprint, AnImageIsReadLineByLine) {
+    using V = std::vector<std::string>;
+    const std::pair<std::string, V> cases[] = {
+        {"", {}},
+        {" \r\n", {""}},
+        {"   PALLET 2  \r\n", {"PALLET 2"}},
+        {"14 QUAY STREET, CORK\r\n", {"14 QUAY STREET", "CORK"}},
+        {"A,\r\n", {"A", ""}},
+        {"                             \"FRAGILE\r\n=====\r\nTOTAL\r\n", {"\"FRAGILE", "=====", "TOTAL"}},
+        {"SAY \"HI\", THEN \"BYE\r\nNEXT\r\n", {"SAY \"HI\"", "THEN \"BYE", "NEXT"}},
+        {"LF ONLY\nLAST", {"LF ONLY", "LAST"}},
+    };
+    for (const auto& [bytes, values] : cases) EXPECT_EQ(imageValues(bytes), values) << bytes;
+}
+
 TEST(WorldReprint, TheTotalRowsGoToTheGivenColumn) {
     const std::string image = " \r\n                   *****  INVOICE  ***** \r\nPALLET 2\r\n" + std::string(76, ' ') +
                               "DISCOUNT:      22.00\r\n" + "DISCOUNT HOUSE\r\n";
@@ -546,7 +630,7 @@ TEST(WorldReprint, TheTotalRowsGoToTheGivenColumn) {
         plat::Printer pr;
         plat::PrintJob job;
         pr.onJob = [&](const plat::PrintJob& j) { job = j; };
-        printInvoiceImage(pr, image, "2041.inv", 9, column);
+        printInvoiceImage(pr, image, 9, column);
         const std::string pad(static_cast<std::size_t>(column - 1), ' ');
         EXPECT_EQ(job.text(), "\n\n" + std::string(29, ' ') + "*****  INVOICE  *****\nPALLET 2\n" + pad +
                                   "DISCOUNT:      22.00\n" + pad + "DISCOUNT HOUSE\n");

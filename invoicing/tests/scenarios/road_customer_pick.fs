@@ -38,6 +38,14 @@ UPS
  0 
 CALL AHEAD               
 99.99
+5
+0
+0
+0
+99.99
+0
+.
+NET 30                   
 end
 start
 print log

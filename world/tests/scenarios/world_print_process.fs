@@ -51,7 +51,7 @@ expect job
 
                         *****  INVOICE  *****
                                          Powered by Corvex8 Accounting Software
-                                                Support: support@example.com
+                                                email: support@example.com
 
 
 LIFFEY IMPORTS LTD                                                   DATE: 10-14-2026
@@ -120,7 +120,7 @@ RECEIVED IN GOOD ORDER BY: ----------------------------X          TOTAL NET DUE:
 
                         *****  INVOICE  *****
                                          Powered by Corvex8 Accounting Software
-                                                Support: support@example.com
+                                                email: support@example.com
 
 
 LIFFEY IMPORTS LTD                                                   DATE: 10-14-2026

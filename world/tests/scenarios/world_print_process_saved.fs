@@ -1,7 +1,8 @@
 # A World invoice saved, completed from the saved-invoice screen and
 # processed: the number is not consumed again, the saved invoice leaves
 # "INVPRINTI01.DAT" (the 1990 entry stays), and the saved row and the
-# image keep the product text as loaded (the item number).
+# image keep the product text as loaded (the item number) and the weight
+# worked out from its line (one D45 at 1.5).
 include ../fixtures/process_folder.fsi
 # D45, one at 9 %: 27.25; Save.
 click Form8.EnterItems
@@ -250,7 +251,7 @@ DOCK 4
 
 27.25
 
-.
+1.5
 NET 30                   
 end
 expect file invimgsI01/2041.inv
@@ -306,7 +307,7 @@ QUANT:    DESCRIPTION:                 PRODUCT:               SKU         COST: 
  
                              
 ==========================================================================================================
- PRODUCT WEIGHT= .     POUNDS
+ PRODUCT WEIGHT= 1.5   POUNDS
 ==========================================================================================================
  
                                                                             SUBTOTAL:      25.00

@@ -46,7 +46,7 @@ expect job
 
                         *****  INVOICE  *****
                                          Powered by Corvex8 Accounting Software
-                                                Support: support@example.com
+                                                email: support@example.com
 
 
 ALPINE DIVISION                                                      DATE: 10-14-2026
