@@ -51,7 +51,6 @@ bool isInput(QEvent::Type t) {
     case QEvent::Enter:
     case QEvent::Leave:
     case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
     case QEvent::InputMethod:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
@@ -175,13 +174,8 @@ bool QtBackend::Impl::eventFilter(QObject* obj, QEvent* e) {
         }
         case QEvent::Wheel:
             return v.tabs != nullptr && obj == v.tabs->bar();
-        case QEvent::ContextMenu:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-            return true;
         default:
-            return false;
+            return isInput(e->type());  // context menus and drops: refused
         }
     } catch (...) {
         return true;
