@@ -44,6 +44,10 @@ public:
     }
     // Lets the front-end show pending changes (Qt runs its event loop a while).
     virtual void settle() {}
+    // In the middle of a long step (Program::breathe): shows the forms as
+    // they stand and lets the window repaint, without running any other
+    // handler; input waits until the step is over.
+    virtual void breathe() {}
 };
 
 } // namespace plat

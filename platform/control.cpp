@@ -8,6 +8,8 @@
 
 namespace plat {
 
+TextSetListener* textSetListener = nullptr;
+
 const char* kindName(Kind k) {
     switch (k) {
     case Kind::Label: return "Label";

@@ -4,12 +4,25 @@
 // std::function members; the Program raises them (KeyDown before KeyPress,
 // MouseDown before Click) inside its error boundary.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace plat {
 
 class Form;
+
+// Told each time code sets a box's text whole: the program whose event is
+// running listens (Program::breathe), so that a long step's progress boxes
+// reach the window while it runs. Nobody listens between events.
+class TextSetListener {
+public:
+    virtual void textSet() = 0;
+
+protected:
+    ~TextSetListener() = default;
+};
+extern TextSetListener* textSetListener;
 
 // The text of a text box: a string that counts the times code sets it
 // whole, so that the box selects a text set by code whole (Control::caret),
@@ -24,18 +37,107 @@ public:
     BoxText(std::string&& s) : std::string(std::move(s)) {}
     BoxText& operator=(const BoxText& s) {
         std::string::operator=(s);
-        ++sets_;
+        counted();
         return *this;
     }
     template <class T> BoxText& operator=(T&& v) {
         std::string::operator=(std::forward<T>(v));
-        ++sets_;
+        counted();
         return *this;
     }
     unsigned sets() const { return sets_; }
 
 private:
+    void counted() {
+        ++sets_;
+        if (textSetListener) textSetListener->textSet();
+    }
     unsigned sets_ = 0;
+};
+
+// The rows of a list box: a vector of strings that counts every use that
+// can change it (assigning, adding, erasing, clearing, and any access that
+// hands out a row or an iterator that can write), so that a window looks at
+// a list's rows again only after such a use. Reading through a const
+// reference is not counted.
+class ListRows {
+    using Base = std::vector<std::string>;
+
+public:
+    using const_iterator = Base::const_iterator;
+    using const_reference = Base::const_reference;
+    using iterator = Base::iterator;
+    using reference = Base::reference;
+    using size_type = Base::size_type;
+    using value_type = Base::value_type;
+
+    ListRows() = default;
+    ListRows(std::initializer_list<std::string> rows) : rows_(rows) {}
+    ListRows(const Base& rows) : rows_(rows) {}
+    ListRows(Base&& rows) : rows_(std::move(rows)) {}
+    ListRows(const ListRows& o) : rows_(o.rows_) {}
+    ListRows(ListRows&& o) noexcept : rows_(std::move(o.changed().rows_)) {}
+    ListRows& operator=(const ListRows& o) { return assigned(o.rows_); }
+    ListRows& operator=(ListRows&& o) { return assigned(std::move(o.changed().rows_)); }
+    ListRows& operator=(const Base& rows) { return assigned(rows); }
+    ListRows& operator=(Base&& rows) { return assigned(std::move(rows)); }
+    ListRows& operator=(std::initializer_list<std::string> rows) { return assigned(Base(rows)); }
+
+    // Reading.
+    const Base& vector() const { return rows_; }
+    operator const Base&() const { return rows_; }
+    size_type size() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
+    size_type capacity() const { return rows_.capacity(); }
+    const_iterator begin() const { return rows_.begin(); }
+    const_iterator end() const { return rows_.end(); }
+    const_iterator cbegin() const { return rows_.cbegin(); }
+    const_iterator cend() const { return rows_.cend(); }
+    const std::string& operator[](size_type i) const { return rows_[i]; }
+    const std::string& at(size_type i) const { return rows_.at(i); }
+    const std::string& front() const { return rows_.front(); }
+    const std::string& back() const { return rows_.back(); }
+    friend bool operator==(const ListRows& a, const ListRows& b) { return a.rows_ == b.rows_; }
+    friend bool operator==(const ListRows& a, const Base& b) { return a.rows_ == b; }
+
+    // Changing (counted).
+    iterator begin() { return changed().rows_.begin(); }
+    iterator end() { return changed().rows_.end(); }
+    std::string& operator[](size_type i) { return changed().rows_[i]; }
+    std::string& at(size_type i) { return changed().rows_.at(i); }
+    std::string& front() { return changed().rows_.front(); }
+    std::string& back() { return changed().rows_.back(); }
+    void reserve(size_type n) { rows_.reserve(n); }
+    void push_back(const std::string& row) { changed().rows_.push_back(row); }
+    void push_back(std::string&& row) { changed().rows_.push_back(std::move(row)); }
+    template <class... A> std::string& emplace_back(A&&... a) {
+        return changed().rows_.emplace_back(std::forward<A>(a)...);
+    }
+    template <class... A> iterator insert(const_iterator at, A&&... a) {
+        return changed().rows_.insert(at, std::forward<A>(a)...);
+    }
+    iterator erase(const_iterator at) { return changed().rows_.erase(at); }
+    iterator erase(const_iterator from, const_iterator to) { return changed().rows_.erase(from, to); }
+    void pop_back() { changed().rows_.pop_back(); }
+    void clear() { changed().rows_.clear(); }
+    void resize(size_type n) { changed().rows_.resize(n); }
+    template <class... A> void assign(A&&... a) { changed().rows_.assign(std::forward<A>(a)...); }
+    void swap(Base& other) { changed().rows_.swap(other); }
+
+    // The number of uses that could have changed the rows.
+    unsigned changes() const { return changes_; }
+
+private:
+    ListRows& changed() {
+        ++changes_;
+        return *this;
+    }
+    template <class V> ListRows& assigned(V&& rows) {
+        rows_ = std::forward<V>(rows);
+        return changed();
+    }
+    Base rows_;
+    unsigned changes_ = 0;
 };
 
 enum class Kind {
@@ -114,7 +216,7 @@ public:
     int pictureFrames = 1;
     int pictureAnimationDelay = 0;
     bool pictureAnimationEnabled = false;
-    std::vector<std::string> rows;  // list box rows, in order added
+    ListRows rows;                  // list box rows, in order added
     int listIndex = -1;             // selected row, -1 none
     int tab = 0;                    // TabStrip: page shown
     std::vector<std::string> tabCaptions;

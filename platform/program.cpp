@@ -224,6 +224,11 @@ void Program::run(std::function<void()> handler) {
     if (!handler) return;
     bool outermost = depth_ == 0;
     std::string text, title;
+    TextSetListener* listener = textSetListener;
+    if (outermost) {
+        textSetListener = this;
+        lastBreath_ = std::chrono::steady_clock::now();
+    }
     {
         Depth guard(depth_);
         // A step that finds an unfinished one put back says so in the
@@ -268,7 +273,19 @@ void Program::run(std::function<void()> handler) {
             messageBox(text, title);
         }
     }
-    if (outermost) afterEvent();
+    if (outermost) {
+        textSetListener = listener;
+        afterEvent();
+    }
+}
+
+void Program::breathe() {
+    if (depth_ == 0) return;
+    auto now = std::chrono::steady_clock::now();
+    if (now - lastBreath_ < std::chrono::milliseconds(kBreathMs)) return;
+    backend_->breathe();
+    // The step gets its 100 ms however long the window took.
+    lastBreath_ = std::chrono::steady_clock::now();
 }
 
 void Program::raiseEvent(const std::function<void()>& handler) {

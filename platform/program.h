@@ -48,6 +48,7 @@
 // last record is cut short is named by the event that first reads it
 // ("File Status Query: Customer.dat: record 2 is cut short: 300 of its 425
 // bytes"), once in the program's life for each such state of the file.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -72,7 +73,7 @@ struct LogEntry {
     std::string text;
 };
 
-class Program {
+class Program : private TextSetListener {
 public:
     using Factory = std::function<std::unique_ptr<Form>(Program&)>;
 
@@ -148,6 +149,14 @@ public:
     bool trapStep(const std::function<void()>& step, const std::string& text,
                   const std::string& title = "File Status Query");
 
+    // A long step keeps its window alive: inside an event, at most every
+    // 100 ms of real time, the back-end shows the forms as they stand and
+    // repaints (Backend::breathe); other handlers do not run meanwhile.
+    // Every text a handler sets in a box calls it, so a step's progress box
+    // ("Processing Account", "Reading #") moves as the step runs.
+    void breathe();
+    static constexpr int kBreathMs = 100;
+
     // Virtual time: timers of loaded forms fire as time advances.
     long long now() const { return now_; }
     void advance(long long ms);
@@ -193,6 +202,7 @@ private:
     Control* typingTarget(Form& origin, const Form* frontBefore) const;
     bool usable(const Control& c) const;
     void afterEvent();
+    void textSet() override { breathe(); }
 
     ProgramId id_;
     std::shared_ptr<core::Session> session_;
@@ -208,6 +218,7 @@ private:
     long long now_ = 0;
     bool started_ = false;
     int depth_ = 0;
+    std::chrono::steady_clock::time_point lastBreath_;
     std::set<std::string> recordNoticesShown_;
 };
 

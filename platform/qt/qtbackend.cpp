@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProcess>
@@ -38,6 +38,30 @@ namespace {
 // The client area of a maximized window on a 1366 by 768 display, for
 // pictures of launchers.
 constexpr int kReviewWidth = 1366, kReviewHeight = 705;
+
+// What a person does with keys and mouse to a control.
+bool isInput(QEvent::Type t) {
+    switch (t) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -106,6 +130,7 @@ bool QtBackend::Impl::eventFilter(QObject* obj, QEvent* e) {
     if (syncing) return false;
     auto it = routes.constFind(obj);
     if (it == routes.constEnd()) return false;
+    if (breathing) return isInput(e->type());
     View& v = **it;
     try {
         switch (e->type()) {
@@ -149,13 +174,8 @@ bool QtBackend::Impl::eventFilter(QObject* obj, QEvent* e) {
         }
         case QEvent::Wheel:
             return v.tabs != nullptr && obj == v.tabs->bar();
-        case QEvent::ContextMenu:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-            return true;
         default:
-            return false;
+            return isInput(e->type());  // context menus and drops: refused
         }
     } catch (...) {
         return true;
@@ -200,7 +220,7 @@ void QtBackend::startClock() {
         d->clock = new QTimer(d.get());
         QObject::connect(d->clock, &QTimer::timeout, d.get(), [this] {
             Impl& i = *d;
-            if (!i.program || i.modal > 0 || i.inRefresh) {
+            if (!i.program || i.modal > 0 || i.inRefresh || i.breathing) {
                 i.elapsed.restart();
                 return;
             }
@@ -400,6 +420,18 @@ void QtBackend::settle() {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
+}
+
+// The window system's input waits in its queue until the step is over
+// (as it does for a step that never lets the window breathe); input that
+// reaches a control meanwhile anyway (posted by Qt itself) is refused.
+void QtBackend::breathe() {
+    Impl& i = *d;
+    if (i.breathing || i.inRefresh || i.modal > 0) return;
+    i.breathing = true;
+    i.refreshAll();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    i.breathing = false;
 }
 
 QWidget* QtBackend::windowOf(const Form& f) const { return d->window(f); }

@@ -83,6 +83,7 @@ public:
     bool screenshot(Form& f, const std::string& pngPath) override;
     bool renderJob(const PrintJob& job, const std::string& pdfPath, const std::string& pngPath) override;
     void settle() override;
+    void breathe() override;
 
     // The window of a loaded form and the widget of a control (nullptr when
     // none); widgets are named by the control's id ("Text1", "Option1(2)").

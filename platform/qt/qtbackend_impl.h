@@ -35,7 +35,7 @@ class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QMouseEvent;
 class QPlainTextEdit;
 class QScrollArea;
@@ -44,6 +44,7 @@ namespace plat {
 
 namespace qt {
 class Painted;
+class RowsModel;
 class TabStrip;
 struct DrawnPicture;
 
@@ -64,7 +65,8 @@ struct View {
     QLabel* label = nullptr;
     QLineEdit* line = nullptr;
     QPlainTextEdit* edit = nullptr;
-    QListWidget* list = nullptr;
+    QListView* list = nullptr;
+    qt::RowsModel* rows = nullptr;   // the list's model: its control's rows, read where they are
     QAbstractButton* button = nullptr;
     QGroupBox* group = nullptr;
     qt::TabStrip* tabs = nullptr;
@@ -74,9 +76,11 @@ struct View {
     // Shown now.
     bool fresh = true;
     QString text;
-    // The rows a list shows: their count and a digest of their text (a
-    // list of thousands of rows is not kept twice); invalid after a font
-    // change, when the rows' widths change.
+    // The rows a list shows: the control's count of changes to them when
+    // last looked at, and their count and a digest of their text then (to
+    // tell a change from a use that could have changed them); invalid after
+    // a font change, when the rows' widths change.
+    unsigned rowChanges = 0;
     std::size_t rowCount = 0;
     std::uint64_t rowDigest = 0;
     bool rowsValid = false;
@@ -146,6 +150,9 @@ struct QtBackend::Impl : public QObject {
     QHash<QObject*, View*> routes;
     bool syncing = false;
     bool inRefresh = false;
+    // In QtBackend::breathe, in the middle of a step: the window repaints,
+    // and input or a close that reaches the back-end is refused.
+    bool breathing = false;
     int modal = 0;
     const Form* active = nullptr;
     bool activatePending = false;
@@ -218,6 +225,7 @@ struct QtBackend::Impl : public QObject {
 
     template <class F>
     void act(F&& f) {
+        if (breathing) return;  // a step is running: no other handler
         try {
             f();
         } catch (const std::exception& e) {

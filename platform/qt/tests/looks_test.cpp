@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -190,7 +190,7 @@ TEST_F(QtLooks, EveryDrawingDrawsAtAnySize) {
 }
 
 TEST_F(QtLooks, ARowWiderThanTheListIsReachedByScrolling) {
-    auto* list = qobject_cast<QListWidget*>(w("List1"));
+    auto* list = qobject_cast<QListView*>(w("List1"));
     QScrollBar* bar = list->horizontalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     // At the far right the last character of the text is in view, and the
@@ -199,7 +199,7 @@ TEST_F(QtLooks, ARowWiderThanTheListIsReachedByScrolling) {
     EXPECT_GE(bar->maximum() + list->viewport()->width(), text);
     EXPECT_LT(bar->maximum() + list->viewport()->width(), text + 40);
     // Blanks alone make no scroll bar.
-    EXPECT_EQ(qobject_cast<QListWidget*>(w("List2"))->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(qobject_cast<QListView*>(w("List2"))->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(QtLooks, PicturesStayUnderTheControlsTheyOverlap) {

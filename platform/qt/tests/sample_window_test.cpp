@@ -7,7 +7,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -54,7 +54,7 @@ TEST_F(QtSampleWindow, ShowsEveryControlAtItsPlace) {
     // 15 twips a pixel.
     EXPECT_EQ(w("Text1")->geometry(), QRect(180, 13, 160, 24));
     EXPECT_EQ(w("List1")->geometry(), QRect(16, 80, 160, 100));
-    EXPECT_TRUE(qobject_cast<QListWidget*>(w("List1"))->font().fixedPitch());
+    EXPECT_TRUE(qobject_cast<QListView*>(w("List1"))->font().fixedPitch());
     EXPECT_EQ(w("Timer1"), nullptr);  // timers have no widget
     // Controls of a tab page sit on the tab strip, at their place on the form.
     EXPECT_EQ(w("Text3")->parentWidget(), w("SSTab1"));
@@ -78,9 +78,9 @@ TEST_F(QtSampleWindow, TypingAndEnterRunTheHandlers) {
     QTest::keyClick(text1, Qt::Key_Return);
     EXPECT_EQ(messages(), "Sample Query: You typed ABC\n");
     ASSERT_EQ(c("List1").rows, std::vector<std::string>{"ABC"});
-    auto* list = qobject_cast<QListWidget*>(w("List1"));
-    ASSERT_EQ(list->count(), 1);
-    EXPECT_EQ(list->item(0)->text(), "ABC");
+    auto* list = qobject_cast<QListView*>(w("List1"));
+    ASSERT_EQ(list->model()->rowCount(), 1);
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), "ABC");
     // The handler moved the focus; the keyboard follows.
     EXPECT_EQ(program->form("Sample").focus(), &c("Text2"));
     EXPECT_EQ(static_cast<QMainWindow*>(window("Sample"))->focusWidget(), w("Text2"));
@@ -186,16 +186,16 @@ TEST_F(QtSampleWindow, ListRowsByMouseAndKeyboard) {
         QTest::keyClicks(w("Text1"), t);
         QTest::keyClick(w("Text1"), Qt::Key_Return);
     }
-    auto* list = qobject_cast<QListWidget*>(w("List1"));
-    ASSERT_EQ(list->count(), 3);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    auto* list = qobject_cast<QListView*>(w("List1"));
+    ASSERT_EQ(list->model()->rowCount(), 3);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
     EXPECT_EQ(c("List1").listIndex, 1);
     EXPECT_EQ(labelText("Label2"), "Row 1");
-    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(list->currentIndex().row(), 1);
     EXPECT_EQ(program->form("Sample").focus(), &c("List1"));
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(labelText("Label2"), "Row 2");
-    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(list->currentIndex().row(), 2);
     QTest::keyClick(list, Qt::Key_PageUp);
     EXPECT_EQ(c("List1").listIndex, 0);
     EXPECT_EQ(labelText("Label2"), "Row 0");
