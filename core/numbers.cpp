@@ -592,6 +592,8 @@ float toSingle(double v) {
     return static_cast<float>(v);
 }
 
+double toCents(double v) { return val(formatNumber(v, "0.00")) + 0.0; }
+
 double roundToSignificant(double v, int digits) {
     if (!std::isfinite(v) || v == 0.0) return v;
     if (digits < 1) digits = 1;

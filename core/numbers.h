@@ -89,6 +89,9 @@ float toSingle(double v);
 // The value as its decimal text of `digits` significant digits reads back
 // (15 for a double sum before it is formatted, 7 for a Single).
 double roundToSignificant(double v, int digits);
+// Money to the cent, a half away from zero, from the value's 15
+// significant digits (19.99 less a Single 19.99 is 0; 10.006 is 10.01).
+double toCents(double v);
 
 // --- Text forms --------------------------------------------------------
 std::string generalText(int v);

@@ -69,11 +69,23 @@ ExpenseLog parseLog(const std::string& bytes, const std::string& fileName, std::
 
 ExpenseLog readLog(const core::fs::path& p, std::string* damage) { return parseLog(bytesOf(p), fileNameOf(p), damage); }
 
-std::optional<ExpenseLog> appendToLog(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e,
-                                      std::size_t limit) {
-    const std::string name = fileNameOf(p);
+LogRead readLogFile(const core::fs::path& p) {
+    LogRead r;
+    r.bytes = bytesOf(p);
+    r.entries = parseEntries(r.bytes, fileNameOf(p), &r.damage);
+    return r;
+}
+
+ExpenseLog plannedLog(const core::WriteStep& step, const core::fs::path& p, const LogRead* known) {
     const std::string bytes = step.planned(p).value_or(std::string());
-    ExpenseLog log = parseEntries(bytes, name, nullptr);  // a damaged file refuses the addition
+    if (known && known->damage.empty() && known->bytes == bytes) return known->entries;
+    return parseEntries(bytes, fileNameOf(p), nullptr);
+}
+
+std::optional<ExpenseLog> appendToLog(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e,
+                                      std::size_t limit, const LogRead* known) {
+    const std::string name = fileNameOf(p);
+    ExpenseLog log = plannedLog(step, p, known);  // a damaged file refuses the addition
     if (log.size() >= limit) return std::nullopt;
     e.EntryNumber = static_cast<int16_t>(log.size() + 1);
     const std::string entry = logBytes({e});
@@ -82,9 +94,9 @@ std::optional<ExpenseLog> appendToLog(core::WriteStep& step, const core::fs::pat
     return log;
 }
 
-ExpenseLog rewriteLog(core::WriteStep& step, const core::fs::path& p, const ExpenseLog& log) {
+ExpenseLog rewriteLog(core::WriteStep& step, const core::fs::path& p, const ExpenseLog& log, const LogRead* known) {
     // A damaged file is never written anew: what follows the damage would go.
-    parseEntries(step.planned(p).value_or(std::string()), fileNameOf(p), nullptr);
+    plannedLog(step, p, known);
     std::string bytes = logBytes(log);
     ExpenseLog written = parseLog(bytes, fileNameOf(p));
     step.rewrite(p, std::move(bytes));

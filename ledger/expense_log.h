@@ -73,8 +73,23 @@ ExpenseLog parseLog(const std::string& bytes, const std::string& fileName, std::
 // A missing file is an empty log.
 ExpenseLog readLog(const core::fs::path& p, std::string* damage = nullptr);
 
+// A log as a screen read it: its entries, the bytes they were read from,
+// and the damage where the reading stopped (empty when the file read whole;
+// the entries are then those before the damage).
+struct LogRead {
+    ExpenseLog entries;
+    std::string bytes;
+    std::string damage;
+};
+LogRead readLogFile(const core::fs::path& p);
+
 // The writers plan into a write step: the log is read as the step leaves
-// it, and nothing is written until the step commits.
+// it, and nothing is written until the step commits. Given `known` (the log
+// as a screen read it), a file that still holds the bytes `known` was read
+// from is not parsed again: its entries are known's.
+
+// The log as the step leaves the file. A damaged file throws (BadRecord).
+ExpenseLog plannedLog(const core::WriteStep& step, const core::fs::path& p, const LogRead* known = nullptr);
 
 // Appends `e` with the number of entries on file plus 1. Returns the log as
 // it will stand, or nullopt when it already holds `limit` entries
@@ -83,13 +98,14 @@ ExpenseLog readLog(const core::fs::path& p, std::string* damage = nullptr);
 // `limit` is the most entries the log may hold: the expense tracker's
 // kMaxLogEntries, the cash purchase log's kMaxCashLogEntries.
 std::optional<ExpenseLog> appendToLog(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e,
-                                      std::size_t limit = kMaxLogEntries);
+                                      std::size_t limit = kMaxLogEntries, const LogRead* known = nullptr);
 
 // Replaces the file with these entries (through a temporary file, so a
 // failure leaves the old file whole). Returns them as they will read back.
 // A damaged file is refused (the damage's error, nothing planned): it is
 // never shortened.
-ExpenseLog rewriteLog(core::WriteStep& step, const core::fs::path& p, const ExpenseLog& log);
+ExpenseLog rewriteLog(core::WriteStep& step, const core::fs::path& p, const ExpenseLog& log,
+                      const LogRead* known = nullptr);
 
 // The deletion: every entry numbered 0 left out, the rest numbered 1 to n
 // in order.

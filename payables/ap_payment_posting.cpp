@@ -13,9 +13,6 @@ namespace {
 
 constexpr float kCashAccount = 101, kPayablesAccount = 210;
 
-// To the cent, a half away from zero, from the value's 15 significant digits.
-double toCents(double v) { return core::val(core::formatNumber(v, "0.00")); }
-
 } // namespace
 
 std::string apPaymentRow(const core::VendorOpenItem& item) {
@@ -40,7 +37,7 @@ core::VendorOpenItem paidVendorItem(const core::VendorOpenItem& item, const ApPa
     paid.InvoiceNumber = boxes.invoiceNumber;
     paid.CheckNumber1 = boxes.checkNumber1;
     paid.CheckNumber2 = boxes.checkNumber2;
-    paid.BalanceDue = toCents(item.BalanceDue - static_cast<double>(payment));
+    paid.BalanceDue = core::toCents(item.BalanceDue - static_cast<double>(payment));
     paid.OriginalAmount = core::toSingle(core::val(boxes.originalShown));
     paid.LastPaymentDate = core::padCut(today, 10);
     paid.PaymentsToDate = core::toSingle(static_cast<double>(item.PaymentsToDate) + payment);
@@ -68,6 +65,8 @@ int placeOfInvoice(const std::vector<core::VendorOpenItem>& invoices, const core
     return 0;
 }
 
+float apPaymentAmount(double typed) { return core::toSingle(core::toCents(typed)); }
+
 ApPostingResult postApPayment(core::Session& s, const ApPaymentRequest& r) {
     // The step first: from here no other program writes until it is done,
     // and the vendor's items are read as they are now.
@@ -81,15 +80,17 @@ ApPostingResult postApPayment(core::Session& s, const ApPaymentRequest& r) {
     core::fileExists(ledger::transactionFilePath(s));
     core::fileExists(ledger::glFilePath(s));
 
+    // One amount, to the cent, for the item, the journal and both accounts.
+    const float payment = apPaymentAmount(r.payment);
     const std::string today = s.todayText();
     core::VendorOpenItem& item = invoices[static_cast<std::size_t>(place - 1)];
-    item = paidVendorItem(item, r.boxes, r.payment, today);
-    const ledger::GlTransaction t = apPaymentTransaction(today, r.payment);
+    item = paidVendorItem(item, r.boxes, payment, today);
+    const ledger::GlTransaction t = apPaymentTransaction(today, payment);
 
     core::rewriteVendorOpenItems(step, s, r.vendor, invoices);
     ledger::postTransaction(step, s, t,
-                            {{kCashAccount, r.payment, ledger::PostSign::Subtract},
-                             {kPayablesAccount, r.payment, ledger::PostSign::Subtract}});
+                            {{kCashAccount, payment, ledger::PostSign::Subtract},
+                             {kPayablesAccount, payment, ledger::PostSign::Subtract}});
     step.commit();
     s.GlEntry = t;
     return ApPostingResult::Posted;

@@ -72,7 +72,13 @@ enum class ApPostingResult {
     InvoicesChanged,  // the file no longer holds the chosen invoice: nothing written
 };
 
-// Posts the payment (see above). Returns InvoicesChanged, writing nothing,
+// The payment as posted: the amount typed to the cent (a half away from
+// zero), so the item, the journal, 101, 210 and the payments to date all
+// move by it (0.004 posts 0; 10.006 posts 10.01). Throws Overflow beyond a
+// Single.
+float apPaymentAmount(double typed);
+
+// Posts the payment (see above), r.payment taken to the cent. Returns InvoicesChanged, writing nothing,
 // when the vendor's file read again does not hold the chosen invoice.
 // Failures throw core::RuntimeError naming the file ("GLTRANS.DAT: cannot
 // be read", "1.ven: ends inside an open item (16 values each)"); every

@@ -223,7 +223,7 @@ void Form9ApPayments::post() {
     bool number = receivables::isPlainDecimal(typed);
     if (number) {
         try {
-            r.payment = core::toSingle(core::val(typed));
+            r.payment = apPaymentAmount(core::val(typed));
         } catch (const core::RuntimeError&) {
             number = false;  // beyond a Single
         }

@@ -101,8 +101,13 @@ CashInProgress takeUpCashPurchase(core::Session& s) {
     CashInProgress c;
     c.header = readCashHeader(s);
     if (c.header && cashDocument(s).owned && holdsItemLines(s)) {
-        loadCashLines(s);
-        c.lines = true;
+        try {
+            loadCashLines(s);
+            c.lines = true;
+        } catch (const core::RuntimeError& e) {
+            clearCashDocument(s);
+            c.damage = e.message();
+        }
     }
     return c;
 }
@@ -129,15 +134,19 @@ void clearCashDocument(core::SharedVariables& v) {
 
 // --- The posting boxes -------------------------------------------------------
 
+std::string currentAmountText(const std::string& original, float payment) {
+    return core::generalText(core::toCents(value(original) - static_cast<double>(payment)));
+}
+
 PostingBoxes postingBoxes(double items, const std::string& heldPayment, const std::string& original,
                           const std::string& payment) {
     PostingBoxes b;
     b.credit101 = payment;
-    b.debit410 = core::generalText(items);
+    b.debit410 = core::generalText(core::toCents(items));
     if (value(heldPayment) < items)
         b.debit512 = "0";
     else if (items > 0)
-        b.debit512 = core::generalText(value(original) - items);
+        b.debit512 = core::generalText(core::toCents(value(original) - items));
     else
         b.debit512 = core::generalText(value(payment));
     return b;
@@ -146,9 +155,9 @@ PostingBoxes postingBoxes(double items, const std::string& heldPayment, const st
 // --- Add Entry ---------------------------------------------------------------
 
 double cashUnpaid(const CashPurchase& p) {
-    const double left = static_cast<double>(single(p.debit410)) + single(p.debit512) - single(p.credit101);
-    const double cents = std::round(left * 100);
-    return cents > 0 ? cents / 100 : 0;
+    const double left =
+        core::toCents(static_cast<double>(single(p.debit410)) + single(p.debit512) - single(p.credit101));
+    return left > 0 ? left : 0;
 }
 
 ledger::GlTransaction cashTransaction(const std::string& today, const CashPurchase& p) {
@@ -176,7 +185,8 @@ core::VendorOpenItem cashPayableItem(const CashPurchase& p) {
                                    core::trimBoth(p.entry.InvoiceNumber.str()), core::trimBoth(p.entry.DueDate.str()));
 }
 
-CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const CashPurchase& p) {
+CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const CashPurchase& p,
+                             const ledger::LogRead* shown) {
     s.GoToDataFolder();
     if (p.vendor == 0) return {{}, CashRefusal{"No Vendor Selected", "Vendor Selection Query", "List1"}};
 
@@ -215,15 +225,78 @@ CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const Cash
         }
     }
 
+    const core::fs::path logPath = cashLogPath(s);
     std::optional<ledger::ExpenseLog> log =
-        ledger::appendToLog(step, cashLogPath(s), p.entry, ledger::kMaxCashLogEntries);
+        ledger::appendToLog(step, logPath, p.entry, ledger::kMaxCashLogEntries, shown);
     if (!log) return {{}, CashRefusal{"Cash Purchase Log Full", "Cash Purchase Query", "List1"}};
+    ledger::LogRead logged{std::move(*log), step.planned(logPath).value_or(std::string()), {}};
     for (const auto& [n, r] : stock.records) masters::writeItem(step, s, n, r);
     if (vendor != 0) masters::writeVendor(step, s, vendor, record);
     ledger::postTransaction(step, s, t, changes, ledger::AppendRule::AppendWhenNotEmpty);
     if (payable) core::appendVendorOpenItem(step, s, p.vendor, cashPayableItem(p));
     planCashPurchaseEnd(step, s);
-    return {std::move(*log), std::nullopt, owned};
+    return {std::move(logged), std::nullopt, owned};
+}
+
+// --- The log kept ------------------------------------------------------------
+
+ledger::LogRead readCashLog(const core::Session& s) { return ledger::readLogFile(cashLogPath(s)); }
+
+namespace {
+
+// The log as it stands under the step, and whether the entry picked at
+// `position` is still there as `shown` lists it.
+struct LogUnderStep {
+    ledger::ExpenseLog entries;
+    bool pickStands = false;
+};
+LogUnderStep logUnderStep(const core::WriteStep& step, const core::Session& s, const ledger::LogRead& shown,
+                          int position) {
+    LogUnderStep u;
+    u.entries = ledger::plannedLog(step, cashLogPath(s), &shown);
+    const auto k = static_cast<std::size_t>(position);
+    u.pickStands = position >= 1 && k <= u.entries.size() && k <= shown.entries.size() &&
+                   u.entries[k - 1] == shown.entries[k - 1];
+    return u;
+}
+
+CashLogChange pickChanged(const core::WriteStep& step, const core::Session& s, ledger::ExpenseLog entries,
+                          int position) {
+    CashLogChange c;
+    c.log.entries = std::move(entries);
+    c.log.bytes = step.planned(cashLogPath(s)).value_or(std::string());
+    c.refusal = CashRefusal{fileNameOf(cashLogPath(s)) + ": entry " + std::to_string(position) +
+                                " has changed since the log was listed - pick it again",
+                            "Entry Choice Query", "List2"};
+    return c;
+}
+
+CashLogChange rewritten(core::WriteStep& step, const core::Session& s, const ledger::LogRead& shown,
+                        const ledger::ExpenseLog& entries) {
+    CashLogChange c;
+    c.log.entries = ledger::rewriteLog(step, cashLogPath(s), entries, &shown);
+    c.log.bytes = step.planned(cashLogPath(s)).value_or(std::string());
+    return c;
+}
+
+} // namespace
+
+CashLogChange planCashLogCorrection(core::WriteStep& step, const core::Session& s, const ledger::LogRead& shown,
+                                    int position, const ledger::ExpenseEntry& corrected) {
+    LogUnderStep u = logUnderStep(step, s, shown, position);
+    if (!u.pickStands) return pickChanged(step, s, std::move(u.entries), position);
+    u.entries[static_cast<std::size_t>(position - 1)] = corrected;
+    return rewritten(step, s, shown, u.entries);
+}
+
+CashLogChange planCashLogDeletion(core::WriteStep& step, const core::Session& s, const ledger::LogRead& shown,
+                                  int position, bool remove) {
+    LogUnderStep u = logUnderStep(step, s, shown, position);
+    if (remove) {
+        if (!u.pickStands) return pickChanged(step, s, std::move(u.entries), position);
+        u.entries[static_cast<std::size_t>(position - 1)] = ledger::ExpenseEntry{};
+    }
+    return rewritten(step, s, shown, ledger::dropAndRenumber(u.entries));
 }
 
 // --- The printed log ---------------------------------------------------------

@@ -69,10 +69,15 @@ CashDocument cashDocument(const core::Session& s);
 // under the lock: its header and, when the purchase owns them, its lines
 // read into the shared document (each line's LineReceived its quantity's
 // value). Nothing while the document in progress is another road's or
-// another program's.
+// another program's. Lines that cannot be read ("importit.dat" cut short
+// or holding a value out of range) are named in `damage` and not taken
+// up: the header is still shown, the shared document stays empty, and Add
+// Entry refuses the purchase, naming the file, until its lines are mended
+// or the purchase is ended.
 struct CashInProgress {
     std::optional<CashPurchaseHeader> header;
     bool lines = false;
+    std::string damage;
 };
 CashInProgress takeUpCashPurchase(core::Session& s);
 // The end of the purchase in progress (the screen's Exit and Refresh),
@@ -86,11 +91,15 @@ bool planCashPurchaseEnd(core::WriteStep& step, core::Session& s);
 void clearCashDocument(core::SharedVariables& v);
 
 // --- The posting boxes -------------------------------------------------------
+// The current amount the screen shows and logs: the original amount less
+// the payment accepted, to the cent ("0" for 19.99 paid with 19.99).
+std::string currentAmountText(const std::string& original, float payment);
 // What the screen shows in the three posting boxes for an items total of
 // `items`: debit 410 the items; debit 512 "0" when the payment of the
 // purchase in progress (`heldPayment`, as "InputVend.Dat" holds it) is below
 // the items, else the original less the items when there are items, else
-// the payment; credit 101 the payment box as it stands.
+// the payment; credit 101 the payment box as it stands. The amounts worked
+// out are to the cent.
 struct PostingBoxes {
     std::string debit410, debit512, credit101;
     bool operator==(const PostingBoxes&) const = default;
@@ -144,17 +153,43 @@ core::VendorOpenItem cashPayableItem(const CashPurchase& p);
 //   the log full: "Cash Purchase Log Full" / "Cash Purchase Query" (List1);
 //   an on-hand text that will not fit: "The new quantity on hand of item RF50
 //   will not fit in 6 characters" / "Quantity Query".
-// Returns the log as it will stand, or the refusal.
+// Returns the log as it will stand (its entries and bytes), or the refusal.
+// `shown` is the log as the screen read it: while the file holds the same
+// bytes it is not parsed again to number the entry.
 // The purchase posts its own document only: a cash purchase held by
 // another program refuses the posting (its message); another road's
 // document is left as it is, its lines and the shared line arrays
 // (`tookDocument` false) included.
 struct CashPosting {
-    ledger::ExpenseLog log;
+    ledger::LogRead log;
     std::optional<CashRefusal> refusal;
     bool tookDocument = false;  // the purchase's own document was posted and ended
 };
-CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const CashPurchase& p);
+CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const CashPurchase& p,
+                             const ledger::LogRead* shown = nullptr);
+
+// --- The log kept ------------------------------------------------------------
+// The log as the screen lists it, read once: a damaged file gives the
+// entries before the damage and names it in `damage`.
+ledger::LogRead readCashLog(const core::Session& s);
+// Correct and Delete plan their rewrite of the log as it stands under the
+// step, so an entry another program appended since the screen listed the
+// log is kept. The picked entry (its place `position`, from 1, as `shown`
+// lists it) must still be there as listed; else nothing is planned and the
+// refusal is "VendorCashPurch.Dat: entry 2 has changed since the log was
+// listed - pick it again" / "Entry Choice Query" (List2), the log returned
+// as it stands so that the screen lists it again. A damaged log refuses
+// the rewrite (its damage thrown, nothing planned).
+struct CashLogChange {
+    ledger::LogRead log;  // as it will stand, or as it stands on a refusal
+    std::optional<CashRefusal> refusal;
+};
+// The picked entry replaced by `corrected`.
+CashLogChange planCashLogCorrection(core::WriteStep& step, const core::Session& s, const ledger::LogRead& shown,
+                                    int position, const ledger::ExpenseEntry& corrected);
+// The picked entry removed when `remove` (else none), the log numbered 1 to n.
+CashLogChange planCashLogDeletion(core::WriteStep& step, const core::Session& s, const ledger::LogRead& shown,
+                                  int position, bool remove);
 
 // --- The printed log ---------------------------------------------------------
 void printCashLog(const core::Session& s, plat::Printer& pr);

@@ -25,9 +25,9 @@ constexpr int kBackground = 0xE0E8F0;  // a pale sand
 constexpr int kBlinking = 3;
 
 constexpr const char* kPages[] = {"Form56", "Form57"};
-// The boxes the log maintenance empties after Correct and Delete, in order.
-constexpr const char* kAfterLogChange[] = {"Text20", "Text8", "Text62", "Text74", "Text12", "Text11",
-                                           "Text5",  "Text7", "Text6",  "Text4",  "Text3"};
+// The boxes the log maintenance empties after Correct and Delete, in order:
+// the correction row only, so a purchase being entered above stays whole.
+constexpr const char* kAfterLogChange[] = {"Text12", "Text11", "Text5", "Text7", "Text6", "Text4", "Text3"};
 
 // The highest entry number the log can carry.
 constexpr double kHighestEntry = 32767;
@@ -227,17 +227,30 @@ void Form55CashPurchases::Load() {
     s.GoToDataFolder();
     indexx = 1;
     blink(1, 0);
-    const bool held = showPurchaseInProgress();
-    log_ = ledger::readLog(cashLogPath(s));
-    listEntries();
-    indexx = static_cast<int16_t>(log_.empty() ? 0 : log_.size());
+    std::vector<std::string> damage;
+    const bool held = showPurchaseInProgress(&damage);
+    readLog(damage);
+    indexx = static_cast<int16_t>(log_.entries.size());
     listVendors();
     if (!held) get("Text10").text = get("Text13").text = s.todayText();
+    for (const std::string& d : damage) refuse(d, "File Status Query", held ? &get("AddEntry") : &get("List1"));
 }
 
-bool Form55CashPurchases::showPurchaseInProgress() {
+void Form55CashPurchases::readLog(std::vector<std::string>& damage) {
+    log_ = readCashLog(session());
+    listEntries();
+    if (!log_.damage.empty()) damage.push_back(log_.damage);
+}
+
+bool Form55CashPurchases::showPurchaseInProgress(std::vector<std::string>* damage) {
     core::Session& s = session();
     const CashInProgress held = takeUpCashPurchase(s);
+    if (!held.damage.empty()) {
+        if (damage)
+            damage->push_back(held.damage);
+        else
+            refuse(held.damage, "File Status Query");
+    }
     if (held.header) {
         const CashPurchaseHeader& h = *held.header;
         get("Text20").text = h.VendorName;
@@ -268,7 +281,7 @@ void Form55CashPurchases::listVendors() {
 void Form55CashPurchases::listEntries() {
     plat::Control& list = get("List2");
     list.Clear();
-    for (const ledger::ExpenseEntry& e : log_) list.AddItem(ledger::logRow(e, ledger::kCashRow));
+    for (const ledger::ExpenseEntry& e : log_.entries) list.AddItem(ledger::logRow(e, ledger::kCashRow));
 }
 
 // --- The purchase --------------------------------------------------------------
@@ -301,7 +314,7 @@ void Form55CashPurchases::paymentKey(int& k) {
         Payment = payment.text;
         Payment2 = core::toSingle(core::val(Payment));
         const double original = core::val(get("Text62").text);
-        get("Text74").text = core::generalText(original - static_cast<double>(Payment2));
+        get("Text74").text = currentAmountText(get("Text62").text, Payment2);
         if (Payment2 == 0 || original == 0) {
             program().beep();
             payment.text.clear();
@@ -358,7 +371,7 @@ void Form55CashPurchases::addEntry() {
     p.entry.DueDate = get("Text10").text;
     p.entry.OriginalAmount = get("Text62").text;
     p.entry.CurrentAmount = get("Text74").text;
-    p.entry.GlAccountNumber = log_.empty() ? 0 : log_.back().GlAccountNumber;
+    p.entry.GlAccountNumber = log_.entries.empty() ? 0 : log_.entries.back().GlAccountNumber;
     p.payment = get("Text2").text;
     p.debit410 = get("Text9").text;
     p.debit512 = get("Text15").text;
@@ -366,21 +379,21 @@ void Form55CashPurchases::addEntry() {
     CashPosting posted;
     {
         core::WriteStep step(s.root(), "Add Entry");
-        posted = planCashPurchase(step, s, p);
+        posted = planCashPurchase(step, s, p, &log_);
         if (!posted.refusal) step.commit();
     }
     if (posted.refusal) {
         const CashRefusal& r = *posted.refusal;
         return refuse(r.message, r.title, r.focus.empty() ? nullptr : &get(r.focus));
     }
-    if (posted.log.size() == log_.size() + 1) {
-        get("List2").AddItem(ledger::logRow(posted.log.back(), ledger::kCashRow));
+    const bool oneMore = posted.log.entries.size() == log_.entries.size() + 1;
+    log_ = std::move(posted.log);
+    if (oneMore) {
+        get("List2").AddItem(ledger::logRow(log_.entries.back(), ledger::kCashRow));
     } else {
-        log_ = posted.log;
         listEntries();
         indexx = 0;
     }
-    log_ = std::move(posted.log);
     for (const char* b : {"Text20", "Text8", "Text74", "Text62", "Text2", "Text14", "Text9", "Text15"})
         get(b).text.clear();
     // The files are emptied already; what is left is the purchase in memory
@@ -423,12 +436,13 @@ void Form55CashPurchases::refresh() {
     for (const char* b : {"Text20", "Text8", "Text62", "Text74", "Text12", "Text11", "Text5", "Text7", "Text6",
                           "Text4", "Text3", "Text9", "Text15", "Text14", "Text2"})
         get(b).text.clear();
-    log_ = ledger::readLog(cashLogPath(session()));
+    std::vector<std::string> damage;
+    readLog(damage);
     indexx = 0;
-    listEntries();
     listVendors();
     blink(1, 0, true);
     get("List1").SetFocus();
+    for (const std::string& d : damage) refuse(d, "File Status Query", &get("List1"));
 }
 
 void Form55CashPurchases::exitScreen() {
@@ -441,7 +455,7 @@ void Form55CashPurchases::exitScreen() {
 // --- The log ---------------------------------------------------------------------
 
 bool Form55CashPurchases::entryPicked() const {
-    return List2Click != 0 && indexx >= 1 && static_cast<std::size_t>(indexx) <= log_.size();
+    return List2Click != 0 && indexx >= 1 && static_cast<std::size_t>(indexx) <= log_.entries.size();
 }
 
 void Form55CashPurchases::emptyCorrectionRow() {
@@ -450,9 +464,9 @@ void Form55CashPurchases::emptyCorrectionRow() {
 
 void Form55CashPurchases::pickEntry() {
     const int row = get("List2").listIndex;
-    if (row < 0 || static_cast<std::size_t>(row) >= log_.size()) return;
+    if (row < 0 || static_cast<std::size_t>(row) >= log_.entries.size()) return;
     indexx = static_cast<int16_t>(row + 1);
-    const ledger::ExpenseEntry& e = log_[static_cast<std::size_t>(row)];
+    const ledger::ExpenseEntry& e = log_.entries[static_cast<std::size_t>(row)];
     get("Text3").text = core::generalText(static_cast<int>(e.EntryNumber));
     get("Text12").text = e.Payee.str();
     get("Text11").text = e.InvoiceNumber.str();
@@ -465,14 +479,13 @@ void Form55CashPurchases::pickEntry() {
 }
 
 void Form55CashPurchases::correctEntry() {
-    if (!entryPicked()) return refuse("No Entry Selected", "Entry Choice Query");
+    if (!entryPicked()) return refuse("No Entry Selected", "Entry Choice Query", &get("List2"));
     // An entry number is a whole number ("12.5" is refused); one numbered 0
     // would be dropped by the next Delete.
     const std::optional<long> number = core::documentNumber(get("Text3").text, 5);
     if (!number || *number < 1 || *number > kHighestEntry)
         return refuse("Entry Number Must Be 1 to 32767", "Entry Choice Query", &get("Text3"));
-    ledger::ExpenseLog next = log_;
-    ledger::ExpenseEntry& e = next[static_cast<std::size_t>(indexx - 1)];
+    ledger::ExpenseEntry e = log_.entries[static_cast<std::size_t>(indexx - 1)];
     e.EntryNumber = static_cast<int16_t>(*number);
     e.Payee = get("Text12").text;
     e.InvoiceNumber = get("Text11").text;
@@ -480,42 +493,47 @@ void Form55CashPurchases::correctEntry() {
     e.DueDate = get("Text7").text;
     e.OriginalAmount = get("Text6").text;
     e.CurrentAmount = get("Text4").text;
+    CashLogChange change;
     {
         core::WriteStep step(session().root(), "Correct Entry");
-        next = ledger::rewriteLog(step, cashLogPath(session()), next);
-        step.commit();
+        change = planCashLogCorrection(step, session(), log_, indexx, e);
+        if (!change.refusal) step.commit();
     }
-    log_ = std::move(next);
-    emptyCorrectionRow();
-    listEntries();
-    List2Click = 0;
-    get("List1").SetFocus();
+    logChanged(std::move(change));
 }
 
 void Form55CashPurchases::deleteEntry() {
-    if (!entryPicked()) return refuse("No Entry Selected", "Entry Choice Query");
+    if (!entryPicked()) return refuse("No Entry Selected", "Entry Choice Query", &get("List2"));
     // The picked row goes only when the entry # box names its position;
     // either way the log is written again numbered 1 to n.
     const int position = get("List2").listIndex + 1;
-    ledger::ExpenseLog next = log_;
     double typed = 0;
     try {
         typed = core::val(get("Text3").text);
     } catch (const core::RuntimeError&) {
         typed = 0;
     }
-    if (position >= 1 && static_cast<std::size_t>(position) <= next.size() && typed == position)
-        next[static_cast<std::size_t>(position - 1)] = ledger::ExpenseEntry{};
+    const bool remove = position >= 1 && static_cast<std::size_t>(position) <= log_.entries.size() && typed == position;
+    CashLogChange change;
     {
         core::WriteStep step(session().root(), "Delete Entry");
-        next = ledger::rewriteLog(step, cashLogPath(session()), ledger::dropAndRenumber(next));
-        step.commit();
+        change = planCashLogDeletion(step, session(), log_, position, remove);
+        if (!change.refusal) step.commit();
     }
-    log_ = std::move(next);
-    emptyCorrectionRow();
+    logChanged(std::move(change));
+}
+
+void Form55CashPurchases::logChanged(CashLogChange change) {
+    log_ = std::move(change.log);
     listEntries();
     indexx = 0;
     List2Click = 0;
+    if (change.refusal) {
+        // Nothing was written: the boxes keep what was typed.
+        const CashRefusal& r = *change.refusal;
+        return refuse(r.message, r.title, &get(r.focus));
+    }
+    emptyCorrectionRow();
     get("List1").SetFocus();
 }
 
@@ -525,7 +543,7 @@ void Form55CashPurchases::clearEntries() {
         step.empty(cashLogPath(session()));
         step.commit();
     }
-    log_.clear();
+    log_ = {};
     get("List2").Clear();
     List2Click = 0;
     indexx = 0;

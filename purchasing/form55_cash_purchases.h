@@ -12,15 +12,22 @@
 // picked, corrected (its entry number a whole number from 1 to 32767, else
 // "Entry Number Must Be 1 to 32767" / "Entry Choice Query"), deleted (the
 // log renumbered 1 to n), and the log is cleared or printed; none of these
-// reverses a posting.
+// reverses a posting. Correct and Delete rewrite the log as it stands when
+// they write (an entry another program added meanwhile is kept) and leave
+// the purchase being entered on the upper half as it is. A damaged log, or
+// lines of the purchase in progress that cannot be read, are named when
+// the screen opens, which still lists the vendors, the entries before the
+// damage and the dates.
 //
 // The screen's variables live as long as the program, so the vendor picked
 // and the payment accepted before Itemize still count when the pages bring
 // the screen back.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ledger/expense_log.h"
+#include "purchasing/cash_purchase_files.h"
 #include "platform/form.h"
 
 namespace purchasing {
@@ -33,8 +40,9 @@ public:
     // The purchase in progress taken up from its files (header and lines)
     // into the boxes, and the three posting boxes worked out from it: the
     // load does it, and so does Done on the item pages when the screen is
-    // open already. Returns whether a purchase is in progress.
-    bool showPurchaseInProgress();
+    // open already. Returns whether a purchase is in progress. Lines that
+    // cannot be read are named: into `damage` when given, else at once.
+    bool showPurchaseInProgress(std::vector<std::string>* damage = nullptr);
 
     // Form variables.
     int16_t VendorRecordNumber = 0;  // the vendor picked, 0 none
@@ -75,12 +83,17 @@ private:
     void pickEntry();
     void correctEntry();
     void deleteEntry();
+    // The log as Correct or Delete left it listed; a refusal shown.
+    void logChanged(CashLogChange change);
     void clearEntries();
     void printEntries();
     bool entryPicked() const;
 
-    // The screen's own copy of its log: entry k of the file in element k-1.
-    ledger::ExpenseLog log_;
+    // The screen's own copy of its log: entry k of the file in element k-1,
+    // with the bytes it was read from.
+    ledger::LogRead log_;
+    // The log read again into the list; a damaged one is named.
+    void readLog(std::vector<std::string>& damage);
 };
 
 } // namespace purchasing

@@ -182,6 +182,36 @@ TEST_F(Payables, APostingIsOneStepWhoseEveryWriteMayFail) {
     EXPECT_EQ(testsupport::snapshot(root), after);
 }
 
+// The payment is taken to the cent before anything is written, so the
+// item, the journal, 101, 210 and the payments to date all move by the
+// same amount.
+TEST_F(Payables, APaymentIsPostedToTheCentEverywhere) {
+    const struct {
+        double typed;
+        float posted;
+    } cases[] = {{0.004, 0}, {10.006, 10.01f}, {-10.006, -10.01f}, {100.1, 100.1f}};
+    EXPECT_EQ(apPaymentAmount(0.005), 0.01f);  // a half away from zero, as typed
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(apPaymentAmount(c.typed), c.posted);
+        const core::VendorOpenItem item = core::vendorInvoiceItems(core::readVendorOpenItems(s, 1))[0];
+        const float cash = ledger::findAccountByValue(s, 101).record.MonthBalance;
+        const float payables = ledger::findAccountByValue(s, 210).record.YearBalance;
+        ApPaymentRequest r = request(1);
+        r.payment = core::toSingle(c.typed);  // as typed, unrounded: the posting rounds it
+        ASSERT_EQ(postApPayment(s, r), ApPostingResult::Posted);
+        const core::VendorOpenItem paid = core::vendorInvoiceItems(core::readVendorOpenItems(s, 1))[0];
+        EXPECT_EQ(paid.BalanceDue, core::toCents(item.BalanceDue - static_cast<double>(c.posted)));
+        EXPECT_EQ(paid.PaymentsToDate, core::toSingle(static_cast<double>(item.PaymentsToDate) + c.posted));
+        EXPECT_EQ(ledger::findAccountByValue(s, 101).record.MonthBalance, core::toSingle(static_cast<double>(cash) - c.posted));
+        EXPECT_EQ(ledger::findAccountByValue(s, 210).record.YearBalance,
+                  core::toSingle(static_cast<double>(payables) - c.posted));
+        const ledger::GlTransaction t = ledger::readTransactions(s).back();
+        EXPECT_EQ(t.Amount[1], c.posted);
+        EXPECT_EQ(t.Amount[2], c.posted);
+    }
+}
+
 // What a cash purchase leaves unpaid is a payable the A/P payment screen
 // pays: 210 and the vendor's items agree with the journal after both.
 TEST_F(Payables, WhatACashPurchaseLeftUnpaidIsPaidHere) {

@@ -145,10 +145,34 @@ TEST(CashPurchaseFiles, PostingBoxesSplitThePurchase) {
         {160, "250", "250", "250", {"160", "90", "250"}}, // items and the rest
         {160, "200", "250", "200", {"160", "90", "200"}}, // the original less the items, kept
         {60, "50", "100", "50", {"60", "0", "50"}},       // the payment below the items
+        // Items totalled from Singles are shown to the cent.
+        {static_cast<double>(19.99f), "100", "100", "100", {"19.99", "80.01", "100"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.payment);
         EXPECT_EQ(postingBoxes(c.items, c.held, c.original, c.payment), c.want);
+    }
+}
+
+// The current amount is the original less the payment accepted (a Single),
+// to the cent: a purchase paid in full owes "0", never a residue.
+TEST(CashPurchaseFiles, TheCurrentAmountIsToTheCent) {
+    const struct {
+        const char* original;
+        float payment;
+        const char* current;
+    } cases[] = {
+        {"19.99", 19.99f, "0"},  // 2.28881834374306E-07 unrounded
+        {"100", 80, "20"},
+        {"100", 33.33f, "66.67"},
+        {"0.3", 0.1f, "0.2"},
+        {"250", 300, "-50"},
+        {"10.005", 0, "10.01"},  // a half away from zero
+        {"", 12.5f, "-12.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.original);
+        EXPECT_EQ(currentAmountText(c.original, c.payment), c.current);
     }
 }
 
@@ -451,6 +475,7 @@ TEST_F(CashPurchases, TheLogIsCorrectedDeletedClearedAndPrinted) {
     p.click(box("DeleteEntry"));
     EXPECT_EQ(messages(), (std::vector<std::string>{"Entry Choice Query: No Entry Selected",
                                                     "Entry Choice Query: No Entry Selected"}));
+    EXPECT_EQ(p.form("Form55").focus(), &box("List2"));
     p.selectRow(box("List2"), 0);
     EXPECT_EQ(box("Text3").text, "1");
     EXPECT_EQ(box("Text11").text, core::padCut("LG-301", 15));
@@ -498,6 +523,157 @@ TEST_F(CashPurchases, TheLogIsCorrectedDeletedClearedAndPrinted) {
     purchase(0, "LG-400", "10");
     p.click(box("AddEntry"));
     EXPECT_EQ(lines(log).at(0), " 1 ");
+}
+
+// 19.99 paid in full: the screen, the log and its row show nothing owed.
+TEST_F(CashPurchases, APurchasePaidInFullOwesNothing) {
+    plat::Program& p = program();
+    p.show("Form55");
+    purchase(2, "MO-90", "19.99");
+    EXPECT_EQ(box("Text74").text, "0");
+    p.click(box("AddEntry"));
+    const std::vector<std::string> log = lines(s().fileName("VendorCashPurch.Dat"));
+    EXPECT_EQ(log.at(22), "19.99");
+    EXPECT_EQ(log.at(23), "0");
+    EXPECT_EQ(box("List2").rows.back(),
+              "00003   MERIDIAN OILS AND FA      MO-90            07-08-2025 07-08-2025  0019.99    0000.00");
+    // Nothing is owed, so nothing goes to the vendor's open items.
+    EXPECT_FALSE(std::filesystem::exists(root / s().folderName("vendors") / "3.ven"));
+}
+
+// Correct and Delete rewrite the log as it stands when they write: an
+// entry another program appended after the screen listed the log is kept.
+// A picked entry that changed meanwhile is refused, nothing written, and
+// the list shows the file.
+TEST_F(CashPurchases, CorrectAndDeleteKeepWhatAnotherProgramWrote) {
+    plat::Program& p = program();
+    p.show("Form55");
+    const std::string log = s().fileName("VendorCashPurch.Dat");
+    const std::string first = entryBytes(1, "LAKESHORE GRAIN", "LG-301", "06-02-2025", "06-02-2025", "420", "0");
+    const std::string second = entryBytes(2, "MERIDIAN OILS AND FATS CO", "MO-77", "06-20-2025", "07-20-2025", "150", "50");
+    auto other = [](int n, const char* invoice) {
+        return entryBytes(n, "OTHER DESK", invoice, "07-08-2025", "07-08-2025", "12", "0");
+    };
+    const std::string corrected = entryBytes(1, "LAKESHORE GRAIN", "LG-301", "06-02-2025", "06-02-2025", "437.5", "0");
+
+    put(log, bytes(log) + other(3, "OD-1"));
+    p.selectRow(box("List2"), 0);
+    box("Text6").text = "437.5";
+    p.click(box("CorrectEntry"));
+    EXPECT_EQ(bytes(log), corrected + second + other(3, "OD-1"));
+    EXPECT_EQ(box("List2").rows.size(), 3u);
+
+    put(log, bytes(log) + other(4, "OD-2"));
+    p.selectRow(box("List2"), 1);
+    p.click(box("DeleteEntry"));
+    EXPECT_EQ(bytes(log), corrected + other(2, "OD-1") + other(3, "OD-2"));
+    EXPECT_EQ(box("List2").rows.size(), 3u);
+    EXPECT_EQ(messages().size(), 0u);
+
+    // The picked entry changed by another program: refused, nothing written.
+    for (const auto& [button, amount] : {std::pair{"CorrectEntry", "440"}, {"DeleteEntry", "445"}}) {
+        SCOPED_TRACE(button);
+        p.selectRow(box("List2"), 0);
+        box("Text11").text = "LG-999";
+        put(log, entryBytes(1, "LAKESHORE GRAIN", "LG-301", "06-02-2025", "06-02-2025", amount, "0") +
+                     other(2, "OD-1") + other(3, "OD-2"));
+        const auto before = snapshot(root);
+        p.click(box(button));
+        EXPECT_EQ(messages().back(), "Entry Choice Query: VendorCashPurch.Dat: entry 1 has changed since the log was "
+                                     "listed - pick it again");
+        EXPECT_EQ(snapshot(root), before);
+        EXPECT_EQ(p.form("Form55").focus(), &box("List2"));
+        EXPECT_EQ(box("List2").rows[0].substr(74, 7), "0" + std::string(amount) + ".00");
+        EXPECT_EQ(box("Text11").text, "LG-999");  // what was typed stays
+    }
+}
+
+// A log cut short or holding a value out of range, or lines of the
+// purchase in progress that cannot be read: the file is named, and the
+// screen still lists the vendors, the entries before the damage and the
+// dates, with the focus where the step to do next is. Add Entry then
+// refuses, naming the file, and writes nothing.
+TEST_F(CashPurchases, ADamagedLogOrLinesAreNamedAndTheScreenStillLoads) {
+    const std::string first = entryBytes(1, "LAKESHORE GRAIN", "LG-301", "06-02-2025", "06-02-2025", "420", "0");
+    const std::string second = entryBytes(2, "MERIDIAN OILS AND FATS CO", "MO-77", "06-20-2025", "07-20-2025", "150", "50");
+    const struct Case {
+        const char* what;
+        std::string log;
+        bool damagedLines;
+        const char* message;
+        std::size_t entries;
+    } cases[] = {
+        {"log cut short", first + seq({" 2 ", " 0 ", "MERIDIAN"}), false,
+         "VendorCashPurch.Dat: entry 2 ends before its 8 values", 1},
+        {"entry number out of range", first + entryBytes(40000, "X", "X-1", "", "", "1", "1") + second, false,
+         "VendorCashPurch.Dat: entry 2, value 1 is out of range", 1},
+        {"lines out of range", first + second, true, "importit.dat: number out of range", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layDown();
+        program_.reset();
+        put(s().fileName("VendorCashPurch.Dat"), c.log);
+        if (c.damagedLines) {
+            itemisedPurchaseOnFile("250");
+            std::string lines = bytes("importit.dat");
+            lines.replace(lines.find(" 24 "), 4, " 99999 ");
+            put("importit.dat", lines);
+        }
+        plat::Program& p = program();
+        p.show("Form55");
+        ASSERT_TRUE(p.isLoaded("Form55"));
+        EXPECT_EQ(messages(), std::vector<std::string>{std::string("File Status Query: ") + c.message});
+        EXPECT_EQ(box("List1").rows.size(), 3u);
+        EXPECT_EQ(box("List2").rows.size(), c.entries);
+        EXPECT_EQ(box("Text13").text, c.damagedLines ? "07-08-2025" : s().todayText());
+        EXPECT_EQ(box("Text10").text, "07-08-2025");
+        EXPECT_EQ(p.form("Form55").focus(), &box(c.damagedLines ? "AddEntry" : "List1"));
+        if (c.damagedLines) {
+            EXPECT_EQ(box("Text20").text, core::padCut("LAKESHORE GRAIN", 25));
+            EXPECT_EQ(box("Text9").text, "0");  // no items taken up
+        } else {
+            purchase(0, "LG-500", "10");
+        }
+        const auto before = snapshot(root);
+        p.selectRow(box("List1"), 0);
+        p.click(box("AddEntry"));
+        EXPECT_EQ(snapshot(root), before);
+        EXPECT_NE(messages().back().find(c.damagedLines ? "importit.dat" : "VendorCashPurch.Dat"), std::string::npos)
+            << messages().back();
+    }
+}
+
+// Correct and Delete of an old entry leave the purchase being entered
+// whole: Add Entry then logs and posts it as typed, never a blank entry.
+// "No Entry Selected" sends the focus to the entry list.
+TEST_F(CashPurchases, TheLogMaintenanceLeavesThePurchaseBeingEnteredWhole) {
+    plat::Program& p = program();
+    p.show("Form55");
+    const std::string log = s().fileName("VendorCashPurch.Dat");
+    for (const char* button : {"CorrectEntry", "DeleteEntry"}) {
+        SCOPED_TRACE(button);
+        p.click(box(button));
+        EXPECT_EQ(messages().back(), "Entry Choice Query: No Entry Selected");
+        EXPECT_EQ(p.form("Form55").focus(), &box("List2"));
+
+        purchase(2, std::string("MO-") + button, "100");
+        p.selectRow(box("List2"), 0);
+        p.click(box(button));
+        for (const char* b : {"Text3", "Text12", "Text11", "Text5", "Text7", "Text6", "Text4"})
+            EXPECT_EQ(box(b).text, "") << b;
+        EXPECT_EQ(box("Text20").text, "MERIDIAN OILS AND FATS CO");
+        EXPECT_EQ(box("Text8").text, std::string("MO-") + button);
+        EXPECT_EQ(box("Text62").text, "100");
+        EXPECT_EQ(box("Text74").text, "0");
+        EXPECT_EQ(box("Text2").text, "100");
+        p.click(box("AddEntry"));
+        const std::vector<std::string> now = lines(log);
+        ASSERT_GE(now.size(), 8u);
+        EXPECT_EQ(std::vector<std::string>(now.end() - 6, now.end()),
+                  (std::vector<std::string>{"MERIDIAN OILS AND FA", core::padCut(std::string("MO-") + button, 15),
+                                            "07-08-2025", "07-08-2025", "100", "0"}));
+    }
 }
 
 class WorldCashPurchases : public CashPurchases {
