@@ -34,6 +34,7 @@ void Form56CashItemsPage1::Load() {
 
 void Form56CashItemsPage1::more() {
     core::Session& s = session();
+    if (!quantitiesFit()) return;
     s.Page1Subtotal = subtotal();
     s.Page1Sum = weight();
     copyRowsToLines(false);
@@ -43,6 +44,7 @@ void Form56CashItemsPage1::more() {
 
 void Form56CashItemsPage1::done() {
     core::Session& s = session();
+    if (!quantitiesFit()) return;
     // Page 2's rows count as its Back would take them.
     if (program().isLoaded("Form57")) program().formAs<Form57CashItemsPage2>("Form57").takePage();
     copyRowsToLines(false);

@@ -35,6 +35,7 @@ void Form57CashItemsPage2::takePage() {
 
 void Form57CashItemsPage2::back() {
     core::Session& s = session();
+    if (!quantitiesFit()) return;
     takePage();
     writeEnteredLines(s, core::DocumentRoad::CashPurchase);
     s.ReloadItemsFlag = "YES";

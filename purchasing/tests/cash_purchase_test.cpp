@@ -918,6 +918,17 @@ TEST_F(CashItemPages, AQuantityOfMoreThanSixCharactersIsRefusedWithAMessage) {
         EXPECT_EQ(messages().back(),
                   "Quantity Query: The quantity " + std::string(c.typed) + " will not fit in 6 characters");
     }
+    // Typed without Enter, the page buttons refuse it too: nothing goes out.
+    page("Form56", "Text11").text = "1500.75";
+    for (const char* button : {"vaBtn1", "vaBtn2"}) {
+        SCOPED_TRACE(button);
+        const std::size_t said = messages().size();
+        s().LineQuantity[1].clear();
+        p.click(page("Form56", button));
+        EXPECT_EQ(s().LineQuantity[1], "");
+        EXPECT_EQ(messages().size(), said + 1);
+        EXPECT_FALSE(p.isLoaded("Form57"));
+    }
 }
 
 } // namespace
