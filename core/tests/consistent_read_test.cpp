@@ -44,17 +44,33 @@ TEST(ConsistentRead, AWalkOfTwoFilesSeesTheirSumWhileAnotherProgramMovesMoneyBet
         }
         ::_exit(0);
     }
+    // A file caught in the middle of a step reads as damaged, as a record
+    // reader names it: the walk runs again.
+    auto number = [](const fs::path& p) {
+        const std::string text = bytesOf(p);
+        if (text.empty() || text.find_first_not_of("-0123456789") != std::string::npos)
+            throw core::RuntimeError(core::ErrorKind::BadRecord, p.filename().string(), "is being written");
+        return std::stoi(text);
+    };
     int walks = 0, reads = 0;
     for (bool writing = true; writing; writing = ::waitpid(writer, nullptr, WNOHANG) == 0) {
-        const int sum = core::readConsistently(f.root, [&] {
-            ++walks;
-            const int a = std::stoi(bytesOf(f.root / "A.dat"));
-            ::usleep(200);  // the walk takes its time between the two files
-            return a + std::stoi(bytesOf(f.root / "B.dat"));
-        });
-        ++reads;
-        ASSERT_EQ(sum, 10000) << "read " << reads;
+        try {
+            const int sum = core::readConsistently(f.root, [&] {
+                ++walks;
+                const int a = number(f.root / "A.dat");
+                ::usleep(200);  // the walk takes its time between the two files
+                return a + number(f.root / "B.dat");
+            });
+            ++reads;
+            ASSERT_EQ(sum, 10000) << "read " << reads;
+        } catch (const core::RuntimeError& e) {
+            // On a loaded machine a walk may meet a step every time: it
+            // says so, and never gives a sum that did not exist.
+            ASSERT_EQ(e.message(), core::kDataKeptChangingText);
+        }
     }
+    EXPECT_EQ(core::readConsistently(f.root, [&] { return number(f.root / "A.dat") + number(f.root / "B.dat"); }),
+              10000);
     EXPECT_GT(walks, reads);  // some walks met a step and ran again
 }
 
