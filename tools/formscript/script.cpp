@@ -691,6 +691,8 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
         prog().advance(std::stoll(arg(1)));
     } else if (c == "caps") {
         prog().capsLock = arg(1) == "on";  // the keyboard's state, not the program's doing: not logged
+    } else if ((c == "print" || c == "expect") && !opts_.checks) {
+        // Checks skipped (--no-checks).
     } else if (c == "print") {
         std::vector<Token> q(t.begin() + 1, t.end());
         out_ << answer(q);
