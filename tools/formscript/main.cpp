@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/large_pages.h"
 #include "script.h"
 
 #ifdef CORVEX_WITH_QT
@@ -15,7 +14,6 @@
 #endif
 
 int main(int argc, char** argv) {
-    plat::useLargePages(argv);
     formscript::Options opts;
     std::vector<std::string> scripts;
     bool qt = false;
