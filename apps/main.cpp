@@ -8,12 +8,10 @@
 #include "apps/programs.h"
 #include "core/errors.h"
 #include "core/files.h"
-#include "platform/large_pages.h"
 #include "platform/qt/qtfrontend.h"
 #include "platform/qt/text1252.h"
 
 int main(int argc, char** argv) {
-    plat::useLargePages(argv);
     plat::QtFrontEnd frontEnd(argc, argv);
     const plat::ProgramId id = plat::ProgramId::CORVEX_PROGRAM;
     QApplication::setApplicationName(plat::programName(id));

@@ -9,6 +9,8 @@ namespace plat {
 class Form;
 class Control;
 class FaxDevice;
+struct PrintJobHeader;
+struct PrintPage;
 struct PrintJob;
 
 struct ProgramStart {
@@ -26,9 +28,13 @@ public:
     virtual void refresh() {}           // after each event: show what handlers changed
     virtual void messageBox(const std::string& /*text*/, const std::string& /*title*/) {}  // modal, OK
     virtual void beep() {}
-    // Sends a finished job to the printer; returns what failed ("The report
-    // could not be saved: ..."), empty when the printer took it.
-    virtual std::string printJob(const PrintJob&) { return {}; }
+    // A print job, handed on as its pages fill: beginJob with its title and
+    // sheet, printPage for each page in order, then endJob, which returns
+    // what failed ("The report could not be saved: ..."), empty when the
+    // printer took the job. The front-end keeps no page it was handed.
+    virtual void beginJob(const PrintJobHeader&) {}
+    virtual void printPage(const PrintPage&) {}
+    virtual std::string endJob() { return {}; }
     // A program that cannot be started (not found, or the start fails)
     // throws core::RuntimeError naming the program (FileNotFound or FileIo).
     virtual void startProgram(const ProgramStart&) {}

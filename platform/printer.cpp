@@ -56,10 +56,29 @@ int Printer::linesPerPage(double size) {
     return static_cast<int>((kPageHeight + 0.01) / lineHeight(size));
 }
 
+namespace {
+
+bool emptyPage(const PrintPage& p) { return p.runs.empty() && p.lines == 0; }
+
+} // namespace
+
+// Hands on every page held up to the last that is not empty (all of them
+// are finished when this is called).
+void Printer::handOn() {
+    if (!streaming() || job_.title.empty()) return;
+    std::size_t upTo = job_.pages.size();
+    while (upTo > 0 && emptyPage(job_.pages[upTo - 1])) --upTo;
+    for (std::size_t i = 0; i < upTo; ++i) onPage(job_, std::move(job_.pages[i]));
+    job_.pages.erase(job_.pages.begin(), job_.pages.begin() + static_cast<std::ptrdiff_t>(upTo));
+    handed_ += upTo;
+}
+
 // A new page; it keeps room for as many runs as the fullest page before it
-// took, as the pages of a report are alike.
+// took, as the pages of a report are alike. The pages before it are
+// finished and go on (onPage).
 void Printer::addPage() {
     if (!job_.pages.empty()) pageRuns_ = std::max(pageRuns_, job_.pages.back().runs.size());
+    handOn();
     job_.pages.emplace_back();
     job_.pages.back().runs.reserve(pageRuns_);
 }
@@ -78,6 +97,7 @@ void Printer::begin() {
     job_ = PrintJob{};
     job_.landscape = landscape;
     pageRuns_ = 0;
+    handed_ = 0;
     addPage();
     x_ = y_ = lineMax_ = 0;
     line_ = 0;
@@ -180,13 +200,18 @@ void Printer::endDoc() {
     landscape = false;
     if (!open_) return;
     open_ = false;
-    while (!job_.pages.empty() && job_.pages.back().runs.empty() && job_.pages.back().lines == 0) job_.pages.pop_back();
-    // A job that placed nothing at all sends nothing.
-    bool any = std::any_of(job_.pages.begin(), job_.pages.end(),
-                           [](const PrintPage& p) { return !p.runs.empty() || p.lines > 0; });
+    while (!job_.pages.empty() && emptyPage(job_.pages.back())) job_.pages.pop_back();
     PrintJob done = std::move(job_);
     job_ = PrintJob{};
-    if (any && onJob) onJob(std::move(done));
+    if (streaming()) {
+        // What is held goes on, title or not (a job of blank lines has none).
+        for (PrintPage& p : done.pages) onPage(done, std::move(p));
+        if (handed_ + done.pages.size() > 0 && onEnd) onEnd(done);
+        handed_ = 0;
+        return;
+    }
+    // A job that placed nothing at all sends nothing.
+    if (!done.pages.empty() && onJob) onJob(std::move(done));
 }
 
 void Printer::endDocChecked() {

@@ -16,6 +16,11 @@
 // A job is printed across a portrait Letter sheet, or across a landscape
 // one when `landscape` is set before its first item (the wide printouts of
 // the payroll program): 126 columns of 10-point text in place of 96.
+//
+// A job goes on page by page as its pages fill (onPage, then onEnd: the
+// programs' way, so that a printout of any length holds about one page),
+// or whole at its end (onJob, which takes the place of onPage when set:
+// for tests and receivers that look at whole jobs).
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -60,10 +65,14 @@ struct PrintPage {
     int lines = 0;
 };
 
-struct PrintJob {
+// What a job is apart from its pages.
+struct PrintJobHeader {
     std::string title;  // the first line printed, for file names
-    std::vector<PrintPage> pages;
     bool landscape = false;  // printed across a landscape sheet
+};
+
+struct PrintJob : PrintJobHeader {
+    std::vector<PrintPage> pages;
     // The job as plain text: each page's lines with runs at their columns
     // (trailing blanks removed); pages after the first begin with a line
     // "<<page N>>".
@@ -117,14 +126,27 @@ public:
     bool jobOpen() const { return open_; }
     double position() const { return x_; }  // points from the left margin
 
-    // Called with each finished job, which it may keep (moved, not copied).
+    // Called with each page of a job as the page fills (pages hand on in
+    // their order; a page left empty waits for a page after it, as the
+    // last pages of a job are dropped while empty), and with the job's
+    // end after its last page. The first page goes on once the job has its
+    // title; a job that printed nothing calls neither.
+    std::function<void(const PrintJobHeader&, PrintPage&&)> onPage;
+    std::function<void(const PrintJobHeader&)> onEnd;
+    // When set (in place of onPage): called with each finished job,
+    // whole, which it may keep (moved, not copied).
     std::function<void(PrintJob&&)> onJob;
+    // The pages of the open job not handed on yet (with onPage, the page
+    // being filled and any empty ones before it).
+    std::size_t heldPages() const { return job_.pages.size(); }
 
 private:
     void begin();
     void addPage();
     void startLine();
     void breakLine();
+    void handOn();
+    bool streaming() const { return onPage && !onJob; }
 
     bool open_ = false;
     PrintJob job_;
@@ -133,6 +155,7 @@ private:
     int line_ = 0;
     bool lineStarted_ = false;  // an item or an empty line has been placed on the current line
     std::size_t pageRuns_ = 0;  // the most runs a page of the job has taken
+    std::size_t handed_ = 0;    // pages of the open job handed on (onPage)
     FontName runFont_;          // fontName as the last run kept it
     bool checking_ = false;     // within endDocChecked()
     std::string failure_;       // what the receiver of the job reported

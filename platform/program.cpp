@@ -25,25 +25,39 @@ Program::Program(ProgramId id, std::shared_ptr<core::Session> session, Backend* 
     if (!backend_) {
         ownBackend_ = std::make_unique<Backend>();
         backend_ = ownBackend_.get();
+        keepJobs_ = true;
     }
-    printer_.onJob = [this](PrintJob&& done) {
-        std::string failed;
-        if (!failNextPrint_.empty()) {
-            failed = std::move(failNextPrint_);
-            failNextPrint_.clear();
-        } else {
-            failed = backend_->printJob(done);
+    printer_.onPage = [this](const PrintJobHeader& job, PrintPage&& page) {
+        if (jobPages_++ == 0) {
+            jobFailure_.clear();
+            if (!failNextPrint_.empty()) {
+                jobFailure_ = std::move(failNextPrint_);
+                failNextPrint_.clear();
+            } else {
+                backend_->beginJob(job);
+            }
+            keptJob_ = PrintJob{};
+            static_cast<PrintJobHeader&>(keptJob_) = job;
         }
+        if (jobFailure_.empty()) backend_->printPage(page);
+        if (keepJobs_) keptJob_.pages.push_back(std::move(page));
+    };
+    printer_.onEnd = [this](const PrintJobHeader& job) {
+        const std::size_t pages = jobPages_;
+        jobPages_ = 0;
+        std::string failed = std::move(jobFailure_);
+        jobFailure_.clear();
+        if (failed.empty()) failed = backend_->endJob();
+        PrintJob kept = std::move(keptJob_);
+        keptJob_ = PrintJob{};
         // A job the printer did not take is the caller's to report when it
         // asked for that (Printer::endDocChecked); otherwise it is said here.
         if (!failed.empty() && printer_.checking()) {
             printer_.failed(failed);
             return;
         }
-        jobs_.push_back(std::move(done));
-        const PrintJob& job = jobs_.back();
-        addLog("print", job.title + " (" + std::to_string(job.pages.size()) + " page" +
-                            (job.pages.size() == 1 ? "" : "s") + ")");
+        if (keepJobs_) jobs_.push_back(std::move(kept));
+        addLog("print", job.title + " (" + std::to_string(pages) + " page" + (pages == 1 ? "" : "s") + ")");
         if (!failed.empty()) messageBox(failed, "Printer Query");
     };
 }

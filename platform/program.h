@@ -108,7 +108,13 @@ public:
     // Services.
     void messageBox(const std::string& text, const std::string& title);
     void beep();
+    // The printer. Its jobs go to the front-end page by page as the pages
+    // fill; the program keeps none of them once printed, unless asked to.
     Printer& printer() { return printer_; }
+    // Keeping the finished jobs, for the checks of tests and the script
+    // driver: on for a program made without a front-end, off for one made
+    // with one (the windowed programs).
+    void keepJobs(bool keep) { keepJobs_ = keep; }
     const std::vector<PrintJob>& printJobs() const { return jobs_; }
     // Tests: the next job the printer is given fails with `why`, as a
     // printer that cannot take it does.
@@ -212,6 +218,12 @@ private:
     std::vector<Form*> zorder_;
     Printer printer_;
     std::vector<PrintJob> jobs_;
+    bool keepJobs_ = false;
+    // The job going to the front-end: its pages so far, what failed (the
+    // front-end's answer comes at its end), and its pages when kept.
+    std::size_t jobPages_ = 0;
+    std::string jobFailure_;
+    PrintJob keptJob_;
     std::string failNextPrint_;
     mutable std::vector<LogEntry> log_;
     Fax fax_{*this};

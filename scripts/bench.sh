@@ -7,11 +7,15 @@
 # against both, RUNS times (default 11). Each run of a script follows a
 # run of the baseline (the driver starting the program, which then does
 # nothing: bench/baseline.fs); at N/10, whose times are small, three such
-# pairs are run each time. Then `cat` reads the files the screen reads. It
+# pairs are run each time. Then tools/readfiles reads the files the screen
+# reads, each with one open and one read, and reports the time of the
+# reading alone: the least a screen over those files could take. It
 # prints one table: the median of each screen's milliseconds less those of
 # the baseline run before it, at N/10 and at N; the median time to read
 # its files once at N; the ratio of the two at N; and the growth from N/10
-# to N (times under 1 ms count as 1 ms there). The last rows are the starts
+# to N (times under 1 ms count as 1 ms there); a row over its target (a
+# ratio over 10, a growth over 12) is marked in its last column, and the
+# marked rows are counted under the table. The last rows are the starts
 # of Corvex8 and Corvex8I01 on the offscreen platform to their first
 # windows, whole (from the process start, no baseline taken off). A script
 # of the World program (a line "program world") follows a run of the World
@@ -19,7 +23,11 @@
 #
 # Each script checks its result (row counts, first and last rows, the
 # files it writes, against the facts gendata works out from the files it
-# wrote), so a fast wrong answer fails the benchmark. The program's first
+# wrote), so a fast wrong answer fails the benchmark. Those checks run
+# once for each script and folder, in a run of their own before the timed
+# ones and not timed; the timed runs skip them (formscript --no-checks,
+# under which the program keeps no print jobs either, as the programs
+# do). The program's first
 # start on each folder is not timed (it lays down what an installation
 # would); after it the folders stay as they are: the files that a script
 # marked as writing changed are put back from a copy after each run (and
@@ -49,7 +57,7 @@ sizes=("$small")
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-targets=(gendata formscript_headless)
+targets=(gendata formscript_headless readfiles)
 withQt=no
 if grep -q '^CORVEX_WITH_QT:BOOL=ON' "$build/CMakeCache.txt"; then
   targets+=(Corvex8 Corvex8I01)
@@ -58,6 +66,7 @@ fi
 cmake --build "$build" -j"${BENCH_JOBS:-4}" --target "${targets[@]}" >/dev/null
 gendata=$build/tools/gendata/gendata
 formscript=$build/tools/formscript/formscript_headless  # the driver without Qt: its start carries no Qt
+readfiles=$build/tools/readfiles/readfiles
 corvex8=$build/apps/Corvex8
 corvex8i01=$build/apps/Corvex8I01
 
@@ -66,7 +75,7 @@ trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/xdg
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# The benchmarks: script, the files it reads (for cat; from the data
+# The benchmarks: script, the files it reads (for readfiles; from the data
 # folder, globs allowed), whether it writes (its files are put back after
 # each run), its row in the table.
 benches=(
@@ -251,13 +260,15 @@ timed() {
 
 record() { echo "$2" >> "$work/times.$1"; }
 
-# cat of any number of files. A few go to cat itself; past a thousand the
-# names go to xargs through a pipe (a builtin's arguments are not bound by
-# the system's limit on a program's arguments, which one file per customer
-# passes at about 30,000). The pipe and xargs add a few milliseconds, which
-# only the walks over every customer's file can spare.
-catAll() {
-  if (( $# <= 1000 )); then cat "$@"; else printf '%s\0' "$@" | xargs -0 cat; fi
+# Microseconds readfiles takes to read the files named, each once (the
+# names go through a list file, which one file per customer would
+# overflow as arguments; written before the reading starts).
+readtime=0
+readAll() {
+  printf '%s\n' "$@" > "$work/readlist"
+  local said
+  said=$("$readfiles" --from "$work/readlist")
+  readtime=${said##* }
 }
 
 startCorvex8() {
@@ -286,23 +297,29 @@ for (( run = 1; run <= RUNS; run++ )); do
     [ "$size" = "$small" ] && pairs=3
     # One start not timed, after the other folder's runs, so that the first
     # pair does not pay for bringing this one back into the caches.
-    timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/baseline.fs"
+    timed "$work/out" "$formscript" --no-checks --data "$data" "$work/scripts$size/baseline.fs"
     for b in "${benches[@]}"; do
       IFS='|' read -r name files writes _ <<< "$b"
       baseline=baseline.fs
       if grep -qx 'program world' "$here/bench/$name.fs"; then baseline=baseline_world.fs; fi
-      for (( pair = 1; pair <= pairs; pair++ )); do
-        timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/$baseline"
-        base=$elapsed
+      # The script's checks, in a run of their own (once, not timed).
+      if (( run == 1 )); then
         [ "$writes" = writes ] && touch "$work/runstamp"
         timed "$work/out" "$formscript" --data "$data" "$work/scripts$size/$name.fs"
+        [ "$writes" = writes ] && restore "$data" "$work/pristine$size" "$work/runstamp"
+      fi
+      for (( pair = 1; pair <= pairs; pair++ )); do
+        timed "$work/out" "$formscript" --no-checks --data "$data" "$work/scripts$size/$baseline"
+        base=$elapsed
+        [ "$writes" = writes ] && touch "$work/runstamp"
+        timed "$work/out" "$formscript" --no-checks --data "$data" "$work/scripts$size/$name.fs"
         record "less.$size.$name" $(( elapsed - base ))
         [ "$writes" = writes ] && restore "$data" "$work/pristine$size" "$work/runstamp"
       done
       paths=()
       for f in $files; do paths+=("$data"/$f); done  # split at blanks, globs expanded
-      timed /dev/null catAll "${paths[@]}"
-      record "cat.$size.$name" "$elapsed"
+      readAll "${paths[@]}"
+      record "read.$size.$name" "$readtime"
     done
     if [ "$withQt" = yes ]; then
       timed "$work/out" startCorvex8 "$data"
@@ -338,23 +355,30 @@ median() { sort -n "$work/times.$1" | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v
 
 echo
 echo "Benchmark $(date +%Y-%m-%d), $(nproc) cores, $RUNS runs, medians in ms"
-row() { printf '| %-44s | %10s | %10s | %10s | %6s | %6s |\n' "$@"; }
-row "screen" "at $small" "at $N" "cat at $N" "ratio" "growth"
-row ":--" "--:" "--:" "--:" "--:" "--:"
+echo "(read: tools/readfiles, each file with one open and one read; over: a ratio over 10, a growth over 12)"
+row() { printf '| %-44s | %10s | %10s | %10s | %6s | %6s | %-12s |\n' "$@"; }
+row "screen" "at $small" "at $N" "read at $N" "ratio" "growth" "over"
+row ":--" "--:" "--:" "--:" "--:" "--:" ":--"
+over=0
 for b in "${benches[@]}"; do
   IFS='|' read -r name _ _ title <<< "$b"
   lo=$(median "less.$small.$name")
   hi=$(median "less.$N.$name")
-  cat=$(median "cat.$N.$name")
-  ratio=$(awk -v hi="$hi" -v c="$cat" 'BEGIN { printf "%.1f", (c > 0 ? hi / c : 0) }')
+  rd=$(median "read.$N.$name")
+  # A read under 0.1 ms (a few small files) counts as 0.1 ms.
+  ratio=$(awk -v hi="$hi" -v r="$rd" 'BEGIN { printf "%.1f", hi / (r < 0.1 ? 0.1 : r) }')
   growth=$(awk -v lo="$lo" -v hi="$hi" 'BEGIN { printf "%.1f", (hi < 1 ? 1 : hi) / (lo < 1 ? 1 : lo) }')
-  row "$title" "$lo" "$hi" "$cat" "$ratio" "$growth"
+  mark=$(awk -v r="$ratio" -v g="$growth" 'BEGIN { m = ""; if (r > 10) m = "ratio"; if (g > 12) m = m (m == "" ? "" : ", ") "growth"; print m }')
+  [ -n "$mark" ] && over=$(( over + 1 ))
+  row "$title" "$lo" "$hi" "$rd" "$ratio" "$growth" "$mark"
 done
 if [ "$withQt" = yes ]; then
   lo=$(median "run.$small.corvex8")
   hi=$(median "run.$N.corvex8")
-  row "Corvex8 start to its first window (whole)" "$lo" "$hi" "-" "-" "$(awk -v lo="$lo" -v hi="$hi" 'BEGIN { printf "%.1f", hi / lo }')"
+  row "Corvex8 start to its first window (whole)" "$lo" "$hi" "-" "-" "$(awk -v lo="$lo" -v hi="$hi" 'BEGIN { printf "%.1f", hi / lo }')" ""
   lo=$(median "run.$small.corvex8i01")
   hi=$(median "run.$N.corvex8i01")
-  row "Corvex8I01 start to its first window (whole)" "$lo" "$hi" "-" "-" "$(awk -v lo="$lo" -v hi="$hi" 'BEGIN { printf "%.1f", hi / lo }')"
+  row "Corvex8I01 start to its first window (whole)" "$lo" "$hi" "-" "-" "$(awk -v lo="$lo" -v hi="$hi" 'BEGIN { printf "%.1f", hi / lo }')" ""
 fi
+echo
+echo "$over of ${#benches[@]} rows over their target"

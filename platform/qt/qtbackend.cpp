@@ -300,13 +300,15 @@ void QtBackend::beep() {
     if (!d->opts.scripted) QApplication::beep();
 }
 
-std::string QtBackend::printJob(const PrintJob& job) {
-    if (d->opts.scripted) return {};
-    QString error;
+void QtBackend::beginJob(const PrintJobHeader& job) {
+    d->writer.reset();
+    if (d->opts.scripted) return;
+    d->writer = std::make_unique<qt::JobWriter>();
     const char* where = std::getenv("CORVEX8_PRINTER");
-    if (where && QString::fromLatin1(where).compare("system", Qt::CaseInsensitive) == 0) {
-        if (!printToSystem(job, &error)) return "The report could not be printed. " + error.toStdString();
-        return {};
+    d->toSystem = where && QString::fromLatin1(where).compare("system", Qt::CaseInsensitive) == 0;
+    if (d->toSystem) {
+        d->writer->beginSystem(job);
+        return;
     }
     std::filesystem::path root = d->program ? d->program->session().root() : core::defaultDataRoot();
     QDir dir(QString::fromStdString(core::resolveName(root, "printouts").string()));
@@ -314,8 +316,21 @@ std::string QtBackend::printJob(const PrintJob& job) {
     QString path = dir.filePath(name);
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = dir.filePath(name.chopped(4) + QString(" (%1).pdf").arg(n));
-    if (!writePdf(job, path, &error)) return "The report could not be saved: " + error.toStdString();
-    d->lastSaved = path.toStdString();
+    d->writing = path;
+    d->writer->beginPdf(job, path);
+}
+
+void QtBackend::printPage(const PrintPage& page) {
+    if (d->writer) d->writer->page(page);
+}
+
+std::string QtBackend::endJob() {
+    if (!d->writer) return {};
+    std::unique_ptr<qt::JobWriter> writer = std::move(d->writer);
+    if (!writer->end())
+        return (d->toSystem ? "The report could not be printed. " : "The report could not be saved: ") +
+               writer->error().toStdString();
+    if (!d->toSystem) d->lastSaved = d->writing.toStdString();
     return {};
 }
 

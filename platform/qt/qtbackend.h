@@ -75,7 +75,12 @@ public:
     void refresh() override;
     void messageBox(const std::string& text, const std::string& title) override;
     void beep() override;
-    std::string printJob(const PrintJob& job) override;
+    // Each job goes to a PDF file in "printouts" of the data root (or to
+    // the system's printer when CORVEX8_PRINTER is "system"), drawn page
+    // by page as the pages come.
+    void beginJob(const PrintJobHeader& job) override;
+    void printPage(const PrintPage& page) override;
+    std::string endJob() override;
     void startProgram(const ProgramStart& start) override;
     void openHelp(const std::string& pagePath) override;
     void playSound(const std::string& filePath) override;

@@ -28,6 +28,7 @@
 
 #include "platform/program.h"
 #include "platform/qt/qtbackend.h"
+#include "platform/qt/qtprint.h"
 
 class QAbstractButton;
 class QCloseEvent;
@@ -161,6 +162,10 @@ struct QtBackend::Impl : public QObject {
     QElapsedTimer elapsed;
     bool running = false;
     std::string lastSaved;
+    // The print job being drawn (none when scripted) and its file.
+    std::unique_ptr<qt::JobWriter> writer;
+    bool toSystem = false;
+    QString writing;
 
     // --- windows and views (qtforms.cpp) ------------------------------------
 

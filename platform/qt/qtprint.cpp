@@ -42,22 +42,10 @@ QString fixedFamily() {
 }
 
 // The job's sheet; the margins are the same both ways round.
-QPageLayout letterLayout(const PrintJob& job) {
+QPageLayout letterLayout(const PrintJobHeader& job) {
     static_assert(Printer::kLandscapeWidth == Printer::kPageHeight && Printer::kLandscapeHeight == Printer::kPageWidth);
     return QPageLayout(QPageSize(QPageSize::Letter), job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-}
-
-// Draws every page, starting a new sheet between pages.
-template <class Device>
-void paintJob(Device& device, const PrintJob& job) {
-    QPainter p(&device);
-    double ppp = device.resolution() / 72.0;
-    for (std::size_t i = 0; i < job.pages.size(); ++i) {
-        if (i > 0) device.newPage();
-        paintPage(p, job.pages[i], ppp);
-    }
-    p.end();
 }
 
 } // namespace
@@ -128,26 +116,78 @@ QString jobFileName(const std::string& title, const QDateTime& when) {
     return when.toString("yyyy-MM-dd HH-mm-ss") + " " + t + ".pdf";
 }
 
-bool writePdf(const PrintJob& job, const QString& path, QString* error) {
+JobWriter::JobWriter() = default;
+
+JobWriter::~JobWriter() {
+    if (painter_.isActive()) painter_.end();
+}
+
+bool JobWriter::fail(const QString& why) {
+    if (error_.isEmpty()) error_ = why;
+    return false;
+}
+
+bool JobWriter::beginPdf(const PrintJobHeader& job, const QString& path) {
     QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) {
-        if (error) *error = "the folder " + info.absolutePath() + " cannot be made";
-        return false;
-    }
-    QPdfWriter pdf(path);
-    if (!pdf.setPageLayout(letterLayout(job))) {
-        if (error) *error = "the page layout is not accepted";
-        return false;
-    }
-    pdf.setResolution(1200);
-    pdf.setTitle(fromCp1252(job.title));
-    pdf.setCreator("Corvex8");
-    paintJob(pdf, job);
-    if (!QFileInfo::exists(path) || QFileInfo(path).size() == 0) {
-        if (error) *error = "the file " + path + " cannot be written";
-        return false;
-    }
+    if (!QDir().mkpath(info.absolutePath())) return fail("the folder " + info.absolutePath() + " cannot be made");
+    path_ = path;
+    pdf_ = std::make_unique<QPdfWriter>(path);
+    if (!pdf_->setPageLayout(letterLayout(job))) return fail("the page layout is not accepted");
+    pdf_->setResolution(1200);
+    pdf_->setTitle(fromCp1252(job.title));
+    pdf_->setCreator("Corvex8");
+    if (!painter_.begin(pdf_.get())) return fail("the file " + path + " cannot be written");
+    device_ = pdf_.get();
+    pixelsPerPoint_ = pdf_->resolution() / 72.0;
     return true;
+}
+
+bool JobWriter::beginSystem(const PrintJobHeader& job) {
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return fail("No printer is set up on this computer.");
+    printerName_ = info.printerName();
+    printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    printer_->setPageLayout(letterLayout(job));
+    printer_->setFullPage(true);
+    printer_->setDocName(fromCp1252(job.title));
+    if (!printer_->isValid()) return fail("The printer " + printerName_ + " cannot be used.");
+    if (!painter_.begin(printer_.get())) return fail("The printer " + printerName_ + " does not answer.");
+    device_ = printer_.get();
+    pixelsPerPoint_ = printer_->resolution() / 72.0;
+    return true;
+}
+
+void JobWriter::page(const PrintPage& page) {
+    if (!device_ || !error_.isEmpty()) return;
+    // A new sheet between pages.
+    if (pages_ > 0 && !device_->newPage()) {
+        fail(printer_ ? "The printer " + printerName_ + " stopped." : "the file " + path_ + " cannot be written");
+        return;
+    }
+    paintPage(painter_, page, pixelsPerPoint_);
+    ++pages_;
+}
+
+bool JobWriter::end() {
+    bool ended = !painter_.isActive() || painter_.end();
+    device_ = nullptr;
+    if (!ended && printer_) fail("The printer " + printerName_ + " stopped.");
+    if (pdf_ && error_.isEmpty()) {
+        pdf_.reset();  // the file is complete once the writer is gone
+        if (!QFileInfo::exists(path_) || QFileInfo(path_).size() == 0) fail("the file " + path_ + " cannot be written");
+    }
+    pdf_.reset();
+    printer_.reset();
+    return error_.isEmpty();
+}
+
+bool writePdf(const PrintJob& job, const QString& path, QString* error) {
+    JobWriter w;
+    if (w.beginPdf(job, path))
+        for (const PrintPage& p : job.pages) w.page(p);
+    bool ok = w.end();
+    if (!ok && error) *error = w.error();
+    return ok;
 }
 
 bool writePng(const PrintJob& job, const QString& path, int dpi, QString* error) {
@@ -170,34 +210,12 @@ bool writePng(const PrintJob& job, const QString& path, int dpi, QString* error)
 }
 
 bool printToSystem(const PrintJob& job, QString* error) {
-    QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        if (error) *error = "No printer is set up on this computer.";
-        return false;
-    }
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setPageLayout(letterLayout(job));
-    printer.setFullPage(true);
-    printer.setDocName(fromCp1252(job.title));
-    if (!printer.isValid()) {
-        if (error) *error = "The printer " + info.printerName() + " cannot be used.";
-        return false;
-    }
-    QPainter p;
-    if (!p.begin(&printer)) {
-        if (error) *error = "The printer " + info.printerName() + " does not answer.";
-        return false;
-    }
-    double ppp = printer.resolution() / 72.0;
-    for (std::size_t i = 0; i < job.pages.size(); ++i) {
-        if (i > 0 && !printer.newPage()) {
-            if (error) *error = "The printer " + info.printerName() + " stopped.";
-            p.end();
-            return false;
-        }
-        paintPage(p, job.pages[i], ppp);
-    }
-    return p.end();
+    JobWriter w;
+    if (w.beginSystem(job))
+        for (const PrintPage& p : job.pages) w.page(p);
+    bool ok = w.end();
+    if (!ok && error) *error = w.error();
+    return ok;
 }
 
 } // namespace plat::qt

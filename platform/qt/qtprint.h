@@ -5,11 +5,15 @@
 // page and the pages sent to the system's printer.
 #include <QDateTime>
 #include <QFont>
+#include <QPainter>
 #include <QString>
+#include <memory>
 
 #include "platform/printer.h"
 
-class QPainter;
+class QPagedPaintDevice;
+class QPdfWriter;
+class QPrinter;
 
 namespace plat::qt {
 
@@ -31,6 +35,35 @@ void paintPage(QPainter& p, const PrintPage& page, double pixelsPerPoint);
 // "2026-12-17 14-05-09 LIST OF SAMPLE ROWS.pdf": the date and time, then
 // the title with every character that a file name cannot hold replaced.
 QString jobFileName(const std::string& title, const QDateTime& when);
+
+// Draws a job page by page as its pages come, onto a PDF file or the
+// system's default printer: begin, page() for each page, then end(). Only
+// the page being drawn is held.
+class JobWriter {
+public:
+    JobWriter();
+    ~JobWriter();
+    JobWriter(const JobWriter&) = delete;
+    JobWriter& operator=(const JobWriter&) = delete;
+    // False (with error()) when the file or the printer cannot be used.
+    bool beginPdf(const PrintJobHeader& job, const QString& path);
+    bool beginSystem(const PrintJobHeader& job);
+    void page(const PrintPage& page);  // nothing once something failed
+    // Ends the job: false when anything failed, error() saying what.
+    bool end();
+    const QString& error() const { return error_; }
+
+private:
+    bool fail(const QString& why);
+
+    std::unique_ptr<QPdfWriter> pdf_;
+    std::unique_ptr<QPrinter> printer_;
+    QPagedPaintDevice* device_ = nullptr;
+    QPainter painter_;
+    QString path_, printerName_, error_;
+    double pixelsPerPoint_ = 1;
+    int pages_ = 0;
+};
 
 bool writePdf(const PrintJob& job, const QString& path, QString* error = nullptr);
 bool writePng(const PrintJob& job, const QString& path, int dpi = 150, QString* error = nullptr);

@@ -178,3 +178,80 @@ TEST(PrinterFont, TheFontStatePersistsAcrossJobs) {
 }
 
 } // namespace
+
+namespace streaming {
+
+// A job handed on page by page, gathered back into a whole one; at each
+// page handed on, the pages the printer still held.
+struct Streamed {
+    Printer pr;
+    std::vector<PrintJob> sent;
+    PrintJob open;
+    std::size_t mostHeld = 0;
+    int pagesWhileOpen = 0;
+    Streamed() {
+        pr.onPage = [this](const plat::PrintJobHeader& h, plat::PrintPage&& p) {
+            static_cast<plat::PrintJobHeader&>(open) = h;
+            open.pages.push_back(std::move(p));
+            mostHeld = std::max(mostHeld, pr.heldPages());
+            if (pr.jobOpen()) ++pagesWhileOpen;
+        };
+        pr.onEnd = [this](const plat::PrintJobHeader&) {
+            sent.push_back(std::move(open));
+            open = PrintJob{};
+        };
+    }
+};
+
+TEST(PrinterStreaming, PagesGoOnAsTheyFillAndMakeTheSameJob) {
+    const int perPage = Printer::linesPerPage(10);
+    const std::function<void(Printer&)> jobs[] = {
+        [](Printer& p) { p.text("ONE LINE").endLine(); },
+        [&](Printer& p) {  // three pages and a bit, breaking by themselves
+            for (int i = 0; i < 3 * perPage + 5; ++i) p.tab(5).text("LINE " + std::to_string(i)).endLine();
+        },
+        [](Printer& p) {  // empty pages inside the job stay; the last ones go
+            p.text("STATEMENT 1").endLine();
+            p.newPage();
+            p.newPage();
+            p.text("STATEMENT 2").endLine();
+            p.newPage();
+            p.newPage();
+        },
+        [](Printer& p) {  // blank lines first: the title comes later
+            p.endLine();
+            p.newPage();
+            p.text("LATE TITLE").endLine();
+        },
+        [](Printer& p) {  // blank lines only: a page, no title
+            p.endLine().endLine();
+        },
+        [](Printer& p) { p.newPage(); },  // nothing placed: nothing sent
+    };
+    for (std::size_t i = 0; i < std::size(jobs); ++i) {
+        Jobs whole;
+        Streamed s;
+        jobs[i](whole.pr);
+        whole.pr.endDoc();
+        jobs[i](s.pr);
+        s.pr.endDoc();
+        ASSERT_EQ(s.sent.size(), whole.sent.size()) << i;
+        if (whole.sent.empty()) continue;
+        EXPECT_EQ(s.sent[0].title, whole.sent[0].title) << i;
+        EXPECT_EQ(s.sent[0].pages.size(), whole.sent[0].pages.size()) << i;
+        EXPECT_EQ(s.sent[0].text(), whole.sent[0].text()) << i;
+    }
+
+    // A long report: each page goes on while the job is open, and the
+    // printer holds one page at a time.
+    Streamed s;
+    for (int i = 0; i < 400 * perPage; ++i) s.pr.tab(5).text("LINE").tab(40).number(i).endLine();
+    s.pr.endDoc();
+    ASSERT_EQ(s.sent.size(), 1u);
+    EXPECT_EQ(s.sent[0].pages.size(), 400u);
+    EXPECT_EQ(s.pagesWhileOpen, 399);
+    EXPECT_EQ(s.mostHeld, 1u);
+    EXPECT_EQ(s.pr.heldPages(), 0u);
+}
+
+} // namespace streaming

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/large_pages.h"
 #include "script.h"
 
 #ifdef CORVEX_WITH_QT
@@ -15,7 +14,6 @@
 #endif
 
 int main(int argc, char** argv) {
-    plat::useLargePages(argv);
     formscript::Options opts;
     std::vector<std::string> scripts;
     bool qt = false;
@@ -23,14 +21,15 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--data" && i + 1 < argc) opts.dataRoot = argv[++i];
         else if (a == "--keep") opts.keepData = true;
+        else if (a == "--no-checks") opts.checks = false;
         else if (a == "--qt") qt = true;
         else if (a == "-h" || a == "--help") {
-            std::cout << "usage: formscript [--data DIR] [--keep] [--qt] SCRIPT...\n";
+            std::cout << "usage: formscript [--data DIR] [--keep] [--no-checks] [--qt] SCRIPT...\n";
             return 0;
         } else scripts.push_back(a);
     }
     if (scripts.empty()) {
-        std::cerr << "usage: formscript [--data DIR] [--keep] [--qt] SCRIPT...\n";
+        std::cerr << "usage: formscript [--data DIR] [--keep] [--no-checks] [--qt] SCRIPT...\n";
         return 2;
     }
 #ifdef CORVEX_WITH_QT

@@ -612,6 +612,7 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
         program_.reset();
         messagesSeen_ = logSeen_ = 0;  // a new program has a log of its own
         program_ = apps::makeProgram(id_, root_, clock_, backend_.get());
+        program_->keepJobs(opts_.checks);  // the checks look at the jobs printed
         for (const auto& [name, value] : pendingSets_) setSharedText(program_->session(), name, value);
         pendingSets_.clear();
         plat::registerSampleForm(*program_);  // the driver's own example form
@@ -691,6 +692,8 @@ void Runner::command(const std::vector<Token>& t, std::vector<std::string>* bloc
         prog().advance(std::stoll(arg(1)));
     } else if (c == "caps") {
         prog().capsLock = arg(1) == "on";  // the keyboard's state, not the program's doing: not logged
+    } else if ((c == "print" || c == "expect") && !opts_.checks) {
+        // Checks skipped (--no-checks).
     } else if (c == "print") {
         std::vector<Token> q(t.begin() + 1, t.end());
         out_ << answer(q);

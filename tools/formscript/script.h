@@ -14,6 +14,10 @@ namespace formscript {
 struct Options {
     std::filesystem::path dataRoot;  // empty: a fresh temporary folder, removed afterwards
     bool keepData = false;
+    // false: every `expect` and `print` line is skipped and the program
+    // keeps no print jobs, so that a run is the program's own work alone
+    // (the benchmark times such runs and checks the script in another).
+    bool checks = true;
     // Makes the front-end for a run (nullptr: headless).
     std::function<std::unique_ptr<plat::Backend>()> makeBackend;
 };

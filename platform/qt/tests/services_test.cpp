@@ -30,6 +30,7 @@ QString pdfText(const QString& pdf) {
 bool havePdfToText() { return !QStandardPaths::findExecutable("pdftotext").isEmpty(); }
 
 plat::PrintJob sampleJob(plat::Program& p) {
+    p.keepJobs(true);
     plat::Printer& pr = p.printer();
     pr.text("LIST OF CUSTOMERS AS OF 12-17-2026").endLine();
     pr.text("------------------------------------").endLine();
