@@ -10,7 +10,7 @@ double amountOf(const std::string& text) { return toCents(core::val(text)); }
 
 } // namespace
 
-double toCents(double amount) { return core::val(core::formatNumber(amount, "0.00")) + 0.0; }
+double toCents(double amount) { return core::toCents(amount); }
 
 std::string InvoiceTotals::balanceText() const { return core::formatNumber(balance, "######.00"); }
 

@@ -15,8 +15,7 @@ constexpr float kCashAccount = 101, kReceivablesAccount = 110, kDiscountsAccount
 
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
-// To the cent, a half away from zero, from the value's 15 significant digits.
-double toCents(double v) { return core::val(core::formatNumber(v, "0.00")); }
+using core::toCents;
 
 } // namespace
 
