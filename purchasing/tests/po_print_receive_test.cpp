@@ -152,6 +152,16 @@ public:
     using PoTest::root;
     using PoTest::s;
 
+    // Order 288 reviewed from the item search, as its Review opens it.
+    void openSavedOrderFromTheSearch() {
+        s().SavedPoFileName = "288.po";
+        s().ReviewSavedPoFlag = "Y";
+        s().SavedPoShownFlag = "Y";
+        s().FromOpenItemSearchFlag = "Y";
+        program().show("Form49");
+        program().show("Form10");
+    }
+
     void SetUp() override {
         PoTest::SetUp();
         layDownFolder();
@@ -564,12 +574,7 @@ TEST_F(PoSteps, AListEntryWhoseNumberIsNoNumberIsNamedAndNeverDropped) {
 
 TEST_F(PoSteps, PrintAndSaveOfAnOrderFromTheSearchLeavesNoSearchFlag) {
     plat::Program& p = program();
-    s().SavedPoFileName = "288.po";
-    s().ReviewSavedPoFlag = "Y";
-    s().SavedPoShownFlag = "Y";
-    s().FromOpenItemSearchFlag = "Y";
-    p.show("Form49");
-    p.show("Form10");
+    openSavedOrderFromTheSearch();
     p.mouseDown(ctl("Form10", "PrintandSave"));
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(jobs(), 1u);
@@ -647,12 +652,7 @@ INSTANTIATE_TEST_SUITE_P(Purchasing, PoUnreadable, ::testing::ValuesIn(kUnreadab
 
 TEST_F(PoSteps, AReceiptFromTheSearchGoesBackToTheSearch) {
     plat::Program& p = program();
-    s().SavedPoFileName = "288.po";
-    s().ReviewSavedPoFlag = "Y";
-    s().SavedPoShownFlag = "Y";
-    s().FromOpenItemSearchFlag = "Y";
-    p.show("Form49");
-    p.show("Form10");
+    openSavedOrderFromTheSearch();
     p.mouseDown(ctl("Form10", "ReviewItems"));
     p.click(ctl("Form24", "vaBtn2"));
     p.click(ctl("Form27", "vaBtn2"));
