@@ -13,9 +13,12 @@
 # prints one table: the median of each screen's milliseconds less those of
 # the baseline run before it, at N/10 and at N; the median time to read
 # its files once at N; the ratio of the two at N; and the growth from N/10
-# to N (times under 1 ms count as 1 ms there); a row over its target (a
-# ratio over 10, a growth over 12) is marked in its last column, and the
-# marked rows are counted under the table. The last rows are the starts
+# to N (times and reads under 1 ms count as 1 ms in both); a row over its
+# target (kindOf below: a walk over every file over 3 times its read, a
+# one-record step over 100 ms or over 30 ms and twice its small time, any
+# other screen over 10 times its read; a walk or screen growing over 12
+# times) is marked in its last column, and the marked rows are counted
+# under the table. The last rows are the starts
 # of Corvex8 and Corvex8I01 on the offscreen platform to their first
 # windows, whole (from the process start, no baseline taken off). A script
 # of the World program (a line "program world") follows a run of the World
@@ -98,8 +101,8 @@ benches=(
   "price_exception_report|Customer.dat custwks/*|-|price exception report, all (Form72)"
   "chart_of_accounts|Gl.dat|writes|chart of accounts, on screen (Form67)"
   "transaction_register|GLTRANS.DAT|-|transaction register, on screen (Form66)"
-  "profit_and_loss|Gl.dat|-|profit and loss, on screen (Form68)"
-  "balance_sheet|Gl.dat Item.dat|-|balance sheet, on screen (Form69)"
+  "profit_and_loss|Gl.dat GLTRANS.DAT|-|profit and loss, on screen (Form68)"
+  "balance_sheet|Gl.dat GLTRANS.DAT Item.dat|-|balance sheet, on screen (Form69)"
   "general_journal|Gl.dat GLTRANS.DAT|writes|general journal, one entry (Form70)"
   "month_close|Gl.dat GLTRANS.DAT|writes|month close (Form71)"
   "expense_tracker|Gl.dat Expenses.Dat|-|expense tracker opening (Form62)"
@@ -350,12 +353,27 @@ for size in "${sizes[@]}"; do
   fi
 done
 
+# The target a row is held to: the walks over every customer's or vendor's
+# file within 3 times their read; the steps that touch one document's
+# records (a posting, a look-up) under 100 ms, and one over 30 ms within
+# twice its time in the small folder; every other screen within 10 times
+# its read.
+walks=" purge_paid ap_monthly_processing sales_close_yearly po_receive "
+steps=" invoice_process world_invoice_process world_invoice_line payment ap_payment general_journal cash_purchase_itemised item_lookup invoice_item_lookup po_item_lookup "
+kindOf() {
+  case "$walks" in *" $1 "*) echo walk; return ;; esac
+  case "$steps" in *" $1 "*) echo step; return ;; esac
+  echo list
+}
+
 # Median of the recorded microseconds, in milliseconds.
 median() { sort -n "$work/times.$1" | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f", m / 1000 }'; }
 
 echo
 echo "Benchmark $(date +%Y-%m-%d), $(nproc) cores, $RUNS runs, medians in ms"
-echo "(read: tools/readfiles, each file with one open and one read; over: a ratio over 10, a growth over 12)"
+echo "(read: tools/readfiles, each file with one open and one read, under 1 ms counted as 1 ms in the ratio;"
+echo " over: a walk over every file over 3 times its read; a one-record step over 100 ms, or over 30 ms and"
+echo " over twice its time at $small; any other row over 10 times its read, or growing over 12 times)"
 row() { printf '| %-44s | %10s | %10s | %10s | %6s | %6s | %-12s |\n' "$@"; }
 row "screen" "at $small" "at $N" "read at $N" "ratio" "growth" "over"
 row ":--" "--:" "--:" "--:" "--:" "--:" ":--"
@@ -365,10 +383,18 @@ for b in "${benches[@]}"; do
   lo=$(median "less.$small.$name")
   hi=$(median "less.$N.$name")
   rd=$(median "read.$N.$name")
-  # A read under 0.1 ms (a few small files) counts as 0.1 ms.
-  ratio=$(awk -v hi="$hi" -v r="$rd" 'BEGIN { printf "%.1f", hi / (r < 0.1 ? 0.1 : r) }')
+  # A read under 1 ms (a few small files) counts as 1 ms, as a time under
+  # 1 ms does in the growth: below it the screen's own fixed work is what
+  # is measured, not its walk.
+  ratio=$(awk -v hi="$hi" -v r="$rd" 'BEGIN { printf "%.1f", hi / (r < 1 ? 1 : r) }')
   growth=$(awk -v lo="$lo" -v hi="$hi" 'BEGIN { printf "%.1f", (hi < 1 ? 1 : hi) / (lo < 1 ? 1 : lo) }')
-  mark=$(awk -v r="$ratio" -v g="$growth" 'BEGIN { m = ""; if (r > 10) m = "ratio"; if (g > 12) m = m (m == "" ? "" : ", ") "growth"; print m }')
+  mark=$(awk -v k="$(kindOf "$name")" -v hi="$hi" -v r="$ratio" -v g="$growth" 'BEGIN {
+      m = ""
+      if (k == "walk" && r > 3) m = "ratio"
+      if (k == "step" && (hi > 100 || (hi > 30 && g > 2))) m = "time"
+      if (k == "list" && r > 10) m = "ratio"
+      if (g > 12 && k != "step") m = m (m == "" ? "" : ", ") "growth"
+      print m }')
   [ -n "$mark" ] && over=$(( over + 1 ))
   row "$title" "$lo" "$hi" "$rd" "$ratio" "$growth" "$mark"
 done
