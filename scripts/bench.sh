@@ -16,9 +16,10 @@
 # to N (times and reads under 1 ms count as 1 ms in both); a row over its
 # target (kindOf below: a walk over every file over 3 times its read, a
 # one-record step over 100 ms or over 30 ms and twice its small time, any
-# other screen over 10 times its read; a walk or screen growing over 12
-# times) is marked in its last column, and the marked rows are counted
-# under the table. The last rows are the starts
+# other screen over 10 times its read) is marked in its last column, and
+# the marked rows are counted under the table. The growth is shown, not
+# held to a target: past the size of the machine's caches a walk grows
+# faster than its files, and its read grows with it. The last rows are the starts
 # of Corvex8 and Corvex8I01 on the offscreen platform to their first
 # windows, whole (from the process start, no baseline taken off). A script
 # of the World program (a line "program world") follows a run of the World
@@ -373,7 +374,7 @@ echo
 echo "Benchmark $(date +%Y-%m-%d), $(nproc) cores, $RUNS runs, medians in ms"
 echo "(read: tools/readfiles, each file with one open and one read, under 1 ms counted as 1 ms in the ratio;"
 echo " over: a walk over every file over 3 times its read; a one-record step over 100 ms, or over 30 ms and"
-echo " over twice its time at $small; any other row over 10 times its read, or growing over 12 times)"
+echo " over twice its time at $small; any other row over 10 times its read)"
 row() { printf '| %-44s | %10s | %10s | %10s | %6s | %6s | %-12s |\n' "$@"; }
 row "screen" "at $small" "at $N" "read at $N" "ratio" "growth" "over"
 row ":--" "--:" "--:" "--:" "--:" "--:" ":--"
@@ -393,7 +394,6 @@ for b in "${benches[@]}"; do
       if (k == "walk" && r > 3) m = "ratio"
       if (k == "step" && (hi > 100 || (hi > 30 && g > 2))) m = "time"
       if (k == "list" && r > 10) m = "ratio"
-      if (g > 12 && k != "step") m = m (m == "" ? "" : ", ") "growth"
       print m }')
   [ -n "$mark" ] && over=$(( over + 1 ))
   row "$title" "$lo" "$hi" "$rd" "$ratio" "$growth" "$mark"
