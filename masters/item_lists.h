@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/records.h"
+#include "core/recordscan.h"
 #include "core/session.h"
 #include "masters/item_files.h"
 
@@ -28,7 +29,7 @@ std::string itemsListLine(const core::ItemRecord& r, int n);
 
 struct ItemsListing {
     std::vector<int> numbers;               // record number of each line
-    std::vector<core::ItemRecord> records;  // the record of each line, as it was read
+    core::RecordImage items;                // the item file as it was read: the record of each line
     std::vector<std::string> lines;
     float total = 0;  // the sum of cost x on hand, kept in single precision
 };
