@@ -11,11 +11,8 @@ namespace masters {
 
 namespace {
 
-// The records of a listing in the order listed: every record in record
-// order (`categories` < 0), or a pass for each category 1 to `categories`
-// over the records whose category reads as that number. Every record is
-// decoded here, into one record, so a damaged one stops the listing before
-// anything is listed or printed.
+} // namespace
+
 std::vector<int> listedRecords(const core::RecordImage& items, int categories) {
     const int count = items.count();
     std::vector<int> out;
@@ -33,6 +30,8 @@ std::vector<int> listedRecords(const core::RecordImage& items, int categories) {
             if (category[static_cast<std::size_t>(n - 1)] == c) out.push_back(n);
     return out;
 }
+
+namespace {
 
 // f(record, number) for each record listed, each decoded into the same record.
 template <class F> void forEachListed(const core::RecordImage& items, const std::vector<int>& listed, F&& f) {

@@ -21,6 +21,13 @@ namespace plat { class Printer; }
 
 namespace masters {
 
+// The records of an item listing in the order listed: every record in
+// record order (`categories` < 0), or a pass for each category 1 to
+// `categories` over the records whose category reads as that number. Every
+// record is decoded here, into one record, so a damaged one stops the
+// listing before anything is listed or printed.
+std::vector<int> listedRecords(const core::RecordImage& items, int categories);
+
 // --- Items list -------------------------------------------------------------
 // A record's line of the screen list, 160 characters: record "0000",
 // number, description, cost and price 1 through "00000.00" (a cost that is
