@@ -77,6 +77,20 @@ ParseStatus decimalToDouble(const std::string& digits, long exponent, bool negat
         out = 0.0;
         return ParseStatus::Ok;
     }
+    // Up to 15 significant digits and a power of ten within 22: both are
+    // exact doubles, so one multiplication or division rounds once, as the
+    // full conversion below does.
+    if (sig.size() <= 15 && exponent >= -22 && exponent <= 22) {
+        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        std::uint64_t mantissa = 0;
+        for (char ch : sig) mantissa = mantissa * 10 + static_cast<std::uint64_t>(ch - '0');
+        double v = static_cast<double>(mantissa);
+        v = exponent < 0 ? v / kPowers[-exponent] : v * kPowers[exponent];
+        out = negative ? -v : v;
+        return ParseStatus::Ok;
+    }
     std::string text(sig);
     text += 'e';
     text += std::to_string(exponent);
@@ -333,6 +347,19 @@ Digits exactDigits(double v, int lowest) {
 Digits heldDigits(double v, const NumberType& type, int lowest) {
     Digits s;
     if (v == 0.0) return s;
+    if (!type.single && std::fabs(v) < 1e13) {
+        // An amount to the cent, m / 100: a decimal of at most 15 digits
+        // whose nearest double is v, so v's 15-digit text is that decimal
+        // and reads back as v.
+        const long long cents = std::llround(v * 100.0);
+        if (static_cast<double>(cents) / 100.0 == v) {
+            char buf[24];
+            auto res = std::to_chars(buf, buf + sizeof buf, cents);
+            takeScientific(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), s);
+            s.exp10 -= 2;
+            return s;
+        }
+    }
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, type.least - 1);
     double back = 0;
@@ -451,15 +478,18 @@ char digitAt(const Digits& v, int pos) {
     return i >= 0 && i < v.count ? v.d[i] : '0';
 }
 
-std::string applyMask(const Digits& v, std::string_view mask) {
+// The value through the mask, added to the end of `out`.
+void applyMask(const Digits& v, std::string_view mask, std::string& out) {
     const std::size_t point = mask.find('.');
-    Scratch<std::size_t> intPos(mask.size()), decPos(mask.size());
-    std::size_t n = 0, decimals = 0;
-    for (std::size_t i = 0; i < mask.size(); ++i) {
-        if (!isPlaceholder(mask[i])) continue;
-        if (point == std::string_view::npos || i < point) intPos[n++] = i;
-        else decPos[decimals++] = i;
+    const std::string_view fractionMask = point == std::string_view::npos ? std::string_view() : mask.substr(point);
+    // The whole places, the first of them that is a "0", and the decimal places.
+    std::size_t n = 0, firstZero = std::string_view::npos, decimals = 0;
+    for (char c : mask.substr(0, point)) {
+        if (!isPlaceholder(c)) continue;
+        if (c == '0' && firstZero == std::string_view::npos) firstZero = n;
+        ++n;
     }
+    for (char c : fractionMask) decimals += isPlaceholder(c) ? 1 : 0;
 
     // The digits from the highest whole one to the mask's last decimal,
     // after `n` zeros (the leading zeros a mask can ask for) and a place
@@ -489,43 +519,42 @@ std::string applyMask(const Digits& v, std::string_view mask) {
     if (wholeLen == 0 && fraction.find_first_not_of('0') == std::string_view::npos) negative = false;
 
     // Whole digits: at least as many as the placeholders from the first "0".
-    std::size_t minDigits = 0;
-    for (std::size_t j = 0; j < n; ++j) {
-        if (mask[intPos[j]] == '0') {
-            minDigits = n - j;
-            break;
-        }
-    }
+    const std::size_t minDigits = firstZero == std::string_view::npos ? 0 : n - firstZero;
     const std::size_t shownLen = std::max(wholeLen, minDigits);
     const std::string_view digits(all + first - (shownLen - wholeLen), shownLen);
 
-    // What each placeholder shows: digits of `digits` and of the fraction.
-    Scratch<std::string_view> slot(mask.size());
-    for (std::size_t j = 0; j < n; ++j) {
-        long k = static_cast<long>(digits.size()) - static_cast<long>(n) + static_cast<long>(j);
-        if (j == 0 && digits.size() > n) slot[intPos[0]] = digits.substr(0, digits.size() - n + 1);
-        else if (k >= 0) slot[intPos[j]] = digits.substr(static_cast<std::size_t>(k), 1);
-    }
-
     // Fraction digits: trailing "#" places show no trailing zero.
     std::size_t keep = decimals;
-    while (keep > 0 && mask[decPos[keep - 1]] == '#' && fraction[keep - 1] == '0') --keep;
-    for (std::size_t j = 0; j < keep; ++j) slot[decPos[j]] = fraction.substr(j, 1);
+    for (std::size_t i = fractionMask.size(); i-- > 0 && keep > 0;) {
+        if (!isPlaceholder(fractionMask[i])) continue;
+        if (fractionMask[i] != '#' || fraction[keep - 1] != '0') break;
+        --keep;
+    }
 
-    std::string out;
-    out.reserve(mask.size() + digits.size() + 1);
+    // Each whole place shows its digit of `digits` (the first one also the
+    // digits beyond the places), each decimal place its digit of the fraction.
+    out.reserve(out.size() + mask.size() + digits.size() + 1);
     if (negative) out += '-';
     bool wholePlaced = n > 0 || digits.empty();
+    std::size_t j = 0, d = 0;  // the whole and decimal places passed
     for (std::size_t i = 0; i < mask.size(); ++i) {
         if (!wholePlaced && i == point) {
             out += digits;  // a mask without whole places still shows the whole digits
             wholePlaced = true;
         }
-        if (isPlaceholder(mask[i])) out += slot[i];
-        else out += mask[i];
+        const char c = mask[i];
+        if (!isPlaceholder(c)) {
+            out += c;
+        } else if (point == std::string_view::npos || i < point) {
+            if (j == 0 && digits.size() > n) out += digits.substr(0, digits.size() - n + 1);
+            else if (j + digits.size() >= n) out += digits[j + digits.size() - n];
+            ++j;
+        } else {
+            if (d < keep) out += fraction[d];
+            ++d;
+        }
     }
     if (!wholePlaced) out += digits;
-    return out;
 }
 } // namespace
 
@@ -640,27 +669,59 @@ std::string fileNumber(double v) {
 // ---------------------------------------------------------------------------
 // Masks
 
-std::string formatNumber(float v, std::string_view mask) {
-    if (mask.empty()) return generalText(v);
+void appendNumber(std::string& out, float v, std::string_view mask) {
+    if (mask.empty()) {
+        out += generalText(v);
+        return;
+    }
     if (!std::isfinite(v)) throwNotShown();
-    return applyMask(heldDigits(static_cast<double>(v), kSingle, lowestDigit(mask)), mask);
+    applyMask(heldDigits(static_cast<double>(v), kSingle, lowestDigit(mask)), mask, out);
+}
+
+void appendNumber(std::string& out, double v, std::string_view mask) {
+    if (mask.empty()) {
+        out += generalText(v);
+        return;
+    }
+    if (!std::isfinite(v)) throwNotShown();
+    applyMask(heldDigits(v, kDouble, lowestDigit(mask)), mask, out);
+}
+
+void appendNumber(std::string& out, int v, std::string_view mask) {
+    if (mask.empty()) {
+        out += generalText(v);
+        return;
+    }
+    applyMask(digitsOf(v), mask, out);
+}
+
+void appendText(std::string& out, std::string_view text, std::string_view mask) {
+    if (const std::optional<double> n = wholeNumber(text)) appendNumber(out, *n, mask);
+    else out += text;
+}
+
+std::string formatNumber(float v, std::string_view mask) {
+    std::string out;
+    appendNumber(out, v, mask);
+    return out;
 }
 
 std::string formatNumber(double v, std::string_view mask) {
-    if (mask.empty()) return generalText(v);
-    if (!std::isfinite(v)) throwNotShown();
-    return applyMask(heldDigits(v, kDouble, lowestDigit(mask)), mask);
+    std::string out;
+    appendNumber(out, v, mask);
+    return out;
 }
 
 std::string formatNumber(int v, std::string_view mask) {
-    if (mask.empty()) return generalText(v);
-    return applyMask(digitsOf(v), mask);
+    std::string out;
+    appendNumber(out, v, mask);
+    return out;
 }
 
 std::string formatText(std::string_view text, std::string_view mask) {
-    std::optional<double> n = wholeNumber(text);
-    if (!n) return std::string(text);
-    return formatNumber(*n, mask);
+    std::string out;
+    appendText(out, text, mask);
+    return out;
 }
 
 // ---------------------------------------------------------------------------

@@ -120,6 +120,12 @@ std::string formatNumber(int v, std::string_view mask);
 // A text that is wholly a number is formatted as that number (a Double);
 // any other text, the empty text included, is returned unchanged.
 std::string formatText(std::string_view text, std::string_view mask);
+// The same added to the end of `out`: a walk that builds a row or a line
+// a record formats its numbers into the one text, keeping its storage.
+void appendNumber(std::string& out, float v, std::string_view mask);
+void appendNumber(std::string& out, double v, std::string_view mask);
+void appendNumber(std::string& out, int v, std::string_view mask);
+void appendText(std::string& out, std::string_view text, std::string_view mask);
 
 // --- Results checked against their type ---------------------------------
 // What a result names when it leaves its type: what overflowed ("the total

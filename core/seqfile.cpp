@@ -49,6 +49,23 @@ void checkNumberValue(std::string_view text, SeqNumber type) {
     }
 }
 
+SeqReader& SeqReader::operator=(SeqReader&& o) noexcept {
+    if (this == &o) return *this;
+    held_ = std::move(o.held_);
+    owned_ = o.owned_;
+    data_ = owned_ ? std::string_view(held_) : o.data_;
+    file_ = std::move(o.file_);
+    pos_ = o.pos_;
+    missingEmpty_ = o.missingEmpty_;
+    entry_ = o.entry_;
+    entryValues_ = o.entryValues_;
+    value_ = o.value_;
+    o.data_ = {};
+    o.owned_ = false;
+    o.pos_ = 0;
+    return *this;
+}
+
 int SeqReader::beginEntry(int values) {
     ++entry_;
     entryValues_ = values;
@@ -71,11 +88,11 @@ void SeqReader::skipLineEnd() {
     if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
 }
 
-std::string SeqReader::readQuoted() {
+std::string_view SeqReader::readQuoted() {
     ++pos_;  // opening quote
     std::size_t close = data_.find('"', pos_);
-    if (close == std::string::npos) close = data_.size();
-    std::string v = data_.substr(pos_, close - pos_);
+    if (close == std::string_view::npos) close = data_.size();
+    const std::string_view v = data_.substr(pos_, close - pos_);
     pos_ = close < data_.size() ? close + 1 : close;
     // Whatever stands between the closing quote and the delimiter is dropped.
     while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;
@@ -84,7 +101,9 @@ std::string SeqReader::readQuoted() {
     return v;
 }
 
-std::string SeqReader::readText() {
+std::string SeqReader::readText() { return std::string(readTextView()); }
+
+std::string_view SeqReader::readTextView() {
     ++value_;
     skipBlanks();
     if (missingEmpty_ && atEnd()) return {};
@@ -94,7 +113,7 @@ std::string SeqReader::readText() {
     while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;
     std::size_t end = pos_;
     while (end > start && isBlank(data_[end - 1])) --end;
-    std::string v = data_.substr(start, end - start);
+    const std::string_view v = data_.substr(start, end - start);
     if (pos_ < data_.size() && data_[pos_] == ',') ++pos_;
     else skipLineEnd();
     return v;
@@ -109,7 +128,7 @@ std::string SeqReader::readLine() {
     if (data_[pos_] == '"') {
         ++pos_;  // opening quote; the value runs to the closing one, across line ends
         std::size_t close = data_.find('"', pos_);
-        if (close == std::string::npos) close = data_.size();
+        if (close == std::string_view::npos) close = data_.size();
         v = data_.substr(pos_, close - pos_);
         pos_ = close < data_.size() ? close + 1 : close;
         while (pos_ < data_.size() && !isLineEnd(data_[pos_])) ++pos_;
@@ -139,13 +158,13 @@ double SeqReader::readNumber() {
     if (missingEmpty_ && atEnd()) return 0;
     need();
     if (data_[pos_] == '"') return numberOf(readQuoted());
-    std::size_t start = pos_;
+    const std::size_t start = pos_;
     while (pos_ < data_.size() && data_[pos_] != ',' && !isBlank(data_[pos_]) && !isLineEnd(data_[pos_])) ++pos_;
     std::size_t end = pos_;
     skipBlanks();
     if (pos_ < data_.size() && data_[pos_] == ',') ++pos_;
     else skipLineEnd();
-    return numberOf(std::string_view(data_).substr(start, end - start));
+    return numberOf(data_.substr(start, end - start));
 }
 
 float SeqReader::readSingle() {

@@ -48,7 +48,19 @@ class WriteStep;
 class SeqReader {
 public:
     SeqReader() = default;
-    SeqReader(Bytes data, std::string fileName) : data_(std::move(data)), file_(std::move(fileName)) {}
+    SeqReader(Bytes data, std::string fileName)
+        : held_(std::move(data)), data_(held_), owned_(true), file_(std::move(fileName)) {}
+    // Reads bytes held elsewhere, without a copy: they must outlive the reader.
+    static SeqReader viewing(std::string_view data, std::string fileName) {
+        SeqReader r;
+        r.data_ = data;
+        r.file_ = std::move(fileName);
+        return r;
+    }
+    SeqReader(SeqReader&& o) noexcept { *this = std::move(o); }
+    SeqReader& operator=(SeqReader&& o) noexcept;
+    SeqReader(const SeqReader&) = delete;
+    SeqReader& operator=(const SeqReader&) = delete;
 
     bool atEnd() const { return pos_ >= data_.size(); }
     // The values read next are those of the next entry, `values` of them:
@@ -66,6 +78,9 @@ public:
     const std::string& fileName() const { return file_; }
 
     std::string readText();             // throws RuntimeError(ReadPastEnd)
+    // The same value as readText, as a view of the bytes read (valid while
+    // the reader lives): a walk copies only what it keeps.
+    std::string_view readTextView();
     // The rest of the line as one text value, commas and all (a line the
     // legacy program wrote unquoted: "12 MAIN ST, SUITE 5"); a value that
     // begins with a double quote is read as readText reads it, and what
@@ -81,10 +96,12 @@ private:
     void skipBlanks();
     void skipLineEnd();
     void need() const;
-    std::string readQuoted();
+    std::string_view readQuoted();
     double numberOf(std::string_view text) const;
 
-    Bytes data_;
+    Bytes held_;             // the bytes when the reader owns them
+    std::string_view data_;  // the bytes read
+    bool owned_ = false;     // data_ views held_
     std::string file_;
     std::size_t pos_ = 0;
     bool missingEmpty_ = false;

@@ -28,9 +28,10 @@ void forEachInvoiceTransactionEntry(const core::Session& s, const InvoiceListVis
     forEachInvoiceTransaction(
         s,
         [&](InvoiceTransaction& t) {
-            e.InvoiceNumber = std::move(t.InvoiceNumber);
-            e.InvoiceDate = std::move(t.InvoiceDate);
-            e.CustomerName = std::move(t.CustomerName);
+            // Copied, not moved: both entries keep their storage from entry to entry.
+            e.InvoiceNumber = t.InvoiceNumber;
+            e.InvoiceDate = t.InvoiceDate;
+            e.CustomerName = t.CustomerName;
             e.BalanceDue = t.BalanceDue;
             f(e);
         },
@@ -45,10 +46,10 @@ void forEachSavedInvoiceEntry(const core::Session& s, const InvoiceListVisitor& 
     try {
         while (!r.atEnd()) {
             r.beginEntry(kPendingInvoiceValues);
-            e.InvoiceNumber = r.readText();
-            e.InvoiceDate = core::padCut(r.readText(), 10);
-            e.CustomerName = core::padCut(r.readText(), 25);
-            r.readText();  // the amount tendered
+            e.InvoiceNumber = r.readTextView();
+            core::assignPadCut(e.InvoiceDate, r.readTextView(), 10);
+            core::assignPadCut(e.CustomerName, r.readTextView(), 25);
+            r.readTextView();  // the amount tendered
             e.BalanceDue = r.readNumber();
             f(e);
         }
@@ -73,13 +74,13 @@ std::string invoiceListRow(const InvoiceListEntry& e) {
         row += text;
         row.append(width - text.size(), ' ');
     };
-    row += core::formatText(e.InvoiceNumber, kNumberMask);
+    core::appendText(row, e.InvoiceNumber, kNumberMask);
     row.append(6, ' ');
     padded(e.InvoiceDate, 10);
     row.append(11, ' ');
     padded(e.CustomerName, 25);
     row.append(10, ' ');
-    row += core::formatNumber(e.BalanceDue, kScreenAmount);
+    core::appendNumber(row, e.BalanceDue, kScreenAmount);
     row.resize(kRowWidth, ' ');
     return row;
 }

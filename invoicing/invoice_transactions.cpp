@@ -30,11 +30,12 @@ std::size_t decodeEach(core::SeqReader& r, const std::function<void(InvoiceTrans
     try {
         while (!r.atEnd()) {
             r.beginEntry(kValues);
-            t.InvoiceNumber = r.readText();
-            t.InvoiceDate = core::padCut(r.readText(), 10);
-            t.CustomerName = core::padCut(r.readText(), 25);
+            // Each value copied into the entry's own storage, kept from entry to entry.
+            t.InvoiceNumber = r.readTextView();
+            core::assignPadCut(t.InvoiceDate, r.readTextView(), 10);
+            core::assignPadCut(t.CustomerName, r.readTextView(), 25);
             t.BalanceDue = r.readNumber();
-            t.Salesperson = core::padCut(r.readText(), 2);
+            core::assignPadCut(t.Salesperson, r.readTextView(), 2);
             f(t);
             ++count;
         }
@@ -49,7 +50,7 @@ std::size_t decodeEach(core::SeqReader& r, const std::function<void(InvoiceTrans
 
 std::vector<InvoiceTransaction> decodeInvoiceTransactions(std::string_view bytes, const std::string& fileName,
                                                           std::string* damage) {
-    core::SeqReader r{core::Bytes(bytes), fileName};
+    core::SeqReader r = core::SeqReader::viewing(bytes, fileName);
     std::vector<InvoiceTransaction> out;
     decodeEach(r, [&out](InvoiceTransaction& t) { out.push_back(std::move(t)); }, damage);
     return out;

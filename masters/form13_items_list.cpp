@@ -119,7 +119,7 @@ void Form13ItemsList::showEditRow(bool on) {
 void Form13ItemsList::reset() {
     get("List1").Clear();
     rowNumbers_.clear();
-    rowTable_.clear();
+    rowItems_ = {};
     for (const EditBox& b : kEditBoxes) get(b.box).text.clear();
     get("Text1").text.clear();
     List1Click.clear();
@@ -134,7 +134,7 @@ void Form13ItemsList::showRecordOrder() {
     list.rows.reserve(list.rows.size() + l.lines.size());
     for (std::string& line : l.lines) list.AddItem(std::move(line));
     rowNumbers_ = std::move(l.numbers);
-    rowTable_ = std::move(l.records);
+    rowItems_ = std::move(l.items);
     get("Text1").text = itemsTotalText(l.total);
 }
 
@@ -160,8 +160,8 @@ void Form13ItemsList::pickLine() {
         return;
     }
     const int i = list.listIndex;
-    if (i < 0 || i >= static_cast<int>(rowTable_.size())) return;
-    const core::ItemRecord& r = rowTable_[static_cast<std::size_t>(i)];
+    if (i < 0 || i >= static_cast<int>(rowNumbers_.size())) return;
+    const core::ItemRecord r = rowItems_.get<core::ItemRecord>(rowNumbers_[static_cast<std::size_t>(i)]);
     showEditRow(true);
     get("Text12").text = core::formatNumber(rowNumbers_[static_cast<std::size_t>(i)], "0000");
     get("Text2").text = r.ItemNumber.str();

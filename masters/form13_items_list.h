@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/records.h"
+#include "core/recordscan.h"
 #include "masters/master_screen.h"
 
 namespace masters {
@@ -27,7 +28,7 @@ private:
 
     std::string List1Click;                 // "YES" while the list is in category order
     std::vector<int> rowNumbers_;           // the record-order list: record of each line
-    std::vector<core::ItemRecord> rowTable_;  // and the record as it was listed
+    core::RecordImage rowItems_;            // and the item file as it was listed
 };
 
 } // namespace masters

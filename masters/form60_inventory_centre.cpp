@@ -1,5 +1,6 @@
 #include "masters/form60_inventory_centre.h"
 
+#include "core/recordscan.h"
 #include "core/session.h"
 #include "masters/item_files.h"
 #include "platform/program.h"
@@ -218,8 +219,14 @@ void Form60InventoryCentre::listRecords(const std::vector<core::ItemRecord>& ite
 }
 
 void Form60InventoryCentre::listInRecordOrder() {
-    std::vector<core::ItemRecord> items = readAllItems(session());
-    listRecords(items, recordsInOrder(items.size()));
+    // One walk of the item file, one record decoded at a time into the same
+    // record; the rows join the list once the whole file has been read.
+    std::vector<std::string> rows;
+    core::forEachRecord<core::ItemRecord>(itemFilePath(session()), [&rows](const core::ItemRecord& r, int n) {
+        rows.push_back(centreLine(r, n));
+    });
+    plat::Control& list = get("List1");
+    for (std::size_t i = 0; i < rows.size(); ++i) rows_.add(list, std::move(rows[i]), static_cast<int>(i) + 1);
 }
 
 void Form60InventoryCentre::emptyEditRow() {

@@ -11,21 +11,35 @@ namespace masters {
 
 namespace {
 
-// Visits the items of the listing: every record in record order
-// (`categories` < 0), or a pass for each category 1 to `categories` over the
-// records whose category reads as that number. f(record, number).
-template <class F> void forEachListed(const std::vector<core::ItemRecord>& items, int categories, F&& f) {
-    const int count = static_cast<int>(items.size());
-    if (categories < 0) {
-        for (int n = 1; n <= count; ++n) f(items[static_cast<std::size_t>(n - 1)], n);
-        return;
-    }
+} // namespace
+
+std::vector<int> listedRecords(const core::RecordImage& items, int categories) {
+    const int count = items.count();
+    std::vector<int> out;
+    out.reserve(static_cast<std::size_t>(count));
+    core::ItemRecord r;
     // Each category read as a number once, not once a pass.
-    std::vector<double> category(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) category[i] = itemNumberValue(items[i].Category.str());
+    std::vector<double> category(static_cast<std::size_t>(count));
+    for (int n = 1; n <= count; ++n) {
+        items.getInto(r, n);
+        if (categories >= 0) category[static_cast<std::size_t>(n - 1)] = itemNumberValue(r.Category.str());
+        else out.push_back(n);
+    }
     for (int c = 1; c <= categories; ++c)
         for (int n = 1; n <= count; ++n)
-            if (category[static_cast<std::size_t>(n - 1)] == c) f(items[static_cast<std::size_t>(n - 1)], n);
+            if (category[static_cast<std::size_t>(n - 1)] == c) out.push_back(n);
+    return out;
+}
+
+namespace {
+
+// f(record, number) for each record listed, each decoded into the same record.
+template <class F> void forEachListed(const core::RecordImage& items, const std::vector<int>& listed, F&& f) {
+    core::ItemRecord r;
+    for (int n : listed) {
+        items.getInto(r, n);
+        f(static_cast<const core::ItemRecord&>(r), n);
+    }
 }
 
 // Cost x on hand added to a total kept in single precision; a total beyond
@@ -50,14 +64,13 @@ std::string itemsListLine(const core::ItemRecord& r, int n) {
 }
 
 ItemsListing itemsListing(const core::Session& s, int categories) {
-    const std::vector<core::ItemRecord> items = readAllItems(s);
     ItemsListing out;
-    out.numbers.reserve(items.size());
-    out.records.reserve(items.size());
-    out.lines.reserve(items.size());
-    forEachListed(items, categories, [&](const core::ItemRecord& r, int n) {
+    out.items = readItemImage(s);
+    const std::size_t count = static_cast<std::size_t>(out.items.count());
+    out.numbers.reserve(count);
+    out.lines.reserve(count);
+    forEachListed(out.items, listedRecords(out.items, categories), [&](const core::ItemRecord& r, int n) {
         out.numbers.push_back(n);
-        out.records.push_back(r);
         out.lines.push_back(itemsListLine(r, n));
         out.total = addStockValue(out.total, r, "nothing was listed");
     });
@@ -67,10 +80,11 @@ ItemsListing itemsListing(const core::Session& s, int categories) {
 std::string itemsTotalText(float total) { return core::formatNumber(total, "######.00"); }
 
 void printItemsList(core::Session& s, plat::Printer& pr, int categories) {
-    const std::vector<core::ItemRecord> items = readAllItems(s);
+    const core::RecordImage items = readItemImage(s);
+    const std::vector<int> listed = listedRecords(items, categories);
     // The total first: one beyond a Single refuses the printout before it starts.
     float total = 0;
-    forEachListed(items, categories,
+    forEachListed(items, listed,
                   [&](const core::ItemRecord& r, int) { total = addStockValue(total, r, "nothing was printed"); });
     plat::ReportHeading h;
     h.blankLinesBeforeFont = 1;
@@ -82,7 +96,7 @@ void printItemsList(core::Session& s, plat::Printer& pr, int categories) {
                   {67, "|PRICE 1"}, {77, "|ON HAND"},   {85, "|CATEGORY "},         {95, "|REORD. "}};
     h.ruleLength = 181;
     plat::printReportHeading(pr, h);
-    forEachListed(items, categories, [&](const core::ItemRecord& r, int n) {
+    forEachListed(items, listed, [&](const core::ItemRecord& r, int n) {
         plat::printReportRow(pr,
                              {{1, core::formatNumber(n, "0000")},
                               {8, r.ItemNumber.str()},
@@ -157,7 +171,8 @@ bool isLowStock(const core::ItemRecord& r) {
 }
 
 void printLowStock(core::Session& s, plat::Printer& pr, int categories) {
-    const std::vector<core::ItemRecord> items = readAllItems(s);
+    const core::RecordImage items = readItemImage(s);
+    const std::vector<int> listed = listedRecords(items, std::max(categories, 0));
     plat::ReportHeading h;
     h.fontName = "courier new";
     h.fontSize = 10;
@@ -166,7 +181,7 @@ void printLowStock(core::Session& s, plat::Printer& pr, int categories) {
     h.headings = {{1, "CAT"}, {4, "|         DESCRIPTION  "}, {40, "|    ITEM #  "}, {65, "|ON HAND"}, {74, "|REORDER "}};
     h.ruleLength = 81;
     plat::printReportHeading(pr, h);
-    forEachListed(items, std::max(categories, 0), [&](const core::ItemRecord& r, int) {
+    forEachListed(items, listed, [&](const core::ItemRecord& r, int) {
         if (!isLowStock(r)) return;
         plat::printReportRow(pr,
                              {{1, r.Category.str()},

@@ -13,12 +13,20 @@
 #include <vector>
 
 #include "core/records.h"
+#include "core/recordscan.h"
 #include "core/session.h"
 #include "masters/item_files.h"
 
 namespace plat { class Printer; }
 
 namespace masters {
+
+// The records of an item listing in the order listed: every record in
+// record order (`categories` < 0), or a pass for each category 1 to
+// `categories` over the records whose category reads as that number. Every
+// record is decoded here, into one record, so a damaged one stops the
+// listing before anything is listed or printed.
+std::vector<int> listedRecords(const core::RecordImage& items, int categories);
 
 // --- Items list -------------------------------------------------------------
 // A record's line of the screen list, 160 characters: record "0000",
@@ -28,7 +36,7 @@ std::string itemsListLine(const core::ItemRecord& r, int n);
 
 struct ItemsListing {
     std::vector<int> numbers;               // record number of each line
-    std::vector<core::ItemRecord> records;  // the record of each line, as it was read
+    core::RecordImage items;                // the item file as it was read: the record of each line
     std::vector<std::string> lines;
     float total = 0;  // the sum of cost x on hand, kept in single precision
 };

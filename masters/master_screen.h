@@ -94,6 +94,10 @@ struct RecordRows {
         list.AddItem(row);
         numbers.push_back(number);
     }
+    void add(plat::Control& list, std::string&& row, int number) {
+        list.AddItem(std::move(row));
+        numbers.push_back(number);
+    }
 };
 
 // The Delete page's actions: the balance owed, the warning, the Delete

@@ -1,5 +1,6 @@
 #include "masters/price_lists.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/errors.h"
@@ -7,6 +8,7 @@
 #include "core/numbers.h"
 #include "masters/customer_files.h"
 #include "masters/item_files.h"
+#include "masters/item_lists.h"
 #include "masters/price_exceptions.h"
 #include "platform/printer.h"
 #include "platform/report_layout.h"
@@ -121,47 +123,46 @@ void printPriceList(core::Session& s, plat::Printer& pr, const PriceListRequest&
     const double percent = ssp ? markupPercent(r.percent) : 0;
 
     // Every line is worked out before the job starts.
-    const std::vector<core::ItemRecord> items = readAllItems(s);
+    const core::RecordImage items = readItemImage(s);
     std::vector<std::vector<plat::ReportItem>> lines;
-    for (int p = 1; p <= categories; ++p) {
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const core::ItemRecord& item = items[i];
-            if (itemNumberValue(item.Category.str()) != p) continue;
-            if (ssp && isOpenItemSlot(item)) continue;
-            float price = listPrice(r.list, item);
-            std::string sspText;
-            switch (r.list) {
-            case PriceList::Ssp: sspText = sspRoundedToNine(markedUpPrice(price, percent)); break;
-            case PriceList::PlainSsp: sspText = plainSsp(markedUpPrice(price, percent)); break;
-            case PriceList::CustomerPlain:
-            case PriceList::CustomerRounded: {
-                CustomerItemException e;
-                auto found = exceptionOf.find(exceptionItemKey(item.ItemNumber.str()));
-                if (found != exceptionOf.end()) {
-                    e.newPrice = exceptions[found->second].newPrice();
-                    e.ssp = exceptions[found->second].ssp();
-                }
-                CustomerSsp c = customerSsp(price, e, percent, r.list == PriceList::CustomerRounded);
-                price = c.base;
-                sspText = c.ssp;
-                break;
+    core::ItemRecord item;  // each listed record decoded into this one
+    for (int n : listedRecords(items, std::max(categories, 0))) {
+        items.getInto(item, n);
+        const std::size_t i = static_cast<std::size_t>(n - 1);
+        if (ssp && isOpenItemSlot(item)) continue;
+        float price = listPrice(r.list, item);
+        std::string sspText;
+        switch (r.list) {
+        case PriceList::Ssp: sspText = sspRoundedToNine(markedUpPrice(price, percent)); break;
+        case PriceList::PlainSsp: sspText = plainSsp(markedUpPrice(price, percent)); break;
+        case PriceList::CustomerPlain:
+        case PriceList::CustomerRounded: {
+            CustomerItemException e;
+            auto found = exceptionOf.find(exceptionItemKey(item.ItemNumber.str()));
+            if (found != exceptionOf.end()) {
+                e.newPrice = exceptions[found->second].newPrice();
+                e.ssp = exceptions[found->second].ssp();
             }
-            default: break;
-            }
-            std::vector<plat::ReportItem> line = {{6, "|"},
-                                                  {7, item.Description.str().substr(0, 14)},
-                                                  {22, "|"},
-                                                  {23, item.ItemNumber.str()},
-                                                  {38, "|"},
-                                                  {40, core::formatNumber(price, "#####.00")}};
-            if (ssp) {
-                line.push_back({49, "|"});
-                line.push_back({51, amountShown(sspText)});
-            }
-            line.push_back({61, "|"});
-            line.push_back({63, core::printedNumber(static_cast<int>(i + 1))});
-            lines.push_back(std::move(line));
+            CustomerSsp c = customerSsp(price, e, percent, r.list == PriceList::CustomerRounded);
+            price = c.base;
+            sspText = c.ssp;
+            break;
         }
+        default: break;
+        }
+        std::vector<plat::ReportItem> line = {{6, "|"},
+                                              {7, item.Description.str().substr(0, 14)},
+                                              {22, "|"},
+                                              {23, item.ItemNumber.str()},
+                                              {38, "|"},
+                                              {40, core::formatNumber(price, "#####.00")}};
+        if (ssp) {
+            line.push_back({49, "|"});
+            line.push_back({51, amountShown(sspText)});
+        }
+        line.push_back({61, "|"});
+        line.push_back({63, core::printedNumber(static_cast<int>(i + 1))});
+        lines.push_back(std::move(line));
     }
 
     pr.text(" ").endLine();

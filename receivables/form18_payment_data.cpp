@@ -55,10 +55,10 @@ void Form18PaymentData::build() {
 }
 
 void Form18PaymentData::listLog() {
-    const PaymentLogListing listing = paymentLogListing(session());
+    PaymentLogListing listing = paymentLogListing(session());
     plat::Control& list = get("List1");
     list.Clear();
-    for (const std::string& row : listing.rows) list.AddItem(row);
+    list.rows = std::move(listing.rows);  // as AddItem would add them, each row moved in
     get("Text1").text = core::formatNumber(listing.payments, kTotalMask);
     get("Text2").text = core::formatNumber(listing.discounts, kTotalMask);
     if (!listing.damage.empty()) refuse(listing.damage, "File Status Query");

@@ -18,11 +18,21 @@ void blankLine(plat::Printer& pr) { plat::printReportLine(pr, {{1, " "}}); }
 
 PaymentLogListing paymentLogListing(const core::Session& s) {
     PaymentLogListing out;
-    for (const core::LoggedPayment& e : core::readPaymentLog(s, &out.damage)) {
-        out.rows.push_back(e.CustomerName + plat::blanks(6) + core::formatText(e.InvoiceNumber, kInvoiceMask) +
-                           plat::blanks(7) + e.PaymentDate + plat::blanks(6) +
-                           core::formatNumber(e.DiscountAmount, "000000.00") + plat::blanks(5) +
-                           core::formatNumber(e.PaymentAmount, "000000.00"));
+    const std::vector<core::LoggedPayment> entries = core::readPaymentLog(s, &out.damage);
+    out.rows.reserve(entries.size());
+    for (const core::LoggedPayment& e : entries) {
+        // Built in place: a log holds tens of thousands of entries.
+        std::string& row = out.rows.emplace_back();
+        row.reserve(e.CustomerName.size() + e.PaymentDate.size() + 50);
+        row += e.CustomerName;
+        row.append(6, ' ');
+        core::appendText(row, e.InvoiceNumber, kInvoiceMask);
+        row.append(7, ' ');
+        row += e.PaymentDate;
+        row.append(6, ' ');
+        core::appendNumber(row, e.DiscountAmount, "000000.00");
+        row.append(5, ' ');
+        core::appendNumber(row, e.PaymentAmount, "000000.00");
         out.payments += e.PaymentAmount;
         out.discounts += e.DiscountAmount;
     }

@@ -372,6 +372,63 @@ TEST(Numbers, FormatText) {
     }
 }
 
+// A walk formats its numbers into the row it builds: the same digits as a
+// text of their own, after what the row holds.
+TEST(Numbers, AppendingFormatsAsATextOfItsOwn) {
+    struct Case { double v; const char* mask; };
+    const Case cases[] = {{1234.5, "######.00"}, {-12.5, "000000.00"}, {0, "#####"}, {2.675, "######.00"},
+                          {1e20, "######.00"}, {-0.001, "######.00"}, {12.5, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " " + generalText(c.v));
+        std::string row = "row ";
+        appendNumber(row, c.v, c.mask);
+        appendNumber(row, static_cast<float>(c.v), c.mask);
+        appendNumber(row, static_cast<int>(c.v), c.mask);
+        EXPECT_EQ(row, "row " + formatNumber(c.v, c.mask) + formatNumber(static_cast<float>(c.v), c.mask) +
+                           formatNumber(static_cast<int>(c.v), c.mask));
+    }
+    for (const char* text : {"  12", "1,000", "", "abc", "-3.5"}) {
+        std::string row = "#";
+        appendText(row, text, "00000");
+        EXPECT_EQ(row, "#" + formatText(text, "00000")) << text;
+    }
+}
+
+// An amount to the cent, up to 13 whole digits, shows exactly its cents.
+TEST(Numbers, CentAmountsShowTheirCents) {
+    std::mt19937_64 rng(11);
+    std::uniform_int_distribution<long long> cents(-999999999999999LL, 999999999999999LL);
+    for (int i = 0; i < 20000; ++i) {
+        const long long m = i < 200 ? i - 100 : cents(rng) >> (i % 40);
+        const long long a = m < 0 ? -m : m;
+        std::string want = std::to_string(a / 100) + "." + std::to_string(a % 100 / 10) + std::to_string(a % 10);
+        if (m < 0) want = "-" + want;
+        ASSERT_EQ(formatNumber(static_cast<double>(m) / 100.0, "0.00"), want) << m;
+    }
+}
+
+// A decimal text reads as the double nearest its value, whatever the count
+// of digits and the power of ten (the short ones take a quicker road).
+TEST(Numbers, DecimalTextsReadAsTheNearestDouble) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> digits(1, 19), digit(0, 9), point(0, 20), power(-30, 30), coin(0, 1);
+    for (int i = 0; i < 50000; ++i) {
+        std::string text = coin(rng) ? "-" : "";
+        const int n = digits(rng), at = point(rng);
+        for (int k = 0; k < n; ++k) {
+            if (k == at) text += '.';
+            text += static_cast<char>('0' + digit(rng));
+        }
+        if (coin(rng)) text += "E" + std::to_string(power(rng));
+        SCOPED_TRACE(text);
+        ASSERT_EQ(val(text), std::strtod(text.c_str(), nullptr));
+    }
+    for (const char* text : {"0.1", "123456.78", "999999999999999", "9007199254740993", "1E22", "1E23",
+                             "123456789012345E-22", ".000001", "4.35", "-0.0"}) {
+        EXPECT_EQ(val(text), std::strtod(text, nullptr)) << text;
+    }
+}
+
 // A number written to a file is the shortest text that reads back as the
 // value held: the legacy seven digits where they do, so every value they
 // hold is written byte for byte as before.

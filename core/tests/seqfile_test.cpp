@@ -36,14 +36,22 @@ struct ReaderCase {
     std::vector<Read> reads;  // read in order; then the file must be at its end
 };
 
-void check(const ReaderCase& c) {
-    SCOPED_TRACE(c.name);
-    SeqReader r(c.data, "CASE.DAT");
+// How a case is read: from bytes the reader holds, from the same after the
+// reader was moved (a short file sits inside the text object itself), and
+// from bytes held elsewhere with the texts as views.
+enum class Held { Owned, Moved, Viewed };
+
+void check(const ReaderCase& c, Held held) {
+    SeqReader owned(c.data, "CASE.DAT");
+    SeqReader moved(std::move(owned));
+    SeqReader viewed = SeqReader::viewing(c.data, "CASE.DAT");
+    SeqReader& r = held == Held::Owned ? owned : held == Held::Moved ? moved : viewed;
+    if (held == Held::Owned) r = SeqReader(c.data, "CASE.DAT");
     for (std::size_t i = 0; i < c.reads.size(); ++i) {
         const Read& want = c.reads[i];
         SCOPED_TRACE("read " + std::to_string(i + 1));
         switch (want.kind) {
-        case 'T': EXPECT_EQ(r.readText(), want.text); break;
+        case 'T': EXPECT_EQ(held == Held::Viewed ? std::string(r.readTextView()) : r.readText(), want.text); break;
         case 'L': EXPECT_EQ(r.readLine(), want.text); break;
         case 'N': EXPECT_DOUBLE_EQ(r.readNumber(), want.number); break;
         case 'S': EXPECT_FLOAT_EQ(r.readSingle(), static_cast<float>(want.number)); break;
@@ -51,6 +59,14 @@ void check(const ReaderCase& c) {
         }
     }
     EXPECT_TRUE(r.atEnd());
+}
+
+void check(const ReaderCase& c) {
+    SCOPED_TRACE(c.name);
+    for (Held held : {Held::Owned, Held::Moved, Held::Viewed}) {
+        SCOPED_TRACE("held " + std::to_string(static_cast<int>(held)));
+        check(c, held);
+    }
 }
 
 } // namespace
