@@ -35,13 +35,6 @@ std::string trimmed(std::string t) {
     return t;
 }
 
-// The first record of each 15-character item number, from one walk.
-std::unordered_map<std::string, int> firstItemByNumber(const core::RecordImage& items) {
-    std::unordered_map<std::string, int> out;
-    for (int n = 1; n <= items.count(); ++n) out.emplace(std::string(items.bytes(n).substr(0, 15)), n);
-    return out;
-}
-
 // The next invoice number after the number typed: its value + 1 in digits.
 std::string nextNumberText(const std::string& numberText) { return core::generalText(core::val(numberText) + 1); }
 
@@ -244,7 +237,7 @@ std::optional<Refusal> checkInvoiceForProcessing(core::Session& s, const Invoice
 
     const core::FixedText<10> date(inv.InvoiceDate);
     ItemUpdates updates =
-        invoiceItemUpdates(s, masters::readItemImage(s), invoiceMonth(date.str()), invoiceLineCount(s));
+        invoiceItemUpdates(s, invoiceItems(s, invoiceLineCount(s)), invoiceMonth(date.str()), invoiceLineCount(s));
     if (!updates.misfit.empty())
         return Refusal{"The new quantity on hand of item " + trimmed(updates.misfit) + " will not fit in 6 characters",
                        "Quantity Query", ""};
@@ -266,7 +259,7 @@ std::optional<Refusal> checkInvoiceForSaving(core::Session& s, const InvoiceScre
 
 // --- The printed lines ---------------------------------------------------------
 
-InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const core::RecordImage& items,
+InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const masters::ItemsByNumber& items,
                               int lineCount, std::string& roundResultText) {
     s.GoToDataFolder();
     const int customer = findInvoiceCustomer(s, s.CustomerKey.str());
@@ -278,7 +271,6 @@ InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const 
         exceptions = masters::readPriceExceptions(s, customer).entries;
     }
     const std::unordered_map<std::string, std::size_t> exceptionOf = masters::firstExceptionByItemNumber(exceptions);
-    const std::unordered_map<std::string, int> itemOf = firstItemByNumber(items);
     const PrintedCustomer printed = printedCustomer(s);
     const bool sku = printed.useSsp;
 
@@ -328,17 +320,16 @@ InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const 
                 ssp = e.ssp();
             }
         }
-        const auto item = itemOf.find(s.LineItemNumber[i].str());
-        const bool onFile = item != itemOf.end();
+        const std::pair<int, core::ItemRecord>* item = firstItemOf(items, s.LineItemNumber[i].str());
+        const bool onFile = item != nullptr;
         // A line of a saved invoice that was not entered again has no weight
         // of its own: its quantity at its item's weight.
         if (completing(s) && s.LineWeight[i] == 0 && onFile)
-            weight += core::toSingle(core::val(s.LineQuantity[i]) *
-                                     core::val(items.get<core::ItemRecord>(item->second).Weight.str()));
+            weight += core::toSingle(core::val(s.LineQuantity[i]) * core::val(item->second.Weight.str()));
         else
             weight += s.LineWeight[i];
         if (sku && ssp == 0 && onFile) {
-            const core::ItemRecord r = items.get<core::ItemRecord>(item->second);
+            const core::ItemRecord& r = item->second;
             s.CurrentItem.ItemNumber = r.ItemNumber;
             s.CurrentItem.Price1 = r.Price1;
             const float percent = printed.sspPercent;
@@ -347,7 +338,7 @@ InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const 
                       : GetPlainSSP(r.Price1, percent).SspValue;
         }
         if (s.CurrentItem.SKU.str().compare(0, 3, "   ") == 0 && onFile)
-            s.LineSku[i] = items.get<core::ItemRecord>(item->second).SKU;
+            s.LineSku[i] = item->second.SKU;
 
         InvoicePageLine l;
         l.slot = i;
@@ -372,7 +363,7 @@ InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const 
 
 // --- The items ------------------------------------------------------------------
 
-ItemUpdates invoiceItemUpdates(const core::SharedVariables& v, const core::RecordImage& items, int month,
+ItemUpdates invoiceItemUpdates(const core::SharedVariables& v, const masters::ItemsByNumber& items, int month,
                                int lineCount) {
     struct Sale {
         int slot;
@@ -384,13 +375,16 @@ ItemUpdates invoiceItemUpdates(const core::SharedVariables& v, const core::Recor
         if (number.compare(0, 5, "     ") == 0) continue;
         sales[number].push_back({i, core::val(core::padCut(v.LineQuantity[i], 6))});
     }
+    // Every record of the numbers sold, in record order.
+    std::vector<std::pair<const std::pair<int, core::ItemRecord>*, const std::vector<Sale>*>> sold;
+    for (const auto& [number, saleList] : sales)
+        if (auto at = items.find(number); at != items.end())
+            for (const auto& record : at->second) sold.emplace_back(&record, &saleList);
+    std::sort(sold.begin(), sold.end(), [](const auto& a, const auto& b) { return a.first->first < b.first->first; });
     ItemUpdates out;
-    if (sales.empty()) return out;
-    for (int n = 1; n <= items.count(); ++n) {
-        auto found = sales.find(std::string(items.bytes(n).substr(0, 15)));
-        if (found == sales.end()) continue;
-        core::ItemRecord r = items.get<core::ItemRecord>(n);
-        for (const Sale& sale : found->second) {
+    for (const auto& [record, saleList] : sold) {
+        core::ItemRecord r = record->second;
+        for (const Sale& sale : *saleList) {
             const double q = sale.quantity;
             std::optional<std::string> onHand = masters::fittedNumberText(
                 masters::plainNumberText(masters::itemNumberValue(r.OnHand.str()) - q), decltype(r.OnHand)::width);
@@ -406,7 +400,7 @@ ItemUpdates invoiceItemUpdates(const core::SharedVariables& v, const core::Recor
                 m = core::toSingle(static_cast<double>(m) + q);
             }
         }
-        out.records.emplace_back(n, r);
+        out.records.emplace_back(record->first, r);
     }
     return out;
 }
@@ -491,11 +485,11 @@ InvoicePage planInvoiceProcessing(core::WriteStep& step, core::Session& s, const
     const int customer = findInvoiceCustomer(s, key.str());
     if (customer == 0)
         throw core::RuntimeError(core::ErrorKind::Refused, s.fileName("Customer.dat"), "the customer is not on file");
-    const core::RecordImage items = masters::readItemImage(s);
+    const masters::ItemsByNumber items = invoiceItems(s, lineCount);
     InvoicePage page = settleInvoicePage(s, inv, items, lineCount, roundResultText);
     const ItemUpdates updates = invoiceItemUpdates(s, items, invoiceMonth(s.OpenItemDate.str()), lineCount);
     if (!updates.misfit.empty())
-        throw core::RuntimeError(core::ErrorKind::Refused, core::messageName(items.path()),
+        throw core::RuntimeError(core::ErrorKind::Refused, core::messageName(masters::itemFilePath(s)),
                                  "the quantity on hand of " + trimmed(updates.misfit) + " does not fit");
     const bool numbering = !core::numbersTypedByHand(s.InvoiceNumberingSetting) && !completing(s);
     const std::string fileName = savedInvoiceFileName(inv.InvoiceNumber);
@@ -509,7 +503,7 @@ InvoicePage planInvoiceProcessing(core::WriteStep& step, core::Session& s, const
                                        inv.BalanceDue, first(inv.Salesperson, 2)});
     setWorkingCopies(s);
     for (const auto& [n, r] : updates.records)
-        step.putRecord(items.path(), core::ItemRecord::length, n, core::encodeRecord(r));
+        step.putRecord(masters::itemFilePath(s), core::ItemRecord::length, n, core::encodeRecord(r));
     s.CustomerKeyRecord = static_cast<int16_t>(customer);
     core::appendOpenItem(step, s, customer, openItem);
     updateCustomerHistory(step, s, lineCount, items);

@@ -211,7 +211,6 @@ TEST_F(Processing, EverySlotMovesEveryRecordOfItsNumber) {
     addItem("W100", "");      // record 2: the same number, a blank on hand
     addItem("G200", "12");    // record 3
     addItem("     X", "9");   // record 4: an item number of five blanks first
-    core::RecordImage items = masters::readItemImage(s());
     s().LineItemNumber[1] = "W100";
     s().LineQuantity[1] = "5";
     s().LineItemNumber[7] = "G200";
@@ -229,7 +228,7 @@ TEST_F(Processing, EverySlotMovesEveryRecordOfItsNumber) {
     };
     for (Case c : {Case{"07-04-2024", 7}, Case{"7-04-2024", 0}}) {
         SCOPED_TRACE(c.date);
-        ItemUpdates u = invoiceItemUpdates(s(), items, invoiceMonth(c.date), 24);
+        ItemUpdates u = invoiceItemUpdates(s(), invoiceItems(s(), 24), invoiceMonth(c.date), 24);
         ASSERT_TRUE(u.misfit.empty());
         ASSERT_EQ(u.records.size(), 3u);
         const auto& [n1, w1] = u.records[0];
