@@ -199,7 +199,7 @@ bool numberInUse(const core::Session& s, const InvoiceScreen& inv) {
         if (!listed && core::val(t.InvoiceNumber) == number) listed = true;
     });
     if (listed) return true;
-    const int customer = masters::findCustomerByName(s, core::FixedText<25>(inv.CustomerName).str());
+    const int customer = findInvoiceCustomer(s, core::FixedText<25>(inv.CustomerName).str());
     if (customer == 0) return false;
     std::vector<core::CustomerOpenItem> items;
     try {

@@ -144,8 +144,9 @@ std::optional<long> invoiceNumberValue(std::string_view text);
 // Whether the invoice's number is used: its image exists; its saved-invoice
 // file exists and is not the file of the saved invoice being completed; an
 // entry of "INVOICE.DAT" carries it (value 1, " 1050", as a number); or an
-// open item of the invoice's customer (when on file) carries it (value 2,
-// as a number).
+// open item of the invoice's customer (when on file: the customer of the
+// edition's customer file, findInvoiceCustomer) carries it (value 2, as a
+// number).
 bool numberInUse(const core::Session& s, const InvoiceScreen& inv);
 
 // The copies to print: the value of the copies box rounded to a whole

@@ -34,10 +34,11 @@ std::string blockOf(const std::vector<std::string>& billTo, const std::vector<st
     return w.bytes();
 }
 
-// Where a name was last found in each customer file, and the stamp the file
-// had when the walk that found it began. While the file keeps that stamp no
-// record of it has changed, so the walk would find the same record again:
-// that record alone is read, and its name compared all the same.
+// Where a name was last found in each customer file (or that no customer
+// carries it), and the stamp the file had when the walk that found it
+// began. While the file keeps that stamp no record of it has changed, so
+// the walk would find the same again: the record found is read alone, and
+// its name compared all the same.
 struct FoundName {
     std::string key;
     int record = 0;
@@ -49,23 +50,28 @@ std::map<core::fs::path, FoundName>& foundNames() {
     return found;
 }
 
-template <class R> int foundBefore(const core::Session& s, const core::fs::path& file, const std::string& key) {
+// What the last walk for `key` found (0: no customer), while the file keeps
+// the stamp it had then; nullopt when that is not known.
+template <class R>
+std::optional<int> foundBefore(const core::Session& s, const core::fs::path& file, const std::string& key) {
     std::optional<FoundName> kept;
     {
         std::lock_guard<std::mutex> lock(foundNamesLock);
         auto at = foundNames().find(file);
         if (at != foundNames().end() && at->second.key == key) kept = at->second;
     }
-    if (!kept || core::fileStamp(file) != kept->stamp) return 0;
+    if (!kept || core::fileStamp(file) != kept->stamp) return std::nullopt;
+    if (kept->record == 0) return 0;
     static const core::PackedField name = core::packedField(&R::Name);
     const core::Bytes b = openFile<R>(s).readBytes(kept->record);
-    return core::fieldOf(b, name) == key ? kept->record : 0;
+    if (core::fieldOf(b, name) != key) return std::nullopt;
+    return kept->record;
 }
 
 void keepFound(const core::fs::path& file, const std::string& key, int record,
                const std::optional<core::FileStamp>& stamp) {
     std::lock_guard<std::mutex> lock(foundNamesLock);
-    if (record > 0 && stamp) foundNames()[file] = FoundName{key, record, *stamp};
+    if (stamp) foundNames()[file] = FoundName{key, record, *stamp};
     else foundNames().erase(file);
 }
 
@@ -125,7 +131,7 @@ template <class R> int findCustomerByNamePrefix(const core::Session& s, std::str
 template <class R> int findCustomerByName(const core::Session& s, std::string_view name) {
     const core::fs::path file = customerFilePath<R>(s);
     const std::string key = core::padCut(name, 25);
-    if (const int n = foundBefore<R>(s, file, key)) return n;
+    if (const std::optional<int> n = foundBefore<R>(s, file, key)) return *n;
     // The stamp is taken before the walk, so a write made during it shows.
     const std::optional<core::FileStamp> stamp = core::settledStamp(file, R::length);
     const int n = findByName<R>(file, name);
