@@ -1,8 +1,11 @@
 #include "core/recordfile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 
@@ -75,6 +78,25 @@ void noticeCutRecord(const std::string& file, std::uintmax_t size, std::size_t r
 }
 
 void setRecordReadFaultHook(std::function<bool(const std::filesystem::path&)> hook) { readFault() = std::move(hook); }
+
+std::optional<FileStamp> fileStamp(const std::filesystem::path& p) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    auto ns = [](const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+    return FileStamp{static_cast<std::uintmax_t>(st.st_dev), static_cast<std::uintmax_t>(st.st_ino),
+                     static_cast<std::uintmax_t>(st.st_size), std::max(ns(st.st_mtim), ns(st.st_ctim))};
+}
+
+std::optional<FileStamp> settledStamp(const std::filesystem::path& p, std::size_t recordLength) {
+    std::optional<FileStamp> stamp = fileStamp(p);
+    if (!stamp || recordLength == 0 || stamp->size % recordLength != 0) return std::nullopt;
+    if (readFault() && readFault()(p)) return std::nullopt;  // every read of it fails
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const std::int64_t nowNs = static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    if (stamp->changed > nowNs - 1'000'000'000) return std::nullopt;
+    return stamp;
+}
 
 namespace detail {
 

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/recordcodec.h"
@@ -51,6 +52,27 @@ void noticeCutRecord(const std::string& file, std::uintmax_t size, std::size_t r
 // For tests: a read of a record file the hook answers true for fails as a
 // disk read error (EIO) does.
 void setRecordReadFaultHook(std::function<bool(const std::filesystem::path&)> hook);
+
+// What a record file is at one moment: where it lies (device and inode),
+// its length and its last change. A look-up that keeps what a walk found
+// (the record a name or an item number is at) keeps the stamp the file had
+// when the walk began, and trusts what it kept only while the file still
+// has that stamp: every write to the file, in place or by a new file put
+// in its place, gives it another.
+struct FileStamp {
+    std::uintmax_t device = 0, inode = 0, size = 0;
+    std::int64_t changed = 0;  // nanoseconds: the later of the data's and the inode's last change
+    bool operator==(const FileStamp&) const = default;
+};
+// The file's stamp now; nullopt when it is missing or cannot be looked at.
+std::optional<FileStamp> fileStamp(const std::filesystem::path& p);
+// The stamp of a file whose stamp a later write is sure to change: its last
+// change a second or more before now (a write within the clock tick of the
+// last one could leave the time as it was), and its length a whole number
+// of records (a cut-short last record is met afresh by every walk, which
+// gives its notice). nullopt for any other file, and for a file whose
+// reads the fault hook below fails.
+std::optional<FileStamp> settledStamp(const std::filesystem::path& p, std::size_t recordLength);
 
 namespace detail {
 // Reads up to `n` bytes at `at` from an open file, fewer only where the file

@@ -36,11 +36,12 @@ int findHistory(const std::vector<History>& records, std::size_t count, const co
 }
 
 // The records the invoice's lines would append to `records`.
-int appendsFor(const core::Session& s, int lineCount, const core::RecordImage& items, std::vector<History> records) {
+int appendsFor(const core::Session& s, int lineCount, const masters::ItemsByNumber& items,
+               std::vector<History> records) {
     int appends = 0;
     for (int i = 1; i <= lineCount; ++i) {
         const core::FixedText<15>& number = s.LineItemNumber[i];
-        if (isEmptySlot(number) || masters::findItemByNumber(items, number.str()) == 0) continue;
+        if (isEmptySlot(number) || !firstItemOf(items, number.str())) continue;
         if (findHistory(records, records.size(), number) >= 0) continue;
         History h;
         h.ItemNumber = number;
@@ -85,7 +86,7 @@ Growth growthOf(core::Session& s, int lineCount) {
     const bool inTheWay = core::fs::exists(folder, ec) && !core::fs::is_directory(folder, ec);
     const core::RecordImage history =
         inTheWay ? core::RecordImage() : core::RecordImage(historyPath(s, customer), History::length);
-    return {history.count(), appendsFor(s, lineCount, masters::readItemImage(s), core::allRecords<History>(history))};
+    return {history.count(), appendsFor(s, lineCount, invoiceItems(s, lineCount), core::allRecords<History>(history))};
 }
 } // namespace
 
@@ -96,7 +97,8 @@ bool customerHistoryHasRoom(core::Session& s, int lineCount) {
     return g.count + g.appends <= core::kMaxRecordNumber;
 }
 
-void updateCustomerHistory(core::WriteStep& step, core::Session& s, int lineCount, const core::RecordImage& items) {
+void updateCustomerHistory(core::WriteStep& step, core::Session& s, int lineCount,
+                           const masters::ItemsByNumber& items) {
     s.GoToDataFolder();
     int customer = findInvoiceCustomer(s, s.CustomerKey.str());
     if (customer == 0) return;
@@ -117,9 +119,9 @@ void updateCustomerHistory(core::WriteStep& step, core::Session& s, int lineCoun
     for (int i = 1; i <= lineCount; ++i) {
         const core::FixedText<15>& number = s.LineItemNumber[i];
         if (isEmptySlot(number)) continue;
-        int item = masters::findItemByNumber(items, number.str());
-        if (item == 0) continue;
-        core::ItemRecord found = items.get<core::ItemRecord>(item);
+        const std::pair<int, core::ItemRecord>* item = firstItemOf(items, number.str());
+        if (!item) continue;
+        const core::ItemRecord& found = item->second;
         // The count is taken again for every line, so records appended by
         // earlier lines of the invoice are found.
         std::size_t count = static_cast<std::size_t>(step.plannedRecordCount(path, History::length));
@@ -144,7 +146,7 @@ void updateCustomerHistory(core::WriteStep& step, core::Session& s, int lineCoun
 
 void updateCustomerHistory(core::Session& s, int lineCount) {
     core::WriteStep step(s.root(), "Item history");
-    updateCustomerHistory(step, s, lineCount, masters::readItemImage(s));
+    updateCustomerHistory(step, s, lineCount, invoiceItems(s, lineCount));
     step.commit();
     s.GoToDataFolder();
 }

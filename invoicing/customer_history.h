@@ -25,7 +25,8 @@
 //     double precision and stored as Singles. The unit price text that is
 //     not a number reads as its leading number.
 // Each filled line thus costs no more than one search of records already
-// read: the item file and the history file are each read once per step.
+// read: the records of the invoice's items and the history file are each
+// read once per step.
 // A plain file standing where the history folder must be is counted as
 // holding no records; the step's checks name it.
 #include <string_view>
@@ -33,6 +34,7 @@
 #include "core/recordscan.h"
 #include "core/session.h"
 #include "core/write_step.h"
+#include "masters/item_files.h"
 
 namespace invoicing {
 
@@ -52,12 +54,14 @@ bool customerHistoryHasRoom(core::Session& s, int lineCount);
 // customer by CustomerKey (nothing happens when no customer carries it),
 // makes the history folder and file when they are missing (an existing
 // file is kept) and plans each line's record, written in place or
-// appended, as above; `items` is the item file as read. It refuses,
+// appended, as above; `items` holds the records of the lines' item numbers
+// (invoiceItems, invoicing/invoice_files.h). It refuses,
 // throwing core::RuntimeError(Refused) naming the file, when an append
 // would pass record 32767, before it plans a record. Leaves the data folder
 // current; CurrentHistory holds the record planned last. Without a step,
 // the history step is a step of its own, the item file read for it.
-void updateCustomerHistory(core::WriteStep& step, core::Session& s, int lineCount, const core::RecordImage& items);
+void updateCustomerHistory(core::WriteStep& step, core::Session& s, int lineCount,
+                           const masters::ItemsByNumber& items);
 void updateCustomerHistory(core::Session& s, int lineCount);
 
 } // namespace invoicing

@@ -68,6 +68,21 @@ int findInvoiceCustomer(const core::Session& s, std::string_view name) {
         s, [&]<class R>(std::type_identity<R>) { return masters::findCustomerByName<R>(s, name); });
 }
 
+masters::ItemsByNumber invoiceItems(const core::Session& s, int lineCount) {
+    std::vector<std::string> numbers;
+    for (int i = 1; i <= std::min(lineCount, kRows); ++i) {
+        const std::string& number = s.LineItemNumber[i].str();
+        if (number.compare(0, 5, "     ") != 0) numbers.push_back(number);
+    }
+    if (numbers.empty()) return {};
+    return masters::itemsByNumber(s, numbers);
+}
+
+const std::pair<int, core::ItemRecord>* firstItemOf(const masters::ItemsByNumber& items, const std::string& number) {
+    auto at = items.find(number);
+    return at == items.end() || at->second.empty() ? nullptr : &at->second.front();
+}
+
 core::fs::path itemLinesPath(const core::Session& s) { return s.dataPath("importit.dat"); }
 
 std::string encodeItemLines(const core::SharedVariables& v) {

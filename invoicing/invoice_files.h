@@ -33,6 +33,7 @@
 
 #include "core/session.h"
 #include "core/write_step.h"
+#include "masters/item_files.h"
 
 namespace invoicing {
 
@@ -41,6 +42,16 @@ namespace invoicing {
 // ("Customer.dat", World "CustomerI01.dat") whose stored name equals `name`
 // padded to 25; 0 when none.
 int findInvoiceCustomer(const core::Session& s, std::string_view name);
+
+// --- The invoice's items ----------------------------------------------------------
+// The item records of the item numbers of line slots 1 to `lineCount`
+// (LineItemNumber) whose number does not begin with five blanks: every
+// record carrying each number, in record order, read through the item
+// index (masters::itemsByNumber), so the step reads the records of the
+// invoice and not the whole file.
+masters::ItemsByNumber invoiceItems(const core::Session& s, int lineCount);
+// The first record carrying the 15-character item number; nullptr when none.
+const std::pair<int, core::ItemRecord>* firstItemOf(const masters::ItemsByNumber& items, const std::string& number);
 // The current customer of the record type's edition: CurrentCustomer, or
 // WorldCurrentCustomer.
 inline core::CustomerRecord& currentCustomerOf(core::SharedVariables& v, std::type_identity<core::CustomerRecord>) {

@@ -1,6 +1,10 @@
 #include "invoicing/invoice_processing.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <type_traits>
 #include <unordered_map>
 
@@ -8,6 +12,7 @@
 #include "core/files.h"
 #include "core/fixedtext.h"
 #include "core/numbers.h"
+#include "core/seqfile.h"
 #include "core/settings.h"
 #include "invoicing/customer_history.h"
 #include "invoicing/invoice_image.h"
@@ -33,13 +38,6 @@ std::string first(const std::string& text, std::size_t n) { return text.substr(0
 std::string trimmed(std::string t) {
     while (!t.empty() && t.back() == ' ') t.pop_back();
     return t;
-}
-
-// The first record of each 15-character item number, from one walk.
-std::unordered_map<std::string, int> firstItemByNumber(const core::RecordImage& items) {
-    std::unordered_map<std::string, int> out;
-    for (int n = 1; n <= items.count(); ++n) out.emplace(std::string(items.bytes(n).substr(0, 15)), n);
-    return out;
 }
 
 // The next invoice number after the number typed: its value + 1 in digits.
@@ -190,6 +188,95 @@ InvoiceTotals InvoiceScreen::totals() const {
 
 std::optional<long> invoiceNumberValue(std::string_view text) { return core::documentNumber(text); }
 
+namespace {
+
+constexpr int kTransactionValues = 5;
+
+// The end of the last line of `bytes` after which the values counted (as
+// the text reader counts them) make whole entries; npos when no line end
+// of the last few does.
+std::size_t wholeEntriesEnd(std::string_view bytes) {
+    std::size_t end = bytes.size();
+    for (int tries = 0; tries < 2 * kTransactionValues; ++tries) {
+        const std::size_t lineEnd = bytes.rfind('\n', end == 0 ? 0 : end - 1);
+        if (lineEnd == std::string_view::npos || end == 0) return std::string_view::npos;
+        end = lineEnd + 1;
+        const core::ValueCount c = core::countValues(bytes.substr(0, end));
+        if (!c.open && c.values % kTransactionValues == 0) return end;
+        end = lineEnd;
+    }
+    return std::string_view::npos;
+}
+
+// Decodes a block of the list as the list's reader does, every value of
+// every entry; true when an entry carries `number`. Throws when the block
+// does not end at the end of an entry.
+bool blockCarries(std::string_view block, const std::string& fileName, double number) {
+    core::SeqReader r{core::Bytes(block), fileName};
+    bool found = false;
+    while (!r.atEnd()) {
+        r.beginEntry(kTransactionValues);
+        if (core::val(r.readText()) == number) found = true;
+        r.readText();
+        r.readText();
+        r.readNumber();
+        r.readText();
+    }
+    return found;
+}
+
+// Whether an entry of the invoice transaction list carries `number` as its
+// invoice number. The list is read through a small buffer, a block of whole
+// entries at a time, each block decoded as the reader of the whole list
+// decodes it; the list is not held whole. Anything out of the ordinary (a
+// block that does not end at whole entries, a damaged entry, a read that
+// fails) reads the list whole with forEachInvoiceTransaction, so the answer
+// and any message naming the damage are the list's own.
+bool listedInTransactions(const core::Session& s, double number) {
+    auto whole = [&] {
+        bool listed = false;
+        forEachInvoiceTransaction(s, [&](InvoiceTransaction& t) {
+            if (!listed && core::val(t.InvoiceNumber) == number) listed = true;
+        });
+        return listed;
+    };
+    const core::fs::path p = invoiceTransactionsPath(s);
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return whole();
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    const std::string fileName = core::messageName(p);
+    constexpr std::size_t kBlock = 64 * 1024;
+    std::string pending;
+    std::vector<char> block(kBlock);
+    bool listed = false;
+    try {
+        for (;;) {
+            const ssize_t got = ::read(fd, block.data(), kBlock);
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                return whole();
+            }
+            pending.append(block.data(), static_cast<std::size_t>(got));
+            const bool end = got == 0;
+            const std::size_t cut = end ? pending.size() : wholeEntriesEnd(pending);
+            if (cut == std::string::npos) {
+                if (pending.size() > 16 * kBlock) return whole();  // no entry ends in sight
+                continue;
+            }
+            if (blockCarries(std::string_view(pending).substr(0, cut), fileName, number)) listed = true;
+            pending.erase(0, cut);
+            if (end) return listed;
+        }
+    } catch (const core::RuntimeError&) {
+        return whole();
+    }
+}
+
+} // namespace
+
 bool numberInUse(const core::Session& s, const InvoiceScreen& inv) {
     const std::string name = savedInvoiceFileName(inv.InvoiceNumber);
     std::error_code ec;
@@ -201,12 +288,8 @@ bool numberInUse(const core::Session& s, const InvoiceScreen& inv) {
     // A processed invoice whose files are gone still stands in the
     // transaction list and in its customer's open items.
     const double number = core::val(inv.InvoiceNumber);
-    bool listed = false;
-    forEachInvoiceTransaction(s, [&](InvoiceTransaction& t) {
-        if (!listed && core::val(t.InvoiceNumber) == number) listed = true;
-    });
-    if (listed) return true;
-    const int customer = masters::findCustomerByName(s, core::FixedText<25>(inv.CustomerName).str());
+    if (listedInTransactions(s, number)) return true;
+    const int customer = findInvoiceCustomer(s, core::FixedText<25>(inv.CustomerName).str());
     if (customer == 0) return false;
     std::vector<core::CustomerOpenItem> items;
     try {
@@ -244,7 +327,7 @@ std::optional<Refusal> checkInvoiceForProcessing(core::Session& s, const Invoice
 
     const core::FixedText<10> date(inv.InvoiceDate);
     ItemUpdates updates =
-        invoiceItemUpdates(s, masters::readItemImage(s), invoiceMonth(date.str()), invoiceLineCount(s));
+        invoiceItemUpdates(s, invoiceItems(s, invoiceLineCount(s)), invoiceMonth(date.str()), invoiceLineCount(s));
     if (!updates.misfit.empty())
         return Refusal{"The new quantity on hand of item " + trimmed(updates.misfit) + " will not fit in 6 characters",
                        "Quantity Query", ""};
@@ -266,7 +349,7 @@ std::optional<Refusal> checkInvoiceForSaving(core::Session& s, const InvoiceScre
 
 // --- The printed lines ---------------------------------------------------------
 
-InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const core::RecordImage& items,
+InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const masters::ItemsByNumber& items,
                               int lineCount, std::string& roundResultText) {
     s.GoToDataFolder();
     const int customer = findInvoiceCustomer(s, s.CustomerKey.str());
@@ -278,7 +361,6 @@ InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const 
         exceptions = masters::readPriceExceptions(s, customer).entries;
     }
     const std::unordered_map<std::string, std::size_t> exceptionOf = masters::firstExceptionByItemNumber(exceptions);
-    const std::unordered_map<std::string, int> itemOf = firstItemByNumber(items);
     const PrintedCustomer printed = printedCustomer(s);
     const bool sku = printed.useSsp;
 
@@ -328,17 +410,16 @@ InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const 
                 ssp = e.ssp();
             }
         }
-        const auto item = itemOf.find(s.LineItemNumber[i].str());
-        const bool onFile = item != itemOf.end();
+        const std::pair<int, core::ItemRecord>* item = firstItemOf(items, s.LineItemNumber[i].str());
+        const bool onFile = item != nullptr;
         // A line of a saved invoice that was not entered again has no weight
         // of its own: its quantity at its item's weight.
         if (completing(s) && s.LineWeight[i] == 0 && onFile)
-            weight += core::toSingle(core::val(s.LineQuantity[i]) *
-                                     core::val(items.get<core::ItemRecord>(item->second).Weight.str()));
+            weight += core::toSingle(core::val(s.LineQuantity[i]) * core::val(item->second.Weight.str()));
         else
             weight += s.LineWeight[i];
         if (sku && ssp == 0 && onFile) {
-            const core::ItemRecord r = items.get<core::ItemRecord>(item->second);
+            const core::ItemRecord& r = item->second;
             s.CurrentItem.ItemNumber = r.ItemNumber;
             s.CurrentItem.Price1 = r.Price1;
             const float percent = printed.sspPercent;
@@ -347,7 +428,7 @@ InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const 
                       : GetPlainSSP(r.Price1, percent).SspValue;
         }
         if (s.CurrentItem.SKU.str().compare(0, 3, "   ") == 0 && onFile)
-            s.LineSku[i] = items.get<core::ItemRecord>(item->second).SKU;
+            s.LineSku[i] = item->second.SKU;
 
         InvoicePageLine l;
         l.slot = i;
@@ -372,7 +453,7 @@ InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const 
 
 // --- The items ------------------------------------------------------------------
 
-ItemUpdates invoiceItemUpdates(const core::SharedVariables& v, const core::RecordImage& items, int month,
+ItemUpdates invoiceItemUpdates(const core::SharedVariables& v, const masters::ItemsByNumber& items, int month,
                                int lineCount) {
     struct Sale {
         int slot;
@@ -384,13 +465,16 @@ ItemUpdates invoiceItemUpdates(const core::SharedVariables& v, const core::Recor
         if (number.compare(0, 5, "     ") == 0) continue;
         sales[number].push_back({i, core::val(core::padCut(v.LineQuantity[i], 6))});
     }
+    // Every record of the numbers sold, in record order.
+    std::vector<std::pair<const std::pair<int, core::ItemRecord>*, const std::vector<Sale>*>> sold;
+    for (const auto& [number, saleList] : sales)
+        if (auto at = items.find(number); at != items.end())
+            for (const auto& record : at->second) sold.emplace_back(&record, &saleList);
+    std::sort(sold.begin(), sold.end(), [](const auto& a, const auto& b) { return a.first->first < b.first->first; });
     ItemUpdates out;
-    if (sales.empty()) return out;
-    for (int n = 1; n <= items.count(); ++n) {
-        auto found = sales.find(std::string(items.bytes(n).substr(0, 15)));
-        if (found == sales.end()) continue;
-        core::ItemRecord r = items.get<core::ItemRecord>(n);
-        for (const Sale& sale : found->second) {
+    for (const auto& [record, saleList] : sold) {
+        core::ItemRecord r = record->second;
+        for (const Sale& sale : *saleList) {
             const double q = sale.quantity;
             std::optional<std::string> onHand = masters::fittedNumberText(
                 masters::plainNumberText(masters::itemNumberValue(r.OnHand.str()) - q), decltype(r.OnHand)::width);
@@ -406,7 +490,7 @@ ItemUpdates invoiceItemUpdates(const core::SharedVariables& v, const core::Recor
                 m = core::toSingle(static_cast<double>(m) + q);
             }
         }
-        out.records.emplace_back(n, r);
+        out.records.emplace_back(record->first, r);
     }
     return out;
 }
@@ -491,11 +575,11 @@ InvoicePage planInvoiceProcessing(core::WriteStep& step, core::Session& s, const
     const int customer = findInvoiceCustomer(s, key.str());
     if (customer == 0)
         throw core::RuntimeError(core::ErrorKind::Refused, s.fileName("Customer.dat"), "the customer is not on file");
-    const core::RecordImage items = masters::readItemImage(s);
+    const masters::ItemsByNumber items = invoiceItems(s, lineCount);
     InvoicePage page = settleInvoicePage(s, inv, items, lineCount, roundResultText);
     const ItemUpdates updates = invoiceItemUpdates(s, items, invoiceMonth(s.OpenItemDate.str()), lineCount);
     if (!updates.misfit.empty())
-        throw core::RuntimeError(core::ErrorKind::Refused, core::messageName(items.path()),
+        throw core::RuntimeError(core::ErrorKind::Refused, core::messageName(masters::itemFilePath(s)),
                                  "the quantity on hand of " + trimmed(updates.misfit) + " does not fit");
     const bool numbering = !core::numbersTypedByHand(s.InvoiceNumberingSetting) && !completing(s);
     const std::string fileName = savedInvoiceFileName(inv.InvoiceNumber);
@@ -509,7 +593,7 @@ InvoicePage planInvoiceProcessing(core::WriteStep& step, core::Session& s, const
                                        inv.BalanceDue, first(inv.Salesperson, 2)});
     setWorkingCopies(s);
     for (const auto& [n, r] : updates.records)
-        step.putRecord(items.path(), core::ItemRecord::length, n, core::encodeRecord(r));
+        step.putRecord(masters::itemFilePath(s), core::ItemRecord::length, n, core::encodeRecord(r));
     s.CustomerKeyRecord = static_cast<int16_t>(customer);
     core::appendOpenItem(step, s, customer, openItem);
     updateCustomerHistory(step, s, lineCount, items);

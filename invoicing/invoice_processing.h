@@ -144,8 +144,9 @@ std::optional<long> invoiceNumberValue(std::string_view text);
 // Whether the invoice's number is used: its image exists; its saved-invoice
 // file exists and is not the file of the saved invoice being completed; an
 // entry of "INVOICE.DAT" carries it (value 1, " 1050", as a number); or an
-// open item of the invoice's customer (when on file) carries it (value 2,
-// as a number).
+// open item of the invoice's customer (when on file: the customer of the
+// edition's customer file, findInvoiceCustomer) carries it (value 2, as a
+// number).
 bool numberInUse(const core::Session& s, const InvoiceScreen& inv);
 
 // The copies to print: the value of the copies box rounded to a whole
@@ -181,12 +182,13 @@ int copiesToPrint(const InvoiceScreen& inv);
 // LineWeight, a line of a saved invoice being completed that has none
 // (not entered again on the pages) counting its quantity at its item's
 // weight; the saved invoice and the image write the same weight.
-InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const core::RecordImage& items,
+InvoicePage settleInvoicePage(core::Session& s, const InvoiceScreen& inv, const masters::ItemsByNumber& items,
                               int lineCount, std::string& roundResultText);
 
 // --- The items ------------------------------------------------------------------
-// The item records the invoice changes, from one walk of the item file:
-// every record whose 15-character item number equals a slot's (slots 1 to
+// The item records the invoice changes, from `items` (the records of the
+// lines' item numbers, invoiceItems in invoicing/invoice_files.h), in record
+// order: every record whose 15-character item number equals a slot's (slots 1 to
 // `lineCount`, the lines the invoice bills; a slot whose item number
 // begins with five blanks is skipped), each
 // slot in turn: on hand less q (q the leading number of the quantity cut
@@ -198,7 +200,7 @@ struct ItemUpdates {
     std::vector<std::pair<int, core::ItemRecord>> records;  // in record order
     std::string misfit;
 };
-ItemUpdates invoiceItemUpdates(const core::SharedVariables& v, const core::RecordImage& items, int month,
+ItemUpdates invoiceItemUpdates(const core::SharedVariables& v, const masters::ItemsByNumber& items, int month,
                                int lineCount);
 
 // --- Ledger ---------------------------------------------------------------------

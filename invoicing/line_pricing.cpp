@@ -21,19 +21,8 @@ bool isDeletedItemSlot(const core::ItemRecord& r) {
 }
 
 int findLineItem(const core::Session& s, std::string_view typed, core::ItemRecord* found) {
-    // The item number is tested in the record's bytes; only a record that
-    // carries it is decoded.
-    static const core::PackedField number = core::packedField(&core::ItemRecord::ItemNumber);
-    const std::string key = masters::itemKey(typed).str();
-    core::RecordStream in(masters::itemFilePath(s), core::ItemRecord::length);
-    for (std::string_view b; in.next(b);) {
-        if (core::fieldOf(b, number) != key) continue;
-        const core::ItemRecord r = in.decode<core::ItemRecord>(b);
-        if (isDeletedItemSlot(r)) continue;
-        if (found) *found = r;
-        return in.number();
-    }
-    return 0;
+    return masters::findItemByNumber(
+        s, typed, [](const core::ItemRecord& r) { return !isDeletedItemSlot(r); }, found);
 }
 
 std::optional<float> ExceptionLookup::newPrice() const {

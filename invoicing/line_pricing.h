@@ -36,7 +36,8 @@ namespace invoicing {
 // A slot the item screens left deleted.
 bool isDeletedItemSlot(const core::ItemRecord& r);
 // The first record (not a deleted slot) whose item number equals `typed`
-// cut or padded to 15; 0 when none. The file is walked once.
+// cut or padded to 15; 0 when none. Read through the item index
+// (masters::findItemByNumber): the file is walked at most once.
 int findLineItem(const core::Session& s, std::string_view typed, core::ItemRecord* found = nullptr);
 
 // The customer's exception entries for one item, as the page reads them.

@@ -1,8 +1,12 @@
 #include "masters/customer_files.h"
 
+#include <map>
+#include <mutex>
+#include <optional>
 #include <type_traits>
 
 #include "core/errors.h"
+#include "core/fixedtext.h"
 #include "core/open_items.h"
 #include "core/recordfile.h"
 #include "core/recordscan.h"
@@ -28,6 +32,47 @@ std::string blockOf(const std::vector<std::string>& billTo, const std::vector<st
     w.text(" ").text(" ").text("Ship to").text(" ");
     for (const auto& l : shipTo) w.text(l);
     return w.bytes();
+}
+
+// Where a name was last found in each customer file (or that no customer
+// carries it), and the stamp the file had when the walk that found it
+// began. While the file keeps that stamp no record of it has changed, so
+// the walk would find the same again: the record found is read alone, and
+// its name compared all the same.
+struct FoundName {
+    std::string key;
+    int record = 0;
+    core::FileStamp stamp;
+};
+std::mutex foundNamesLock;
+std::map<core::fs::path, FoundName>& foundNames() {
+    static std::map<core::fs::path, FoundName> found;
+    return found;
+}
+
+// What the last walk for `key` found (0: no customer), while the file keeps
+// the stamp it had then; nullopt when that is not known.
+template <class R>
+std::optional<int> foundBefore(const core::Session& s, const core::fs::path& file, const std::string& key) {
+    std::optional<FoundName> kept;
+    {
+        std::lock_guard<std::mutex> lock(foundNamesLock);
+        auto at = foundNames().find(file);
+        if (at != foundNames().end() && at->second.key == key) kept = at->second;
+    }
+    if (!kept || core::fileStamp(file) != kept->stamp) return std::nullopt;
+    if (kept->record == 0) return 0;
+    static const core::PackedField name = core::packedField(&R::Name);
+    const core::Bytes b = openFile<R>(s).readBytes(kept->record);
+    if (core::fieldOf(b, name) != key) return std::nullopt;
+    return kept->record;
+}
+
+void keepFound(const core::fs::path& file, const std::string& key, int record,
+               const std::optional<core::FileStamp>& stamp) {
+    std::lock_guard<std::mutex> lock(foundNamesLock);
+    if (stamp) foundNames()[file] = FoundName{key, record, *stamp};
+    else foundNames().erase(file);
 }
 
 } // namespace
@@ -84,7 +129,14 @@ template <class R> int findCustomerByNamePrefix(const core::Session& s, std::str
 }
 
 template <class R> int findCustomerByName(const core::Session& s, std::string_view name) {
-    return findByName<R>(customerFilePath<R>(s), name);
+    const core::fs::path file = customerFilePath<R>(s);
+    const std::string key = core::padCut(name, 25);
+    if (const std::optional<int> n = foundBefore<R>(s, file, key)) return *n;
+    // The stamp is taken before the walk, so a write made during it shows.
+    const std::optional<core::FileStamp> stamp = core::settledStamp(file, R::length);
+    const int n = findByName<R>(file, name);
+    keepFound(file, key, n, stamp);
+    return n;
 }
 
 template <class R> std::vector<FoundRecord> customersByAlpha(const core::Session& s, char letter, bool skipOpen) {

@@ -79,6 +79,11 @@ void writeCustomer(core::WriteStep& step, const core::Session& s, int n, const R
 // trailing blanks; 0 when none, when `typed` is empty or longer than 25.
 template <class R = core::CustomerRecord> int findCustomerByNamePrefix(const core::Session& s, std::string_view typed);
 // The first customer whose stored name equals `name` padded to 25; 0 when none.
+// What a walk of a settled file found (core::settledStamp) is kept with the
+// file's stamp: the next look-up of the same name, while the file keeps that
+// stamp, reads that record alone and compares its name (or, when no customer
+// carried it, reads nothing) instead of walking the file; a write to the
+// file since, or a name that no longer matches, walks it again.
 template <class R = core::CustomerRecord> int findCustomerByName(const core::Session& s, std::string_view name);
 // Customers whose alpha code is `letter`, in file order; OPEN slots (alpha
 // code "O") are left out when `skipOpen`.

@@ -525,12 +525,12 @@ void Form76Items::lookUpByNumber() {
     core::FixedText<15> key = itemKey(get("txtName").text);
     if (key.str().starts_with("     ")) return program().beep();
     s.ItemKey = key;
-    core::RecordImage items = readItemImage(s);
-    int n = findItemByNumber(items, key.str());
+    core::ItemRecord found;
+    int n = findItemByNumber(s, key.str(), {}, &found);
     if (n == 0) return;
     // An item found by its number keeps it, whatever an earlier look-up asked.
     newNumberMode(false);
-    showForChange(items.get<core::ItemRecord>(n));
+    showForChange(found);
     get("Text59").text = std::to_string(n);
     get("Text21").SetFocus();
 }
@@ -647,10 +647,8 @@ void Form76Items::adjustLookUp() {
     core::Session& s = session();
     s.ItemKey = itemKey(get("Text38").text);
     s.KeyLength = 15;
-    core::RecordImage items = readItemImage(s);
-    int n = findItemByNumber(items, s.ItemKey.str());
-    if (n > 0) {
-        core::ItemRecord r = items.get<core::ItemRecord>(n);
+    core::ItemRecord r;
+    if (findItemByNumber(s, s.ItemKey.str(), {}, &r) > 0) {
         get("Text35").text = r.Description.str();
         get("Text37").text = r.OnHand.str();
     } else {

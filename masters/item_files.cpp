@@ -1,8 +1,12 @@
 #include "masters/item_files.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/errors.h"
 #include "core/numbers.h"
@@ -18,6 +22,82 @@ constexpr std::size_t kLength = core::ItemRecord::length;
 // Cents as the margins take them: the whole part of value x 100 + 0.05.
 double costCents(double cost) { return core::fixTrunc(cost * 100 + 0.05); }
 float priceCents(float price) { return static_cast<float>(core::fixTrunc(price * 100.0f + 0.05f)); }
+
+constexpr std::size_t kNumberWidth = core::FixedText<15>::width;
+
+// --- The item index -----------------------------------------------------------
+// The item number of every record of an item file, sorted by number and then
+// record, made by one walk and kept with the stamp the file had when the
+// walk began: while the file keeps it, no record has changed.
+struct IndexEntry {
+    std::array<char, kNumberWidth> number;
+    int record;
+};
+bool entryBefore(const IndexEntry& a, const IndexEntry& b) {
+    const int c = std::memcmp(a.number.data(), b.number.data(), kNumberWidth);
+    return c != 0 ? c < 0 : a.record < b.record;
+}
+struct ItemIndex {
+    core::FileStamp stamp;
+    std::vector<IndexEntry> entries;
+};
+std::mutex indexLock;
+std::map<core::fs::path, ItemIndex>& itemIndexes() {
+    static std::map<core::fs::path, ItemIndex> indexes;
+    return indexes;
+}
+
+// The records of `key` from the file's index, in record order; nullopt when
+// there is no index the file's stamp still matches.
+std::optional<std::vector<int>> indexedRecords(const core::fs::path& file, const std::string& key) {
+    const std::optional<core::FileStamp> now = core::fileStamp(file);
+    std::lock_guard<std::mutex> lock(indexLock);
+    auto at = itemIndexes().find(file);
+    if (at == itemIndexes().end() || !now || *now != at->second.stamp) return std::nullopt;
+    IndexEntry probe{};
+    std::memcpy(probe.number.data(), key.data(), kNumberWidth);
+    probe.record = 0;
+    const std::vector<IndexEntry>& entries = at->second.entries;
+    std::vector<int> out;
+    for (auto e = std::lower_bound(entries.begin(), entries.end(), probe, entryBefore);
+         e != entries.end() && std::memcmp(e->number.data(), key.data(), kNumberWidth) == 0; ++e)
+        out.push_back(e->record);
+    return out;
+}
+
+// One walk of the file: the records of the wanted keys, decoded, and the
+// index made when the file is settled. `stop` ends the walk early (no index
+// is then kept) when it returns true for a record found.
+ItemsByNumber walkItems(const core::fs::path& file, const std::vector<std::string>& keys,
+                        const std::function<bool(const core::ItemRecord&)>& stop = {}) {
+    // The stamp is taken before the walk, so a write made during it shows.
+    const std::optional<core::FileStamp> stamp = stop ? std::nullopt : core::settledStamp(file, kLength);
+    const std::unordered_set<std::string_view> wanted(keys.begin(), keys.end());
+    ItemsByNumber out;
+    ItemIndex index;
+    core::RecordStream in(file, kLength);
+    if (stamp) index.entries.reserve(static_cast<std::size_t>(in.count()));
+    for (std::string_view b; in.next(b);) {
+        const std::string_view number = b.substr(0, kNumberWidth);
+        if (stamp) {
+            IndexEntry e{};
+            std::memcpy(e.number.data(), number.data(), kNumberWidth);
+            e.record = in.number();
+            index.entries.push_back(e);
+        }
+        if (!wanted.contains(number)) continue;
+        auto& found = out[std::string(number)];
+        found.emplace_back(in.number(), in.decode<core::ItemRecord>(b));
+        if (stop && stop(found.back().second)) return out;
+    }
+    if (stamp) {
+        std::sort(index.entries.begin(), index.entries.end(), entryBefore);
+        index.stamp = *stamp;
+        std::lock_guard<std::mutex> lock(indexLock);
+        itemIndexes()[file] = std::move(index);
+    }
+    return out;
+}
 
 } // namespace
 
@@ -108,8 +188,53 @@ bool hasBlankItemNumber(const core::ItemRecord& r) {
 
 core::FixedText<15> itemKey(std::string_view typed) { return core::FixedText<15>(typed); }
 
-int findItemByNumber(const core::Session& s, std::string_view typed) {
-    return findItemByNumber(readItemImage(s), typed);
+int findItemByNumber(const core::Session& s, std::string_view typed) { return findItemByNumber(s, typed, {}); }
+
+ItemsByNumber itemsByNumber(const core::Session& s, const std::vector<std::string>& typed) {
+    const core::fs::path file = itemFilePath(s);
+    std::vector<std::string> keys;
+    for (const std::string& t : typed) keys.push_back(itemKey(t).str());
+    std::vector<std::pair<const std::string*, std::vector<int>>> indexed;
+    for (const std::string& key : keys) {
+        std::optional<std::vector<int>> records = indexedRecords(file, key);
+        if (!records) return walkItems(file, keys);
+        indexed.emplace_back(&key, std::move(*records));
+    }
+    ItemsByNumber out;
+    const core::RecordFile items(file, kLength, false);
+    for (const auto& [key, records] : indexed) {
+        if (records.empty() || out.contains(*key)) continue;
+        auto& found = out[*key];
+        for (int n : records) found.emplace_back(n, items.get<core::ItemRecord>(n));
+    }
+    return out;
+}
+
+int findItemByNumber(const core::Session& s, std::string_view typed,
+                     const std::function<bool(const core::ItemRecord&)>& accept, core::ItemRecord* found) {
+    const core::fs::path file = itemFilePath(s);
+    const std::string key = itemKey(typed).str();
+    auto take = [&](const core::ItemRecord& r) {
+        if (accept && !accept(r)) return false;
+        if (found) *found = r;
+        return true;
+    };
+    if (const std::optional<std::vector<int>> records = indexedRecords(file, key)) {
+        if (records->empty()) return 0;
+        const core::RecordFile items(file, kLength, false);
+        for (int n : *records)
+            if (take(items.get<core::ItemRecord>(n))) return n;
+        return 0;
+    }
+    // A settled file is walked whole, making its index; any other up to
+    // the record taken.
+    std::function<bool(const core::ItemRecord&)> stop;
+    if (!core::settledStamp(file, kLength)) stop = [&](const core::ItemRecord& r) { return !accept || accept(r); };
+    const ItemsByNumber walked = walkItems(file, {key}, stop);
+    if (auto at = walked.find(key); at != walked.end())
+        for (const auto& [n, r] : at->second)
+            if (take(r)) return n;
+    return 0;
 }
 
 int findItemByNumber(const core::RecordImage& items, std::string_view typed) {

@@ -34,6 +34,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/recordscan.h"
@@ -97,6 +99,21 @@ core::FixedText<15> itemKey(std::string_view typed);
 // 0 when none.
 int findItemByNumber(const core::Session& s, std::string_view typed);
 int findItemByNumber(const core::RecordImage& items, std::string_view typed);
+// The records carrying each item number, in record order (deleted slots
+// included), keyed by itemKey: what a document's lines need of the item
+// file. A number no record carries has no entry.
+using ItemsByNumber = std::unordered_map<std::string, std::vector<std::pair<int, core::ItemRecord>>>;
+// The records of the numbers `typed` (each cut or padded to 15). They come
+// from the item index: the item numbers of every record, made by a walk of
+// the file and kept with the stamp the file had when the walk began
+// (core::FileStamp). While the file keeps that stamp, only the records
+// asked for are read; otherwise the file is walked once, and the index made
+// again when the file is settled (core::settledStamp).
+ItemsByNumber itemsByNumber(const core::Session& s, const std::vector<std::string>& typed);
+// The first record carrying the number of `typed` that `accept` takes
+// (any, without `accept`), from the item index as above; 0 when none.
+int findItemByNumber(const core::Session& s, std::string_view typed,
+                     const std::function<bool(const core::ItemRecord&)>& accept, core::ItemRecord* found = nullptr);
 // The duplicate test of a new item: the first record whose description
 // equals `description` (cut or padded to 30) or whose item number equals
 // `number` (cut or padded to 15); 0 when none. Deleted slots count, so no

@@ -50,12 +50,8 @@ VendorPick pickVendor(const core::Session& s, std::string_view name) {
 
 PurchasePricing pricePurchaseLine(const core::Session& s, std::string_view typed, std::string_view vendorName) {
     PurchasePricing p;
-    {
-        const core::RecordImage items = masters::readItemImage(s);
-        p.itemRecord = masters::findItemByNumber(items, typed);
-        if (p.itemRecord == 0) return p;
-        p.item = items.get<core::ItemRecord>(p.itemRecord);
-    }
+    p.itemRecord = masters::findItemByNumber(s, typed, {}, &p.item);
+    if (p.itemRecord == 0) return p;
     p.vendor = masters::findVendorByName(s, vendorName.substr(0, 25));
     if (p.vendor == 0) {
         p.outcome = PurchasePricing::Outcome::NoVendor;

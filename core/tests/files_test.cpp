@@ -196,6 +196,24 @@ TEST(RecordFile, CountsACutShortLastRecordAndAppendsAfterIt) {
     setRecordNotice(std::move(old));
 }
 
+// A stamp is settled only a second after the file's last change and with
+// no cut-short record; a write in place, of the same length, changes it.
+TEST(RecordFile, AStampIsSettledAfterASecondAndEveryWriteChangesIt) {
+    TempFolder d;
+    const fs::path p = d.path() / "R.dat";
+    EXPECT_FALSE(fileStamp(p));
+    put(p, "AAAAAAAAAABBBBBBBBBB");
+    EXPECT_FALSE(settledStamp(p, 10));  // just written
+    settleFile(p);
+    const std::optional<FileStamp> before = settledStamp(p, 10);
+    ASSERT_TRUE(before);
+    EXPECT_FALSE(settledStamp(p, 8));  // 20 bytes hold a cut-short record of 8
+    EXPECT_EQ(fileStamp(p), before);
+    RecordFile(p, 10).writeBytes(1, "aaaaaaaaaa");
+    EXPECT_NE(fileStamp(p), before);
+    EXPECT_FALSE(settledStamp(p, 10));
+}
+
 TEST(RecordFile, NoRecordPast32767) {
     TempFolder d;
     const fs::path p = d.path() / "Full.dat";

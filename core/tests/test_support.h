@@ -16,6 +16,7 @@
 
 #include "core/errors.h"
 #include "core/files.h"
+#include "core/recordfile.h"
 
 namespace testsupport {
 
@@ -149,6 +150,12 @@ core::RuntimeError errorOf(F&& f) {
     }
     ADD_FAILURE() << "no RuntimeError thrown";
     return core::RuntimeError(core::ErrorKind::Refused, "", "none");
+}
+
+// Waits until the file is settled (core::settledStamp): a second after its
+// last change, so a look-up that keeps what a walk found keeps it.
+inline void settleFile(const std::filesystem::path& p) {
+    while (!core::settledStamp(p, 1)) ::usleep(50'000);
 }
 
 } // namespace testsupport

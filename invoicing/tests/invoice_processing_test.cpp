@@ -205,13 +205,51 @@ TEST_F(Processing, AFileThatCannotBeWrittenIsNamedBeforeAnythingIsPrinted) {
     EXPECT_TRUE(program->isLoaded("Form8"));
 }
 
+// The used-number check reads the transaction list a block at a time: a list
+// of many blocks, with quoted names (commas, line breaks) standing across
+// the blocks' ends, answers as the whole list does, and damage anywhere in
+// it, after the entry carrying the number too, is named as the list's reader
+// names it.
+TEST_F(Processing, TheUsedNumberCheckReadsALongListAsTheWholeListReads) {
+    std::string list;
+    for (int n = 1; n <= 8000; ++n) {
+        std::string name = n % 7 == 0 ? "SMITH, JONES\r\nAND SONS" : n % 5 == 0 ? "\"QUOTED\" CO" : "ACME TOOLS";
+        list += encodeInvoiceTransaction({" " + std::to_string(5000 + n), "03-15-2024", name, "53.00", "MK"});
+    }
+    ASSERT_GT(list.size(), 4u * 64 * 1024);
+    InvoiceScreen inv;
+    inv.CustomerName = "NOBODY";
+    auto used = [&](const std::string& bytes, const char* number) {
+        put("INVOICE.DAT", bytes);
+        inv.InvoiceNumber = number;
+        return numberInUse(s(), inv);
+    };
+    struct Case {
+        const char* number;
+        bool used;
+    };
+    for (Case c : {Case{"5001", true}, Case{"13000", true}, Case{"07777", true}, Case{"5000", false},
+                   Case{"13001", false}}) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(used(list, c.number), c.used);
+        EXPECT_EQ(used(list.substr(0, list.size() - 2), c.number), c.used);  // the last line end missing
+    }
+    const std::string outOfRange = encodeInvoiceTransaction({"13100", "03-15-2024", "X", "1e999", "MK"});
+    const std::string cut = "13101\r\n03-15-2024\r\n";
+    for (const std::string& damaged : {list + outOfRange, list + cut, outOfRange + list}) {
+        std::string expected;
+        decodeInvoiceTransactions(damaged, "INVOICE.DAT", &expected);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(testsupport::errorOf([&] { used(damaged, "5001"); }).message(), expected);
+    }
+}
+
 // --- Items --------------------------------------------------------------------
 
 TEST_F(Processing, EverySlotMovesEveryRecordOfItsNumber) {
     addItem("W100", "");      // record 2: the same number, a blank on hand
     addItem("G200", "12");    // record 3
     addItem("     X", "9");   // record 4: an item number of five blanks first
-    core::RecordImage items = masters::readItemImage(s());
     s().LineItemNumber[1] = "W100";
     s().LineQuantity[1] = "5";
     s().LineItemNumber[7] = "G200";
@@ -229,7 +267,7 @@ TEST_F(Processing, EverySlotMovesEveryRecordOfItsNumber) {
     };
     for (Case c : {Case{"07-04-2024", 7}, Case{"7-04-2024", 0}}) {
         SCOPED_TRACE(c.date);
-        ItemUpdates u = invoiceItemUpdates(s(), items, invoiceMonth(c.date), 24);
+        ItemUpdates u = invoiceItemUpdates(s(), invoiceItems(s(), 24), invoiceMonth(c.date), 24);
         ASSERT_TRUE(u.misfit.empty());
         ASSERT_EQ(u.records.size(), 3u);
         const auto& [n1, w1] = u.records[0];

@@ -431,6 +431,11 @@ TEST_F(WorldProcessing, ARefusedInvoicePrintsNothingAndLeavesEveryFileAsItWas) {
         {"a number whose image is on file",
          [](WorldProcessing& t, InvoiceScreen&) { t.put("invimgsI01/2041.inv", " \r\n"); },
          {"Invoice Number Already Used", "Invoice Query", "Text7"}},
+        {"a number an open item of the World customer carries",
+         [](WorldProcessing& t, InvoiceScreen&) {
+             t.put("actsrecI01/1.mon", core::encodeOpenItem(core::invoiceOpenItem("09-30-2026", 2041, 10, "")));
+         },
+         {"Invoice Number Already Used", "Invoice Query", "Text7"}},
         {"an on hand that would not fit",
          [](WorldProcessing& t, InvoiceScreen&) {
              core::ItemRecord r = t.itemRecord(1);

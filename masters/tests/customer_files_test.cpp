@@ -55,6 +55,25 @@ TEST_F(CustomerFiles, AddGivesCountPlusOneAndMakesTheFourFilesInMissingFolders) 
     EXPECT_EQ(masters::readCustomer(*session, 2).Name, "BAKER BROS");
 }
 
+// A name found in a settled file is read again from its record alone; a
+// change since (an earlier customer taking the name, a rename, a delete) is
+// seen as a walk sees it.
+TEST_F(CustomerFiles, ANameFoundBeforeIsTrustedOnlyWhileTheFileIsUnchanged) {
+    for (const char* name : {"ACME TOOLS", "BAKER BROS", "CARTER & SON"}) masters::appendCustomer(*session, customer(name));
+    testsupport::settleFile(root / "Customer.dat");
+    EXPECT_EQ(masters::findCustomerByName(*session, "CARTER & SON"), 3);
+    EXPECT_EQ(masters::findCustomerByName(*session, "CARTER & SON"), 3);
+    masters::writeCustomer(*session, 1, customer("CARTER & SON"));
+    EXPECT_EQ(masters::findCustomerByName(*session, "CARTER & SON"), 1);
+
+    masters::writeCustomer(*session, 1, customer("ACME TOOLS"));
+    testsupport::settleFile(root / "Customer.dat");
+    EXPECT_EQ(masters::findCustomerByName(*session, "CARTER & SON"), 3);
+    masters::deleteCustomer(*session, 3);
+    EXPECT_EQ(masters::findCustomerByName(*session, "CARTER & SON"), 0);
+    EXPECT_EQ(masters::findCustomerByName(*session, "BAKER BROS"), 2);
+}
+
 TEST_F(CustomerFiles, NumbersAboveFourDigitsKeepAllTheirDigits) {
     // A file of 10000 records: the next customer's files are named 10001.
     std::string blank(425u * 10000, ' ');

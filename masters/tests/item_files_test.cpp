@@ -103,6 +103,44 @@ TEST_F(ItemFiles, LookUpByNumberIsExactAndTheFirstMatchWins) {
     EXPECT_EQ(masters::findItemByNumber(*session, "AB1" + std::string(12, ' ') + "CUT"), 1);
 }
 
+// The look-ups give the same records whether they walk the file or use the
+// index a walk of the settled file made, and a write since is seen.
+TEST_F(ItemFiles, LookUpsThroughTheIndexGiveWhatAWalkGives) {
+    masters::appendItem(*session, item("AB1", "FIRST"));
+    masters::appendItem(*session, item("AB2", "OPEN"));
+    masters::appendItem(*session, item("AB2", "SECOND AB2"));
+    auto notOpen = [](const ItemRecord& r) { return !masters::isOpenItemSlot(r); };
+    auto check = [&] {
+        EXPECT_EQ(masters::findItemByNumber(*session, "AB2"), 2);
+        ItemRecord found;
+        EXPECT_EQ(masters::findItemByNumber(*session, "AB2", notOpen, &found), 3);
+        EXPECT_EQ(found.Description, "SECOND AB2");
+        EXPECT_EQ(masters::findItemByNumber(*session, "AB9", notOpen), 0);
+        const masters::ItemsByNumber got = masters::itemsByNumber(*session, {"AB2", "AB1", "AB9", "AB2"});
+        ASSERT_EQ(got.size(), 2u);
+        const auto& ab2 = got.at(masters::itemKey("AB2").str());
+        ASSERT_EQ(ab2.size(), 2u);
+        EXPECT_EQ(ab2[0].first, 2);
+        EXPECT_EQ(ab2[1].first, 3);
+        EXPECT_EQ(ab2[1].second.Description, "SECOND AB2");
+        EXPECT_EQ(got.at(masters::itemKey("AB1").str()).front().first, 1);
+    };
+    {
+        SCOPED_TRACE("walked");
+        check();
+    }
+    testsupport::settleFile(root / "Item.dat");
+    for (const char* pass : {"indexed", "from the index"}) {
+        SCOPED_TRACE(pass);
+        check();
+    }
+    // An earlier record given the number since: the index is not trusted.
+    masters::writeItem(*session, 1, item("AB2", "NOW AB2"));
+    EXPECT_EQ(masters::findItemByNumber(*session, "AB2", notOpen), 1);
+    EXPECT_EQ(masters::itemsByNumber(*session, {"AB2"}).at(masters::itemKey("AB2").str()).size(), 3u);
+    EXPECT_EQ(masters::findItemByNumber(*session, "AB1"), 0);
+}
+
 TEST_F(ItemFiles, TheDuplicateTestComparesNumberOrDescription) {
     masters::appendItem(*session, item("P-1", "PUMP"));
     masters::appendItem(*session, item("Q-9", "VALVE"));
