@@ -6,6 +6,8 @@
 #include <optional>
 #include <system_error>
 #include <vector>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -155,6 +157,34 @@ fs::path resolveName(const fs::path& dir, std::string_view name) {
     return exact;
 }
 
+namespace {
+std::string folded(std::string_view name) {
+    std::string f(name);
+    for (char& c : f)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return f;
+}
+} // namespace
+
+FolderNames::FolderNames(fs::path dir) : dir_(std::move(dir)) {
+    DIR* d = ::opendir(dir_.c_str());
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..") continue;
+        exact_.emplace(name);
+        folded_.emplace(folded(name), name);  // the first of a name's spellings stays
+    }
+    ::closedir(d);
+}
+
+fs::path FolderNames::resolve(std::string_view name) const {
+    std::string n(name);
+    if (exact_.count(n)) return dir_ / n;
+    if (auto at = folded_.find(folded(name)); at != folded_.end()) return dir_ / at->second;
+    return dir_ / n;
+}
+
 fs::path resolvePath(const fs::path& base, std::string_view relative) {
     fs::path cur = base;
     std::size_t i = 0;
@@ -209,34 +239,65 @@ std::uintmax_t fileLength(const fs::path& p) {
     return n;
 }
 
-Bytes readFile(const fs::path& p) {
-    if (!fileExists(p)) throw RuntimeError(ErrorKind::FileNotFound, messageName(p), "file not found");
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw cannotRead(p);
-    // One read of the whole length; a file that grows meanwhile is read to
-    // its end all the same.
+namespace {
+// The file's bytes, or nothing when it is missing: one open, one read of
+// its length (a file that grows meanwhile is read to its end all the same).
+// Opened without waiting, so that a device or a pipe standing at the path
+// is refused, never waited on.
+std::optional<Bytes> readWhole(const fs::path& p, FileStamp* stamp) {
+    int fd;
+    do fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw cannotRead(p);
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) throw cannotRead(p);
+    const auto size = static_cast<std::size_t>(st.st_size);
     Bytes out;
-    in.seekg(0, std::ios::end);
-    auto size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size > 0) {
-        out.resize(static_cast<std::size_t>(size));
-        in.read(out.data(), size);
-        out.resize(static_cast<std::size_t>(in.gcount()));
-        if (in.eof()) in.clear();
+    // One byte more than its length: a read that fills it found the file longer.
+    out.resize(size + 1);
+    std::size_t have = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, out.data() + have, out.size() - have);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw cannotRead(p);
+        }
+        have += static_cast<std::size_t>(n);
+        if (n == 0 || (have >= size && have < out.size())) break;
+        if (have == out.size()) out.resize(out.size() * 2);
     }
-    if (!in.bad()) {
-        char buf[4096];
-        while (in.read(buf, sizeof buf) || in.gcount() > 0) out.append(buf, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) throw cannotRead(p);
+    out.resize(have);
+    if (stamp) *stamp = stampOf(st);
     return out;
 }
+} // namespace
 
-std::optional<Bytes> readFileIfPresent(const fs::path& p) {
-    if (!fileExists(p)) return std::nullopt;
-    return readFile(p);
+FileStamp stampOf(const struct stat& st) {
+    FileStamp s;
+    s.device = static_cast<std::uint64_t>(st.st_dev);
+    s.inode = static_cast<std::uint64_t>(st.st_ino);
+    s.size = static_cast<std::uint64_t>(st.st_size);
+    s.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.changed = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return s;
 }
+
+Bytes readFile(const fs::path& p) {
+    std::optional<Bytes> b = readWhole(p, nullptr);
+    if (!b) throw RuntimeError(ErrorKind::FileNotFound, messageName(p), "file not found");
+    return std::move(*b);
+}
+
+std::optional<Bytes> readFileIfPresent(const fs::path& p) { return readWhole(p, nullptr); }
+
+std::optional<Bytes> readFileIfPresent(const fs::path& p, FileStamp& stamp) { return readWhole(p, &stamp); }
 
 namespace {
 // A folder that may be written (searched and changed).
@@ -259,6 +320,11 @@ bool canWrite(const fs::path& p) {
     if (::stat(p.c_str(), &st) == 0) return S_ISREG(st.st_mode) && ::access(p.c_str(), W_OK) == 0;
     if (errno != ENOENT) return false;  // a path through a plain file, or one that may not be searched
     return writableFolder(folderOf(p));
+}
+
+bool canWriteFile(const fs::path& p) {
+    if (g_writeRefused && g_writeRefused(p)) return false;
+    return ::access(p.c_str(), W_OK) == 0;
 }
 
 bool canWriteFolder(const fs::path& dir) {

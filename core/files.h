@@ -1,14 +1,19 @@
 #pragma once
 // File access shared by every screen: the data root, names matched without
 // regard to letter case, whole-file reads, atomic rewrites, appends.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/errors.h"
 #include "core/recordcodec.h"
+
+struct stat;
 
 namespace core {
 
@@ -45,6 +50,22 @@ private:
 // none either, dir/name (the spelling given, for creating).
 fs::path resolveName(const fs::path& dir, std::string_view name);
 
+// The names of one folder, listed once: many names resolved in it as
+// resolveName resolves them, without a look-up of the disk each (a walk
+// over every customer's file lists the folder once). A missing folder
+// holds no names.
+class FolderNames {
+public:
+    explicit FolderNames(fs::path dir);
+    const fs::path& dir() const { return dir_; }
+    fs::path resolve(std::string_view name) const;
+
+private:
+    fs::path dir_;
+    std::unordered_set<std::string> exact_;
+    std::unordered_map<std::string, std::string> folded_;  // upper-cased name -> the first entry of that name
+};
+
 // Resolves a relative path of one or more components ("actsrec\12.mon",
 // "custhist/3.txt") from `base`, each component without regard to case.
 fs::path resolvePath(const fs::path& base, std::string_view relative);
@@ -71,11 +92,23 @@ bool fileExists(const fs::path& p);
 // The file's length, 0 when missing; throws cannotRead(p) as fileExists.
 std::uintmax_t fileLength(const fs::path& p);
 
-// Whole-file read; throws RuntimeError(FileNotFound) for a missing file and
-// RuntimeError(FileIo) "cannot be read" for one that cannot be read.
+// Whole-file read (one open, one read of the file's length); throws
+// RuntimeError(FileNotFound) for a missing file and RuntimeError(FileIo)
+// "cannot be read" for one that cannot be read (a folder, a device, a file
+// without read permission, a path through a plain file).
 Bytes readFile(const fs::path& p);
 // The file's bytes, or nothing when it is missing; throws as readFile.
 std::optional<Bytes> readFileIfPresent(const fs::path& p);
+// What tells a file's contents apart without reading them again: a write
+// in place, a rename over it or an append changes it.
+struct FileStamp {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modified = 0, changed = 0;  // nanoseconds
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp stampOf(const struct stat& st);
+// As readFileIfPresent, with the stamp of the file read.
+std::optional<Bytes> readFileIfPresent(const fs::path& p, FileStamp& stamp);
 
 // Whether a write to the file `p` can succeed: an existing regular file
 // that may be written, or a missing file in a folder that may be written.
@@ -84,6 +117,8 @@ std::optional<Bytes> readFileIfPresent(const fs::path& p);
 // are refused (for root only those the refusal hook names, or those on a
 // read-only file system).
 bool canWrite(const fs::path& p);
+// Whether the file standing at `p` may be written (its kind known already).
+bool canWriteFile(const fs::path& p);
 // Whether `dir` is, or can be made, a folder that may be written: an
 // existing folder that may be written, or a missing one whose parent is.
 bool canWriteFolder(const fs::path& dir);

@@ -60,6 +60,10 @@ fs::path openItemPath(const Session& s, int customer) {
     return resolveName(openItemFolder(s), accountFileName(customer, ".mon"));
 }
 
+fs::path openItemPath(const FolderNames& folder, int customer) {
+    return folder.resolve(accountFileName(customer, ".mon"));
+}
+
 namespace {
 
 std::string encodeItem(const CustomerOpenItem& item, OpenItemTexts texts) {

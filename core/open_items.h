@@ -124,6 +124,9 @@ CustomerOpenItem invoiceOpenItem(std::string_view invoiceDate, double invoiceNum
 // The folder of the open-item files and customer n's file in it.
 fs::path openItemFolder(const Session& s);
 fs::path openItemPath(const Session& s, int customer);
+// Customer n's file among the names of the folder, listed once for a walk
+// over every customer.
+fs::path openItemPath(const FolderNames& folder, int customer);
 
 // The nine lines of one item; the lines of several.
 std::string encodeOpenItem(const CustomerOpenItem& item);

@@ -90,6 +90,10 @@ fs::path vendorOpenItemPath(const Session& s, int vendor) {
     return resolveName(vendorOpenItemFolder(s), accountFileName(vendor, ".ven"));
 }
 
+fs::path vendorOpenItemPath(const FolderNames& folder, int vendor) {
+    return folder.resolve(accountFileName(vendor, ".ven"));
+}
+
 std::string encodeVendorOpenItem(const VendorOpenItem& item) {
     SeqWriter w;
     writeItem(w, item);
@@ -184,8 +188,9 @@ void emptyVendorOpenItems(const Session& s, int vendor) {
 
 void keepVendorInvoicesOnly(WriteStep& step, const Session& s) {
     const int count = step.plannedRecordCount(s.dataPath("VENDOR.dat"), VendorRecord::length);
+    const FolderNames folder(vendorOpenItemFolder(s));
     for (int n = 1; n <= count; ++n) {
-        const fs::path file = vendorOpenItemPath(s, n);
+        const fs::path file = vendorOpenItemPath(folder, n);
         const std::optional<Bytes> now = step.planned(file);
         if (!now) continue;
         const std::string kept =

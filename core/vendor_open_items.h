@@ -115,6 +115,9 @@ VendorOpenItem vendorInvoiceItem(std::string_view orderDate, float poNumber, dou
 // The folder of the files and vendor n's file in it.
 fs::path vendorOpenItemFolder(const Session& s);
 fs::path vendorOpenItemPath(const Session& s, int vendor);
+// Vendor n's file among the names of the folder, listed once for a walk
+// over every vendor.
+fs::path vendorOpenItemPath(const FolderNames& folder, int vendor);
 
 // The sixteen lines of one item; the lines of several.
 std::string encodeVendorOpenItem(const VendorOpenItem& item);

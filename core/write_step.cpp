@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <set>
+#include <unordered_set>
 #include <thread>
 #include <tuple>
 
@@ -47,6 +48,9 @@ bool syncingFromEnvironment() {
 }
 bool g_syncing = syncingFromEnvironment();
 int g_lockWaitMs = 2000;
+// The steps this program has begun to write: a step that read a file before
+// another step (of a step within its lifetime) wrote reads it again.
+std::uint64_t g_commitsBegun = 0;
 
 std::string nameOf(const fs::path& p) { return messageName(p); }
 
@@ -60,7 +64,23 @@ fs::path folderOf(const fs::path& p) {
     return dir.empty() ? fs::path(".") : dir;
 }
 
-fs::path keyOf(const fs::path& p) { return fs::absolute(p).lexically_normal(); }
+// A path as the step keys it: absolute, its names plain. A path the
+// system makes (a root and plain names) is one already, and is taken as it
+// stands.
+bool plainAbsolute(const std::string& s) {
+    return s.size() > 1 && s.front() == '/' && s.back() != '/' && s.find("//") == std::string::npos &&
+           s.find("/.") == std::string::npos;
+}
+fs::path keyOf(const fs::path& p) { return plainAbsolute(p.native()) ? p : fs::absolute(p).lexically_normal(); }
+std::string keyText(const fs::path& p) {
+    return plainAbsolute(p.native()) ? p.native() : fs::absolute(p).lexically_normal().native();
+}
+// A key as a path from the root's key when it lies below it; else the key.
+fs::path fromRoot(const std::string& key, const std::string& root) {
+    if (key.size() > root.size() + 1 && key.compare(0, root.size(), root) == 0 && key[root.size()] == '/')
+        return fs::path(key.substr(root.size() + 1));
+    return fs::path(key);
+}
 
 // The data root as a path from the file system's root: a relative root
 // (CORVEX8_DATA=data) names the same folder whatever folder a path is
@@ -214,10 +234,12 @@ void syncFile(const fs::path& p) {
 class SyncSet {
 public:
     void file(const fs::path& p) {
-        files_.insert(p);
-        folders_.insert(folderOf(p));
+        if (files_.size() <= kOneByOne && fileKeys_.insert(p.native()).second) files_.push_back(p);
+        folder(folderOf(p));
     }
-    void folder(const fs::path& dir) { folders_.insert(dir); }
+    void folder(const fs::path& dir) {
+        if (folderKeys_.insert(dir.native()).second) folders_.push_back(dir);
+    }
     void run(const fs::path& root) const {
         if (!g_syncing) return;
         if (files_.size() + folders_.size() <= kOneByOne) {
@@ -240,7 +262,8 @@ public:
 
 private:
     static constexpr std::size_t kOneByOne = 48;
-    std::set<fs::path> files_, folders_;
+    std::vector<fs::path> files_, folders_;
+    std::unordered_set<std::string> fileKeys_, folderKeys_;
 };
 
 // Writes `bytes` to a temporary file beside `p` and renames it over `p`.
@@ -289,6 +312,15 @@ void rawPutRecord(const fs::path& p, std::size_t length, int n, std::string_view
     std::string rec(bytes.substr(0, length));
     rec.resize(length, ' ');
     writeAllAt(f.fd, rec, static_cast<std::uintmax_t>(n - 1) * length, p);
+}
+
+// A rewrite in place: the bytes written over the file's, the file cut to
+// their length. It holds them whatever it held.
+void rawWriteInPlace(const fs::path& p, std::string_view bytes) {
+    Fd f(::open(p.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    if (f.fd < 0) throw cannotWrite(p);
+    writeAllAt(f.fd, bytes, 0, p);
+    if (::ftruncate(f.fd, static_cast<off_t>(bytes.size())) != 0) throw cannotWrite(p);
 }
 
 void rawRemove(const fs::path& p) {
@@ -695,8 +727,8 @@ void removeEveryTemporary(const fs::path& root) {
 
 // The folder a file of the step lies in must be a folder that may be
 // written, or one the step makes before.
-void requireFolder(const fs::path& dir, const std::set<fs::path>& made) {
-    if (made.count(keyOf(dir))) return;
+void requireFolder(const fs::path& dir, const std::unordered_set<std::string>& made) {
+    if (made.count(keyText(dir))) return;
     struct stat st {};
     if (::stat(dir.c_str(), &st) == 0) {
         if (!S_ISDIR(st.st_mode) || !canWriteFolder(dir)) throw folderCannotBeWritten(dir);
@@ -836,20 +868,34 @@ WriteStep::WriteStep(const fs::path& root, std::string name)
 WriteStep::~WriteStep() = default;
 
 WriteStep::FileState& WriteStep::state(const fs::path& p) const {
-    FileState& st = states_[keyOf(p)];
+    FileState& st = states_[keyText(p)];
     if (!st.known) {
         // What cannot be read as a file cannot take a file's write either.
-        if (pathKind(p) == PathKind::Unreadable) refuseWrite(p);
+        struct stat sb {};
+        if (::stat(p.c_str(), &sb) != 0) {
+            if (errno != ENOENT) refuseWrite(p);
+            st.exists = false;
+            st.length = 0;
+        } else {
+            if (!S_ISREG(sb.st_mode) || ::access(p.c_str(), R_OK) != 0) refuseWrite(p);
+            st.exists = true;
+            st.length = static_cast<std::uintmax_t>(sb.st_size);
+        }
         st.known = true;
-        st.exists = fileExists(p);
-        st.length = st.exists ? fileLength(p) : 0;
     }
     return st;
 }
 
-void WriteStep::plan(Planned p) {
+void WriteStep::plan(Op op, const fs::path& path, Bytes bytes, std::size_t recordLength, int record) {
     if (committed_) throw std::logic_error("a write step commits once");
-    opsOf_[keyOf(p.path)].push_back(ops_.size());
+    Planned p;
+    p.op = op;
+    p.path = path;
+    p.bytes = std::move(bytes);
+    p.recordLength = recordLength;
+    p.record = record;
+    p.key = keyText(path);
+    opsOf_[p.key].push_back(ops_.size());
     ops_.push_back(std::move(p));
 }
 
@@ -857,14 +903,14 @@ void WriteStep::rewrite(const fs::path& p, Bytes bytes) {
     FileState& st = state(p);
     st.exists = true;
     st.length = bytes.size();
-    plan({Op::Rewrite, p, std::move(bytes)});
+    plan(Op::Rewrite, p, std::move(bytes));
 }
 
 void WriteStep::append(const fs::path& p, Bytes bytes) {
     FileState& st = state(p);
     st.exists = true;
     st.length += bytes.size();
-    plan({Op::Append, p, std::move(bytes)});
+    plan(Op::Append, p, std::move(bytes));
 }
 
 void WriteStep::putRecord(const fs::path& p, std::size_t length, int n, Bytes bytes) {
@@ -876,14 +922,14 @@ void WriteStep::putRecord(const fs::path& p, std::size_t length, int n, Bytes by
     st.length = std::max<std::uintmax_t>(st.length, static_cast<std::uintmax_t>(n) * length);
     st.exists = true;
     bytes.resize(length, ' ');
-    plan({Op::PutRecord, p, std::move(bytes), length, n});
+    plan(Op::PutRecord, p, std::move(bytes), length, n);
 }
 
 void WriteStep::empty(const fs::path& p) {
     FileState& st = state(p);
     st.exists = true;
     st.length = 0;
-    plan({Op::Empty, p, {}});
+    plan(Op::Empty, p);
 }
 
 void WriteStep::create(const fs::path& p) {
@@ -891,7 +937,7 @@ void WriteStep::create(const fs::path& p) {
     if (st.exists) return;
     st.exists = true;
     st.length = 0;
-    plan({Op::Create, p, {}});
+    plan(Op::Create, p);
 }
 
 void WriteStep::remove(const fs::path& p) {
@@ -899,56 +945,63 @@ void WriteStep::remove(const fs::path& p) {
     if (!st.exists) return;
     st.exists = false;
     st.length = 0;
-    plan({Op::Remove, p, {}});
+    plan(Op::Remove, p);
 }
 
 void WriteStep::makeFolder(const fs::path& p) {
     // A folder's state: known once planned; what stands there is checked at
     // check().
-    if (auto at = opsOf_.find(keyOf(p)); at != opsOf_.end())
+    if (auto at = opsOf_.find(keyText(p)); at != opsOf_.end())
         for (std::size_t i : at->second)
             if (ops_[i].op == Op::MakeFolder) return;
     if (isFolder(p)) return;
-    plan({Op::MakeFolder, p, {}});
+    plan(Op::MakeFolder, p);
 }
 
-void WriteStep::requireWritable(const fs::path& p) { plan({Op::Check, p, {}}); }
+void WriteStep::requireWritable(const fs::path& p) { plan(Op::Check, p); }
+
+void WriteStep::applyTo(std::optional<Bytes>& content, const Planned& o) {
+    switch (o.op) {
+    case Op::Rewrite: content = o.bytes; break;
+    case Op::Append:
+        if (!content) content.emplace();
+        *content += o.bytes;
+        break;
+    case Op::PutRecord: {
+        if (!content) content.emplace();
+        const std::size_t at = static_cast<std::size_t>(o.record - 1) * o.recordLength;
+        if (content->size() < at + o.recordLength) content->resize(at + o.recordLength);
+        content->replace(at, o.recordLength, o.bytes);
+        break;
+    }
+    case Op::Empty: content = Bytes(); break;
+    case Op::Create:
+        if (!content) content.emplace();
+        break;
+    case Op::Remove: content.reset(); break;
+    case Op::MakeFolder:
+    case Op::Check: break;
+    }
+}
 
 std::optional<Bytes> WriteStep::planned(const fs::path& p) const {
-    std::optional<Bytes> content;
-    bool touched = false;
-    const auto at = opsOf_.find(keyOf(p));
-    if (at == opsOf_.end()) return readFileIfPresent(p);
-    for (std::size_t i : at->second) {
-        const Planned& o = ops_[i];
-        if (o.op == Op::MakeFolder || o.op == Op::Check) continue;
-        if (!touched) {
-            touched = true;
-            content = readFileIfPresent(p);
-        }
-        switch (o.op) {
-        case Op::Rewrite: content = o.bytes; break;
-        case Op::Append:
-            if (!content) content.emplace();
-            *content += o.bytes;
-            break;
-        case Op::PutRecord: {
-            if (!content) content.emplace();
-            const std::size_t at = static_cast<std::size_t>(o.record - 1) * o.recordLength;
-            if (content->size() < at + o.recordLength) content->resize(at + o.recordLength);
-            content->replace(at, o.recordLength, o.bytes);
-            break;
-        }
-        case Op::Empty: content = Bytes(); break;
-        case Op::Create:
-            if (!content) content.emplace();
-            break;
-        case Op::Remove: content.reset(); break;
-        case Op::MakeFolder:
-        case Op::Check: break;
+    const std::string key = keyText(p);
+    FileState& st = states_[key];
+    if (!st.read) {
+        // Read once (one open, one read); later calls, and the commit, take
+        // these bytes.
+        st.original = readFileIfPresent(p, st.stamp);
+        st.read = true;
+        st.commits = g_commitsBegun;
+        if (!st.known) {
+            st.known = true;
+            st.exists = st.original.has_value();
+            st.length = st.original ? st.original->size() : 0;
         }
     }
-    if (!touched) return readFileIfPresent(p);
+    std::optional<Bytes> content = st.original;
+    if (const auto at = opsOf_.find(key); at != opsOf_.end())
+        for (std::size_t i : at->second) applyTo(content, ops_[i]);
     return content;
 }
 
@@ -963,7 +1016,19 @@ int WriteStep::plannedRecordCount(const fs::path& p, std::size_t length) const {
 }
 
 void WriteStep::check() const {
-    std::set<fs::path> made;
+    // Each path is looked at once, each folder asked once.
+    std::unordered_set<std::string> made, folders;
+    auto folderWritable = [&](const fs::path& dir) {
+        const std::string key = keyText(dir);
+        if (made.count(key) || folders.count(key)) return;
+        requireFolder(dir, made);
+        folders.insert(key);
+    };
+    struct Seen {
+        bool exists = false, regular = false, writable = false, readable = false;
+        int error = 0;
+    };
+    std::unordered_map<std::string, Seen> seen;
     for (const Planned& o : ops_) {
         const fs::path& p = o.path;
         if (o.op == Op::MakeFolder) {
@@ -971,95 +1036,175 @@ void WriteStep::check() const {
             if (::stat(p.c_str(), &st) == 0) {
                 if (!S_ISDIR(st.st_mode)) throw folderCannotBeWritten(p);
             } else {
-                requireFolder(folderOf(p), made);
-                made.insert(keyOf(p));
+                folderWritable(folderOf(p));
+                made.insert(o.key);
             }
             continue;
         }
-        if (made.count(keyOf(folderOf(p)))) continue;  // a new file in a folder the step makes
-        struct stat st {};
-        if (::stat(p.c_str(), &st) != 0) {
-            if (errno != ENOENT) requireFolder(folderOf(p), made);
+        if (made.count(keyText(folderOf(p)))) continue;  // a new file in a folder the step makes
+        auto [at, fresh] = seen.try_emplace(o.key);
+        Seen& s = at->second;
+        if (fresh) {
+            struct stat st {};
+            if (::stat(p.c_str(), &st) != 0) {
+                s.error = errno;
+            } else {
+                s.exists = true;
+                s.regular = S_ISREG(st.st_mode);
+                found_[o.key] = Found{true, static_cast<unsigned>(st.st_mode & 07777),
+                                      static_cast<std::uintmax_t>(st.st_size), stampOf(st)};
+                // A file the step read, unchanged since, is known to be readable.
+                const auto read = states_.find(o.key);
+                s.readable = read != states_.end() && stillHolds(read->second, found_[o.key].stamp);
+            }
+        }
+        if (!s.exists) {
+            if (s.error != ENOENT) folderWritable(folderOf(p));
             if (o.op == Op::Remove) continue;
-            requireFolder(folderOf(p), made);
-            if (!canWrite(p)) throw cannotWrite(p);
+            folderWritable(folderOf(p));
+            if (!s.writable && !canWrite(p)) throw cannotWrite(p);
+            s.writable = true;
             continue;
         }
-        if (!S_ISREG(st.st_mode) || !canWrite(p)) throw cannotWrite(p);
-        if (o.op != Op::Create && pathKind(p) != PathKind::File) throw cannotRead(p);
-        if (o.op == Op::Rewrite || o.op == Op::Empty || o.op == Op::Remove) requireFolder(folderOf(p), made);
+        if (!s.regular) throw cannotWrite(p);
+        if (!s.writable && !canWriteFile(p)) throw cannotWrite(p);
+        s.writable = true;
+        if (o.op != Op::Create && !s.readable) {
+            if (::access(p.c_str(), R_OK) != 0) throw cannotRead(p);
+            s.readable = true;
+        }
+        if (o.op == Op::Rewrite || o.op == Op::Empty || o.op == Op::Remove) folderWritable(folderOf(p));
     }
 }
 
-std::vector<StepBefore> WriteStep::beforeImages() const {
-    // Each op's file, and what the step does to each file: replaces it
-    // whole (rewrite, empty, remove) or writes it in place (append, record).
-    const fs::path rootKey = keyOf(root_);
-    std::vector<fs::path> keys;
-    keys.reserve(ops_.size());
-    struct Use {
-        bool whole = false, inPlace = false;
-    };
-    std::map<fs::path, Use> uses;
-    for (const Planned& o : ops_) {
-        keys.push_back(keyOf(o.path));
-        Use& u = uses[keys.back()];
-        u.whole = u.whole || o.op == Op::Rewrite || o.op == Op::Empty || o.op == Op::Remove;
-        u.inPlace = u.inPlace || o.op == Op::Append || o.op == Op::PutRecord;
+WriteStep::Found WriteStep::foundAt(const std::string& key, const fs::path& p) const {
+    if (const auto at = found_.find(key); at != found_.end()) return at->second;
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) {
+        if (errno == ENOENT) return Found{};
+        throw cannotRead(p);
     }
+    if (!S_ISREG(st.st_mode)) throw cannotRead(p);
+    return Found{true, static_cast<unsigned>(st.st_mode & 07777), static_cast<std::uintmax_t>(st.st_size),
+                 stampOf(st)};
+}
 
-    std::vector<Before> entries;
-    std::map<fs::path, std::size_t> seen;
+bool WriteStep::stillHolds(const FileState& st, const FileStamp& now) {
+    return st.read && st.original && st.stamp == now && st.commits == g_commitsBegun;
+}
+
+const std::optional<Bytes>& WriteStep::before(const std::string& key, const fs::path& p, const Found& now) const {
+    FileState& st = states_[key];
+    // What the step read, when the file still holds it; else read now.
+    if (!stillHolds(st, now.stamp)) {
+        st.original = readFileIfPresent(p, st.stamp);
+        st.read = true;
+        st.commits = g_commitsBegun;
+    }
+    if (!st.original) throw cannotRead(p);
+    return st.original;
+}
+
+std::vector<StepBefore> WriteStep::beforeImages() {
+    // Each file's writes, files in the order first touched.
+    struct Writes {
+        std::vector<std::size_t> ops;
+        bool removed = false, inPlace = false, rewritten = false, records = false;
+    };
+    std::vector<std::string> order;
+    std::unordered_map<std::string, Writes> files;
     for (std::size_t i = 0; i < ops_.size(); ++i) {
         const Planned& o = ops_[i];
-        const fs::path& key = keys[i];
         if (o.op == Op::Check) continue;
-        if (seen.count(key)) continue;
-        seen[key] = entries.size();
+        auto [at, fresh] = files.try_emplace(o.key);
+        if (fresh) order.push_back(o.key);
+        Writes& w = at->second;
+        w.ops.push_back(i);
+        w.removed = w.removed || o.op == Op::Remove;
+        w.rewritten = w.rewritten || o.op == Op::Rewrite || o.op == Op::Empty;
+        w.records = w.records || o.op == Op::PutRecord;
+        w.inPlace = w.inPlace || o.op != Op::Remove;
+    }
+
+    const std::string rootKey = keyText(root_);
+    std::vector<Before> entries;
+    for (const std::string& key : order) {
+        const Writes& w = files[key];
+        const Planned& first = ops_[w.ops.front()];
         Before b;
-        b.path = key.lexically_relative(rootKey);
-        if (b.path.empty() || *b.path.begin() == "..") b.path = key;
-        const Use& u = uses[key];
-        if (o.op == Op::MakeFolder) {
+        b.path = fromRoot(key, rootKey);
+        if (first.op == Op::MakeFolder) {
             b.kind = Before::FolderMade;
-        } else if (!fileExists(o.path)) {
+            entries.push_back(std::move(b));
+            continue;
+        }
+        const Found now = foundAt(key, first.path);
+        if (!now.exists) {
             b.kind = Before::FileMade;
-        } else if (u.whole) {
+        } else if (w.removed) {
             b.kind = Before::Whole;
-            b.mode = static_cast<unsigned>(modeOf(o.path).value_or(fs::perms(0644)));
-            // A file the step only replaces (never writes in place) keeps its
-            // old contents under a second name; where none can be made, the
-            // journal holds them.
-            if (!u.inPlace) {
+            b.mode = now.mode;
+            // A file the step only removes keeps its old contents under a
+            // second name; where none can be made, or the step also writes
+            // it in place, the journal holds them.
+            if (!w.inPlace) {
                 const fs::path folder = backupFolder(root_);
                 const fs::path backup = folder / std::to_string(entries.size());
-                if ((::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST) && ::link(o.path.c_str(), backup.c_str()) == 0)
-                    b.backup = backup.lexically_relative(rootKey);
+                if ((::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST) && ::link(first.path.c_str(), backup.c_str()) == 0)
+                    b.backup = fromRoot(keyText(backup), rootKey);
             }
-            if (b.backup.empty()) b.whole = readFile(o.path);
+            if (b.backup.empty()) b.whole = *before(key, first.path, now);
         } else {
+            // Written in place: the old length, and the old bytes of every
+            // part the writes overwrite (a rewrite's from the first byte it
+            // changes, each record's once).
             b.kind = Before::Patched;
-            b.length = fileLength(o.path);
+            b.length = now.length;
+            // The old bytes: those the step read, or, for a rewrite, the
+            // file read now (records alone are read one by one below).
+            const Bytes* old = nullptr;
+            if (w.rewritten) {
+                old = &*before(key, first.path, now);
+            } else if (const auto st = states_.find(key); st != states_.end() && stillHolds(st->second, now.stamp)) {
+                old = &*st->second.original;
+            }
+            if (w.rewritten) {
+                // What the file holds before each rewrite, and the first byte
+                // each changes.
+                std::optional<Bytes> content = *old;
+                std::size_t lowest = old->size();
+                for (std::size_t i : w.ops) {
+                    const Planned& o = ops_[i];
+                    if ((o.op == Op::Rewrite || o.op == Op::Empty) && content) {
+                        const std::size_t n = std::min(content->size(), o.bytes.size());
+                        const auto end = content->begin() + static_cast<std::ptrdiff_t>(n);
+                        lowest = std::min(lowest, static_cast<std::size_t>(
+                                                      std::mismatch(content->begin(), end, o.bytes.begin()).first -
+                                                      content->begin()));
+                    }
+                    applyTo(content, o);
+                }
+                if (lowest < old->size()) b.ranges.emplace_back(lowest, old->substr(lowest));
+            }
+            std::set<std::uintmax_t> taken;
+            for (std::size_t i : w.ops) {
+                const Planned& o = ops_[i];
+                if (o.op != Op::PutRecord) continue;
+                const std::uintmax_t at = static_cast<std::uintmax_t>(o.record - 1) * o.recordLength;
+                if (at >= b.length || !taken.insert(at).second) continue;
+                const std::uintmax_t n = std::min<std::uintmax_t>(o.recordLength, b.length - at);
+                if (old) {
+                    b.ranges.emplace_back(at, old->substr(static_cast<std::size_t>(at), static_cast<std::size_t>(n)));
+                    continue;
+                }
+                Fd f(::open(o.path.c_str(), O_RDONLY | O_CLOEXEC));
+                Bytes bytes(static_cast<std::size_t>(n), '\0');
+                if (f.fd < 0 || ::pread(f.fd, bytes.data(), bytes.size(), static_cast<off_t>(at)) != static_cast<ssize_t>(n))
+                    throw cannotRead(o.path);
+                b.ranges.emplace_back(at, std::move(bytes));
+            }
         }
         entries.push_back(std::move(b));
-    }
-
-    // The old bytes of records written in place, each record once.
-    std::map<std::size_t, std::set<std::uintmax_t>> taken;
-    for (std::size_t i = 0; i < ops_.size(); ++i) {
-        const Planned& o = ops_[i];
-        if (o.op != Op::PutRecord) continue;
-        const std::size_t e = seen[keys[i]];
-        Before& b = entries[e];
-        if (b.kind != Before::Patched) continue;
-        const std::uintmax_t at = static_cast<std::uintmax_t>(o.record - 1) * o.recordLength;
-        if (at >= b.length || !taken[e].insert(at).second) continue;
-        const std::uintmax_t n = std::min<std::uintmax_t>(o.recordLength, b.length - at);
-        Fd f(::open(o.path.c_str(), O_RDONLY | O_CLOEXEC));
-        Bytes old(static_cast<std::size_t>(n), '\0');
-        if (f.fd < 0 || ::pread(f.fd, old.data(), old.size(), static_cast<off_t>(at)) != static_cast<ssize_t>(n))
-            throw cannotRead(o.path);
-        b.ranges.emplace_back(at, std::move(old));
     }
     return entries;
 }
@@ -1120,6 +1265,7 @@ void WriteStep::commit() {
 
     if (!journalled) {
         const Planned& o = *single;
+        ++g_commitsBegun;
         try {
             if (due(o)) {
                 if (g_beforeWrite) g_beforeWrite(o.path);
@@ -1162,6 +1308,7 @@ void WriteStep::commit() {
         throw;
     }
     reach(StepPoint::JournalOnDisk);
+    ++g_commitsBegun;
 
     try {
         SyncSet changed;
@@ -1170,10 +1317,10 @@ void WriteStep::commit() {
             if (!due(o)) continue;
             if (g_beforeWrite) g_beforeWrite(p);
             switch (o.op) {
-            case Op::Rewrite: rawReplace(p, o.bytes, modeOf(p)); break;
+            case Op::Rewrite: rawWriteInPlace(p, o.bytes); break;
             case Op::Append: rawAppend(p, o.bytes); break;
             case Op::PutRecord: rawPutRecord(p, o.recordLength, o.record, o.bytes); break;
-            case Op::Empty: rawReplace(p, {}, modeOf(p)); break;
+            case Op::Empty: rawWriteInPlace(p, {}); break;
             case Op::Create: rawAppend(p, {}); break;
             case Op::Remove: rawRemove(p); break;
             case Op::MakeFolder: rawMakeFolder(p); break;

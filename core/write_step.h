@@ -20,7 +20,11 @@
 //      rewritten whole, appended to, records written in place, files
 //      created, emptied or removed, folders made. planned() gives what a
 //      file will hold once the writes planned so far are made, so a later
-//      part of the step sees an earlier part's writes.
+//      part of the step sees an earlier part's writes. It reads a file once
+//      (one open, one read) and keeps its bytes for the step: the commit
+//      journals them without reading the file again (unless the file
+//      changed since), and a walk over every customer's file compares them
+//      with what it would write, and writes the files it changes only.
 //   3. commit() checks every write before the first (each folder a path
 //      passes through must be a folder, or one the step makes first; a file
 //      must be a file that may be written and read; a folder standing where
@@ -28,14 +32,18 @@
 //      naming the file. A step that prints first calls check() before its
 //      first copy.
 //   4. commit() then writes the rollback journal "Corvex8.jnl" in the data
-//      root (what each write will replace: the old bytes of records written
-//      in place, the old length of files appended to, the old contents of
-//      files rewritten whole, emptied or removed, or a second name of the
-//      old file in "Corvex8.jnl.d"; which files and folders are new) with a
-//      mark of completeness (its length and checksum), and syncs it and the
-//      folders its names lie in to the disk before the first data write.
-//      It then makes the writes in order and syncs every file and folder
-//      they changed (a step of many files syncs their file system once).
+//      root (what each write will replace: the old length of every file
+//      written in place, with the old bytes it overwrites (a record, or a
+//      rewritten file's from the first byte that changes); the old contents
+//      of a file removed, as a second name of the old file in
+//      "Corvex8.jnl.d" where one can be made; which files and folders are
+//      new) with a mark of completeness (its length and checksum), and
+//      syncs it and the folders its names lie in to the disk before the
+//      first data write. It then makes the writes in order, every file
+//      written in place (a rewrite writes its file from the first byte that
+//      changes and cuts it to its new length; no temporary file, no
+//      rename), and syncs every file and folder they changed (a step of
+//      many files syncs their file system once).
 //      Only then is the journal voided (its mark cleared and synced) and
 //      removed. When a write fails, every file the step already changed is
 //      put back byte for byte, created files and folders are removed, and
@@ -61,6 +69,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/files.h"
@@ -118,7 +127,10 @@ public:
     const std::string& name() const { return name_; }
 
     // --- The writes, in the order they are to be made -------------------------
-    void rewrite(const fs::path& p, Bytes bytes);  // whole, through a temporary file renamed over it
+    // Whole: in place under the journal, or, as a step's one write, through a
+    // temporary file renamed over it. (A walk that may give a file the bytes
+    // it holds compares them with planned() first, and leaves it alone.)
+    void rewrite(const fs::path& p, Bytes bytes);
     void append(const fs::path& p, Bytes bytes);   // the file made when missing
     // Record n (from 1) of a file of records of `length` bytes, in place, or
     // after the last record when n is the count + 1. The count is the file's
@@ -136,8 +148,9 @@ public:
     void requireWritable(const fs::path& p);
 
     // What the file will hold once the writes planned so far are made: its
-    // bytes, or nothing when it will be missing. Reads the file (honestly)
-    // when the step has planned nothing for it.
+    // bytes, or nothing when it will be missing. The file is read (honestly:
+    // a file that cannot be read is named) the first time, and its bytes
+    // kept for the rest of the step.
     std::optional<Bytes> planned(const fs::path& p) const;
     // The file's length once the writes planned so far are made; nothing
     // when it will be missing.
@@ -162,28 +175,48 @@ public:
 private:
     enum class Op { Rewrite, Append, PutRecord, Empty, Create, Remove, MakeFolder, Check };
     struct Planned {
-        Op op;
+        Op op = Op::Check;
         fs::path path;
         Bytes bytes;
         std::size_t recordLength = 0;
         int record = 0;
+        std::string key;  // the path's key (keyText)
     };
     struct FileState {
         bool known = false;
         bool exists = false;
         std::uintmax_t length = 0;  // as the step leaves it so far
+        // Once planned() has read it: what the file held before the step
+        // (nothing: missing), and the stamp that tells whether it still does.
+        bool read = false;
+        std::optional<Bytes> original;
+        FileStamp stamp;
+        std::uint64_t commits = 0;  // the steps this program had committed then
+    };
+    // What stood at a path when the step was checked.
+    struct Found {
+        bool exists = false;
+        unsigned mode = 0;
+        std::uintmax_t length = 0;
+        FileStamp stamp;
     };
     FileState& state(const fs::path& p) const;
-    void plan(Planned p);
-    std::vector<StepBefore> beforeImages() const;
+    // Whether the file still holds what the step read of it.
+    static bool stillHolds(const FileState& st, const FileStamp& now);
+    void plan(Op op, const fs::path& path, Bytes bytes = {}, std::size_t recordLength = 0, int record = 0);
+    static void applyTo(std::optional<Bytes>& content, const Planned& o);
+    Found foundAt(const std::string& key, const fs::path& p) const;
+    const std::optional<Bytes>& before(const std::string& key, const fs::path& p, const Found& now) const;
+    std::vector<StepBefore> beforeImages();
 
     fs::path root_;
     MessageRoot messageRoot_;  // its refusals name files by their path from root_
     std::string name_;
     DataFolderLock lock_;
     std::vector<Planned> ops_;
-    std::map<fs::path, std::vector<std::size_t>> opsOf_;  // the ops of each path, by its key
-    mutable std::map<fs::path, FileState> states_;
+    std::unordered_map<std::string, std::vector<std::size_t>> opsOf_;  // the ops of each path, by its key
+    mutable std::unordered_map<std::string, FileState> states_;
+    mutable std::unordered_map<std::string, Found> found_;  // filled by check()
     bool committed_ = false;
     std::vector<std::function<void()>> beforeCommit_, afterCommit_;
 };

@@ -1,7 +1,5 @@
 #include "payables/monthly_processing.h"
 
-#include <algorithm>
-
 #include "core/files.h"
 #include "core/numbers.h"
 #include "core/write_step.h"
@@ -16,15 +14,27 @@ bool monthlyProcessingDrops(const core::VendorOpenItem& item, double month) {
            isPaidAtTheCent(item.BalanceDue);
 }
 
-bool planVendorProcessing(core::WriteStep& step, const core::Session& s, int vendor, double month) {
-    std::optional<std::vector<core::VendorOpenItem>> items = core::plannedVendorOpenItems(step, s, vendor);
-    if (!items) return false;
+namespace {
+
+// The processing of the open-item file at `file`, planned; false when it is
+// missing.
+bool planProcessingOf(core::WriteStep& step, const core::fs::path& file, double month) {
+    const std::optional<core::Bytes> bytes = step.planned(file);
+    if (!bytes) return false;
     // A file that cannot be rewritten is named now, with its vendor, and
     // left out: the others' processing goes on.
-    core::requireWritable(core::vendorOpenItemPath(s, vendor));
-    std::erase_if(*items, [month](const core::VendorOpenItem& item) { return monthlyProcessingDrops(item, month); });
-    core::rewriteVendorOpenItems(step, s, vendor, *items);
+    core::requireWritable(file);
+    std::vector<core::VendorOpenItem> items = core::decodeVendorOpenItems(*bytes, core::messageName(file));
+    std::erase_if(items, [month](const core::VendorOpenItem& item) { return monthlyProcessingDrops(item, month); });
+    core::Bytes kept = core::encodeVendorOpenItems(items);
+    if (kept != *bytes) step.rewrite(file, std::move(kept));  // a file left as it is is not written
     return true;
+}
+
+} // namespace
+
+bool planVendorProcessing(core::WriteStep& step, const core::Session& s, int vendor, double month) {
+    return planProcessingOf(step, core::vendorOpenItemPath(s, vendor), month);
 }
 
 bool processVendorItems(const core::Session& s, int vendor, double month) {
@@ -41,10 +51,11 @@ void processPaidVendorItems(core::Session& s, double month,
     // rewritten at its end, all or none, synced to the disk once.
     core::WriteStep all(s.root(), "A/P monthly processing");
     const int count = masters::vendorCount(s);
+    const core::FolderNames files(core::vendorOpenItemFolder(s));  // listed once
     for (int n = 1; n <= count; ++n) {
         s.SecondRecordNumber = static_cast<int16_t>(n);
         s.RecordNumberText = core::signText(n);
-        step(n, [&all, &s, n, month] { planVendorProcessing(all, s, n, month); });
+        step(n, [&all, &files, n, month] { planProcessingOf(all, core::vendorOpenItemPath(files, n), month); });
     }
     all.commit();
     s.SecondRecordNumber = 0;

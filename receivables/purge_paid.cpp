@@ -1,6 +1,5 @@
 #include "receivables/purge_paid.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/files.h"
@@ -27,19 +26,27 @@ bool purgeDrops(const core::CustomerOpenItem& item, const PurgeRule& rule) {
     return false;
 }
 
-bool planCustomerPurge(core::WriteStep& step, const core::Session& s, int customer, const PurgeRule& rule) {
-    const core::fs::path file = core::openItemPath(s, customer);
-    if (!core::fileExists(file)) return false;
+namespace {
+
+// The purge of the open-item file at `file`, planned; false when it is missing.
+bool planPurgeOf(core::WriteStep& step, const core::fs::path& file, const PurgeRule& rule) {
+    const std::optional<core::Bytes> bytes = step.planned(file);
+    if (!bytes) return false;
     // A file that cannot be rewritten is named now, with its customer, and
     // left out: the others' purge goes on.
     core::requireWritable(file);
     std::vector<core::CustomerOpenItem> items =
-        core::readOpenItemFile(file, {core::InvoiceNumberAs::Single, core::OpenItemLengthTest::None});
-    items.erase(std::remove_if(items.begin(), items.end(),
-                               [&rule](const core::CustomerOpenItem& item) { return purgeDrops(item, rule); }),
-                items.end());
-    core::rewriteOpenItems(step, s, customer, items);
+        core::decodeOpenItems(*bytes, core::messageName(file), core::InvoiceNumberAs::Single);
+    std::erase_if(items, [&rule](const core::CustomerOpenItem& item) { return purgeDrops(item, rule); });
+    core::Bytes purged = core::encodeOpenItems(items);
+    if (purged != *bytes) step.rewrite(file, std::move(purged));  // a file the purge leaves as it is is not written
     return true;
+}
+
+} // namespace
+
+bool planCustomerPurge(core::WriteStep& step, const core::Session& s, int customer, const PurgeRule& rule) {
+    return planPurgeOf(step, core::openItemPath(s, customer), rule);
 }
 
 bool purgeCustomerItems(const core::Session& s, int customer, const PurgeRule& rule) {
@@ -58,10 +65,11 @@ void purgePaidInvoices(core::Session& s, const PurgeRule& rule,
     core::WriteStep all(s.root(), "Purge of paid invoices");
     const int count =
         masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) { return masters::customerCount<R>(s); });
+    const core::FolderNames files(core::openItemFolder(s));  // listed once
     for (int n = 1; n <= count; ++n) {
         s.SecondRecordNumber = static_cast<int16_t>(n);
         s.RecordNumberText = core::signText(n);
-        step(n, [&all, &s, n, &rule] { planCustomerPurge(all, s, n, rule); });
+        step(n, [&all, &files, n, &rule] { planPurgeOf(all, core::openItemPath(files, n), rule); });
     }
     all.commit();
     s.OpenItem = core::OpenItemValues{};

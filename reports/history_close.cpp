@@ -34,7 +34,7 @@ template <class R, class F> core::Bytes changeRecords(const core::fs::path& file
 // A file the close changes: made empty when missing, replaced whole when
 // its records change, left alone otherwise.
 template <class Change> void planFile(core::WriteStep& step, const core::fs::path& p, Change&& change) {
-    std::optional<core::Bytes> old = core::readFileIfPresent(p);
+    std::optional<core::Bytes> old = step.planned(p);
     if (!old) {
         step.create(p);
         return;
@@ -59,18 +59,20 @@ const char* stepName(SalesClose c) {
 // empty when missing (in a history folder made first when it is missing).
 void planHistoryPass(core::WriteStep& step, const core::Session& s) {
     const core::fs::path customers = s.dataPath("Customer.dat");
-    std::optional<core::Bytes> customerFile = core::readFileIfPresent(customers);
-    if (!customerFile) step.create(customers);
-    const std::size_t count =
-        static_cast<std::size_t>(customerFile ? core::recordCount(customerFile->size(), s.customerRecordLength()) : 0);
+    if (!core::fileExists(customers)) {
+        step.create(customers);
+        return;
+    }
+    const int count = core::recordCount(core::fileLength(customers), s.customerRecordLength());
     if (count == 0) return;
     const core::fs::path folder = s.accountFolder("custhist");
     std::error_code ec;
     const bool folderMissing = !core::fs::exists(folder, ec);
     if (!folderMissing && !core::fs::is_directory(folder, ec)) throw core::cannotRead(folder);
     if (folderMissing) step.makeFolder(folder);
-    for (std::size_t k = 1; k <= count; ++k) {
-        const core::fs::path p = core::resolveName(folder, core::accountFileName(static_cast<int>(k), ".txt"));
+    const core::FolderNames names(folder);  // listed once
+    for (int k = 1; k <= count; ++k) {
+        const core::fs::path p = names.resolve(core::accountFileName(k, ".txt"));
         if (folderMissing) step.create(p);
         else planFile(step, p, rolledHistoryFile);
     }

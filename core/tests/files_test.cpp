@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -239,7 +240,31 @@ TEST(Files, NamesOfFewLettersAndOfManyResolveInAnyMixOfCase) {
         {"abcd.dat", "AbCd.Dat"}, {"ABCD.DAT", "AbCd.Dat"},   {"customer.dat", "Customer.DAT"},
         {"8.mon", "8.mon"},       {"abcd.da", "abcd.da"},
     };
-    for (const Case& c : cases) EXPECT_EQ(resolveName(d.path(), c.asked), d.path() / c.found) << c.asked;
+    // A folder listed once answers as a look-up of the disk does.
+    const FolderNames listed(d.path());
+    for (const Case& c : cases) {
+        EXPECT_EQ(resolveName(d.path(), c.asked), d.path() / c.found) << c.asked;
+        EXPECT_EQ(listed.resolve(c.asked), d.path() / c.found) << c.asked;
+    }
+    EXPECT_EQ(FolderNames(d.path() / "missing").resolve("1.MON"), d.path() / "missing" / "1.MON");
+}
+
+TEST(Files, AReadNamesWhatCannotBeReadAsAFileAndNeverWaitsOnAPipe) {
+    TempFolder d;
+    fs::create_directories(d.path() / "Gl.dat");
+    put(d.path() / "plain", "x");
+    ASSERT_EQ(::mkfifo((d.path() / "PAYDATA.DAT").c_str(), 0666), 0);
+    for (const char* name : {"Gl.dat", "plain/1.mon", "PAYDATA.DAT"}) {
+        SCOPED_TRACE(name);
+        RuntimeError e = errorOf([&] { readFileIfPresent(d.path() / name); });
+        EXPECT_EQ(e.kind(), ErrorKind::FileIo);
+        EXPECT_EQ(e.message(), fs::path(name).filename().string() + ": cannot be read");
+    }
+    EXPECT_EQ(readFileIfPresent(d.path() / "none.dat"), std::nullopt);
+    const std::string big(100000, 'b');
+    put(d.path() / "big.dat", big);
+    EXPECT_EQ(readFile(d.path() / "big.dat"), big);
+    EXPECT_EQ(readFile(d.path() / "plain"), "x");
 }
 
 // A file that may not be written is refused alike by a whole-file rewrite

@@ -452,8 +452,8 @@ TEST_F(Leftovers, ARelativeDataRootKeepsSecondNamesOfTheOldFilesAndLeavesNoneBeh
         Folder f;
         ASSERT_TRUE(killedIn(killAt(core::StepPoint::JournalOnDisk),
                              inParent(f, [](const fs::path& rel) { everyKindStep(rel); })));
-        // The old "Whole.dat" is kept under a second name, not copied.
-        EXPECT_EQ(bytesOf(f.root / core::kJournalFileName).find("old whole"), std::string::npos);
+        // The removed "Gone.dat" is kept under a second name, not copied.
+        EXPECT_EQ(bytesOf(f.root / core::kJournalFileName).find("to be removed"), std::string::npos);
         EXPECT_TRUE(fs::exists(f.root / "Corvex8.jnl.d"));
     }
 }

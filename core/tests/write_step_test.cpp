@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,6 +84,101 @@ TEST(WriteStep, PlannedGivesWhatTheFileWillHold) {
     EXPECT_EQ(errorOf([&] { s.putRecord(f.root / "Rec.dat", 4, 6, "x"); }).kind(), core::ErrorKind::BadRecord);
     // Nothing is written before the commit.
     EXPECT_EQ(bytesOf(f.root / "Rec.dat"), "AAAABBBBCCCC");
+}
+
+// A walk over many files: each read through the step, one shrunk, one
+// grown, one left as it is, and a later one.
+struct Walk {
+    Folder f;
+    fs::path shrinks = f.root / "actsrec" / "1.mon", grows = f.root / "actsrec" / "2.mon",
+             same = f.root / "actsrec" / "3.mon", later = f.root / "actsrec" / "4.mon";
+    Walk() {
+        put(shrinks, "paid 1\r\nopen 1\r\npaid 2\r\n");
+        put(grows, "open 2\r\n");
+        put(same, "open 3\r\n");
+        put(later, "paid 4\r\n");
+    }
+    void plan(core::WriteStep& s) const {
+        for (const fs::path& p : {shrinks, grows, same, later}) ASSERT_TRUE(s.planned(p));
+        s.rewrite(shrinks, "paid 1\r\n");
+        s.rewrite(grows, "open 2\r\nopen 2 again\r\n");
+        s.rewrite(later, "");
+    }
+    void run() const {
+        core::WriteStep s(f.root, "Purge");
+        plan(s);
+        s.commit();
+    }
+};
+
+TEST(WriteStep, AWalkRewritesItsChangedFilesInPlaceAndAFailureAtALaterFilePutsThemBack) {
+    {
+        Walk w;
+        const auto before = snapshot(w.f.root);
+        core::setBeforeWriteHook([&](const fs::path& p) {
+            if (p == w.later) throw core::RuntimeError(core::ErrorKind::FileIo, "4.mon", "cannot be written");
+        });
+        EXPECT_EQ(errorOf([&] { w.run(); }).message(), "4.mon: cannot be written");
+        core::setBeforeWriteHook(nullptr);
+        EXPECT_EQ(snapshot(w.f.root), before);
+    }
+    Walk w;
+    std::vector<fs::path> written;
+    std::string journal;
+    core::setBeforeWriteHook([&](const fs::path& p) { written.push_back(p); });
+    core::setStepPointHook([&](core::StepPoint p) {
+        if (p == core::StepPoint::JournalOnDisk) journal = bytesOf(w.f.root / core::kJournalFileName);
+    });
+    struct stat old {};
+    ASSERT_EQ(::stat(w.shrinks.c_str(), &old), 0);
+    w.run();
+    core::setBeforeWriteHook(nullptr);
+    core::setStepPointHook(nullptr);
+    // The file only read is neither written nor journalled; the others are
+    // written where they stand, with no second name kept.
+    EXPECT_EQ(written, (std::vector<fs::path>{w.shrinks, w.grows, w.later}));
+    EXPECT_EQ(journal.find("3.mon"), std::string::npos);
+    EXPECT_EQ(journal.find("paid 1"), std::string::npos) << "the bytes a rewrite leaves as they are";
+    EXPECT_FALSE(fs::exists(w.f.root / "Corvex8.jnl.d"));
+    struct stat now {};
+    ASSERT_EQ(::stat(w.shrinks.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, old.st_ino);
+    EXPECT_EQ(bytesOf(w.shrinks), "paid 1\r\n");
+    EXPECT_EQ(bytesOf(w.grows), "open 2\r\nopen 2 again\r\n");
+    EXPECT_EQ(bytesOf(w.same), "open 3\r\n");
+    EXPECT_EQ(bytesOf(w.later), "");
+}
+
+TEST(WriteStep, AWalkKilledAfterAnyWriteIsPutBackByteForByte) {
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE("killed after write " + std::to_string(k));
+        Walk w;
+        const auto before = snapshot(w.f.root);
+        ASSERT_TRUE(stepfixture::killedIn(stepfixture::killAfterWrite(k), [&] { w.run(); }));
+        EXPECT_EQ(core::recoverUnfinishedStep(w.f.root), core::unfinishedStepText("Purge"));
+        EXPECT_EQ(snapshot(w.f.root), before);
+    }
+}
+
+TEST(WriteStep, AFileWrittenBehindTheStepsBackAfterItWasReadIsJournalledAsItStands) {
+    // A step within the step's lifetime rewrites a file the step has read:
+    // the step's own rewrite, and its put-back, go from what the file holds.
+    Folder f;
+    const fs::path p = f.root / "Whole.dat";
+    core::WriteStep outer(f.root, "Outer");
+    ASSERT_EQ(outer.planned(p), "old whole");
+    {
+        core::WriteStep inner(f.root, "Inner");
+        inner.rewrite(p, "old wholf");  // in place, the same length, at once
+        inner.append(f.root / "Log.dat", "y");
+        inner.commit();
+    }
+    outer.rewrite(p, "old whole, longer");
+    outer.append(f.root / "Log.dat", "x");
+    const auto before = snapshot(f.root);
+    FailWrite fail(2);
+    errorOf([&] { outer.commit(); });
+    EXPECT_EQ(snapshot(f.root), before);
 }
 
 // What stands at a path that a step must write, and the file the refusal

@@ -248,6 +248,25 @@ TEST(ReceivablesSteps, APurgeRefusedByTheLockChangesNothing) {
     EXPECT_EQ(f.control("Form2", "Text2").text, "");
 }
 
+TEST(ReceivablesSteps, APurgeWritesOnlyTheFilesItChanges) {
+    Folder f;
+    auto purgeAll = [&f] {
+        f.program().show("Form2");
+        f.program().mouseDown(f.control("Form2", "ProcAllMnYr"));
+    };
+    {
+        Writes writes;
+        purgeAll();
+        EXPECT_FALSE(writes.files.empty());
+    }
+    const auto purged = testsupport::snapshot(f.root());
+    Writes writes;
+    purgeAll();  // nothing left to purge
+    EXPECT_EQ(writes.files, std::vector<std::string>{});
+    EXPECT_EQ(f.messages(), std::vector<std::string>{});
+    EXPECT_EQ(testsupport::snapshot(f.root()), purged);
+}
+
 // --- The reports: a folder standing at a file ------------------------------------
 
 struct ReaderCase {
