@@ -16,17 +16,34 @@ std::vector<std::string> vendorsOfAlphaKey(core::Session& s, int keyCode) {
     return names;
 }
 
-PickedVendor vendorOfRow(core::Session& s, std::string_view row) {
-    s.VendorKey = row.substr(0, 25);
+namespace {
+
+PickedVendor picked(core::Session& s, const core::VendorRecord& r, int number) {
     PickedVendor v;
-    v.number = masters::findVendorByName(s, s.VendorKey.str());
-    if (v.number == 0) return v;
-    const core::VendorRecord r = masters::readVendor(s, v.number);
+    v.number = number;
     v.name = r.Name.str();
     v.address = r.Address.str();
-    s.CurrentRecordNumber = static_cast<int16_t>(v.number);
-    s.RecordNumberText = core::signText(v.number);
+    s.CurrentRecordNumber = static_cast<int16_t>(number);
+    s.RecordNumberText = core::signText(number);
     return v;
+}
+
+} // namespace
+
+PickedVendor vendorOfRow(core::Session& s, std::string_view row) {
+    s.VendorKey = row.substr(0, 25);
+    const int number = masters::findVendorByName(s, s.VendorKey.str());
+    if (number == 0) return {};
+    return picked(s, masters::readVendor(s, number), number);
+}
+
+PickedVendor vendorPicked(core::Session& s, std::string_view row, int number) {
+    s.VendorKey = row.substr(0, 25);
+    if (number >= 1 && number <= masters::vendorCount(s)) {
+        const core::VendorRecord r = masters::readVendor(s, number);
+        if (r.Name == s.VendorKey.str()) return picked(s, r, number);
+    }
+    return vendorOfRow(s, row);
 }
 
 } // namespace payables
