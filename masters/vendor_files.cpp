@@ -82,6 +82,11 @@ int findVendorByName(const core::Session& s, std::string_view name) {
     return findByName<core::VendorRecord>(vendorFilePath(s), name);
 }
 
+int pickedVendor(const core::Session& s, std::string_view name, int picked) {
+    if (picked >= 1 && picked <= vendorCount(s) && readVendor(s, picked).Name == name) return picked;
+    return findVendorByName(s, name);
+}
+
 std::vector<FoundRecord> vendorsByAlpha(const core::Session& s, char letter) {
     return findAllByAlpha<core::VendorRecord>(vendorFilePath(s), letter, false);
 }

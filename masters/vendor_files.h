@@ -41,6 +41,10 @@ void writeVendor(core::WriteStep& step, const core::Session& s, int n, const cor
 int findVendorByNamePrefix(const core::Session& s, std::string_view typed);
 // The first vendor whose stored name equals `name` padded to 25; 0 when none.
 int findVendorByName(const core::Session& s, std::string_view name);
+// The same vendor for a step that follows a pick by name which found
+// `picked`: `picked` while its record, read alone, still bears the name;
+// otherwise the first vendor of that name (findVendorByName).
+int pickedVendor(const core::Session& s, std::string_view name, int picked);
 // Vendors whose alpha code is `letter`, in file order (OPEN slots under "O").
 std::vector<int> findVendorsByAlpha(const core::Session& s, char letter);
 // The same vendors with their stored names, from one reading of the file.

@@ -39,11 +39,9 @@ PickedVendor vendorOfRow(core::Session& s, std::string_view row) {
 
 PickedVendor vendorPicked(core::Session& s, std::string_view row, int number) {
     s.VendorKey = row.substr(0, 25);
-    if (number >= 1 && number <= masters::vendorCount(s)) {
-        const core::VendorRecord r = masters::readVendor(s, number);
-        if (r.Name == s.VendorKey.str()) return picked(s, r, number);
-    }
-    return vendorOfRow(s, row);
+    number = masters::pickedVendor(s, s.VendorKey.str(), number);
+    if (number == 0) return {};
+    return picked(s, masters::readVendor(s, number), number);
 }
 
 } // namespace payables

@@ -380,7 +380,10 @@ void Form55CashPurchases::addEntry() {
     {
         core::WriteStep step(s.root(), "Add Entry");
         posted = planCashPurchase(step, s, p, &log_);
-        if (!posted.refusal) step.commit();
+        if (!posted.refusal) {
+            step.commit();
+            ledger::stampWritten(posted.log, cashLogPath(s));
+        }
     }
     if (posted.refusal) {
         const CashRefusal& r = *posted.refusal;
@@ -498,6 +501,7 @@ void Form55CashPurchases::correctEntry() {
         core::WriteStep step(session().root(), "Correct Entry");
         change = planCashLogCorrection(step, session(), log_, indexx, e);
         if (!change.refusal) step.commit();
+        ledger::stampWritten(change.log, cashLogPath(session()));
     }
     logChanged(std::move(change));
 }
@@ -519,6 +523,7 @@ void Form55CashPurchases::deleteEntry() {
         core::WriteStep step(session().root(), "Delete Entry");
         change = planCashLogDeletion(step, session(), log_, position, remove);
         if (!change.refusal) step.commit();
+        ledger::stampWritten(change.log, cashLogPath(session()));
     }
     logChanged(std::move(change));
 }
