@@ -1,5 +1,6 @@
 #include "ledger/expense_log.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/errors.h"
@@ -19,6 +20,9 @@ constexpr int kValues = 8;
 // gives the entries before the damage and the message there.
 ExpenseLog parseEntries(const std::string& bytes, const std::string& fileName, std::string* damage) {
     ExpenseLog log;
+    // Room for every entry the lines could hold, so the log is never moved
+    // as it grows.
+    log.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) / kValues + 1);
     core::SeqReader r(bytes, fileName);
     try {
         while (!r.atEnd()) {

@@ -63,6 +63,15 @@ std::vector<core::VendorRecord> readAllVendors(const core::Session& s) {
     return core::readAllRecords<core::VendorRecord>(vendorFilePath(s));
 }
 
+std::vector<std::string> vendorNames(const core::Session& s) {
+    static const core::PackedField name = core::packedField(&core::VendorRecord::Name);
+    core::RecordStream in(vendorFilePath(s), kLength);
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(in.count()));
+    for (std::string_view b; in.next(b);) names.emplace_back(core::fieldOf(b, name));
+    return names;
+}
+
 void writeVendor(core::WriteStep& step, const core::Session& s, int n, const core::VendorRecord& r) {
     if (!inFile(step, s, n))
         throw core::RuntimeError(core::ErrorKind::BadRecord, core::messageName(vendorFilePath(s)),

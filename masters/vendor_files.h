@@ -30,6 +30,9 @@ int vendorCount(const core::Session& s);
 core::VendorRecord readVendor(const core::Session& s, int n);
 // Every record in file order (element 0 is vendor 1), OPEN slots included.
 std::vector<core::VendorRecord> readAllVendors(const core::Session& s);
+// Every record's stored name (padded to 25) in file order, OPEN slots
+// included, read in the records' bytes: nothing else is decoded.
+std::vector<std::string> vendorNames(const core::Session& s);
 // Rewrites record n in place (1 <= n <= count); throws
 // core::RuntimeError(BadRecord) for any other n.
 void writeVendor(const core::Session& s, int n, const core::VendorRecord& r);

@@ -275,7 +275,7 @@ bool Form55CashPurchases::showPurchaseInProgress(std::vector<std::string>* damag
 void Form55CashPurchases::listVendors() {
     plat::Control& list = get("List1");
     list.Clear();
-    for (const core::VendorRecord& r : masters::readAllVendors(session())) list.AddItem(r.Name.str());
+    list.rows = masters::vendorNames(session());
 }
 
 void Form55CashPurchases::listEntries() {
