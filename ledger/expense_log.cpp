@@ -86,7 +86,13 @@ void stampWritten(LogRead& log, const core::fs::path& p) { log.stamp = stampOfRe
 
 LogRead plannedLogRead(const core::WriteStep& step, const core::fs::path& p, const LogRead* known) {
     const bool whole = known && known->damage.empty();
-    if (whole && unchangedSince(step, p, known->stamp)) return {known->entries, known->bytes, {}, {}};
+    if (whole && unchangedSince(step, p, known->stamp)) {
+        LogRead same;
+        same.entries.reserve(known->entries.size() + 1);  // room for an entry appended
+        same.entries.assign(known->entries.begin(), known->entries.end());
+        same.bytes = known->bytes;
+        return same;
+    }
     LogRead now;
     now.bytes = step.planned(p).value_or(std::string());
     now.entries = whole && known->bytes == now.bytes ? known->entries : parseEntries(now.bytes, fileNameOf(p), nullptr);
