@@ -1,5 +1,6 @@
 #include "ledger/expense_log.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/errors.h"
@@ -19,6 +20,9 @@ constexpr int kValues = 8;
 // gives the entries before the damage and the message there.
 ExpenseLog parseEntries(const std::string& bytes, const std::string& fileName, std::string* damage) {
     ExpenseLog log;
+    // Room for every entry the lines could hold, so the log is never moved
+    // as it grows.
+    log.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) / kValues + 1);
     core::SeqReader r(bytes, fileName);
     try {
         while (!r.atEnd()) {
@@ -71,35 +75,55 @@ ExpenseLog readLog(const core::fs::path& p, std::string* damage) { return parseL
 
 LogRead readLogFile(const core::fs::path& p) {
     LogRead r;
+    const FileStamp before = stampNow(p);
     r.bytes = bytesOf(p);
+    r.stamp = stampOfRead(before, p, r.bytes);
     r.entries = parseEntries(r.bytes, fileNameOf(p), &r.damage);
     return r;
 }
 
-ExpenseLog plannedLog(const core::WriteStep& step, const core::fs::path& p, const LogRead* known) {
-    const std::string bytes = step.planned(p).value_or(std::string());
-    if (known && known->damage.empty() && known->bytes == bytes) return known->entries;
-    return parseEntries(bytes, fileNameOf(p), nullptr);
+void stampWritten(LogRead& log, const core::fs::path& p) { log.stamp = stampOfRead(stampNow(p), p, log.bytes); }
+
+LogRead plannedLogRead(const core::WriteStep& step, const core::fs::path& p, const LogRead* known) {
+    const bool whole = known && known->damage.empty();
+    if (whole && unchangedSince(step, p, known->stamp)) {
+        LogRead same;
+        same.entries.reserve(known->entries.size() + 1);  // room for an entry appended
+        same.entries.assign(known->entries.begin(), known->entries.end());
+        same.bytes = known->bytes;
+        return same;
+    }
+    LogRead now;
+    now.bytes = step.planned(p).value_or(std::string());
+    now.entries = whole && known->bytes == now.bytes ? known->entries : parseEntries(now.bytes, fileNameOf(p), nullptr);
+    return now;
 }
 
-std::optional<ExpenseLog> appendToLog(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e,
-                                      std::size_t limit, const LogRead* known) {
+ExpenseLog plannedLog(const core::WriteStep& step, const core::fs::path& p, const LogRead* known) {
+    return plannedLogRead(step, p, known).entries;
+}
+
+std::optional<LogRead> appendToLog(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e, std::size_t limit,
+                                   const LogRead* known) {
     const std::string name = fileNameOf(p);
-    ExpenseLog log = plannedLog(step, p, known);  // a damaged file refuses the addition
-    if (log.size() >= limit) return std::nullopt;
-    e.EntryNumber = static_cast<int16_t>(log.size() + 1);
+    LogRead log = plannedLogRead(step, p, known);  // a damaged file refuses the addition
+    if (log.entries.size() >= limit) return std::nullopt;
+    e.EntryNumber = static_cast<int16_t>(log.entries.size() + 1);
     const std::string entry = logBytes({e});
-    core::appendEntry(step, p, kValues, entry);
-    log.push_back(parseEntries(entry, name, nullptr).front());
+    std::string appended = core::entryAppendBytes(log.bytes, name, kValues, entry);
+    log.bytes += appended;
+    step.append(p, std::move(appended));
+    log.entries.push_back(parseEntries(entry, name, nullptr).front());
     return log;
 }
 
-ExpenseLog rewriteLog(core::WriteStep& step, const core::fs::path& p, const ExpenseLog& log, const LogRead* known) {
+LogRead rewriteLog(core::WriteStep& step, const core::fs::path& p, const ExpenseLog& log, const LogRead* known) {
     // A damaged file is never written anew: what follows the damage would go.
-    plannedLog(step, p, known);
-    std::string bytes = logBytes(log);
-    ExpenseLog written = parseLog(bytes, fileNameOf(p));
-    step.rewrite(p, std::move(bytes));
+    plannedLogRead(step, p, known);
+    LogRead written;
+    written.bytes = logBytes(log);
+    written.entries = parseLog(written.bytes, fileNameOf(p));
+    step.rewrite(p, written.bytes);
     return written;
 }
 
@@ -131,7 +155,7 @@ GlTransaction paymentTransaction(const std::string& today, int16_t account, floa
 ExpenseLog payFromLog(core::WriteStep& step, core::Session& s, const core::fs::path& p, const ExpenseLog& log,
                       int16_t account, float payment) {
     // The log first, then the posting, as the step writes them.
-    ExpenseLog written = rewriteLog(step, p, log);
+    ExpenseLog written = rewriteLog(step, p, log).entries;
     s.GlEntry = paymentTransaction(s.todayText(), account, payment);
     postTransaction(step, s, s.GlEntry,
                     {{static_cast<double>(account), payment, PostSign::Add}, {kCashAccount, payment, PostSign::Subtract}});

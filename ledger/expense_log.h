@@ -34,6 +34,7 @@
 #include "core/session.h"
 #include "core/write_step.h"
 #include "ledger/gl_transactions.h"
+#include "ledger/log_append.h"
 
 namespace ledger {
 
@@ -74,38 +75,48 @@ ExpenseLog parseLog(const std::string& bytes, const std::string& fileName, std::
 ExpenseLog readLog(const core::fs::path& p, std::string* damage = nullptr);
 
 // A log as a screen read it: its entries, the bytes they were read from,
-// and the damage where the reading stopped (empty when the file read whole;
-// the entries are then those before the damage).
+// the damage where the reading stopped (empty when the file read whole;
+// the entries are then those before the damage), and the file's stamp
+// (ledger/log_append.h) taken with the reading.
 struct LogRead {
     ExpenseLog entries;
     std::string bytes;
     std::string damage;
+    FileStamp stamp;
 };
 LogRead readLogFile(const core::fs::path& p);
+// The stamp of the file once a step that wrote `log` (as the writers below
+// return it) has committed, taken while the step still holds the data
+// folder: valid when the file holds those bytes.
+void stampWritten(LogRead& log, const core::fs::path& p);
 
 // The writers plan into a write step: the log is read as the step leaves
 // it, and nothing is written until the step commits. Given `known` (the log
-// as a screen read it), a file that still holds the bytes `known` was read
-// from is not parsed again: its entries are known's.
+// as a screen read it), a file the step finds unchanged since (its stamp)
+// is not read again, and one that still holds the bytes `known` was read
+// from is not parsed again: its entries are known's. Each returns the log
+// as it will read back, with its bytes.
 
 // The log as the step leaves the file. A damaged file throws (BadRecord).
+LogRead plannedLogRead(const core::WriteStep& step, const core::fs::path& p, const LogRead* known = nullptr);
 ExpenseLog plannedLog(const core::WriteStep& step, const core::fs::path& p, const LogRead* known = nullptr);
 
-// Appends `e` with the number of entries on file plus 1. Returns the log as
-// it will stand, or nullopt when it already holds `limit` entries
-// (nothing planned). A damaged file refuses the addition (the damage's
-// error, nothing planned), so the new entry never joins a broken one.
-// `limit` is the most entries the log may hold: the expense tracker's
-// kMaxLogEntries, the cash purchase log's kMaxCashLogEntries.
-std::optional<ExpenseLog> appendToLog(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e,
-                                      std::size_t limit = kMaxLogEntries, const LogRead* known = nullptr);
+// Appends `e` with the number of entries on file plus 1, as the one check
+// of appends allows (core::entryAppendBytes). Returns the log as it will
+// stand, or nullopt when it already holds `limit` entries (nothing
+// planned). A damaged file refuses the addition (the damage's error,
+// nothing planned), so the new entry never joins a broken one. `limit` is
+// the most entries the log may hold: the expense tracker's kMaxLogEntries,
+// the cash purchase log's kMaxCashLogEntries.
+std::optional<LogRead> appendToLog(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e,
+                                   std::size_t limit = kMaxLogEntries, const LogRead* known = nullptr);
 
 // Replaces the file with these entries (through a temporary file, so a
 // failure leaves the old file whole). Returns them as they will read back.
 // A damaged file is refused (the damage's error, nothing planned): it is
 // never shortened.
-ExpenseLog rewriteLog(core::WriteStep& step, const core::fs::path& p, const ExpenseLog& log,
-                      const LogRead* known = nullptr);
+LogRead rewriteLog(core::WriteStep& step, const core::fs::path& p, const ExpenseLog& log,
+                   const LogRead* known = nullptr);
 
 // The deletion: every entry numbered 0 left out, the rest numbered 1 to n
 // in order.

@@ -340,8 +340,10 @@ void Form62ExpenseTracker::addEntry() {
     std::optional<ExpenseLog> grown;
     {
         core::WriteStep step(session().root(), "Add Entry");
-        grown = appendToLog(step, expenseLogPath(session()), e);
-        if (grown) step.commit();
+        if (std::optional<LogRead> log = appendToLog(step, expenseLogPath(session()), e)) {
+            step.commit();
+            grown = std::move(log->entries);
+        }
     }
     if (!grown) return refuse("Expense File Full", "Expense Entry Query", &accounts);
     if (grown->size() == log_.size() + 1) {
@@ -366,7 +368,7 @@ void Form62ExpenseTracker::correctEntry() {
     next[static_cast<std::size_t>(indexx - 1)] = *e;
     {
         core::WriteStep step(session().root(), "Correct Entry");
-        next = rewriteLog(step, expenseLogPath(session()), next);
+        next = rewriteLog(step, expenseLogPath(session()), next).entries;
         step.commit();
     }
     log_ = std::move(next);
@@ -388,7 +390,7 @@ void Form62ExpenseTracker::deleteEntry() {
         next[static_cast<std::size_t>(position - 1)] = ExpenseEntry{};
     {
         core::WriteStep step(session().root(), "Delete Entry");
-        next = rewriteLog(step, expenseLogPath(session()), dropAndRenumber(next));
+        next = rewriteLog(step, expenseLogPath(session()), dropAndRenumber(next)).entries;
         step.commit();
     }
     log_ = std::move(next);

@@ -14,6 +14,7 @@
 #include "core/seqfile.h"
 #include "core/write_step.h"
 #include "ledger/gl_accounts.h"
+#include "ledger/log_append.h"
 
 namespace ledger {
 
@@ -21,6 +22,22 @@ namespace {
 
 constexpr std::uintmax_t kShortFile = 5;  // a file this long or shorter holds no transaction
 constexpr int kTransactionValues = 3 + 3 * kSlots;
+
+bool isFlag(std::string_view line) {
+    const std::string_view v = valueOf(line);
+    return v == "D" || v == "C" || v == "X";
+}
+
+// A whole transaction as the posters write it: each slot's first line a
+// flag "D", "C" or "X", the journal code none of them. A journal that ends
+// inside a transaction puts a number or the code of the transaction cut
+// short where a flag stands, or a flag where the code stands.
+bool wholeTransaction(const LastEntryLines& lines) {
+    if (isFlag(lines[0])) return false;
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (!isFlag(lines[static_cast<std::size_t>(3 + 3 * slot)])) return false;
+    return true;
+}
 
 } // namespace
 
@@ -225,7 +242,7 @@ void postTransaction(core::WriteStep& step, const core::Session& s, const GlTran
     const core::fs::path journal = transactionFilePath(s);
     const std::uintmax_t replaceUpTo = rule == AppendRule::ReplaceShort ? kShortFile : 0;
     if (step.plannedSize(journal).value_or(0) <= replaceUpTo) step.rewrite(journal, transactionBytes(t));
-    else core::appendEntry(step, journal, kTransactionValues, transactionBytes(t));
+    else appendToLongLog(step, journal, kTransactionValues, transactionBytes(t), wholeTransaction);
     if (anyChanged) step.rewrite(gl, std::move(accounts));
 }
 

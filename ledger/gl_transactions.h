@@ -128,10 +128,10 @@ enum class PostingCheck {
 void checkPosting(const GlTransaction& t, const std::vector<BalanceChange>& changes, PostingCheck check);
 
 // Posts one transaction as part of `step`: checks it (checkPosting), then
-// plans its append to the transaction file by `rule` (core::appendEntry: a
-// file that ends inside a transaction refuses the posting, naming it),
-// then the changes applied in order to the
-// account file as the step leaves it (a later change sees what an earlier
+// plans its append to the transaction file by `rule` (a file that ends
+// inside a transaction refuses the posting, naming it; the file's last
+// transaction is read, not the whole file: ledger/log_append.h), then the
+// changes applied in order to the account file as the step leaves it (a later change sees what an earlier
 // one did; an account not on file, an amount of 0 or a type the sign does
 // not move changes nothing), the account file rewritten whole when a
 // balance changes; it never grows. The account file is read here: one that

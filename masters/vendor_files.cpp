@@ -63,6 +63,15 @@ std::vector<core::VendorRecord> readAllVendors(const core::Session& s) {
     return core::readAllRecords<core::VendorRecord>(vendorFilePath(s));
 }
 
+std::vector<std::string> vendorNames(const core::Session& s) {
+    static const core::PackedField name = core::packedField(&core::VendorRecord::Name);
+    core::RecordStream in(vendorFilePath(s), kLength);
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(in.count()));
+    for (std::string_view b; in.next(b);) names.emplace_back(core::fieldOf(b, name));
+    return names;
+}
+
 void writeVendor(core::WriteStep& step, const core::Session& s, int n, const core::VendorRecord& r) {
     if (!inFile(step, s, n))
         throw core::RuntimeError(core::ErrorKind::BadRecord, core::messageName(vendorFilePath(s)),
@@ -80,6 +89,11 @@ int findVendorByNamePrefix(const core::Session& s, std::string_view typed) {
 
 int findVendorByName(const core::Session& s, std::string_view name) {
     return findByName<core::VendorRecord>(vendorFilePath(s), name);
+}
+
+int pickedVendor(const core::Session& s, std::string_view name, int picked) {
+    if (picked >= 1 && picked <= vendorCount(s) && readVendor(s, picked).Name == name) return picked;
+    return findVendorByName(s, name);
 }
 
 std::vector<FoundRecord> vendorsByAlpha(const core::Session& s, char letter) {

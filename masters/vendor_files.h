@@ -30,6 +30,9 @@ int vendorCount(const core::Session& s);
 core::VendorRecord readVendor(const core::Session& s, int n);
 // Every record in file order (element 0 is vendor 1), OPEN slots included.
 std::vector<core::VendorRecord> readAllVendors(const core::Session& s);
+// Every record's stored name (padded to 25) in file order, OPEN slots
+// included, read in the records' bytes: nothing else is decoded.
+std::vector<std::string> vendorNames(const core::Session& s);
 // Rewrites record n in place (1 <= n <= count); throws
 // core::RuntimeError(BadRecord) for any other n.
 void writeVendor(const core::Session& s, int n, const core::VendorRecord& r);
@@ -41,6 +44,10 @@ void writeVendor(core::WriteStep& step, const core::Session& s, int n, const cor
 int findVendorByNamePrefix(const core::Session& s, std::string_view typed);
 // The first vendor whose stored name equals `name` padded to 25; 0 when none.
 int findVendorByName(const core::Session& s, std::string_view name);
+// The same vendor for a step that follows a pick by name which found
+// `picked`: `picked` while its record, read alone, still bears the name;
+// otherwise the first vendor of that name (findVendorByName).
+int pickedVendor(const core::Session& s, std::string_view name, int picked);
 // Vendors whose alpha code is `letter`, in file order (OPEN slots under "O").
 std::vector<int> findVendorsByAlpha(const core::Session& s, char letter);
 // The same vendors with their stored names, from one reading of the file.

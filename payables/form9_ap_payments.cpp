@@ -207,9 +207,10 @@ void Form9ApPayments::clearItemBoxes() {
 void Form9ApPayments::post() {
     core::Session& s = session();
     plat::Control& list = get("List2");
-    // The vendor is looked up again by the name of the row picked; with
-    // none of that name nothing is posted and nothing said.
-    PickedVendor v = vendorOfRow(s, get("List1").listText());
+    // The vendor picked, read again by its number while it bears the row's
+    // name, else looked up by that name; with none of that name nothing is
+    // posted and nothing said.
+    PickedVendor v = vendorPicked(s, get("List1").listText(), vendor_);
     if (!v) return list.SetFocus();
     if (indexx_ < 1 || static_cast<std::size_t>(indexx_) > items_.size())
         return refuse("No Invoice Selected", "Invoice Query", &list);

@@ -16,17 +16,32 @@ std::vector<std::string> vendorsOfAlphaKey(core::Session& s, int keyCode) {
     return names;
 }
 
-PickedVendor vendorOfRow(core::Session& s, std::string_view row) {
-    s.VendorKey = row.substr(0, 25);
+namespace {
+
+PickedVendor picked(core::Session& s, const core::VendorRecord& r, int number) {
     PickedVendor v;
-    v.number = masters::findVendorByName(s, s.VendorKey.str());
-    if (v.number == 0) return v;
-    const core::VendorRecord r = masters::readVendor(s, v.number);
+    v.number = number;
     v.name = r.Name.str();
     v.address = r.Address.str();
-    s.CurrentRecordNumber = static_cast<int16_t>(v.number);
-    s.RecordNumberText = core::signText(v.number);
+    s.CurrentRecordNumber = static_cast<int16_t>(number);
+    s.RecordNumberText = core::signText(number);
     return v;
+}
+
+} // namespace
+
+PickedVendor vendorOfRow(core::Session& s, std::string_view row) {
+    s.VendorKey = row.substr(0, 25);
+    const int number = masters::findVendorByName(s, s.VendorKey.str());
+    if (number == 0) return {};
+    return picked(s, masters::readVendor(s, number), number);
+}
+
+PickedVendor vendorPicked(core::Session& s, std::string_view row, int number) {
+    s.VendorKey = row.substr(0, 25);
+    number = masters::pickedVendor(s, s.VendorKey.str(), number);
+    if (number == 0) return {};
+    return picked(s, masters::readVendor(s, number), number);
 }
 
 } // namespace payables

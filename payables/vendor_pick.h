@@ -4,8 +4,9 @@
 // name of the row picked. The payment screen and the vendor statements and
 // due dates go through here.
 //
-// Each function reads the edition's vendor file once through the vendor
-// look-ups (masters/vendor_files.h); none keeps anything between calls.
+// Each function reads the edition's vendor file once at most through the
+// vendor look-ups (masters/vendor_files.h): the step after a pick reads
+// only the record the pick found. None keeps anything between calls.
 // The rows a screen shows are its own.
 #include <string>
 #include <string_view>
@@ -35,5 +36,11 @@ struct PickedVendor {
     explicit operator bool() const { return number > 0; }
 };
 PickedVendor vendorOfRow(core::Session& s, std::string_view row);
+// The vendor a pick found (vendorOfRow gave `number`), for the step that
+// follows it: record `number` is read alone and taken while its stored
+// name still equals the row's first 25 characters; otherwise the vendor is
+// looked up by the row's name again (vendorOfRow). The session's slots are
+// set as vendorOfRow sets them.
+PickedVendor vendorPicked(core::Session& s, std::string_view row, int number);
 
 } // namespace payables

@@ -215,7 +215,7 @@ CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const Cash
             return {{},
                     CashRefusal{"The new quantity on hand of item " + stock.misfit + " will not fit in 6 characters",
                                 "Quantity Query", ""}};
-        vendor = masters::findVendorByName(s, s.VendorKey.str());
+        vendor = masters::pickedVendor(s, s.VendorKey.str(), p.vendor);
         if (vendor != 0) {
             record = masters::readVendor(s, vendor);
             if (const int month = monthOf(s.todayText())) {
@@ -225,17 +225,15 @@ CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const Cash
         }
     }
 
-    const core::fs::path logPath = cashLogPath(s);
-    std::optional<ledger::ExpenseLog> log =
-        ledger::appendToLog(step, logPath, p.entry, ledger::kMaxCashLogEntries, shown);
-    if (!log) return {{}, CashRefusal{"Cash Purchase Log Full", "Cash Purchase Query", "List1"}};
-    ledger::LogRead logged{std::move(*log), step.planned(logPath).value_or(std::string()), {}};
+    std::optional<ledger::LogRead> logged =
+        ledger::appendToLog(step, cashLogPath(s), p.entry, ledger::kMaxCashLogEntries, shown);
+    if (!logged) return {{}, CashRefusal{"Cash Purchase Log Full", "Cash Purchase Query", "List1"}};
     for (const auto& [n, r] : stock.records) masters::writeItem(step, s, n, r);
     if (vendor != 0) masters::writeVendor(step, s, vendor, record);
     ledger::postTransaction(step, s, t, changes, ledger::AppendRule::AppendWhenNotEmpty);
     if (payable) core::appendVendorOpenItem(step, s, p.vendor, cashPayableItem(p));
     planCashPurchaseEnd(step, s);
-    return {std::move(logged), std::nullopt, owned};
+    return {std::move(*logged), std::nullopt, owned};
 }
 
 // --- The log kept ------------------------------------------------------------
@@ -247,24 +245,23 @@ namespace {
 // The log as it stands under the step, and whether the entry picked at
 // `position` is still there as `shown` lists it.
 struct LogUnderStep {
-    ledger::ExpenseLog entries;
+    ledger::LogRead log;
     bool pickStands = false;
 };
 LogUnderStep logUnderStep(const core::WriteStep& step, const core::Session& s, const ledger::LogRead& shown,
                           int position) {
     LogUnderStep u;
-    u.entries = ledger::plannedLog(step, cashLogPath(s), &shown);
+    u.log = ledger::plannedLogRead(step, cashLogPath(s), &shown);
+    const ledger::ExpenseLog& entries = u.log.entries;
     const auto k = static_cast<std::size_t>(position);
-    u.pickStands = position >= 1 && k <= u.entries.size() && k <= shown.entries.size() &&
-                   u.entries[k - 1] == shown.entries[k - 1];
+    u.pickStands = position >= 1 && k <= entries.size() && k <= shown.entries.size() &&
+                   entries[k - 1] == shown.entries[k - 1];
     return u;
 }
 
-CashLogChange pickChanged(const core::WriteStep& step, const core::Session& s, ledger::ExpenseLog entries,
-                          int position) {
+CashLogChange pickChanged(const core::Session& s, ledger::LogRead log, int position) {
     CashLogChange c;
-    c.log.entries = std::move(entries);
-    c.log.bytes = step.planned(cashLogPath(s)).value_or(std::string());
+    c.log = std::move(log);
     c.refusal = CashRefusal{fileNameOf(cashLogPath(s)) + ": entry " + std::to_string(position) +
                                 " has changed since the log was listed - pick it again",
                             "Entry Choice Query", "List2"};
@@ -274,8 +271,7 @@ CashLogChange pickChanged(const core::WriteStep& step, const core::Session& s, l
 CashLogChange rewritten(core::WriteStep& step, const core::Session& s, const ledger::LogRead& shown,
                         const ledger::ExpenseLog& entries) {
     CashLogChange c;
-    c.log.entries = ledger::rewriteLog(step, cashLogPath(s), entries, &shown);
-    c.log.bytes = step.planned(cashLogPath(s)).value_or(std::string());
+    c.log = ledger::rewriteLog(step, cashLogPath(s), entries, &shown);
     return c;
 }
 
@@ -284,19 +280,19 @@ CashLogChange rewritten(core::WriteStep& step, const core::Session& s, const led
 CashLogChange planCashLogCorrection(core::WriteStep& step, const core::Session& s, const ledger::LogRead& shown,
                                     int position, const ledger::ExpenseEntry& corrected) {
     LogUnderStep u = logUnderStep(step, s, shown, position);
-    if (!u.pickStands) return pickChanged(step, s, std::move(u.entries), position);
-    u.entries[static_cast<std::size_t>(position - 1)] = corrected;
-    return rewritten(step, s, shown, u.entries);
+    if (!u.pickStands) return pickChanged(s, std::move(u.log), position);
+    u.log.entries[static_cast<std::size_t>(position - 1)] = corrected;
+    return rewritten(step, s, shown, u.log.entries);
 }
 
 CashLogChange planCashLogDeletion(core::WriteStep& step, const core::Session& s, const ledger::LogRead& shown,
                                   int position, bool remove) {
     LogUnderStep u = logUnderStep(step, s, shown, position);
     if (remove) {
-        if (!u.pickStands) return pickChanged(step, s, std::move(u.entries), position);
-        u.entries[static_cast<std::size_t>(position - 1)] = ledger::ExpenseEntry{};
+        if (!u.pickStands) return pickChanged(s, std::move(u.log), position);
+        u.log.entries[static_cast<std::size_t>(position - 1)] = ledger::ExpenseEntry{};
     }
-    return rewritten(step, s, shown, ledger::dropAndRenumber(u.entries));
+    return rewritten(step, s, shown, ledger::dropAndRenumber(u.log.entries));
 }
 
 // --- The printed log ---------------------------------------------------------

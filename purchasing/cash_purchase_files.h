@@ -141,7 +141,8 @@ core::VendorOpenItem cashPayableItem(const CashPurchase& p);
 // entry appended (numbered the count of entries + 1); when the cash purchase
 // owns lines flagged "YES", each line's item raised by its quantity
 // (masters::receivedStockUpdates) and the month's purchases of the vendor
-// named VendorKey raised by the payment; the journal and the accounts
+// named VendorKey raised by the payment (the vendor picked, read by its
+// number while it bears that name: masters::pickedVendor); the journal and the accounts
 // 410, 101, 512 and 210 (ledger::postTransaction, which refuses a posting
 // that does not balance: a payment above the debits); what is left unpaid
 // appended to the picked vendor's open items; "InputVend.Dat" emptied, and

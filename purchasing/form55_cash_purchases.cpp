@@ -275,7 +275,7 @@ bool Form55CashPurchases::showPurchaseInProgress(std::vector<std::string>* damag
 void Form55CashPurchases::listVendors() {
     plat::Control& list = get("List1");
     list.Clear();
-    for (const core::VendorRecord& r : masters::readAllVendors(session())) list.AddItem(r.Name.str());
+    list.rows = masters::vendorNames(session());
 }
 
 void Form55CashPurchases::listEntries() {
@@ -380,7 +380,10 @@ void Form55CashPurchases::addEntry() {
     {
         core::WriteStep step(s.root(), "Add Entry");
         posted = planCashPurchase(step, s, p, &log_);
-        if (!posted.refusal) step.commit();
+        if (!posted.refusal) {
+            step.commit();
+            ledger::stampWritten(posted.log, cashLogPath(s));
+        }
     }
     if (posted.refusal) {
         const CashRefusal& r = *posted.refusal;
@@ -498,6 +501,7 @@ void Form55CashPurchases::correctEntry() {
         core::WriteStep step(session().root(), "Correct Entry");
         change = planCashLogCorrection(step, session(), log_, indexx, e);
         if (!change.refusal) step.commit();
+        ledger::stampWritten(change.log, cashLogPath(session()));
     }
     logChanged(std::move(change));
 }
@@ -519,6 +523,7 @@ void Form55CashPurchases::deleteEntry() {
         core::WriteStep step(session().root(), "Delete Entry");
         change = planCashLogDeletion(step, session(), log_, position, remove);
         if (!change.refusal) step.commit();
+        ledger::stampWritten(change.log, cashLogPath(session()));
     }
     logChanged(std::move(change));
 }

@@ -90,7 +90,9 @@ private:
     bool entryPicked() const;
 
     // The screen's own copy of its log: entry k of the file in element k-1,
-    // with the bytes it was read from.
+    // with the bytes it was read from and the file's stamp, taken when it
+    // was read or, after Add Entry, Correct or Delete, once the step wrote
+    // it: a step that finds the file unchanged does not read it again.
     ledger::LogRead log_;
     // The log read again into the list; a damaged one is named.
     void readLog(std::vector<std::string>& damage);

@@ -6,9 +6,11 @@
 // correction of open items all go through here; the screens differ only in
 // whether the alpha list leaves out the free (OPEN) slots.
 //
-// Each function reads the edition's customer file through the customer
-// look-ups (masters/customer_files.h) and the open items through
-// core/open_items.h; none keeps anything between calls. The rows and items
+// Each function reads the edition's customer file once at most: the alpha
+// list in one walk, the pick by name up to the first customer of that name,
+// and the step after a pick the one record the pick found
+// (masters/customer_files.h); the open items through core/open_items.h.
+// None keeps anything between calls. The rows and items
 // a screen shows are its own.
 #include <string>
 #include <string_view>
@@ -37,6 +39,13 @@ struct PickedCustomer {
     explicit operator bool() const { return number > 0; }
 };
 PickedCustomer customerOfRow(core::Session& s, std::string_view row);
+// The customer a pick found (customerOfRow gave `number`), for the step
+// that follows it: record `number` is read alone and taken while its
+// stored name still equals the row's first 25 characters; otherwise the
+// customer is looked up by the row's name again (customerOfRow). The
+// session's CustomerKey and CurrentRecordNumber are set as customerOfRow
+// sets them.
+PickedCustomer customerPicked(core::Session& s, std::string_view row, int number);
 
 // The picked customer's open items, as the list screens read them: value 2
 // as text, no length test; none for a missing or empty file. A file that

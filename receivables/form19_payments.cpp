@@ -221,9 +221,10 @@ void Form19Payments::clearItemBoxes() {
 void Form19Payments::post() {
     core::Session& s = session();
     plat::Control& list = get("List2");
-    // The customer is looked up again by the name of the row picked; with
-    // none of that name nothing is posted and nothing said.
-    PickedCustomer c = customerOfRow(s, get("List1").listText());
+    // The customer picked, read again by its number while it bears the
+    // row's name, else looked up by that name; with none of that name
+    // nothing is posted and nothing said.
+    PickedCustomer c = customerPicked(s, get("List1").listText(), customer_);
     if (!c) return list.SetFocus();
     if (indexx_ < 1 || static_cast<std::size_t>(indexx_) > items_.size())
         return refuse("No Invoice Selected", "Invoice Query", &list);

@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/fixedtext.h"
 #include "core/numbers.h"
+#include "ledger/log_append.h"
 #include "platform/report_layout.h"
 
 namespace receivables {
@@ -12,10 +13,28 @@ namespace receivables {
 namespace {
 
 constexpr float kCashAccount = 101, kReceivablesAccount = 110, kDiscountsAccount = 511;
+constexpr int kPaymentValues = 5;
 
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 using core::toCents;
+
+bool isDate(std::string_view v) {
+    if (v.size() != 10 || v[2] != '-' || v[5] != '-') return false;
+    for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!isDigit(v[i])) return false;
+    return true;
+}
+
+// A whole entry of the payment log as the screen writes it: the name at
+// its 25 characters, the invoice number, the date "MM-DD-YYYY", the payment
+// a plain decimal number and the discount one or nothing. The last lines
+// of a log that ends inside an entry put a number or a name where the date
+// stands, or the date where the payment does.
+bool wholePaymentEntry(const ledger::LastEntryLines& lines) {
+    return lines[0].size() == 25 && isDate(lines[2]) && isPlainDecimal(lines[3]) &&
+           (ledger::valueOf(lines[4]).empty() || isPlainDecimal(lines[4]));
+}
 
 } // namespace
 
@@ -90,7 +109,8 @@ PostingResult postPayment(core::Session& s, const PaymentRequest& r) {
                             {{kCashAccount, r.payment, ledger::PostSign::Add},
                              {kReceivablesAccount, t.Amount[2], ledger::PostSign::Subtract},
                              {kDiscountsAccount, r.discount, ledger::PostSign::Add}});
-    core::appendPaymentEntry(step, s, logged);
+    ledger::appendToLongLog(step, core::paymentLogPath(s), kPaymentValues, core::encodePaymentEntry(logged),
+                            wholePaymentEntry);
     step.commit();
     s.GlEntry = t;
     return PostingResult::Posted;

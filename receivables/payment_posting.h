@@ -5,7 +5,9 @@
 // numbers and last payment date), one "A/R PAYMENTS" transaction of the
 // general journal with its account balances (cash 101 up by the payment,
 // receivables 110 down by payment and discount, discounts taken 511 up by
-// the discount), and one entry appended to the payment log.
+// the discount), and one entry appended to the payment log. The journal
+// and the log are appended to after their last entry is read, not the
+// whole file (ledger/log_append.h).
 //
 // The step takes the data folder's lock before the customer's file is read
 // again: it must still hold the chosen invoice at its place. Every write is

@@ -164,15 +164,18 @@ protected:
     // The writers, each a step of its own.
     std::optional<ExpenseLog> appendToLog(ExpenseEntry e) {
         core::WriteStep step(root, "Test");
-        std::optional<ExpenseLog> grown = ledger::appendToLog(step, log, std::move(e));
+        std::optional<ledger::LogRead> grown = ledger::appendToLog(step, log, std::move(e));
         step.commit();
-        return grown;
+        if (!grown) return std::nullopt;
+        EXPECT_EQ(grown->bytes, bytes(log.filename().string())) << "the bytes returned are the file's";
+        return grown->entries;
     }
     ExpenseLog rewriteLog(const ExpenseLog& entries) {
         core::WriteStep step(root, "Test");
-        ExpenseLog written = ledger::rewriteLog(step, log, entries);
+        ledger::LogRead written = ledger::rewriteLog(step, log, entries);
         step.commit();
-        return written;
+        EXPECT_EQ(written.bytes, bytes(log.filename().string())) << "the bytes returned are the file's";
+        return written.entries;
     }
     ExpenseLog payFromLog(const ExpenseLog& entries, int16_t account, float payment) {
         core::WriteStep step(root, "Test");

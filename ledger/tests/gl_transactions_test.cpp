@@ -233,6 +233,41 @@ TEST_F(Transactions, AShortFileIsReplacedALongerOneAppendedToAfterWholeTransacti
     EXPECT_EQ(testsupport::names(root), (std::vector<std::string>{"GLTRANS.dat", "Gl.dat"}));
 }
 
+// A journal longer than what is read of its end, cut at every byte of its
+// last transaction: the posting appends, or refuses naming the entry, just
+// as the check of the whole file does; so does one whose last description
+// is quoted.
+TEST_F(Transactions, ALongJournalCutAnywhereInItsLastTransactionIsRefusedAsWhole) {
+    putAccounts({account("101", "A"), account("401", "I")});
+    std::string earlier;
+    for (int i = 0; i < 40; ++i) earlier += kTestBytes;
+    GlTransaction quoted = ledger::newTransaction("RECEIPT", "05-02-2024", "RENT, MAY");
+    ledger::setSlot(quoted, 1, "C", 101, 75);
+    ledger::setSlot(quoted, 2, "D", 510, 75);
+    for (const std::string& last : {kTestBytes, ledger::transactionBytes(quoted)}) {
+        for (std::size_t cut = 0; cut <= last.size(); ++cut) {
+            SCOPED_TRACE(last.substr(0, 30) + " cut after " + std::to_string(cut));
+            const std::string before = earlier + last.substr(0, cut);
+            testsupport::put(root / "GLTRANS.DAT", before);
+            std::string expected, refusal;
+            try {
+                expected = before + core::entryAppendBytes(before, "GLTRANS.DAT", 21, kTestBytes);
+            } catch (const core::RuntimeError& e) {
+                refusal = e.message();
+            }
+            if (refusal.empty()) {
+                ledger::postTransaction(*session, testTransaction(), {});
+                EXPECT_EQ(trans(), expected);
+            } else {
+                EXPECT_EQ(testsupport::errorOf([&] { ledger::postTransaction(*session, testTransaction(), {}); })
+                              .message(),
+                          refusal);
+                EXPECT_EQ(trans(), before);
+            }
+        }
+    }
+}
+
 TEST_F(Transactions, PostingMovesBothBalancesInOrder) {
     putAccounts({account("101", "A", 0, 0, "C"), account("401", "I"), account("201", "L", 50, 50)});
     testsupport::put(root / "GLTRANS.DAT", "JUNK\n");

@@ -137,6 +137,26 @@ TEST_F(Payables, TheVendorPickListsOpenSlotsAndTakesTheFirstOfOneName) {
     EXPECT_EQ(s.RecordNumberText, " 1");
     EXPECT_FALSE(vendorOfRow(s, "NORTHWIND"));  // 25 characters are compared
     EXPECT_EQ(s.VendorKey.str(), "NORTHWIND                ");
+
+    // The step after a pick takes the record the pick found while it bears
+    // the row's name; another row, a number past the file or a record
+    // renamed meanwhile is looked up by name again.
+    struct Case {
+        const char* row;
+        int picked;
+        int found;
+    } cases[] = {{"NORTHWIND METALS", 1, 1}, {"NOVA PAPER CO", 1, 3}, {"NORTHWIND METALS", 9, 1}, {"NOVA", 3, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        s.CurrentRecordNumber = 0;
+        EXPECT_EQ(vendorPicked(s, c.row, c.picked).number, c.found);
+        EXPECT_EQ(s.VendorKey.str(), core::padCut(c.row, 25));
+        EXPECT_EQ(s.CurrentRecordNumber, c.found);
+    }
+    masters::VendorTexts renamed = masters::vendorTexts(masters::readVendor(s, 1));
+    renamed.Name = "NORTHWIND METAL";
+    masters::changeVendor(s, 1, renamed);
+    EXPECT_EQ(vendorPicked(s, "NORTHWIND METALS", 1).number, 4);
 }
 
 TEST_F(Payables, APostingIsOneStepWhoseEveryWriteMayFail) {

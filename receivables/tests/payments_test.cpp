@@ -11,6 +11,7 @@
 #include "core/open_items.h"
 #include "core/recordcodec.h"
 #include "core/records.h"
+#include "core/seqfile.h"
 #include "core/session.h"
 #include "core/tests/test_support.h"
 #include "ledger/gl_transactions.h"
@@ -133,6 +134,27 @@ TEST_F(Payments, TheAlphaPickAndThePickByName) {
     EXPECT_EQ(s.CustomerKey.str(), "HARBOR SUPPLY            ");
     EXPECT_FALSE(customerOfRow(s, "HARBOR"));
     EXPECT_EQ(s.CurrentRecordNumber, 1);
+
+    // The step after a pick takes the record the pick found while it bears
+    // the row's name; a record renamed meanwhile, a row other than the one
+    // picked, or a number past the file is looked up by name again.
+    struct Case {
+        const char* row;
+        int picked;
+        int found;
+    } cases[] = {{"HARBOR SUPPLY", 1, 1}, {"HILLTOP FARM", 1, 3}, {"HARBOR SUPPLY", 9, 1}, {"HARBOR", 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        s.CurrentRecordNumber = 0;
+        EXPECT_EQ(customerPicked(s, c.row, c.picked).number, c.found);
+        EXPECT_EQ(s.CustomerKey.str(), core::padCut(c.row, 25));
+        EXPECT_EQ(s.CurrentRecordNumber, c.found);
+    }
+    core::CustomerRecord renamed = masters::readCustomer(s, 1);
+    renamed.Name = "HARBOUR SUPPLY";
+    masters::writeCustomer(s, 1, renamed);
+    EXPECT_EQ(customerPicked(s, "HARBOR SUPPLY", 1).number, 4);
+    EXPECT_EQ(customerPicked(s, "HARBOUR SUPPLY", 1).address1, "HARBOR SUPPLY ST         ");
     EXPECT_EQ(customerItems(s, 1).size(), 2u);
     EXPECT_TRUE(customerItems(s, 3).empty());
 }
@@ -144,6 +166,35 @@ TEST_F(Payments, APostingWritesTheFourFilesInTurn) {
     EXPECT_EQ(ledger::readTransactions(s).size(), 1u);
     EXPECT_EQ(s.GlEntry.Amount[2], 102.5f);
     EXPECT_EQ(bytes("PAYDATA.DAT"), "HARBOR SUPPLY            \r\n2001\r\n04-20-2026\r\n100\r\n2.5\r\n");
+}
+
+// A payment log longer than what is read of its end, cut at every byte of
+// its last entry: the payment is logged, or refused naming the entry, just
+// as the check of the whole log does.
+TEST_F(Payments, ALongLogCutAnywhereInItsLastEntryIsRefusedAsWhole) {
+    accounts(500, 210);
+    const std::string entry = "HILLTOP FARM             \r\n1950\r\n04-19-2026\r\n12.5\r\n\r\n";
+    std::string earlier;
+    for (int i = 0; i < 100; ++i) earlier += entry;
+    const std::string logged = "HARBOR SUPPLY            \r\n2001\r\n04-20-2026\r\n0.01\r\n0\r\n";
+    for (std::size_t cut = 0; cut <= entry.size(); ++cut) {
+        SCOPED_TRACE("cut after " + std::to_string(cut));
+        const std::string before = earlier + entry.substr(0, cut);
+        testsupport::put(folder.path() / "PAYDATA.DAT", before);
+        std::string expected, refusal;
+        try {
+            expected = before + core::entryAppendBytes(before, "PAYDATA.DAT", 5, logged);
+        } catch (const core::RuntimeError& e) {
+            refusal = e.message();
+        }
+        if (refusal.empty()) {
+            ASSERT_EQ(postPayment(s, request(2, 0.01f, 0)), PostingResult::Posted);
+            EXPECT_EQ(bytes("PAYDATA.DAT"), expected);
+        } else {
+            EXPECT_EQ(testsupport::errorOf([&] { postPayment(s, request(2, 0.01f, 0)); }).message(), refusal);
+            EXPECT_EQ(bytes("PAYDATA.DAT"), before);
+        }
+    }
 }
 
 TEST_F(Payments, APostingThatFailsOnTheWayLeavesEveryFileAsItWas) {
