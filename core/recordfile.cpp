@@ -82,9 +82,7 @@ void setRecordReadFaultHook(std::function<bool(const std::filesystem::path&)> ho
 std::optional<FileStamp> fileStamp(const std::filesystem::path& p) {
     struct stat st {};
     if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    auto ns = [](const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
-    return FileStamp{static_cast<std::uintmax_t>(st.st_dev), static_cast<std::uintmax_t>(st.st_ino),
-                     static_cast<std::uintmax_t>(st.st_size), std::max(ns(st.st_mtim), ns(st.st_ctim))};
+    return stampOf(st);
 }
 
 std::optional<FileStamp> settledStamp(const std::filesystem::path& p, std::size_t recordLength) {
@@ -94,7 +92,7 @@ std::optional<FileStamp> settledStamp(const std::filesystem::path& p, std::size_
     timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
     const std::int64_t nowNs = static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-    if (stamp->changed > nowNs - 1'000'000'000) return std::nullopt;
+    if (std::max(stamp->modified, stamp->changed) > nowNs - 1'000'000'000) return std::nullopt;
     return stamp;
 }
 

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "core/files.h"
 #include "core/recordcodec.h"
 
 namespace core {
@@ -53,17 +54,11 @@ void noticeCutRecord(const std::string& file, std::uintmax_t size, std::size_t r
 // disk read error (EIO) does.
 void setRecordReadFaultHook(std::function<bool(const std::filesystem::path&)> hook);
 
-// What a record file is at one moment: where it lies (device and inode),
-// its length and its last change. A look-up that keeps what a walk found
-// (the record a name or an item number is at) keeps the stamp the file had
-// when the walk began, and trusts what it kept only while the file still
-// has that stamp: every write to the file, in place or by a new file put
-// in its place, gives it another.
-struct FileStamp {
-    std::uintmax_t device = 0, inode = 0, size = 0;
-    std::int64_t changed = 0;  // nanoseconds: the later of the data's and the inode's last change
-    bool operator==(const FileStamp&) const = default;
-};
+// A look-up that keeps what a walk found (the record a name or an item
+// number is at) keeps the stamp (core/files.h) the file had when the walk
+// began, and trusts what it kept only while the file still has that stamp:
+// every write to the file, in place or by a new file put in its place,
+// gives it another.
 // The file's stamp now; nullopt when it is missing or cannot be looked at.
 std::optional<FileStamp> fileStamp(const std::filesystem::path& p);
 // The stamp of a file whose stamp a later write is sure to change: its last
