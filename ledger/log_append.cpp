@@ -96,12 +96,9 @@ FileStamp stampNow(const core::fs::path& p) {
     }
     if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return s;
     s.exists = true;
-    s.device = static_cast<std::uint64_t>(st.st_dev);
-    s.inode = static_cast<std::uint64_t>(st.st_ino);
-    s.length = static_cast<std::uint64_t>(st.st_size);
-    s.changedSeconds = static_cast<std::int64_t>(st.st_mtim.tv_sec);
-    s.changedNanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
-    const std::optional<core::Bytes> tail = lastBytes(f.fd, s.length, static_cast<std::size_t>(std::min<std::uint64_t>(s.length, kTail)));
+    s.file = core::stampOf(st);
+    const std::optional<core::Bytes> tail =
+        lastBytes(f.fd, s.file.size, static_cast<std::size_t>(std::min<std::uint64_t>(s.file.size, kTail)));
     if (!tail) return s;
     s.tail = *tail;
     s.valid = true;
@@ -110,15 +107,13 @@ FileStamp stampNow(const core::fs::path& p) {
 
 namespace {
 bool sameFile(const FileStamp& a, const FileStamp& b) {
-    return a.valid && b.valid && a.exists == b.exists && a.device == b.device && a.inode == b.inode &&
-           a.length == b.length && a.changedSeconds == b.changedSeconds && a.changedNanoseconds == b.changedNanoseconds &&
-           a.tail == b.tail;
+    return a.valid && b.valid && a.exists == b.exists && a.file == b.file && a.tail == b.tail;
 }
 } // namespace
 
 FileStamp stampOfRead(const FileStamp& before, const core::fs::path& p, std::string_view bytes) {
     FileStamp after = stampNow(p);
-    if (!sameFile(before, after) || after.length != bytes.size() ||
+    if (!sameFile(before, after) || after.file.size != bytes.size() ||
         bytes.substr(bytes.size() - after.tail.size()) != after.tail)
         return {};
     return after;
@@ -129,7 +124,7 @@ bool unchangedSince(const core::WriteStep& step, const core::fs::path& p, const 
     // which names it.
     if (!sameFile(stamp, stampNow(p))) return false;
     const std::optional<std::uintmax_t> planned = step.plannedSize(p);
-    return planned.has_value() == stamp.exists && (!planned || *planned == stamp.length);
+    return planned.has_value() == stamp.exists && (!planned || *planned == stamp.file.size);
 }
 
 } // namespace ledger

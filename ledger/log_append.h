@@ -58,14 +58,14 @@ std::string_view valueOf(std::string_view line);
 
 // --- Files as a screen read them -------------------------------------------
 
-// What identifies a file's contents without reading them: its device and
-// inode (a rewrite through a temporary file makes a new one), its length
-// and the time of its last change, and its last bytes (up to 4 KB).
+// What identifies a log's contents without reading them: the file's stamp
+// (core::FileStamp: device and inode, so a rewrite through a temporary file
+// makes a new one; length; times of its last change) and its last bytes
+// (up to 4 KB).
 struct FileStamp {
     bool valid = false;   // false: nothing is known; the file must be read
     bool exists = false;  // the file was missing when read
-    std::uint64_t device = 0, inode = 0, length = 0;
-    std::int64_t changedSeconds = 0, changedNanoseconds = 0;
+    core::FileStamp file;
     core::Bytes tail;
 };
 // The stamp of the file as `bytes` were read from it: stamps taken before
