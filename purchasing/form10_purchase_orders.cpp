@@ -247,20 +247,26 @@ bool Form10PurchaseOrders::loadVendorHeader() {
 // its name, address, phone, fax, terms and record number (which names the
 // file of the deposit's open item). A name that is no vendor's never gets
 // this far: the look-up refuses it.
-void Form10PurchaseOrders::takeVendorOfThePages() {
+// The order's header values of a vendor record: its alpha code, address,
+// city, terms, phone and fax.
+void Form10PurchaseOrders::takeVendorHeader(const core::VendorRecord& r) {
     core::Session& s = session();
-    const std::string named = s.VendorKey.str();
-    if (core::trimRight(named).empty() || named == core::padCut(vendname, 25)) return;
-    const int n = masters::findVendorByName(s, named);
-    if (n == 0) return;
-    const core::VendorRecord r = masters::readVendor(s, n);
-    vendname = named;
     Alpha = r.AlphaCode.str();
     s.CurrentCustomer.Address1 = r.Address;
     s.CurrentCustomer.City = r.CityStateZip;
     s.CurrentCustomer.Terms = r.Terms;
     s.CurrentCustomer.Phone = r.Phone;
     Fax = r.Fax.str();
+}
+
+void Form10PurchaseOrders::takeVendorOfThePages() {
+    core::Session& s = session();
+    const std::string named = s.VendorKey.str();
+    if (core::trimRight(named).empty() || named == core::padCut(vendname, 25)) return;
+    const int n = masters::findVendorByName(s, named);
+    if (n == 0) return;
+    vendname = named;
+    takeVendorHeader(masters::readVendor(s, n));
     xxyz = static_cast<int16_t>(n);
 }
 
@@ -420,12 +426,7 @@ void Form10PurchaseOrders::vendorClick() {
     // after the walk they are those of the record it ended on.
     if (pick.lastRead) {
         const core::VendorRecord& r = *pick.lastRead;
-        Alpha = r.AlphaCode.str();
-        s.CurrentCustomer.Address1 = r.Address;
-        s.CurrentCustomer.City = r.CityStateZip;
-        s.CurrentCustomer.Terms = r.Terms;
-        s.CurrentCustomer.Phone = r.Phone;
-        Fax = r.Fax.str();
+        takeVendorHeader(r);
         if (pick.number) {
             get("Text2").text = r.Address.str();
             get("Text3").text = r.CityStateZip.str();

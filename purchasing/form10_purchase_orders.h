@@ -69,6 +69,7 @@ private:
     // false when the load ended at an empty header file.
     bool loadVendorHeader();
     void takeVendorOfThePages();
+    void takeVendorHeader(const core::VendorRecord& r);
     void loadSavedOrder();
     void endReview(const std::string& text, const std::string& title);
     void showNewOrderTotals();
