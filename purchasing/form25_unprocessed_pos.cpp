@@ -93,7 +93,7 @@ plat::Control& Form25UnprocessedPos::printButton(const std::string& name, const 
 
 void Form25UnprocessedPos::Load() {
     core::Session& s = session();
-    UnprocessedList shown = unprocessedList(readPendingOrders(s, PendingListTest::List));
+    UnprocessedList shown = unprocessedList(s);
     get("List1").rows = std::move(shown.rows);
     get("Text1").text = shown.balanceTotal;
     get("Text3").text = shown.depositTotal;
@@ -162,12 +162,12 @@ void Form25UnprocessedPos::remove() {
 
 void Form25UnprocessedPos::printList() {
     core::Session& s = session();
-    printUnprocessedList(program().printer(), readPendingOrders(s, PendingListTest::List), s.todayText());
+    printUnprocessedList(program().printer(), s, s.todayText());
 }
 
 void Form25UnprocessedPos::printDeposits() {
     core::Session& s = session();
-    printOutstandingDeposits(program().printer(), readPendingOrders(s, PendingListTest::ToTheEnd), s.todayShort());
+    printOutstandingDeposits(program().printer(), s, s.todayShort());
 }
 
 void Form25UnprocessedPos::exit() {

@@ -1,6 +1,7 @@
 #include "purchasing/po_files.h"
 
 #include <algorithm>
+#include <functional>
 #include <type_traits>
 
 #include "core/errors.h"
@@ -24,17 +25,19 @@ constexpr int kPendingValues = 5;
 class Values {
 public:
     Values(std::string_view bytes, const std::string& fileName, bool missingEmpty)
-        : r_(core::Bytes(bytes), fileName), file_(fileName) {
+        : r_(core::SeqReader::viewing(bytes, fileName)), file_(fileName) {
         r_.setMissingValuesEmpty(missingEmpty);
     }
     bool atEnd() const { return r_.atEnd(); }
-    std::string text() {
+    std::string text() { return std::string(textView()); }
+    // The same as a view of the bytes read.
+    std::string_view textView() {
         if (r_.atEnd()) cutShort_ = true;
-        return r_.readText();
+        return r_.readTextView();
     }
     // Whether a value was read past the end of the file (as empty).
     bool cutShort() const { return cutShort_; }
-    template <class T> T number(const std::string& t) {
+    template <class T> T number(std::string_view t) {
         try {
             if constexpr (std::is_same_v<T, double>) return core::val(t);
             if constexpr (std::is_same_v<T, float>) return core::toSingle(core::val(t));
@@ -206,41 +209,57 @@ std::string encodePendingOrder(const PendingOrderTexts& e) {
     return w.bytes();
 }
 
-std::vector<PendingPurchaseOrder> decodePendingOrders(std::string_view bytes, const std::string& fileName) {
+void forEachPendingOrder(std::string_view bytes, const std::string& fileName,
+                         const std::function<void(const PendingOrderView&)>& f) {
     Values r(bytes, fileName, false);
-    std::vector<PendingPurchaseOrder> out;
+    int entry = 0;
     while (!r.atEnd()) {
-        std::string values[kPendingValues];
-        for (std::string& v : values) {
-            if (r.atEnd()) throw core::entryCutShort(fileName, static_cast<int>(out.size() + 1), kPendingValues);
-            v = r.text();
+        ++entry;
+        std::string_view values[kPendingValues];
+        for (std::string_view& v : values) {
+            if (r.atEnd()) throw core::entryCutShort(fileName, entry, kPendingValues);
+            v = r.textView();
         }
         // A number that begins with no number ("A301") would read as 0, and
         // every rewrite drops the entries numbered 0: the entry is named
         // instead. ("57abc" reads as 57, as the list always read it.)
         for (int v : {0, 3, 4}) {
-            const std::string& t = values[v];
-            if (t.find_first_not_of(' ') != std::string::npos && !core::wholeNumber(t) && core::val(t) == 0)
+            const std::string_view t = values[v];
+            if (t.find_first_not_of(' ') != std::string_view::npos && !core::wholeNumber(t) && core::val(t) == 0)
                 throw core::RuntimeError(core::ErrorKind::BadRecord, fileName,
-                                         "entry " + std::to_string(out.size() + 1) + ": \"" + t + "\" is not a number");
+                                         "entry " + std::to_string(entry) + ": \"" + std::string(t) +
+                                             "\" is not a number");
         }
-        PendingPurchaseOrder e;
+        PendingOrderView e;
         e.PoNumberText = values[0];
         e.PoNumber = r.number<float>(values[0]);
         e.PoDate = values[1];
-        e.VendorName = core::padCut(values[2], kNameWidth);
+        e.VendorName = values[2];
         e.Deposit = r.number<float>(values[3]);
         e.BalanceDue = r.number<double>(values[4]);
-        out.push_back(std::move(e));
+        f(e);
     }
+}
+
+PendingListBytes readPendingList(const core::Session& s, PendingListTest test) {
+    const core::fs::path p = pendingOrdersPath(s);
+    PendingListBytes list{bytesOrEmpty(p), fileNameOf(p)};
+    if (list.bytes.size() < static_cast<std::uintmax_t>(test)) list.bytes.clear();
+    return list;
+}
+
+std::vector<PendingPurchaseOrder> decodePendingOrders(std::string_view bytes, const std::string& fileName) {
+    std::vector<PendingPurchaseOrder> out;
+    forEachPendingOrder(bytes, fileName, [&](const PendingOrderView& v) {
+        out.push_back({std::string(v.PoNumberText), v.PoNumber, std::string(v.PoDate),
+                       core::padCut(v.VendorName, kNameWidth), v.Deposit, v.BalanceDue});
+    });
     return out;
 }
 
 std::vector<PendingPurchaseOrder> readPendingOrders(const core::Session& s, PendingListTest test) {
-    const core::fs::path p = pendingOrdersPath(s);
-    const core::Bytes bytes = bytesOrEmpty(p);
-    if (bytes.size() < static_cast<std::uintmax_t>(test)) return {};
-    return decodePendingOrders(bytes, fileNameOf(p));
+    const PendingListBytes list = readPendingList(s, test);
+    return decodePendingOrders(list.bytes, list.fileName);
 }
 
 void appendPendingOrder(core::WriteStep& step, const core::Session& s, const PendingOrderTexts& e) {

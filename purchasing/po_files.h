@@ -37,6 +37,7 @@
 // be read as a file (a folder standing there) is named, never taken for a
 // missing or empty file.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -161,6 +162,28 @@ std::string encodePendingOrder(const PendingOrderTexts& e);
 // number beyond its type.
 // So no rewrite ever drops such an entry as one numbered 0.
 std::vector<PendingPurchaseOrder> decodePendingOrders(std::string_view bytes, const std::string& fileName);
+// An entry as a walk over the list sees it: the texts view the bytes read
+// (valid during the call), the name as stored, neither cut nor padded.
+struct PendingOrderView {
+    std::string_view PoNumberText;
+    float PoNumber = 0;
+    std::string_view PoDate;
+    std::string_view VendorName;
+    float Deposit = 0;
+    double BalanceDue = 0;
+};
+// Every entry in file order, read and checked as decodePendingOrders reads
+// them, handed to `f` without a copy: a list or printout formats its lines
+// from the bytes.
+void forEachPendingOrder(std::string_view bytes, const std::string& fileName,
+                         const std::function<void(const PendingOrderView&)>& f);
+// The list's bytes, empty for a missing list or one shorter than the
+// reader's test, and its name for messages.
+struct PendingListBytes {
+    core::Bytes bytes;
+    std::string fileName;
+};
+PendingListBytes readPendingList(const core::Session& s, PendingListTest test);
 // The entries of the list; none for a missing list or one shorter than the
 // reader's test.
 std::vector<PendingPurchaseOrder> readPendingOrders(const core::Session& s,

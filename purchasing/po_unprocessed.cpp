@@ -1,5 +1,6 @@
 #include "purchasing/po_unprocessed.h"
 
+#include "core/fixedtext.h"
 #include "core/numbers.h"
 #include "core/write_step.h"
 #include "platform/printer.h"
@@ -22,48 +23,80 @@ void setFont(plat::Printer& pr) {
     pr.fontBold = false;
 }
 
-} // namespace
+constexpr std::size_t kNameWidth = 25;
 
-std::string unprocessedRow(const PendingPurchaseOrder& e) {
-    const std::string gap(6, ' ');
-    return core::padCut(e.VendorName, 25) + "  " + e.PoDate + gap + core::formatNumber(e.BalanceDue, "00000.00") + gap +
-           core::formatNumber(e.Deposit, "00000.00") + gap + core::formatNumber(e.PoNumber, "####");
+// An item of a printed line: `text` at print column `column`.
+void item(plat::Printer& pr, int column, std::string_view text) { pr.tab(column).text(text); }
+
+// `v` through `mask` into the reused `out`.
+template <class T> std::string_view masked(std::string& out, T v, std::string_view mask) {
+    out.clear();
+    core::appendNumber(out, v, mask);
+    return out;
 }
 
-UnprocessedList unprocessedList(const std::vector<PendingPurchaseOrder>& entries) {
+// The list's entries, every one read and checked before a line prints: a
+// list that cannot be read or holds a damaged entry prints nothing.
+std::vector<PendingOrderView> checkedEntries(const PendingListBytes& list) {
+    std::vector<PendingOrderView> entries;
+    forEachPendingOrder(list.bytes, list.fileName, [&](const PendingOrderView& e) { entries.push_back(e); });
+    return entries;
+}
+
+} // namespace
+
+void unprocessedRow(std::string& row, const PendingOrderView& e) {
+    constexpr std::string_view gap = "      ";
+    core::assignPadCut(row, e.VendorName, kNameWidth);
+    row += "  ";
+    row += e.PoDate;
+    row += gap;
+    core::appendNumber(row, e.BalanceDue, "00000.00");
+    row += gap;
+    core::appendNumber(row, e.Deposit, "00000.00");
+    row += gap;
+    core::appendNumber(row, e.PoNumber, "####");
+}
+
+UnprocessedList unprocessedList(const core::Session& s) {
     UnprocessedList out;
     double balances = 0, deposits = 0;
-    for (const PendingPurchaseOrder& e : entries) {
-        out.rows.push_back(unprocessedRow(e));
+    const PendingListBytes list = readPendingList(s, PendingListTest::List);
+    forEachPendingOrder(list.bytes, list.fileName, [&](const PendingOrderView& e) {
+        unprocessedRow(out.rows.emplace_back(), e);
         balances += e.BalanceDue;
         deposits += e.Deposit;
-    }
-    if (!entries.empty()) {
+    });
+    if (!out.rows.empty()) {
         out.balanceTotal = core::formatNumber(balances, "######.00");
         out.depositTotal = core::formatNumber(deposits, "######.00");
     }
     return out;
 }
 
-void printUnprocessedList(plat::Printer& pr, const std::vector<PendingPurchaseOrder>& entries,
-                          const std::string& today) {
+void printUnprocessedList(plat::Printer& pr, const core::Session& s, const std::string& today) {
+    const PendingListBytes list = readPendingList(s, PendingListTest::List);
+    const std::vector<PendingOrderView> entries = checkedEntries(list);
     setFont(pr);
     blankLine(pr);
     line(pr, {{1, std::string(22, ' ') + "Unprocessed PO's as of " + today}});
     blankLine(pr);
     line(pr, {{1, "   Vendor"}, {30, "DATE"}, {42, "PO Total"}, {60, " Deposits"}, {77, "PO#"}});
     hyphens(pr);
+    double balances = 0, deposits = 0;
+    std::string text;
+    for (const PendingOrderView& e : entries) {
+        core::assignPadCut(text, e.VendorName, kNameWidth);
+        item(pr, 1, text);
+        item(pr, 27, e.PoDate);
+        item(pr, 42, masked(text, e.BalanceDue, "#####.00"));
+        item(pr, 62, masked(text, e.Deposit, "#####.00"));
+        item(pr, 77, masked(text, e.PoNumber, "####"));
+        pr.endLine();
+        balances += e.BalanceDue;
+        deposits += e.Deposit;
+    }
     if (!entries.empty()) {
-        double balances = 0, deposits = 0;
-        for (const PendingPurchaseOrder& e : entries) {
-            line(pr, {{1, core::padCut(e.VendorName, 25)},
-                      {27, e.PoDate},
-                      {42, core::formatNumber(e.BalanceDue, "#####.00")},
-                      {62, core::formatNumber(e.Deposit, "#####.00")},
-                      {77, core::formatNumber(e.PoNumber, "####")}});
-            balances += e.BalanceDue;
-            deposits += e.Deposit;
-        }
         hyphens(pr);
         line(pr, {{34, "PO TOT.="},
                   {42, core::formatNumber(balances, "#####.00")},
@@ -73,8 +106,9 @@ void printUnprocessedList(plat::Printer& pr, const std::vector<PendingPurchaseOr
     pr.endDoc();
 }
 
-void printOutstandingDeposits(plat::Printer& pr, const std::vector<PendingPurchaseOrder>& entries,
-                              const std::string& today) {
+void printOutstandingDeposits(plat::Printer& pr, const core::Session& s, const std::string& today) {
+    const PendingListBytes list = readPendingList(s, PendingListTest::ToTheEnd);
+    const std::vector<PendingOrderView> entries = checkedEntries(list);
     setFont(pr);
     blankLine(pr);
     line(pr, {{1, std::string(12, ' ') + "OUTSTANDING DEPOSITS ON PO'S AS OF " + today}});
@@ -83,12 +117,15 @@ void printOutstandingDeposits(plat::Printer& pr, const std::vector<PendingPurcha
     line(pr, {{2, "VENDOR:"}, {28, "PO#:"}, {44, "DATE"}, {70, "DEPOSIT"}});
     blankLine(pr);
     double deposits = 0;
-    for (const PendingPurchaseOrder& e : entries) {
+    std::string text;
+    for (const PendingOrderView& e : entries) {
         if (e.Deposit == 0) continue;
-        line(pr, {{1, core::padCut(e.VendorName, 25)},
-                  {28, core::printedNumber(e.PoNumber)},
-                  {41, e.PoDate},
-                  {70, core::formatNumber(e.Deposit, "######.00")}});
+        core::assignPadCut(text, e.VendorName, kNameWidth);
+        item(pr, 1, text);
+        item(pr, 28, core::printedNumber(e.PoNumber));
+        item(pr, 41, e.PoDate);
+        item(pr, 70, masked(text, e.Deposit, "######.00"));
+        pr.endLine();
         deposits += e.Deposit;
     }
     blankLine(pr);

@@ -16,30 +16,29 @@ class Printer;
 
 namespace purchasing {
 
-// One row of the screen's list: the vendor name (25), two blanks, the date,
-// six blanks, the balance due in "00000.00", six blanks, the deposit in
-// "00000.00", six blanks, the number in "####".
-std::string unprocessedRow(const PendingPurchaseOrder& e);
+// One row of the screen's list, into `row`: the vendor name (25), two
+// blanks, the date, six blanks, the balance due in "00000.00", six blanks,
+// the deposit in "00000.00", six blanks, the number in "####".
+void unprocessedRow(std::string& row, const PendingOrderView& e);
 
-// The screen's list: a row for each entry, in file order, and the sums of
-// the balances and of the deposits in "######.00"; both sums empty for an
-// empty or missing list.
+// The screen's list: a row for each entry of the list, in file order, and
+// the sums of the balances and of the deposits in "######.00"; both sums
+// empty for an empty or missing list.
 struct UnprocessedList {
     std::vector<std::string> rows;
     std::string balanceTotal, depositTotal;
 };
-UnprocessedList unprocessedList(const std::vector<PendingPurchaseOrder>& entries);
+UnprocessedList unprocessedList(const core::Session& s);
 
 // "Print This List": the title "Unprocessed PO's as of " and `today`, the
 // headings and a rule of 97 hyphens; when the list holds an entry, a line
 // for each, the rule again and the totals ("PO TOT.=", "DEP. TOT.=").
-void printUnprocessedList(plat::Printer& pr, const std::vector<PendingPurchaseOrder>& entries,
-                          const std::string& today);
+void printUnprocessedList(plat::Printer& pr, const core::Session& s, const std::string& today);
 // "Print PO Deposits": "OUTSTANDING DEPOSITS ON PO'S AS OF " and the short
 // date `today`, the headings, a line for each entry whose deposit is not 0
-// and "TOTAL =" their sum (".00" for none).
-void printOutstandingDeposits(plat::Printer& pr, const std::vector<PendingPurchaseOrder>& entries,
-                              const std::string& today);
+// and "TOTAL =" their sum (".00" for none). The list is read to its end
+// whatever its length.
+void printOutstandingDeposits(plat::Printer& pr, const core::Session& s, const std::string& today);
 
 // Whether an entry of the list carries the number (compared as Singles).
 bool listsOrder(const std::vector<PendingPurchaseOrder>& entries, float number);

@@ -274,7 +274,7 @@ void purchasingFacts(const Request& req, const core::Session& s, Facts& facts) {
     // The list of unprocessed orders: its rows and sums, the last lines of
     // its two printouts.
     const std::vector<purchasing::PendingPurchaseOrder> pending = purchasing::readPendingOrders(s);
-    const purchasing::UnprocessedList list = purchasing::unprocessedList(pending);
+    const purchasing::UnprocessedList list = purchasing::unprocessedList(s);
     std::vector<int> rowNumbers;
     for (std::size_t i = 0; i < list.rows.size(); ++i) rowNumbers.push_back(static_cast<int>(i));
     f.put("PO_PENDING_COUNT", static_cast<long>(list.rows.size()));
