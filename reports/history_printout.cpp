@@ -1,6 +1,8 @@
 #include "reports/history_printout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <cstring>
 
 #include "core/numbers.h"
@@ -216,12 +218,29 @@ void HistoryPrintout::label(const std::vector<LabelItem>& items, const HistoryEn
     }
 }
 
-const std::string& HistoryPrintout::formatted(float v, const std::string& mask) {
+std::optional<double> centsAmount(float v) {
+    const float size = std::fabs(v);
+    if (!(size >= 1.0f && size < 100000.0f)) return std::nullopt;
+    const double hundred = static_cast<double>(v) * 100.0;  // exact: 24 bits times 100
+    const double cents = static_cast<double>(static_cast<long long>(hundred + (hundred < 0 ? -0.5 : 0.5)));
+    // A step of the seven-digit text at v's size, in cents.
+    const double step = size >= 10000.0f ? 1 : size >= 1000.0f ? 0.1 : size >= 100.0f ? 0.01 : size >= 10.0f ? 0.001 : 0.0001;
+    // Well inside half a step (a tie or a near one takes the general road),
+    // and the amount read back as a Single is v.
+    if (std::fabs(hundred - cents) >= 0.45 * step) return std::nullopt;
+    const double amount = cents / 100.0;
+    if (static_cast<float>(amount) != v) return std::nullopt;
+    return amount;
+}
+
+const std::string& HistoryPrintout::formatted(float v, const std::string& mask, bool money) {
     // Quantities (a whole-number mask) repeat from item to item: each is
     // formatted once a printout. Money seldom repeats and is formatted as
-    // it comes.
-    if (mask.find('.') != std::string::npos) {
-        scratch_ = core::formatNumber(v, mask);
+    // it comes, an amount to the cent through its Double.
+    if (money) {
+        scratch_.clear();
+        if (const std::optional<double> amount = centsAmount(v)) core::appendNumber(scratch_, *amount, mask);
+        else core::appendNumber(scratch_, v, mask);
         return scratch_;
     }
     auto& seen = mask == frame_.valueMask ? values_ : differences_;
@@ -237,11 +256,12 @@ const std::string& HistoryPrintout::formatted(float v, const std::string& mask) 
 }
 
 void HistoryPrintout::months(const MonthColumns& columns, const std::array<float, 12>& values, const std::string& mask) {
+    const bool money = mask.find('.') != std::string::npos;
     for (std::size_t m = 0; m < 12; ++m) {
         tab(columns[m].bar);
         put("|");
         tab(columns[m].value);
-        put(formatted(values[m], mask));
+        put(formatted(values[m], mask, money));
     }
 }
 

@@ -22,6 +22,7 @@
 // the rest of the document is at 7 points, in "courier new".
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -111,6 +112,13 @@ struct HistoryEntity {
 // stops there").
 float historyTotal(const core::MonthSingles& thisYear, const core::MonthSingles& lastYear, std::string_view name);
 
+// The amount to the cent a Single holds, when its value is 1 or more and
+// below 100,000 in size and its seven-digit text (the digits a mask rounds)
+// is that amount, read back as the Single: a mask prints the Double of the
+// amount as it prints the Single, without the search for the Single's
+// digits. Nothing otherwise.
+std::optional<double> centsAmount(float v);
+
 class HistoryPrintout {
 public:
     // The date and the previous year are today's; `customerName` is the
@@ -142,9 +150,9 @@ private:
     void label(const std::vector<LabelItem>& items, const HistoryEntity& e);
     void months(const MonthColumns& columns, const std::array<float, 12>& values, const std::string& mask);
     // A value through a mask (core::formatNumber); under a whole-number
-    // mask each value's text is kept for the printout, up to kFormattedKept
-    // of each mask.
-    const std::string& formatted(float v, const std::string& mask);
+    // mask (not `money`, a mask with a point) each value's text is kept for
+    // the printout, up to kFormattedKept of each mask.
+    const std::string& formatted(float v, const std::string& mask, bool money);
     static constexpr std::size_t kFormattedKept = 4096;
 
     plat::Printer& pr_;

@@ -3,13 +3,16 @@
 // wide for its slot.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/clock.h"
+#include "core/numbers.h"
 #include "core/session.h"
 #include "platform/printer.h"
 #include "reports/history_printout.h"
@@ -299,3 +302,30 @@ TEST(PreviousYear, IsTheDatesLastFourCharactersLessOne) {
 }
 
 } // namespace
+
+// Money under a mask takes the Double of the amount a Single holds to the
+// cent: it must print exactly as the Single does, around every power of ten
+// and every binade where the Single's spacing changes, for the values
+// beside each cent too, and for values with no cents amount (nothing).
+TEST(CentsAmount, PrintsAsTheSingleItStandsFor) {
+    const char* masks[] = {"#####.00", "####.00", "#.####", "00000.0"};
+    int fast = 0;
+    auto check = [&](float v) {
+        const std::optional<double> amount = reports::centsAmount(v);
+        if (!amount) return;
+        ++fast;
+        for (const char* m : masks) ASSERT_EQ(core::formatNumber(*amount, m), core::formatNumber(v, m)) << v << " " << m;
+    };
+    for (long centre : {100L, 1000L, 10000L, 100000L, 819200L, 1000000L, 1638400L, 3276800L, 6553600L, 9999999L})
+        for (long c = centre - 3000; c <= centre + 3000; ++c)
+            for (long sign : {1L, -1L}) {
+                const auto v = static_cast<float>(static_cast<double>(sign * c) / 100.0);
+                check(v);
+                check(std::nextafter(v, 1e9f));
+                check(std::nextafter(v, -1e9f));
+            }
+    EXPECT_GT(fast, 100000);
+    for (float v : {0.0f, 0.5f, -0.99f, 100000.0f, 123456.78f, 1e30f, std::nanf("")})
+        EXPECT_FALSE(reports::centsAmount(v)) << v;
+    EXPECT_EQ(reports::centsAmount(17888.43f), 17888.43);
+}
