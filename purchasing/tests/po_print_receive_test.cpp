@@ -540,7 +540,9 @@ TEST_F(PoSteps, AReceiptWithoutTheItemFileIsRefusedNamingIt) {
 
 TEST_F(PoSteps, AListEntryWhoseNumberIsNoNumberIsNamedAndNeverDropped) {
     // 301's number damaged: a Delete of another order and a receipt each
-    // read the list whole before rewriting it, so both are refused.
+    // read the list whole before rewriting it, so both are refused; the
+    // list's printouts read it whole before their first line, so neither
+    // prints the entry before it.
     const std::string damaged = " 288\r\n05-30-2025\r\nKESTREL MILLS            \r\n 25 \r\n 163 \r\n"
                                 "A301\r\n06-02-2025\r\nNORTHWIND PARTS          \r\n 0 \r\n 60.5 \r\n"
                                 " 305\r\n06-10-2025\r\nKITE SUPPLY              \r\n-15 \r\n 42.25 \r\n";
@@ -559,6 +561,10 @@ TEST_F(PoSteps, AListEntryWhoseNumberIsNoNumberIsNamedAndNeverDropped) {
          [](PoSteps& t) { t.program().mouseDown(t.ctl("Form10", "ProcessPO")); }},
         {"PrintAndSave", [](PoSteps& t) { t.newOrderReady(); },
          [](PoSteps& t) { t.program().mouseDown(t.ctl("Form10", "PrintandSave")); }},
+        {"ListPrinted", [](PoSteps& t) { t.program().show("Form25"); },
+         [](PoSteps& t) { t.program().mouseDown(t.ctl("Form25", "cmdPrint")); }},
+        {"DepositsPrinted", [](PoSteps& t) { t.program().show("Form25"); },
+         [](PoSteps& t) { t.program().mouseDown(t.ctl("Form25", "PrintDeposits")); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -566,9 +572,11 @@ TEST_F(PoSteps, AListEntryWhoseNumberIsNoNumberIsNamedAndNeverDropped) {
         c.arrange(w);
         testsupport::put(w.root / "POPRINT.DAT", damaged);
         const auto before = snapshot(w.root);
+        const std::size_t jobs = w.jobs();
         c.act(w);
         EXPECT_EQ(w.messages().back(), named);
         EXPECT_EQ(snapshot(w.root), before);
+        EXPECT_EQ(w.jobs(), jobs);
     }
 }
 
