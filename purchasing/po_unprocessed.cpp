@@ -47,6 +47,7 @@ std::vector<PendingOrderView> checkedEntries(const PendingListBytes& list) {
 
 void unprocessedRow(std::string& row, const PendingOrderView& e) {
     constexpr std::string_view gap = "      ";
+    row.reserve(kNameWidth + 2 + e.PoDate.size() + 3 * gap.size() + 24);  // one allocation a row
     core::assignPadCut(row, e.VendorName, kNameWidth);
     row += "  ";
     row += e.PoDate;
