@@ -147,12 +147,14 @@ std::string_view withoutBlanks(std::string_view v) {
     return v;
 }
 
-// A balance the reader reads as a number of range: a short run of digits,
-// blanks, signs and points.
+// A balance the reader reads as one number of range: a short run of
+// digits, signs and points, blanks only around it (a blank inside ends the
+// number, and what follows it is the next value).
 bool plainBalance(std::string_view v) {
+    v = withoutBlanks(v);
     if (v.size() > 40) return false;
     for (const char c : v)
-        if ((c < '0' || c > '9') && c != ' ' && c != '.' && c != '+' && c != '-' && c != '\t') return false;
+        if ((c < '0' || c > '9') && c != '.' && c != '+' && c != '-') return false;
     return true;
 }
 

@@ -173,4 +173,15 @@ TEST_F(Transactions, TheUsedNumberCheckReadsOnlyWhatWasAppendedSinceItsWalk) {
     appendRaw("13002\r\n03-15-2024\r\n");
     for (double n : {9001.0, 13002.0, 99999.0})
         EXPECT_EQ(testsupport::errorOf([&] { listed(n); }).message(), "INVOICE.DAT: entry 8003 ends before its 5 values");
+
+    // A blank inside a balance ends the number, and what follows it is the
+    // next value: every entry after it stands one value off.
+    const std::string split = list_log::list(5001, 4000) +
+                              invoicing::encodeInvoiceTransaction({"9001", "03-15-2024", "X", "53.00 7", "JD"}) +
+                              list_log::list(9002, 4000);
+    std::string damage;
+    invoicing::decodeInvoiceTransactions(split, "INVOICE.DAT", &damage);
+    ASSERT_FALSE(damage.empty());
+    put("INVOICE.DAT", split);
+    EXPECT_EQ(testsupport::errorOf([&] { listed(13001); }).message(), damage);
 }
