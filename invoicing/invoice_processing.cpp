@@ -1,10 +1,6 @@
 #include "invoicing/invoice_processing.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <type_traits>
 #include <unordered_map>
 
@@ -188,95 +184,6 @@ InvoiceTotals InvoiceScreen::totals() const {
 
 std::optional<long> invoiceNumberValue(std::string_view text) { return core::documentNumber(text); }
 
-namespace {
-
-constexpr int kTransactionValues = 5;
-
-// The end of the last line of `bytes` after which the values counted (as
-// the text reader counts them) make whole entries; npos when no line end
-// of the last few does.
-std::size_t wholeEntriesEnd(std::string_view bytes) {
-    std::size_t end = bytes.size();
-    for (int tries = 0; tries < 2 * kTransactionValues; ++tries) {
-        const std::size_t lineEnd = bytes.rfind('\n', end == 0 ? 0 : end - 1);
-        if (lineEnd == std::string_view::npos || end == 0) return std::string_view::npos;
-        end = lineEnd + 1;
-        const core::ValueCount c = core::countValues(bytes.substr(0, end));
-        if (!c.open && c.values % kTransactionValues == 0) return end;
-        end = lineEnd;
-    }
-    return std::string_view::npos;
-}
-
-// Decodes a block of the list as the list's reader does, every value of
-// every entry; true when an entry carries `number`. Throws when the block
-// does not end at the end of an entry.
-bool blockCarries(std::string_view block, const std::string& fileName, double number) {
-    core::SeqReader r{core::Bytes(block), fileName};
-    bool found = false;
-    while (!r.atEnd()) {
-        r.beginEntry(kTransactionValues);
-        if (core::val(r.readText()) == number) found = true;
-        r.readText();
-        r.readText();
-        r.readNumber();
-        r.readText();
-    }
-    return found;
-}
-
-// Whether an entry of the invoice transaction list carries `number` as its
-// invoice number. The list is read through a small buffer, a block of whole
-// entries at a time, each block decoded as the reader of the whole list
-// decodes it; the list is not held whole. Anything out of the ordinary (a
-// block that does not end at whole entries, a damaged entry, a read that
-// fails) reads the list whole with forEachInvoiceTransaction, so the answer
-// and any message naming the damage are the list's own.
-bool listedInTransactions(const core::Session& s, double number) {
-    auto whole = [&] {
-        bool listed = false;
-        forEachInvoiceTransaction(s, [&](InvoiceTransaction& t) {
-            if (!listed && core::val(t.InvoiceNumber) == number) listed = true;
-        });
-        return listed;
-    };
-    const core::fs::path p = invoiceTransactionsPath(s);
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return whole();
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    const std::string fileName = core::messageName(p);
-    constexpr std::size_t kBlock = 64 * 1024;
-    std::string pending;
-    std::vector<char> block(kBlock);
-    bool listed = false;
-    try {
-        for (;;) {
-            const ssize_t got = ::read(fd, block.data(), kBlock);
-            if (got < 0) {
-                if (errno == EINTR) continue;
-                return whole();
-            }
-            pending.append(block.data(), static_cast<std::size_t>(got));
-            const bool end = got == 0;
-            const std::size_t cut = end ? pending.size() : wholeEntriesEnd(pending);
-            if (cut == std::string::npos) {
-                if (pending.size() > 16 * kBlock) return whole();  // no entry ends in sight
-                continue;
-            }
-            if (blockCarries(std::string_view(pending).substr(0, cut), fileName, number)) listed = true;
-            pending.erase(0, cut);
-            if (end) return listed;
-        }
-    } catch (const core::RuntimeError&) {
-        return whole();
-    }
-}
-
-} // namespace
-
 bool numberInUse(const core::Session& s, const InvoiceScreen& inv) {
     const std::string name = savedInvoiceFileName(inv.InvoiceNumber);
     std::error_code ec;
@@ -288,7 +195,7 @@ bool numberInUse(const core::Session& s, const InvoiceScreen& inv) {
     // A processed invoice whose files are gone still stands in the
     // transaction list and in its customer's open items.
     const double number = core::val(inv.InvoiceNumber);
-    if (listedInTransactions(s, number)) return true;
+    if (invoiceNumberListed(s, number)) return true;
     const int customer = findInvoiceCustomer(s, core::FixedText<25>(inv.CustomerName).str());
     if (customer == 0) return false;
     std::vector<core::CustomerOpenItem> items;

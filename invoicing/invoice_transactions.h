@@ -62,10 +62,24 @@ std::vector<InvoiceTransaction> readInvoiceTransactions(const core::Session& s, 
 // been handed on when the error is thrown.
 std::size_t forEachInvoiceTransaction(const core::Session& s, const std::function<void(InvoiceTransaction&)>& f,
                                       std::string* damage = nullptr);
+// Whether an entry of the list carries `number` as its invoice number
+// (value 1, " 1050", as a number); false for a missing list. The answer and
+// any error are the list's own reader's: a damaged list, wherever the
+// damage stands, throws as forEachInvoiceTransaction does. The list is read
+// through a small buffer, a block of whole entries at a time, and what a
+// walk found is kept for the program's next check: while the list is the
+// same file (its device and inode), no shorter, with the same first bytes
+// and the same last bytes where it ended then, only the entries appended
+// since (by this program or another) are read. Any other list is walked
+// again.
+bool invoiceNumberListed(const core::Session& s, double number);
+
 // Appends one entry, creating the file when it is missing: one write of
 // `step`, or a step of its own. A file (as the step leaves it so far) that
 // ends inside an entry refuses the entry, naming it (core::appendEntry);
-// nothing is planned.
+// nothing is planned. The list is a long log (ledger::appendToLongLog):
+// when its last few kilobytes end after a whole entry as processing writes
+// it, only they are read; anything else is left to core::appendEntry.
 void appendInvoiceTransaction(core::WriteStep& step, const core::Session& s, const InvoiceTransactionTexts& t);
 void appendInvoiceTransaction(const core::Session& s, const InvoiceTransactionTexts& t);
 // Empties the list (length 0), a step of its own; a missing file is

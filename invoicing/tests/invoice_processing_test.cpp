@@ -236,7 +236,11 @@ TEST_F(Processing, TheUsedNumberCheckReadsALongListAsTheWholeListReads) {
     }
     const std::string outOfRange = encodeInvoiceTransaction({"13100", "03-15-2024", "X", "1e999", "MK"});
     const std::string cut = "13101\r\n03-15-2024\r\n";
-    for (const std::string& damaged : {list + outOfRange, list + cut, outOfRange + list}) {
+    // A blank inside the balance ends the number: what follows is read as
+    // the next value, and the entries after it stand one value off.
+    const std::string splitBalance = encodeInvoiceTransaction({"13102", "03-15-2024", "X", "53.00 7", "MK"});
+    for (const std::string& damaged :
+         {list + outOfRange, list + cut, outOfRange + list, list + splitBalance, splitBalance + list}) {
         std::string expected;
         decodeInvoiceTransactions(damaged, "INVOICE.DAT", &expected);
         ASSERT_FALSE(expected.empty());
