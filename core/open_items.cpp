@@ -167,10 +167,6 @@ void appendOpenItem(const Session& s, int customer, const CustomerOpenItem& item
 
 // --- The payment log ---------------------------------------------------------
 
-namespace {
-std::vector<LoggedPayment> decodePaymentLog(Bytes bytes, const std::string& fileName, std::string* damage);
-} // namespace
-
 fs::path paymentLogPath(const Session& s) { return s.dataPath("PAYDATA.DAT"); }
 
 std::string encodePaymentEntry(const PaymentDataEntry& e) {
@@ -190,38 +186,34 @@ void appendPaymentEntry(const Session& s, const PaymentDataEntry& e) {
     step.commit();
 }
 
-namespace {
-
-// The entries of the log's bytes, each entry read through beginEntry so a
-// damaged log names the entry; with `damage`, the entries before the damage
-// and its message there.
-std::vector<LoggedPayment> decodePaymentLog(Bytes bytes, const std::string& fileName, std::string* damage) {
-    std::vector<LoggedPayment> out;
-    SeqReader in(std::move(bytes), fileName);
-    try {
-        while (!in.atEnd()) {
+void forEachLoggedPayment(const Session& s, const std::function<void(const LoggedPayment&)>& f,
+                          std::string* damage) {
+    const fs::path p = paymentLogPath(s);
+    if (!fileExists(p)) return;
+    // Each entry is read through beginEntry, so a damaged log names the entry.
+    SeqReader in(readFile(p), messageName(p));
+    LoggedPayment e;
+    while (!in.atEnd()) {
+        try {
             in.beginEntry(kPaymentValues);
-            LoggedPayment e;
-            e.CustomerName = padCut(in.readText(), kNameWidth);
-            e.InvoiceNumber = padCut(in.readText(), kLoggedInvoiceWidth);
-            e.PaymentDate = padCut(in.readText(), kDateWidth);
+            assignPadCut(e.CustomerName, in.readTextView(), kNameWidth);
+            assignPadCut(e.InvoiceNumber, in.readTextView(), kLoggedInvoiceWidth);
+            assignPadCut(e.PaymentDate, in.readTextView(), kDateWidth);
             e.PaymentAmount = in.readSingle();
             e.DiscountAmount = in.readSingle();
-            out.push_back(std::move(e));
+        } catch (const RuntimeError& err) {
+            if (!damage || err.kind() != ErrorKind::BadRecord) throw;
+            *damage = err.message();
+            return;
         }
-    } catch (const RuntimeError& err) {
-        if (!damage || err.kind() != ErrorKind::BadRecord) throw;
-        *damage = err.message();
+        f(e);
     }
-    return out;
 }
 
-} // namespace
-
 std::vector<LoggedPayment> readPaymentLog(const Session& s, std::string* damage) {
-    const fs::path p = paymentLogPath(s);
-    if (!fileExists(p)) return {};
-    return decodePaymentLog(readFile(p), messageName(p), damage);
+    std::vector<LoggedPayment> out;
+    forEachLoggedPayment(s, [&out](const LoggedPayment& e) { out.push_back(e); }, damage);
+    return out;
 }
 
 void emptyPaymentLog(WriteStep& step, const Session& s) { step.empty(paymentLogPath(s)); }

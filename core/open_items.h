@@ -73,6 +73,7 @@
 // named with the entry, listed up to it, and takes no new entry until it
 // is mended (emptying it still goes on).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -203,6 +204,12 @@ void appendPaymentEntry(WriteStep& step, const Session& s, const PaymentDataEntr
 // entry 3 ends before its 5 values"); with `damage`, it gives the entries
 // before the damage and the message there.
 std::vector<LoggedPayment> readPaymentLog(const Session& s, std::string* damage = nullptr);
+// The same entries visited in file order, each read into one entry reused
+// from entry to entry (valid during the call), so a walk over the log
+// copies only what it keeps. Damage as above: it throws, or with `damage`
+// the entries before it are visited and its message put there.
+void forEachLoggedPayment(const Session& s, const std::function<void(const LoggedPayment&)>& f,
+                          std::string* damage = nullptr);
 // Cuts the log to 0 bytes, creating it when it is missing.
 void emptyPaymentLog(const Session& s);
 void emptyPaymentLog(WriteStep& step, const Session& s);

@@ -10,8 +10,11 @@
 // list in one walk, the pick by name up to the first customer of that name,
 // and the step after a pick the one record the pick found
 // (masters/customer_files.h); the open items through core/open_items.h.
-// None keeps anything between calls. The rows and items
-// a screen shows are its own.
+// The one thing kept between calls: the alpha list's walk of a file that
+// has settled (core::settledStamp) notes where the first customer of each
+// name it listed stands, so a pick of a listed row reads that record alone
+// while the file keeps the stamp it had (a file written since is walked
+// as before). The rows and items a screen shows are its own.
 #include <string>
 #include <string_view>
 #include <vector>

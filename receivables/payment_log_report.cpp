@@ -1,5 +1,6 @@
 #include "receivables/payment_log_report.h"
 
+#include "core/files.h"
 #include "core/numbers.h"
 #include "core/open_items.h"
 #include "platform/printer.h"
@@ -11,6 +12,13 @@ namespace {
 
 constexpr const char* kInvoiceMask = "00000";
 constexpr const char* kPrintedAmountMask = "00000.00";
+constexpr const char* kListedAmountMask = "000000.00";
+// A row's width, and room for the formatting of its last amount: each row
+// is made once, at its size.
+constexpr std::size_t kListRowRoom = 25 + 6 + 5 + 7 + 10 + 6 + 9 + 5 + 9 + 16;
+// The fewest bytes an entry takes: the name's 25 characters, one a value
+// for the others, each line with its CR LF.
+constexpr std::uintmax_t kShortestEntry = 25 + 4 + 5 * 2;
 
 void blankLine(plat::Printer& pr) { plat::printReportLine(pr, {{1, " "}}); }
 
@@ -18,24 +26,26 @@ void blankLine(plat::Printer& pr) { plat::printReportLine(pr, {{1, " "}}); }
 
 PaymentLogListing paymentLogListing(const core::Session& s) {
     PaymentLogListing out;
-    const std::vector<core::LoggedPayment> entries = core::readPaymentLog(s, &out.damage);
-    out.rows.reserve(entries.size());
-    for (const core::LoggedPayment& e : entries) {
-        // Built in place: a log holds tens of thousands of entries.
-        std::string& row = out.rows.emplace_back();
-        row.reserve(e.CustomerName.size() + e.PaymentDate.size() + 50);
-        row += e.CustomerName;
-        row.append(6, ' ');
-        core::appendText(row, e.InvoiceNumber, kInvoiceMask);
-        row.append(7, ' ');
-        row += e.PaymentDate;
-        row.append(6, ' ');
-        core::appendNumber(row, e.DiscountAmount, "000000.00");
-        row.append(5, ' ');
-        core::appendNumber(row, e.PaymentAmount, "000000.00");
-        out.payments += e.PaymentAmount;
-        out.discounts += e.DiscountAmount;
-    }
+    out.rows.reserve(static_cast<std::size_t>(core::fileLength(core::paymentLogPath(s)) / kShortestEntry));
+    core::forEachLoggedPayment(
+        s,
+        [&out](const core::LoggedPayment& e) {
+            // Built in place: a log holds tens of thousands of entries.
+            std::string& row = out.rows.emplace_back();
+            row.reserve(kListRowRoom);
+            row += e.CustomerName;
+            row.append(6, ' ');
+            core::appendText(row, e.InvoiceNumber, kInvoiceMask);
+            row.append(7, ' ');
+            row += e.PaymentDate;
+            row.append(6, ' ');
+            core::appendNumber(row, e.DiscountAmount, kListedAmountMask);
+            row.append(5, ' ');
+            core::appendNumber(row, e.PaymentAmount, kListedAmountMask);
+            out.payments += e.PaymentAmount;
+            out.discounts += e.DiscountAmount;
+        },
+        &out.damage);
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
+#include "core/numbers.h"
 #include "core/open_items.h"
 #include "core/session.h"
 #include "core/tests/test_support.h"
@@ -187,6 +188,20 @@ TEST_F(OpenItems, EveryDigitOfTheCustomerNamesTheFileAndTheWorldHasItsOwn) {
     appendOpenItem(world, 7, invoiceOpenItem("03-15-2024", 5, 1, ""));
     EXPECT_TRUE(fs::exists(folder.path() / "actsrecI01" / "7.mon"));
     EXPECT_FALSE(fs::exists(folder.path() / "actsrec"));
+}
+
+// The walk over the log reads each entry whole into the one entry it
+// reuses: nothing of a longer entry shows in a shorter one after it.
+TEST_F(OpenItems, ThePaymentLogWalkReadsEachEntryWhole) {
+    appendPaymentEntry(s, {"SMITH, JONES & DAUGHTERS", "123456", "04-20-2026", "-15.50", "2"});
+    appendPaymentEntry(s, {"ACE", "7", "4-1-2026", "1", ""});
+    std::vector<std::string> seen;
+    forEachLoggedPayment(s, [&seen](const LoggedPayment& e) {
+        seen.push_back(e.CustomerName + "|" + e.InvoiceNumber + "|" + e.PaymentDate + "|" +
+                       generalText(e.PaymentAmount) + "|" + generalText(e.DiscountAmount));
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"SMITH, JONES & DAUGHTERS |12345|04-20-2026|-15.5|2",
+                                              "ACE                      |7    |4-1-2026  |1|0"}));
 }
 
 TEST_F(OpenItems, ThePaymentLogAppendsFiveValuesAndReadsThemBack) {

@@ -159,6 +159,30 @@ TEST_F(Payments, TheAlphaPickAndThePickByName) {
     EXPECT_TRUE(customerItems(s, 3).empty());
 }
 
+// A pick after the letter's list of a settled file takes the first
+// customer of the name, whatever its letter, as a walk would; a write to
+// the file since the list is seen, even one that leaves the record the
+// list found still carrying the name.
+TEST_F(Payments, APickAfterTheListTakesTheFirstOfTheNameAndSeesWritesSince) {
+    core::CustomerRecord other = masters::readCustomer(s, 2);
+    other.Name = "HILLTOP FARM";
+    other.AlphaCode = "X";
+    masters::writeCustomer(s, 2, other);
+    testsupport::settleFile(folder.path() / "Customer.dat");
+    ASSERT_EQ(customersOfAlphaKey(s, 'H', true).size(), 3u);
+    EXPECT_EQ(customerOfRow(s, "HILLTOP FARM").number, 2);
+    const PickedCustomer harbor = customerOfRow(s, "HARBOR SUPPLY");
+    EXPECT_EQ(harbor.number, 1);
+    EXPECT_EQ(harbor.address1, "HARBOR SUPPLY ST         ");
+    EXPECT_EQ(s.CurrentRecordNumber, 1);
+
+    core::CustomerRecord first = masters::readCustomer(s, 1);
+    first.Name = "HILLTOP FARM";
+    masters::writeCustomer(s, 1, first);
+    EXPECT_EQ(customerOfRow(s, "HILLTOP FARM").number, 1);
+    EXPECT_EQ(customerOfRow(s, "HARBOR SUPPLY").number, 4);
+}
+
 TEST_F(Payments, APostingWritesTheFourFilesInTurn) {
     accounts(500, 210);
     ASSERT_EQ(postPayment(s, request(2, 100, 2.5f)), PostingResult::Posted);
