@@ -174,8 +174,8 @@ CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const Cash
 // entries before the damage and names it in `damage`.
 ledger::LogRead readCashLog(const core::Session& s);
 // Correct and Delete plan their rewrite of the log as it stands under the
-// step, so an entry another program appended since the screen listed the
-// log is kept. The picked entry (its place `position`, from 1, as `shown`
+// step (ledger/log_change.h), so an entry another program appended since
+// the screen listed the log is kept. The picked entry (its place `position`, from 1, as `shown`
 // lists it) must still be there as listed; else nothing is planned and the
 // refusal is "VendorCashPurch.Dat: entry 2 has changed since the log was
 // listed - pick it again" / "Entry Choice Query" (List2), the log returned
