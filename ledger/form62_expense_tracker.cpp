@@ -246,7 +246,7 @@ void Form62ExpenseTracker::listAccounts() {
 void Form62ExpenseTracker::listEntries(const ExpenseLog& log) {
     plat::Control& list = get("List2");
     list.Clear();
-    for (const ExpenseEntry& e : log) list.AddItem(logRow(e, kExpenseRow));
+    listLog(list.rows, log, kExpenseRow);
 }
 
 void Form62ExpenseTracker::emptyBoxes(bool paymentToo) {

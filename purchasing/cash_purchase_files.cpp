@@ -210,8 +210,11 @@ CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const Cash
     int vendor = 0;
     core::VendorRecord record;
     if (itemised) {
-        const core::RecordImage items = masters::readItemImage(s);
-        stock = masters::receivedStockUpdates(items, lineReceipts(s, kSlots));
+        const std::vector<masters::StockReceipt> receipts = lineReceipts(s, kSlots);
+        std::vector<std::string> numbers;
+        for (const masters::StockReceipt& r : receipts)
+            if (r.quantity != 0) numbers.push_back(r.itemNumber);
+        stock = masters::receivedStockUpdates(masters::itemsByNumber(s, numbers), receipts);
         if (!stock.misfit.empty())
             return {{},
                     CashRefusal{"The new quantity on hand of item " + stock.misfit + " will not fit in 6 characters",
@@ -226,8 +229,8 @@ CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const Cash
         }
     }
 
-    std::optional<ledger::LogRead> logged =
-        ledger::appendToLog(step, cashLogPath(s), p.entry, ledger::kMaxCashLogEntries, shown);
+    std::optional<ledger::PlannedAppend> logged =
+        ledger::planAppend(step, cashLogPath(s), p.entry, ledger::kMaxCashLogEntries, shown);
     if (!logged) return {{}, CashRefusal{"Cash Purchase Log Full", "Cash Purchase Query", "List1"}};
     for (const auto& [n, r] : stock.records) masters::writeItem(step, s, n, r);
     if (vendor != 0) masters::writeVendor(step, s, vendor, record);
