@@ -48,8 +48,6 @@ ExpenseLog parseEntries(const std::string& bytes, const std::string& fileName, s
     return log;
 }
 
-std::string gap(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 std::string fileNameOf(const core::fs::path& p) { return core::messageName(p); }
 
 std::string bytesOf(const core::fs::path& p) { return core::readFileIfPresent(p).value_or(std::string()); }

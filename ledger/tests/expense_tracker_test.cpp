@@ -189,4 +189,33 @@ TEST_F(ExpenseTracker, CorrectAndDeleteKeepWhatAnotherProgramAppended) {
     }
 }
 
+// Add Entry numbers the entry after those on file: one another program
+// appended since the screen read the log counts, and the list shows it;
+// while the file is as the screen left it, the entry is appended to the
+// screen's own log.
+TEST_F(ExpenseTracker, AddEntryCountsWhatAnotherProgramAppended) {
+    putLog(2);
+    open();
+    const fs::path log = root / "Expenses.Dat";
+    ledger::ExpenseLog other = ledger::readLog(log);
+    other.push_back(other.back());
+    other.back().EntryNumber = 3;
+    other.back().InvoiceNumber = "OD-1";
+    testsupport::put(log, ledger::logBytes(other));
+    for (const char* invoice : {"A-1", "A-2"}) {
+        program->selectRow(control("List1"), 0);
+        control("Text8").text = invoice;
+        program->click(control("AddEntry"));
+    }
+    const ledger::ExpenseLog now = ledger::readLog(log);
+    ASSERT_EQ(now.size(), 5u);
+    EXPECT_EQ(now[3].EntryNumber, 4);
+    EXPECT_EQ(now[4].InvoiceNumber.trimmed(), "A-2");
+    EXPECT_EQ(now[4].EntryNumber, 5);
+    std::vector<std::string> rows;
+    for (const ledger::ExpenseEntry& e : now) rows.push_back(ledger::logRow(e, ledger::kExpenseRow));
+    EXPECT_EQ(control("List2").rows, rows);
+    EXPECT_TRUE(messages().empty());
+}
+
 } // namespace
