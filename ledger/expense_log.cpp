@@ -24,9 +24,11 @@ ExpenseLog parseEntries(const std::string& bytes, const std::string& fileName, s
     // as it grows.
     log.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) / kValues + 1);
     core::SeqReader r(bytes, fileName);
+    bool reading = false;  // an entry is being read in its place in the log
     try {
         while (!r.atEnd()) {
-            ExpenseEntry e;
+            ExpenseEntry& e = log.emplace_back();
+            reading = true;
             r.beginEntry(kValues);
             e.EntryNumber = r.readInteger();
             e.GlAccountNumber = r.readInteger();
@@ -36,16 +38,15 @@ ExpenseLog parseEntries(const std::string& bytes, const std::string& fileName, s
             e.DueDate = r.readText();
             e.OriginalAmount = r.readText();
             e.CurrentAmount = r.readText();
-            log.push_back(std::move(e));
+            reading = false;
         }
     } catch (const core::RuntimeError& err) {
         if (!damage || err.kind() != core::ErrorKind::BadRecord) throw;
+        if (reading) log.pop_back();  // the entry the damage cut short
         *damage = err.message();
     }
     return log;
 }
-
-std::string gap(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 std::string fileNameOf(const core::fs::path& p) { return core::messageName(p); }
 
@@ -103,17 +104,52 @@ ExpenseLog plannedLog(const core::WriteStep& step, const core::fs::path& p, cons
     return plannedLogRead(step, p, known).entries;
 }
 
-std::optional<LogRead> appendToLog(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e, std::size_t limit,
-                                   const LogRead* known) {
+std::optional<PlannedAppend> planAppend(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e,
+                                        std::size_t limit, const LogRead* known) {
     const std::string name = fileNameOf(p);
-    LogRead log = plannedLogRead(step, p, known);  // a damaged file refuses the addition
+    // The screen's copy stands for the file while the file is unchanged
+    // since; otherwise the log is read as the step leaves it (a damaged
+    // file refuses the addition).
+    const bool same = known && known->damage.empty() && unchangedSince(step, p, known->stamp);
+    std::optional<LogRead> now;
+    if (!same) now = plannedLogRead(step, p, known);
+    const LogRead& log = same ? *known : *now;
     if (log.entries.size() >= limit) return std::nullopt;
     e.EntryNumber = static_cast<int16_t>(log.entries.size() + 1);
     const std::string entry = logBytes({e});
-    std::string appended = core::entryAppendBytes(log.bytes, name, kValues, entry);
-    log.bytes += appended;
-    step.append(p, std::move(appended));
-    log.entries.push_back(parseEntries(entry, name, nullptr).front());
+    PlannedAppend a;
+    a.appended = core::entryAppendBytes(log.bytes, name, kValues, entry);
+    a.entry = parseEntries(entry, name, nullptr).front();
+    step.append(p, a.appended);
+    if (now) {
+        now->bytes += a.appended;
+        now->entries.push_back(a.entry);
+        a.log = std::move(now);
+    }
+    return a;
+}
+
+void takeAppend(LogRead& known, PlannedAppend a) {
+    if (a.log) {
+        known = std::move(*a.log);
+        return;
+    }
+    known.bytes += a.appended;
+    known.entries.push_back(std::move(a.entry));
+    known.stamp = {};
+}
+
+std::optional<LogRead> appendToLog(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e, std::size_t limit,
+                                   const LogRead* known) {
+    std::optional<PlannedAppend> a = planAppend(step, p, std::move(e), limit, known);
+    if (!a) return std::nullopt;
+    LogRead log;
+    if (!a->log) {
+        log.entries.reserve(known->entries.size() + 1);
+        log.entries.assign(known->entries.begin(), known->entries.end());
+        log.bytes = known->bytes;
+    }
+    takeAppend(log, std::move(*a));
     return log;
 }
 
@@ -164,11 +200,39 @@ ExpenseLog payFromLog(core::WriteStep& step, core::Session& s, const core::fs::p
 
 // --- The list row -------------------------------------------------------------
 
+void appendLogRow(std::string& out, const ExpenseEntry& e, const LogRowLayout& layout) {
+    core::appendNumber(out, static_cast<int>(e.EntryNumber), "00000");
+    out.append(3, ' ');
+    out += e.Payee.str();
+    out.append(6, ' ');
+    out += e.InvoiceNumber.str();
+    out.append(static_cast<std::size_t>(layout.gapBeforeInvoiceDate), ' ');
+    out += e.InvoiceDate.str();
+    out += ' ';
+    out += e.DueDate.str();
+    out.append(2, ' ');
+    core::appendText(out, e.OriginalAmount, layout.amountMask);
+    out.append(static_cast<std::size_t>(layout.gapBetweenAmounts), ' ');
+    core::appendText(out, e.CurrentAmount, layout.amountMask);
+}
+
 std::string logRow(const ExpenseEntry& e, const LogRowLayout& layout) {
-    return core::formatNumber(static_cast<int>(e.EntryNumber), "00000") + gap(3) + e.Payee.str() +
-           gap(6) + e.InvoiceNumber.str() + gap(layout.gapBeforeInvoiceDate) + e.InvoiceDate.str() +
-           gap(1) + e.DueDate.str() + gap(2) + core::formatText(e.OriginalAmount, layout.amountMask) +
-           gap(layout.gapBetweenAmounts) + core::formatText(e.CurrentAmount, layout.amountMask);
+    std::string row;
+    appendLogRow(row, e, layout);
+    return row;
+}
+
+void listLog(plat::ListRows& rows, const ExpenseLog& log, const LogRowLayout& layout) {
+    rows.clear();
+    rows.reserve(log.size());
+    // Room for a row of the widest amounts, so each row is formatted into
+    // its own storage once.
+    constexpr std::size_t kRowRoom = 5 + 3 + 20 + 6 + 15 + 3 + 10 + 1 + 10 + 2 + 12 + 4 + 12;
+    for (const ExpenseEntry& e : log) {
+        std::string& row = rows.emplace_back();
+        row.reserve(kRowRoom);
+        appendLogRow(row, e, layout);
+    }
 }
 
 } // namespace ledger

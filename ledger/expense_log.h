@@ -35,6 +35,7 @@
 #include "core/write_step.h"
 #include "ledger/gl_transactions.h"
 #include "ledger/log_append.h"
+#include "platform/control.h"
 
 namespace ledger {
 
@@ -110,6 +111,19 @@ ExpenseLog plannedLog(const core::WriteStep& step, const core::fs::path& p, cons
 // the cash purchase log's kMaxCashLogEntries.
 std::optional<LogRead> appendToLog(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e,
                                    std::size_t limit = kMaxLogEntries, const LogRead* known = nullptr);
+// The same append for a screen that keeps its log: its copy (`known`) is
+// not copied. What is planned is the entry as numbered and the bytes
+// appended, and, when the file no longer is as `known` was read from it,
+// the log as it will stand (`log`). Once the step has committed,
+// takeAppend makes `known` the log as it stands.
+struct PlannedAppend {
+    ExpenseEntry entry;
+    std::string appended;
+    std::optional<LogRead> log;
+};
+std::optional<PlannedAppend> planAppend(core::WriteStep& step, const core::fs::path& p, ExpenseEntry e,
+                                        std::size_t limit = kMaxLogEntries, const LogRead* known = nullptr);
+void takeAppend(LogRead& known, PlannedAppend a);
 
 // Replaces the file with these entries (through a temporary file, so a
 // failure leaves the old file whole). Returns them as they will read back.
@@ -165,5 +179,9 @@ constexpr LogRowLayout kCashRow{2, "0000.00", 4};
 constexpr LogRowLayout kCashPrintRow{1, "0000.00", 4};
 
 std::string logRow(const ExpenseEntry& e, const LogRowLayout& layout);
+void appendLogRow(std::string& out, const ExpenseEntry& e, const LogRowLayout& layout);
+// A list's rows made the rows of the log's entries, each formatted in
+// place.
+void listLog(plat::ListRows& rows, const ExpenseLog& log, const LogRowLayout& layout);
 
 } // namespace ledger

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "core/write_step.h"
 #include "ledger/gl_accounts.h"
+#include "ledger/log_change.h"
 #include "platform/keys.h"
 #include "platform/program.h"
 
@@ -229,11 +230,10 @@ void Form62ExpenseTracker::Load() {
     GLAcctPickk = 0;
     List2Click = 0;
     indexx = 0;
-    std::string damage;
-    log_ = readLog(expenseLogPath(s), &damage);
-    listEntries(log_);
+    log_ = readLogFile(expenseLogPath(s));
+    listEntries(log_.entries);
     listAccounts();
-    if (!damage.empty()) refuse(damage, "File Status Query");
+    if (!log_.damage.empty()) refuse(log_.damage, "File Status Query");
 }
 
 void Form62ExpenseTracker::listAccounts() {
@@ -246,7 +246,7 @@ void Form62ExpenseTracker::listAccounts() {
 void Form62ExpenseTracker::listEntries(const ExpenseLog& log) {
     plat::Control& list = get("List2");
     list.Clear();
-    for (const ExpenseEntry& e : log) list.AddItem(logRow(e, kExpenseRow));
+    listLog(list.rows, log, kExpenseRow);
 }
 
 void Form62ExpenseTracker::emptyBoxes(bool paymentToo) {
@@ -257,7 +257,7 @@ void Form62ExpenseTracker::emptyBoxes(bool paymentToo) {
 }
 
 bool Form62ExpenseTracker::entryPicked() const {
-    return indexx >= 1 && static_cast<std::size_t>(indexx) <= log_.size();
+    return indexx >= 1 && static_cast<std::size_t>(indexx) <= log_.entries.size();
 }
 
 void Form62ExpenseTracker::refuseNoEntry() { refuse("No Entry Selected", "Entry Choice Query", &get("List2")); }
@@ -291,7 +291,7 @@ std::optional<ExpenseEntry> Form62ExpenseTracker::correctedEntry() {
     }
     std::optional<int16_t> number = wholeIn("Text3", "Entry Number Query");
     if (!number) return std::nullopt;
-    ExpenseEntry e = log_[static_cast<std::size_t>(indexx - 1)];
+    ExpenseEntry e = log_.entries[static_cast<std::size_t>(indexx - 1)];
     e.EntryNumber = *number;
     takeBoxes(kCorrectionRow, e);
     return e;
@@ -312,9 +312,9 @@ void Form62ExpenseTracker::pickAccount() {
 
 void Form62ExpenseTracker::pickEntry() {
     const int row = get("List2").listIndex;
-    if (row < 0 || static_cast<std::size_t>(row) >= log_.size()) return;
+    if (row < 0 || static_cast<std::size_t>(row) >= log_.entries.size()) return;
     indexx = static_cast<int16_t>(row + 1);
-    const ExpenseEntry& e = log_[static_cast<std::size_t>(row)];
+    const ExpenseEntry& e = log_.entries[static_cast<std::size_t>(row)];
     get("Text3").text = get("Text9").text = core::generalText(static_cast<int>(e.EntryNumber));
     get("Text12").text = get("Text1").text = e.Payee.str();
     get("Text11").text = e.InvoiceNumber.str();
@@ -337,21 +337,23 @@ void Form62ExpenseTracker::addEntry() {
     takeBoxes(kAddRow, e);
     // Every entry needs an account picked for it, whatever becomes of it.
     GLAcctPickk = 0;
-    std::optional<ExpenseLog> grown;
+    std::optional<LogRead> grown;
     {
+        const core::fs::path p = expenseLogPath(session());
         core::WriteStep step(session().root(), "Add Entry");
-        if (std::optional<LogRead> log = appendToLog(step, expenseLogPath(session()), e)) {
+        grown = appendToLog(step, p, e, kMaxLogEntries, &log_);
+        if (grown) {
             step.commit();
-            grown = std::move(log->entries);
+            stampWritten(*grown, p);
         }
     }
     if (!grown) return refuse("Expense File Full", "Expense Entry Query", &accounts);
-    if (grown->size() == log_.size() + 1) {
-        get("List2").AddItem(logRow(grown->back(), kExpenseRow));
+    if (grown->entries.size() == log_.entries.size() + 1) {
+        get("List2").AddItem(logRow(grown->entries.back(), kExpenseRow));
     } else {
         // The file held other entries than the screen showed: the list
         // shows them all, and no pick names a row that moved.
-        listEntries(*grown);
+        listEntries(grown->entries);
         List2Click = 0;
         indexx = 0;
     }
@@ -364,18 +366,28 @@ void Form62ExpenseTracker::correctEntry() {
     if (List2Click == 0 || !entryPicked()) return refuseNoEntry();
     std::optional<ExpenseEntry> e = correctedEntry();
     if (!e) return;
-    ExpenseLog next = log_;
-    next[static_cast<std::size_t>(indexx - 1)] = *e;
+    const int position = indexx;
+    LogChange change;
     {
+        const core::fs::path p = expenseLogPath(session());
         core::WriteStep step(session().root(), "Correct Entry");
-        next = rewriteLog(step, expenseLogPath(session()), next).entries;
-        step.commit();
+        change = planLogCorrection(step, p, log_, position, *e);
+        if (!change.pickChanged) step.commit();
+        stampWritten(change.log, p);
     }
-    log_ = std::move(next);
-    emptyBoxes(false);
-    listEntries(log_);
+    logChanged(std::move(change), position);
+}
+
+void Form62ExpenseTracker::logChanged(LogChange change, int position) {
+    log_ = std::move(change.log);
+    listEntries(log_.entries);
     List2Click = 0;
     indexx = 0;
+    // Nothing was written when the pick changed: the boxes keep what was
+    // typed.
+    if (change.pickChanged)
+        return refuse(pickChangedText(expenseLogPath(session()), position), "Entry Choice Query", &get("List2"));
+    emptyBoxes(false);
     get("List1").SetFocus();
 }
 
@@ -385,20 +397,17 @@ void Form62ExpenseTracker::deleteEntry() {
     // names its position; either way the log is written again numbered 1
     // to n.
     const int position = get("List2").listIndex + 1;
-    ExpenseLog next = log_;
-    if (position >= 1 && static_cast<std::size_t>(position) <= next.size() && numberIs(get("Text9").text, position))
-        next[static_cast<std::size_t>(position - 1)] = ExpenseEntry{};
+    const bool remove = position >= 1 && static_cast<std::size_t>(position) <= log_.entries.size() &&
+                        numberIs(get("Text9").text, position);
+    LogChange change;
     {
+        const core::fs::path p = expenseLogPath(session());
         core::WriteStep step(session().root(), "Delete Entry");
-        next = rewriteLog(step, expenseLogPath(session()), dropAndRenumber(next)).entries;
-        step.commit();
+        change = planLogDeletion(step, p, log_, position, remove);
+        if (!change.pickChanged) step.commit();
+        stampWritten(change.log, p);
     }
-    log_ = std::move(next);
-    emptyBoxes(false);
-    listEntries(log_);
-    List2Click = 0;
-    indexx = 0;
-    get("List1").SetFocus();
+    logChanged(std::move(change), position);
 }
 
 void Form62ExpenseTracker::clearEntries() {
@@ -407,7 +416,7 @@ void Form62ExpenseTracker::clearEntries() {
         step.empty(expenseLogPath(session()));
         step.commit();
     }
-    log_.clear();
+    log_ = {};
     get("List2").Clear();
     // The boxes keep what they show, but no entry stays picked: none is on
     // file any more.
@@ -423,12 +432,11 @@ void Form62ExpenseTracker::refresh() {
     GLAcctPickk = 0;
     List2Click = 0;
     indexx = 0;
-    std::string damage;
-    log_ = readLog(expenseLogPath(session()), &damage);
-    listEntries(log_);
+    log_ = readLogFile(expenseLogPath(session()));
+    listEntries(log_.entries);
     listAccounts();
     get("List1").SetFocus();
-    if (!damage.empty()) refuse(damage, "File Status Query", &get("List1"));
+    if (!log_.damage.empty()) refuse(log_.damage, "File Status Query", &get("List1"));
 }
 
 // --- Payment -------------------------------------------------------------------
@@ -458,16 +466,20 @@ void Form62ExpenseTracker::pay() {
     } catch (const core::RuntimeError&) {
         return refuse("NUMBER TOO LARGE", "Amount Query", &get("Text4"));
     }
-    ExpenseLog next = log_;
+    ExpenseLog next = log_.entries;
     next[static_cast<std::size_t>(indexx - 1)] = *e;
     {
+        const core::fs::path p = expenseLogPath(session());
         core::WriteStep step(session().root(), "Expense payment");
-        next = payFromLog(step, session(), expenseLogPath(session()), next, *account, Payment2);
+        LogRead paid;
+        paid.entries = payFromLog(step, session(), p, next, *account, Payment2);
         step.commit();
+        paid.bytes = logBytes(paid.entries);
+        stampWritten(paid, p);
+        log_ = std::move(paid);
     }
-    log_ = std::move(next);
     emptyBoxes(true);
-    listEntries(log_);
+    listEntries(log_.entries);
     get("List2").SetFocus();
     Payment.clear();
     Payment2 = 0;

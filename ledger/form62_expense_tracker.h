@@ -6,13 +6,16 @@
 // Correct takes the entry number typed as a whole number ("12.5" is refused
 // with "Entry Number Must Be a Whole Number" / "Entry Number Query"; one
 // beyond 32767 with "NUMBER TOO LARGE"); 0 marks the entry the next Delete
-// leaves out.
+// leaves out. Correct and Delete rewrite the log as it stands when they
+// write (ledger/log_change.h): an entry another program added meanwhile is
+// kept, and a picked entry that changed meanwhile is refused.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "ledger/expense_log.h"
+#include "ledger/log_change.h"
 #include "platform/form.h"
 
 namespace ledger {
@@ -68,6 +71,9 @@ private:
     void addEntry();
     void correctEntry();
     void deleteEntry();
+    // The log as Correct or Delete left it listed; a pick that changed
+    // meanwhile refused.
+    void logChanged(LogChange change, int position);
     void clearEntries();
     void refresh();
     void pay();
@@ -84,8 +90,12 @@ private:
     // current amount as they were).
     std::optional<ExpenseEntry> correctedEntry();
 
-    // The screen's own copy of its log: entry k of the file in element k-1.
-    ExpenseLog log_;
+    // The screen's own copy of its log: entry k of the file in element k-1,
+    // with the bytes it was read from and the file's stamp, taken when it
+    // was read or once a step wrote it: Add Entry, Correct and Delete work
+    // on the file as it stands when they write, and a step that finds the
+    // file unchanged does not read it again.
+    LogRead log_;
     int16_t GLAcctPickk = 0;  // the picked expense account, 0 none
     int16_t List2Click = 0;   // 1 while an entry is picked for Correct and Delete
     int16_t indexx = 0;       // the picked entry's position (from 1), 0 none

@@ -347,23 +347,27 @@ std::optional<core::ItemRecord> adjustedItem(const core::ItemRecord& r, StockAdj
 
 StockUpdates receivedStockUpdates(const core::RecordImage& items, const std::vector<StockReceipt>& receipts) {
     // The records of each item number received, from one walk.
-    std::unordered_map<std::string, std::vector<int>> recordsOf;
+    ItemsByNumber found;
     for (const StockReceipt& r : receipts)
-        if (r.quantity != 0) recordsOf.emplace(itemKey(r.itemNumber).str(), std::vector<int>{});
-    StockUpdates out;
-    if (recordsOf.empty()) return out;
+        if (r.quantity != 0) found.emplace(itemKey(r.itemNumber).str(), ItemsByNumber::mapped_type{});
+    if (found.empty()) return {};
     for (int n = 1; n <= items.count(); ++n) {
-        auto found = recordsOf.find(std::string(items.bytes(n).substr(0, core::FixedText<15>::width)));
-        if (found != recordsOf.end()) found->second.push_back(n);
+        auto at = found.find(std::string(items.bytes(n).substr(0, core::FixedText<15>::width)));
+        if (at != found.end()) at->second.emplace_back(n, items.get<core::ItemRecord>(n));
     }
+    return receivedStockUpdates(found, receipts);
+}
+
+StockUpdates receivedStockUpdates(const ItemsByNumber& items, const std::vector<StockReceipt>& receipts) {
+    StockUpdates out;
     std::map<int, core::ItemRecord> changed;
     for (const StockReceipt& receipt : receipts) {
         if (receipt.quantity == 0) continue;
+        const auto records = items.find(itemKey(receipt.itemNumber).str());
+        if (records == items.end()) continue;
         float q = receipt.quantity;
-        for (int n : recordsOf[itemKey(receipt.itemNumber).str()]) {
-            auto at = changed.find(n);
-            if (at == changed.end()) at = changed.emplace(n, items.get<core::ItemRecord>(n)).first;
-            core::ItemRecord& r = at->second;
+        for (const auto& [n, record] : records->second) {
+            core::ItemRecord& r = changed.try_emplace(n, record).first->second;
             // The new on hand is a Single, as the quantity received is:
             // 200 + 1.3 is 201.3, not the double 201.299999952316.
             const float sum = core::toSingle(itemNumberValue(r.OnHand.str()) + static_cast<double>(q));

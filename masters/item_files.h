@@ -194,6 +194,9 @@ struct StockUpdates {
     std::string misfit;
 };
 StockUpdates receivedStockUpdates(const core::RecordImage& items, const std::vector<StockReceipt>& receipts);
+// The same from the records of the item numbers received, as
+// itemsByNumber gives them: a step that touches a few items reads those.
+StockUpdates receivedStockUpdates(const ItemsByNumber& items, const std::vector<StockReceipt>& receipts);
 
 // --- Margins ----------------------------------------------------------------
 // The profit margin of each price level as the Change page shows it

@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/seqfile.h"
 #include "invoicing/invoice_files.h"
+#include "ledger/log_change.h"
 #include "masters/item_files.h"
 #include "masters/vendor_files.h"
 #include "platform/printer.h"
@@ -209,8 +210,11 @@ CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const Cash
     int vendor = 0;
     core::VendorRecord record;
     if (itemised) {
-        const core::RecordImage items = masters::readItemImage(s);
-        stock = masters::receivedStockUpdates(items, lineReceipts(s, kSlots));
+        const std::vector<masters::StockReceipt> receipts = lineReceipts(s, kSlots);
+        std::vector<std::string> numbers;
+        for (const masters::StockReceipt& r : receipts)
+            if (r.quantity != 0) numbers.push_back(r.itemNumber);
+        stock = masters::receivedStockUpdates(masters::itemsByNumber(s, numbers), receipts);
         if (!stock.misfit.empty())
             return {{},
                     CashRefusal{"The new quantity on hand of item " + stock.misfit + " will not fit in 6 characters",
@@ -225,8 +229,8 @@ CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const Cash
         }
     }
 
-    std::optional<ledger::LogRead> logged =
-        ledger::appendToLog(step, cashLogPath(s), p.entry, ledger::kMaxCashLogEntries, shown);
+    std::optional<ledger::PlannedAppend> logged =
+        ledger::planAppend(step, cashLogPath(s), p.entry, ledger::kMaxCashLogEntries, shown);
     if (!logged) return {{}, CashRefusal{"Cash Purchase Log Full", "Cash Purchase Query", "List1"}};
     for (const auto& [n, r] : stock.records) masters::writeItem(step, s, n, r);
     if (vendor != 0) masters::writeVendor(step, s, vendor, record);
@@ -242,36 +246,11 @@ ledger::LogRead readCashLog(const core::Session& s) { return ledger::readLogFile
 
 namespace {
 
-// The log as it stands under the step, and whether the entry picked at
-// `position` is still there as `shown` lists it.
-struct LogUnderStep {
-    ledger::LogRead log;
-    bool pickStands = false;
-};
-LogUnderStep logUnderStep(const core::WriteStep& step, const core::Session& s, const ledger::LogRead& shown,
-                          int position) {
-    LogUnderStep u;
-    u.log = ledger::plannedLogRead(step, cashLogPath(s), &shown);
-    const ledger::ExpenseLog& entries = u.log.entries;
-    const auto k = static_cast<std::size_t>(position);
-    u.pickStands = position >= 1 && k <= entries.size() && k <= shown.entries.size() &&
-                   entries[k - 1] == shown.entries[k - 1];
-    return u;
-}
-
-CashLogChange pickChanged(const core::Session& s, ledger::LogRead log, int position) {
+CashLogChange cashLogChange(const core::Session& s, ledger::LogChange change, int position) {
     CashLogChange c;
-    c.log = std::move(log);
-    c.refusal = CashRefusal{fileNameOf(cashLogPath(s)) + ": entry " + std::to_string(position) +
-                                " has changed since the log was listed - pick it again",
-                            "Entry Choice Query", "List2"};
-    return c;
-}
-
-CashLogChange rewritten(core::WriteStep& step, const core::Session& s, const ledger::LogRead& shown,
-                        const ledger::ExpenseLog& entries) {
-    CashLogChange c;
-    c.log = ledger::rewriteLog(step, cashLogPath(s), entries, &shown);
+    c.log = std::move(change.log);
+    if (change.pickChanged)
+        c.refusal = CashRefusal{ledger::pickChangedText(cashLogPath(s), position), "Entry Choice Query", "List2"};
     return c;
 }
 
@@ -279,20 +258,12 @@ CashLogChange rewritten(core::WriteStep& step, const core::Session& s, const led
 
 CashLogChange planCashLogCorrection(core::WriteStep& step, const core::Session& s, const ledger::LogRead& shown,
                                     int position, const ledger::ExpenseEntry& corrected) {
-    LogUnderStep u = logUnderStep(step, s, shown, position);
-    if (!u.pickStands) return pickChanged(s, std::move(u.log), position);
-    u.log.entries[static_cast<std::size_t>(position - 1)] = corrected;
-    return rewritten(step, s, shown, u.log.entries);
+    return cashLogChange(s, ledger::planLogCorrection(step, cashLogPath(s), shown, position, corrected), position);
 }
 
 CashLogChange planCashLogDeletion(core::WriteStep& step, const core::Session& s, const ledger::LogRead& shown,
                                   int position, bool remove) {
-    LogUnderStep u = logUnderStep(step, s, shown, position);
-    if (remove) {
-        if (!u.pickStands) return pickChanged(s, std::move(u.log), position);
-        u.log.entries[static_cast<std::size_t>(position - 1)] = ledger::ExpenseEntry{};
-    }
-    return rewritten(step, s, shown, ledger::dropAndRenumber(u.log.entries));
+    return cashLogChange(s, ledger::planLogDeletion(step, cashLogPath(s), shown, position, remove), position);
 }
 
 // --- The printed log ---------------------------------------------------------

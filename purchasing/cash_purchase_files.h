@@ -154,15 +154,17 @@ core::VendorOpenItem cashPayableItem(const CashPurchase& p);
 //   the log full: "Cash Purchase Log Full" / "Cash Purchase Query" (List1);
 //   an on-hand text that will not fit: "The new quantity on hand of item RF50
 //   will not fit in 6 characters" / "Quantity Query".
-// Returns the log as it will stand (its entries and bytes), or the refusal.
-// `shown` is the log as the screen read it: while the file holds the same
-// bytes it is not parsed again to number the entry.
+// Returns the append planned to the log (ledger::planAppend: the entry as
+// numbered, and the log as it will stand when the file is no longer as
+// `shown`, the log as the screen read it, was read from it), or the
+// refusal. While the file is unchanged since `shown` was read, the log is
+// neither read nor copied to number the entry.
 // The purchase posts its own document only: a cash purchase held by
 // another program refuses the posting (its message); another road's
 // document is left as it is, its lines and the shared line arrays
 // (`tookDocument` false) included.
 struct CashPosting {
-    ledger::LogRead log;
+    ledger::PlannedAppend log;
     std::optional<CashRefusal> refusal;
     bool tookDocument = false;  // the purchase's own document was posted and ended
 };
@@ -174,8 +176,8 @@ CashPosting planCashPurchase(core::WriteStep& step, core::Session& s, const Cash
 // entries before the damage and names it in `damage`.
 ledger::LogRead readCashLog(const core::Session& s);
 // Correct and Delete plan their rewrite of the log as it stands under the
-// step, so an entry another program appended since the screen listed the
-// log is kept. The picked entry (its place `position`, from 1, as `shown`
+// step (ledger/log_change.h), so an entry another program appended since
+// the screen listed the log is kept. The picked entry (its place `position`, from 1, as `shown`
 // lists it) must still be there as listed; else nothing is planned and the
 // refusal is "VendorCashPurch.Dat: entry 2 has changed since the log was
 // listed - pick it again" / "Entry Choice Query" (List2), the log returned

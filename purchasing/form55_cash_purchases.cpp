@@ -281,7 +281,7 @@ void Form55CashPurchases::listVendors() {
 void Form55CashPurchases::listEntries() {
     plat::Control& list = get("List2");
     list.Clear();
-    for (const ledger::ExpenseEntry& e : log_.entries) list.AddItem(ledger::logRow(e, ledger::kCashRow));
+    ledger::listLog(list.rows, log_.entries, ledger::kCashRow);
 }
 
 // --- The purchase --------------------------------------------------------------
@@ -377,21 +377,21 @@ void Form55CashPurchases::addEntry() {
     p.debit512 = get("Text15").text;
     p.credit101 = get("Text14").text;
     CashPosting posted;
+    const std::size_t listed = log_.entries.size();
     {
         core::WriteStep step(s.root(), "Add Entry");
         posted = planCashPurchase(step, s, p, &log_);
         if (!posted.refusal) {
             step.commit();
-            ledger::stampWritten(posted.log, cashLogPath(s));
+            ledger::takeAppend(log_, std::move(posted.log));
+            ledger::stampWritten(log_, cashLogPath(s));
         }
     }
     if (posted.refusal) {
         const CashRefusal& r = *posted.refusal;
         return refuse(r.message, r.title, r.focus.empty() ? nullptr : &get(r.focus));
     }
-    const bool oneMore = posted.log.entries.size() == log_.entries.size() + 1;
-    log_ = std::move(posted.log);
-    if (oneMore) {
+    if (log_.entries.size() == listed + 1) {
         get("List2").AddItem(ledger::logRow(log_.entries.back(), ledger::kCashRow));
     } else {
         listEntries();

@@ -132,4 +132,90 @@ TEST_F(ExpenseTracker, ALogThatCannotBeWrittenIsNamedAndTheEntryStaysPicked) {
     EXPECT_EQ(ledger::readLog(root / "Expenses.Dat")[0].InvoiceNumber, "X-1");
 }
 
+// Correct and Delete rewrite the log as it stands when they write: an
+// entry another program appended after the screen read the log is kept,
+// and a picked entry that changed meanwhile is refused with nothing
+// written, the list showing the file.
+TEST_F(ExpenseTracker, CorrectAndDeleteKeepWhatAnotherProgramAppended) {
+    putLog(2);
+    open();
+    const fs::path log = root / "Expenses.Dat";
+    auto appendOther = [&](const char* invoice) {
+        ledger::ExpenseLog now = ledger::readLog(log);
+        ledger::ExpenseEntry e;
+        e.EntryNumber = static_cast<int16_t>(now.size() + 1);
+        e.GlAccountNumber = 520;
+        e.Payee = "OTHER DESK";
+        e.InvoiceNumber = invoice;
+        now.push_back(e);
+        testsupport::put(log, ledger::logBytes(now));
+    };
+    auto invoices = [&] {
+        std::vector<std::string> out;
+        for (const ledger::ExpenseEntry& e : ledger::readLog(log)) out.push_back(e.InvoiceNumber.trimmed());
+        return out;
+    };
+
+    appendOther("OD-1");
+    program->selectRow(control("List2"), 0);
+    control("Text11").text = "X-1";
+    program->click(control("CorrectEntry"));
+    EXPECT_EQ(invoices(), (std::vector<std::string>{"X-1", "", "OD-1"}));
+    EXPECT_EQ(control("List2").ListCount(), 3);
+
+    appendOther("OD-2");
+    program->selectRow(control("List2"), 1);
+    program->click(control("DeleteEntry"));
+    EXPECT_EQ(invoices(), (std::vector<std::string>{"X-1", "OD-1", "OD-2"}));
+    EXPECT_EQ(ledger::readLog(log)[2].EntryNumber, 3);
+    EXPECT_EQ(control("List2").ListCount(), 3);
+    EXPECT_TRUE(messages().empty());
+
+    for (const char* button : {"CorrectEntry", "DeleteEntry"}) {
+        SCOPED_TRACE(button);
+        program->selectRow(control("List2"), 0);
+        control("Text11").text = "X-2";
+        ledger::ExpenseLog changed = ledger::readLog(log);
+        changed[0].CurrentAmount = changed[0].CurrentAmount + "1";
+        testsupport::put(log, ledger::logBytes(changed));
+        const std::vector<std::string> before = files();
+        program->click(control(button));
+        ASSERT_FALSE(messages().empty());
+        EXPECT_EQ(messages().back(),
+                  "Entry Choice Query: Expenses.Dat: entry 1 has changed since the log was listed - pick it again");
+        EXPECT_EQ(files(), before);
+        EXPECT_EQ(control("List2").rows[0], ledger::logRow(changed[0], ledger::kExpenseRow));
+        EXPECT_EQ(control("Text11").text, "X-2");  // what was typed stays
+    }
+}
+
+// Add Entry numbers the entry after those on file: one another program
+// appended since the screen read the log counts, and the list shows it;
+// while the file is as the screen left it, the entry is appended to the
+// screen's own log.
+TEST_F(ExpenseTracker, AddEntryCountsWhatAnotherProgramAppended) {
+    putLog(2);
+    open();
+    const fs::path log = root / "Expenses.Dat";
+    ledger::ExpenseLog other = ledger::readLog(log);
+    other.push_back(other.back());
+    other.back().EntryNumber = 3;
+    other.back().InvoiceNumber = "OD-1";
+    testsupport::put(log, ledger::logBytes(other));
+    for (const char* invoice : {"A-1", "A-2"}) {
+        program->selectRow(control("List1"), 0);
+        control("Text8").text = invoice;
+        program->click(control("AddEntry"));
+    }
+    const ledger::ExpenseLog now = ledger::readLog(log);
+    ASSERT_EQ(now.size(), 5u);
+    EXPECT_EQ(now[3].EntryNumber, 4);
+    EXPECT_EQ(now[4].InvoiceNumber.trimmed(), "A-2");
+    EXPECT_EQ(now[4].EntryNumber, 5);
+    std::vector<std::string> rows;
+    for (const ledger::ExpenseEntry& e : now) rows.push_back(ledger::logRow(e, ledger::kExpenseRow));
+    EXPECT_EQ(control("List2").rows, rows);
+    EXPECT_TRUE(messages().empty());
+}
+
 } // namespace
