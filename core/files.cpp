@@ -244,10 +244,21 @@ namespace {
 // its length (a file that grows meanwhile is read to its end all the same).
 // Opened without waiting, so that a device or a pipe standing at the path
 // is refused, never waited on.
-std::optional<Bytes> readWhole(const fs::path& p, FileStamp* stamp) {
-    int fd;
-    do fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    while (fd < 0 && errno == EINTR);
+std::optional<Bytes> readWhole(const fs::path& p, FileStamp* stamp, bool* writable = nullptr) {
+    constexpr int kFlags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    int fd = -1;
+    if (writable) {
+        // Open for writing too where it may be written: one open tells both.
+        *writable = false;
+        do fd = ::open(p.c_str(), O_RDWR | kFlags);
+        while (fd < 0 && errno == EINTR);
+        if (fd >= 0) *writable = !(g_writeRefused && g_writeRefused(p));
+        else if (errno == ENOENT) return std::nullopt;
+    }
+    while (fd < 0) {
+        fd = ::open(p.c_str(), O_RDONLY | kFlags);
+        if (fd < 0 && errno != EINTR) break;
+    }
     if (fd < 0) {
         if (errno == ENOENT) return std::nullopt;
         throw cannotRead(p);
@@ -298,6 +309,9 @@ Bytes readFile(const fs::path& p) {
 std::optional<Bytes> readFileIfPresent(const fs::path& p) { return readWhole(p, nullptr); }
 
 std::optional<Bytes> readFileIfPresent(const fs::path& p, FileStamp& stamp) { return readWhole(p, &stamp); }
+std::optional<Bytes> readFileIfPresent(const fs::path& p, FileStamp& stamp, bool& writable) {
+    return readWhole(p, &stamp, &writable);
+}
 
 namespace {
 // A folder that may be written (searched and changed).

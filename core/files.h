@@ -109,6 +109,10 @@ struct FileStamp {
 FileStamp stampOf(const struct stat& st);
 // As readFileIfPresent, with the stamp of the file read.
 std::optional<Bytes> readFileIfPresent(const fs::path& p, FileStamp& stamp);
+// As readFileIfPresent with its stamp, the file opened for writing where it
+// may be written (one open still): `writable` tells whether it could be, as
+// canWriteFile() would.
+std::optional<Bytes> readFileIfPresent(const fs::path& p, FileStamp& stamp, bool& writable);
 
 // Whether a write to the file `p` can succeed: an existing regular file
 // that may be written, or a missing file in a folder that may be written.

@@ -1,8 +1,10 @@
 #include "core/write_step.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,7 +12,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
+#include <deque>
+#include <memory>
 #include <set>
+#include <span>
 #include <unordered_set>
 #include <thread>
 #include <tuple>
@@ -29,7 +34,11 @@ struct StepBefore {
     fs::path backup;  // Whole: a second name of the old file (relative to the root), when one could be made
     unsigned mode = 0;
     std::uintmax_t length = 0;  // Patched: the old length
-    std::vector<std::pair<std::uintmax_t, Bytes>> ranges;  // Patched: old bytes at their offsets
+    // Patched: the old bytes at their offsets, as views of the bytes the
+    // step read (kept by the step until its end), of `held`, or of the
+    // journal they were read from.
+    std::vector<std::pair<std::uintmax_t, std::string_view>> ranges;
+    std::deque<Bytes> held;  // old bytes read for the journal alone (a deque: they never move)
 };
 
 namespace {
@@ -166,6 +175,30 @@ void writeAll(int fd, std::string_view bytes, const fs::path& p) {
     }
 }
 
+// Writes the parts one after the other, many a call.
+void writeAllParts(int fd, std::span<const std::string_view> parts, const fs::path& p) {
+    std::vector<iovec> io;
+    std::size_t next = 0, skip = 0;  // the first part not wholly written, and its bytes written
+    while (next < parts.size()) {
+        io.clear();
+        for (std::size_t i = next; i < parts.size() && io.size() < IOV_MAX; ++i) {
+            const std::string_view v = i == next ? parts[i].substr(skip) : parts[i];
+            if (!v.empty()) io.push_back(iovec{const_cast<char*>(v.data()), v.size()});
+        }
+        if (io.empty()) break;
+        ssize_t n = ::writev(fd, io.data(), static_cast<int>(io.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw cannotWrite(p);
+        auto left = static_cast<std::size_t>(n);
+        while (next < parts.size() && left >= parts[next].size() - skip) {
+            left -= parts[next].size() - skip;
+            skip = 0;
+            ++next;
+        }
+        skip += left;
+    }
+}
+
 void writeAllAt(int fd, std::string_view bytes, std::uintmax_t offset, const fs::path& p) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -270,13 +303,14 @@ private:
 // With `syncFirst` the temporary file reaches the disk before the rename,
 // so that the name never stands for bytes the disk has not taken (the
 // rewrite that is a step by itself).
-void rawReplace(const fs::path& p, std::string_view bytes, std::optional<fs::perms> mode, bool syncFirst = false) {
+void rawReplace(const fs::path& p, std::span<const std::string_view> parts, std::optional<fs::perms> mode,
+                bool syncFirst = false) {
     const fs::path tmp = temporaryOf(p);
     {
         Fd f(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
         if (f.fd < 0) throw cannotWrite(p);
         try {
-            writeAll(f.fd, bytes, p);
+            writeAllParts(f.fd, parts, p);
             if (syncFirst && !synced(f.fd, tmp)) throw cannotWrite(p);
         } catch (...) {
             ::unlink(tmp.c_str());
@@ -289,6 +323,10 @@ void rawReplace(const fs::path& p, std::string_view bytes, std::optional<fs::per
         ::unlink(tmp.c_str());
         throw RuntimeError(ErrorKind::FileIo, nameOf(p), "cannot be replaced");
     }
+}
+
+void rawReplace(const fs::path& p, std::string_view bytes, std::optional<fs::perms> mode, bool syncFirst = false) {
+    rawReplace(p, std::span<const std::string_view>(&bytes, 1), mode, syncFirst);
 }
 
 std::optional<fs::perms> modeOf(const fs::path& p) {
@@ -372,9 +410,9 @@ const std::string& voidMark() {
     return m;
 }
 
-// FNV-1a, 64 bits.
-std::uint64_t checksum(std::string_view b) {
-    std::uint64_t h = 14695981039346656037ull;
+// FNV-1a, 64 bits, carried on from `h` (the first call's: the basis).
+constexpr std::uint64_t kChecksumBasis = 14695981039346656037ull;
+std::uint64_t checksum(std::string_view b, std::uint64_t h = kChecksumBasis) {
     for (unsigned char c : b) {
         h ^= c;
         h *= 1099511628211ull;
@@ -382,51 +420,99 @@ std::uint64_t checksum(std::string_view b) {
     return h;
 }
 
-std::string markOf(std::string_view body) {
+std::string markText(std::uint64_t length, std::uint64_t sum) {
     char buf[kMarkLength + 1];
-    std::snprintf(buf, sizeof buf, "%016llx %016llx\n", static_cast<unsigned long long>(body.size()),
-                  static_cast<unsigned long long>(checksum(body)));
+    std::snprintf(buf, sizeof buf, "%016llx %016llx\n", static_cast<unsigned long long>(length),
+                  static_cast<unsigned long long>(sum));
     return std::string(buf, kMarkLength);
 }
+std::string markOf(std::string_view body) { return markText(body.size(), checksum(body)); }
 
-void putField(Bytes& out, std::string_view v) {
-    out += std::to_string(v.size());
-    out += '\n';
-    out += v;
-    out += '\n';
-}
-void putNumber(Bytes& out, std::uintmax_t v) {
-    out += std::to_string(v);
-    out += '\n';
-}
+// A journal as the parts it is written from: its numbers and names copied
+// into a few large blocks, the old bytes of the files it keeps as views of
+// the step's own (a journal of every customer's file copies none of them).
+class JournalParts {
+public:
+    void text(std::string_view s) {
+        if (blocks_.empty() || blocks_.back().size() + s.size() > blocks_.back().capacity()) {
+            close();
+            blocks_.emplace_back().reserve(std::max(kBlock, s.size()));
+            start_ = 0;
+        }
+        blocks_.back().append(s);  // within its room: the block never moves
+    }
+    void number(std::uintmax_t v) {
+        char buf[24];
+        const int n = std::snprintf(buf, sizeof buf, "%ju\n", v);
+        text(std::string_view(buf, static_cast<std::size_t>(n)));
+    }
+    void field(std::string_view v) {
+        number(v.size());
+        if (v.size() < kBlock / 16) {
+            text(v);
+        } else {
+            close();
+            parts_.push_back(v);
+        }
+        text("\n");
+    }
+    // The parts in order, the body's length and checksum with them.
+    std::vector<std::string_view> finish(std::uint64_t& length, std::uint64_t& sum) {
+        close();
+        length = 0;
+        sum = kChecksumBasis;
+        for (std::string_view v : parts_) {
+            length += v.size();
+            sum = checksum(v, sum);
+        }
+        return std::move(parts_);
+    }
 
-Bytes encodeJournal(const std::string& step, const std::vector<Before>& entries) {
-    Bytes out;
-    putField(out, step);
-    putNumber(out, entries.size());
+private:
+    static constexpr std::size_t kBlock = 1 << 16;
+    void close() {
+        if (blocks_.empty() || start_ == blocks_.back().size()) return;
+        parts_.push_back(std::string_view(blocks_.back()).substr(start_));
+        start_ = blocks_.back().size();
+    }
+    std::deque<std::string> blocks_;
+    std::size_t start_ = 0;  // the last block's first byte not yet a part
+    std::vector<std::string_view> parts_;
+};
+
+// The journal's parts: its header and mark, then its body, which views
+// `entries` and `head` (both kept by the caller until it is written).
+std::vector<std::string_view> encodeJournal(const std::string& step, const std::vector<Before>& entries,
+                                           JournalParts& body, std::string& head) {
+    body.field(step);
+    body.number(entries.size());
     for (const Before& b : entries) {
-        putNumber(out, static_cast<std::uintmax_t>(b.kind));
-        putField(out, b.path.generic_string());
+        body.number(static_cast<std::uintmax_t>(b.kind));
+        body.field(b.path.generic_string());
         if (b.kind == Before::Whole) {
-            putNumber(out, b.mode);
-            putField(out, b.backup.generic_string());
-            putField(out, b.whole);
+            body.number(b.mode);
+            body.field(b.backup.generic_string());
+            body.field(b.whole);
         } else if (b.kind == Before::Patched) {
-            putNumber(out, b.length);
-            putNumber(out, b.ranges.size());
+            body.number(b.length);
+            body.number(b.ranges.size());
             for (const auto& [at, bytes] : b.ranges) {
-                putNumber(out, at);
-                putField(out, bytes);
+                body.number(at);
+                body.field(bytes);
             }
         }
     }
-    out += "end\n";
-    return Bytes(kJournalHeader) + markOf(out) + out;
+    body.text("end\n");
+    std::uint64_t length = 0, sum = 0;
+    std::vector<std::string_view> parts = body.finish(length, sum);
+    head = std::string(kJournalHeader) + markText(length, sum);
+    parts.insert(parts.begin(), head);
+    return parts;
 }
 
 class JournalReader {
 public:
-    JournalReader(const Bytes& b, fs::path file) : b_(b), file_(std::move(file)) {}
+    JournalReader(std::string_view b, fs::path file) : b_(b), file_(std::move(file)) {}
     std::uintmax_t number() {
         std::size_t nl = b_.find('\n', at_);
         if (nl == Bytes::npos) bad();
@@ -439,10 +525,10 @@ public:
         at_ = nl + 1;
         return v;
     }
-    Bytes field() {
+    std::string_view field() {
         std::uintmax_t n = number();
         if (n > b_.size() - at_ || at_ + n >= b_.size() || b_[at_ + n] != '\n') bad();
-        Bytes v = b_.substr(at_, n);
+        std::string_view v = b_.substr(at_, n);
         at_ += n + 1;
         return v;
     }
@@ -453,16 +539,17 @@ public:
     [[noreturn]] void bad() const { throw RuntimeError(ErrorKind::BadRecord, nameOf(file_), "is damaged"); }
 
 private:
-    const Bytes& b_;
+    std::string_view b_;
     fs::path file_;
     std::size_t at_ = 0;
 };
 
 // The step's name and its entries, from a journal's body (after its header
 // and mark); throws BadRecord naming the journal when they do not read.
-std::pair<std::string, std::vector<Before>> decodeJournal(const Bytes& bytes, const fs::path& file) {
+// The entries view `bytes`.
+std::pair<std::string, std::vector<Before>> decodeJournal(std::string_view bytes, const fs::path& file) {
     JournalReader r(bytes, file);
-    std::string step = r.field();
+    std::string step(r.field());
     std::uintmax_t count = r.number();
     std::vector<Before> entries;
     for (std::uintmax_t i = 0; i < count; ++i) {
@@ -474,7 +561,7 @@ std::pair<std::string, std::vector<Before>> decodeJournal(const Bytes& bytes, co
         if (b.kind == Before::Whole) {
             b.mode = static_cast<unsigned>(r.number());
             b.backup = fs::path(r.field());
-            b.whole = r.field();
+            b.whole = Bytes(r.field());
         } else if (b.kind == Before::Patched) {
             b.length = r.number();
             std::uintmax_t ranges = r.number();
@@ -498,11 +585,14 @@ struct FoundJournal {
     } state = Incomplete;
     bool earlierVersion = false;  // no mark: complete when it reads whole
     std::string step;
+    std::shared_ptr<const Bytes> bytes;  // the journal read, which the entries view
     std::vector<Before> entries;
 };
 
-FoundJournal readJournal(const Bytes& b, const fs::path& file) {
+FoundJournal readJournal(Bytes read, const fs::path& file) {
     FoundJournal j;
+    j.bytes = std::make_shared<const Bytes>(std::move(read));
+    const std::string_view b = *j.bytes;
     if (b.starts_with(kJournalHeaderV1)) {
         // The earlier version wrote no mark: a journal that reads whole to
         // its end was written whole.
@@ -521,7 +611,7 @@ FoundJournal readJournal(const Bytes& b, const fs::path& file) {
         j.state = FoundJournal::Voided;
         return j;
     }
-    const Bytes body = b.substr(kJournalHeader.size() + kMarkLength);
+    const std::string_view body = b.substr(kJournalHeader.size() + kMarkLength);
     if (mark != markOf(body)) return j;
     std::tie(j.step, j.entries) = decodeJournal(body, file);  // complete, yet not readable: damaged
     j.state = FoundJournal::Complete;
@@ -657,11 +747,11 @@ fs::path journalTemporary(const fs::path& root) { return temporaryOf(root / kJou
 // disk: the second names of "Corvex8.jnl.d", the journal's bytes, its name
 // in the data root. On a failure nothing of it is left and the journal's
 // error is thrown.
-void writeJournal(const fs::path& root, const Bytes& bytes, bool backups) {
+void writeJournal(const fs::path& root, std::span<const std::string_view> parts, bool backups) {
     const fs::path j = root / kJournalFileName;
     try {
         if (backups) syncFolder(backupFolder(root));
-        rawReplace(j, bytes, std::nullopt, /*syncFirst=*/true);
+        rawReplace(j, parts, std::nullopt, /*syncFirst=*/true);
         syncFolder(root);
     } catch (const RuntimeError&) {
         std::error_code ec;
@@ -990,7 +1080,7 @@ std::optional<Bytes> WriteStep::planned(const fs::path& p) const {
     if (!st.read) {
         // Read once (one open, one read); later calls, and the commit, take
         // these bytes.
-        st.original = readFileIfPresent(p, st.stamp);
+        st.original = readFileIfPresent(p, st.stamp, st.writable);
         st.read = true;
         st.commits = g_commitsBegun;
         if (!st.known) {
@@ -1003,6 +1093,12 @@ std::optional<Bytes> WriteStep::planned(const fs::path& p) const {
     if (const auto at = opsOf_.find(key); at != opsOf_.end())
         for (std::size_t i : at->second) applyTo(content, ops_[i]);
     return content;
+}
+
+bool WriteStep::writable(const fs::path& p) const {
+    if (const auto at = states_.find(keyText(p)); at != states_.end() && at->second.read && at->second.original)
+        if (at->second.writable) return true;
+    return canWrite(p);
 }
 
 std::optional<std::uintmax_t> WriteStep::plannedSize(const fs::path& p) const {
@@ -1053,9 +1149,11 @@ void WriteStep::check() const {
                 s.regular = S_ISREG(st.st_mode);
                 found_[o.key] = Found{true, static_cast<unsigned>(st.st_mode & 07777),
                                       static_cast<std::uintmax_t>(st.st_size), stampOf(st)};
-                // A file the step read, unchanged since, is known to be readable.
+                // A file the step read, unchanged since, is known to be
+                // readable, and writable when it was read open for writing.
                 const auto read = states_.find(o.key);
                 s.readable = read != states_.end() && stillHolds(read->second, found_[o.key].stamp);
+                s.writable = s.readable && read->second.writable;
             }
         }
         if (!s.exists) {
@@ -1097,7 +1195,7 @@ const std::optional<Bytes>& WriteStep::before(const std::string& key, const fs::
     FileState& st = states_[key];
     // What the step read, when the file still holds it; else read now.
     if (!stillHolds(st, now.stamp)) {
-        st.original = readFileIfPresent(p, st.stamp);
+        st.original = readFileIfPresent(p, st.stamp, st.writable);
         st.read = true;
         st.commits = g_commitsBegun;
     }
@@ -1184,7 +1282,7 @@ std::vector<StepBefore> WriteStep::beforeImages() {
                     }
                     applyTo(content, o);
                 }
-                if (lowest < old->size()) b.ranges.emplace_back(lowest, old->substr(lowest));
+                if (lowest < old->size()) b.ranges.emplace_back(lowest, std::string_view(*old).substr(lowest));
             }
             std::set<std::uintmax_t> taken;
             for (std::size_t i : w.ops) {
@@ -1194,14 +1292,15 @@ std::vector<StepBefore> WriteStep::beforeImages() {
                 if (at >= b.length || !taken.insert(at).second) continue;
                 const std::uintmax_t n = std::min<std::uintmax_t>(o.recordLength, b.length - at);
                 if (old) {
-                    b.ranges.emplace_back(at, old->substr(static_cast<std::size_t>(at), static_cast<std::size_t>(n)));
+                    b.ranges.emplace_back(at, std::string_view(*old).substr(static_cast<std::size_t>(at),
+                                                                            static_cast<std::size_t>(n)));
                     continue;
                 }
                 Fd f(::open(o.path.c_str(), O_RDONLY | O_CLOEXEC));
                 Bytes bytes(static_cast<std::size_t>(n), '\0');
                 if (f.fd < 0 || ::pread(f.fd, bytes.data(), bytes.size(), static_cast<off_t>(at)) != static_cast<ssize_t>(n))
                     throw cannotRead(o.path);
-                b.ranges.emplace_back(at, std::move(bytes));
+                b.ranges.emplace_back(at, b.held.emplace_back(std::move(bytes)));
             }
         }
         entries.push_back(std::move(b));
@@ -1271,7 +1370,7 @@ void WriteStep::commit() {
                 if (g_beforeWrite) g_beforeWrite(o.path);
                 switch (o.op) {
                 case Op::Rewrite: rawReplace(o.path, o.bytes, modeOf(o.path), /*syncFirst=*/true); break;
-                case Op::Empty: rawReplace(o.path, {}, modeOf(o.path), /*syncFirst=*/true); break;
+                case Op::Empty: rawReplace(o.path, std::string_view{}, modeOf(o.path), /*syncFirst=*/true); break;
                 case Op::Create:
                     rawAppend(o.path, {});
                     syncFile(o.path);
@@ -1301,7 +1400,9 @@ void WriteStep::commit() {
         entries = beforeImages();
         bool backups = false;
         for (const Before& b : entries) backups = backups || !b.backup.empty();
-        writeJournal(root_, encodeJournal(name_, entries), backups);
+        JournalParts body;
+        std::string head;
+        writeJournal(root_, encodeJournal(name_, entries, body, head), backups);
     } catch (...) {
         removeBackups(root_);
         finish();

@@ -152,6 +152,9 @@ public:
     // a file that cannot be read is named) the first time, and its bytes
     // kept for the rest of the step.
     std::optional<Bytes> planned(const fs::path& p) const;
+    // Whether a write to `p` can succeed now: a file planned() read, open
+    // for writing, is known; any other is asked as core::canWrite() asks.
+    bool writable(const fs::path& p) const;
     // The file's length once the writes planned so far are made; nothing
     // when it will be missing.
     std::optional<std::uintmax_t> plannedSize(const fs::path& p) const;
@@ -191,6 +194,7 @@ private:
         bool read = false;
         std::optional<Bytes> original;
         FileStamp stamp;
+        bool writable = false;  // opened for writing when read
         std::uint64_t commits = 0;  // the steps this program had committed then
     };
     // What stood at a path when the step was checked.

@@ -231,6 +231,7 @@ for size in "${sizes[@]}"; do
   "$formscript" --data "$work/data$size" "$work/scripts$size/baseline.fs" > /dev/null
   "$formscript" --data "$work/data$size" "$work/scripts$size/baseline_world.fs" > /dev/null
   cp -a "$work/data$size" "$work/pristine$size"
+  sync -f "$work/data$size"
   touch "$work/stamp$size"
 done
 
@@ -245,6 +246,8 @@ restore() {
   done < <(cd "$data" && find . -type f -newer "$stamp" -print0)
   if (( ${#back[@]} )); then (cd "$pristine" && printf '%s\0' "${back[@]}" | xargs -0 cp -p --parents -t "$data"); fi
   if (( ${#made[@]} )); then rm -f "${made[@]}"; fi
+  # The copies reach the disk here, not in the next timed run's sync.
+  sync -f "$data"
 }
 
 # Microseconds taken by a command, whose output goes to the file given.

@@ -87,22 +87,27 @@ TEST(WriteStep, PlannedGivesWhatTheFileWillHold) {
 }
 
 // A walk over many files: each read through the step, one shrunk, one
-// grown, one left as it is, and a later one.
+// grown, one left as it is, a later one, and a long one changed from its
+// middle (its old bytes journalled from there on, not copied).
 struct Walk {
     Folder f;
     fs::path shrinks = f.root / "actsrec" / "1.mon", grows = f.root / "actsrec" / "2.mon",
-             same = f.root / "actsrec" / "3.mon", later = f.root / "actsrec" / "4.mon";
+             same = f.root / "actsrec" / "3.mon", later = f.root / "actsrec" / "4.mon",
+             longOne = f.root / "actsrec" / "5.mon";
+    std::string longBytes = std::string(30000, 'a') + std::string(30000, 'b');
     Walk() {
         put(shrinks, "paid 1\r\nopen 1\r\npaid 2\r\n");
         put(grows, "open 2\r\n");
         put(same, "open 3\r\n");
         put(later, "paid 4\r\n");
+        put(longOne, longBytes);
     }
     void plan(core::WriteStep& s) const {
-        for (const fs::path& p : {shrinks, grows, same, later}) ASSERT_TRUE(s.planned(p));
+        for (const fs::path& p : {shrinks, grows, same, later, longOne}) ASSERT_TRUE(s.planned(p));
         s.rewrite(shrinks, "paid 1\r\n");
         s.rewrite(grows, "open 2\r\nopen 2 again\r\n");
         s.rewrite(later, "");
+        s.rewrite(longOne, std::string(30000, 'a') + std::string(10000, 'c'));
     }
     void run() const {
         core::WriteStep s(f.root, "Purge");
@@ -136,7 +141,7 @@ TEST(WriteStep, AWalkRewritesItsChangedFilesInPlaceAndAFailureAtALaterFilePutsTh
     core::setStepPointHook(nullptr);
     // The file only read is neither written nor journalled; the others are
     // written where they stand, with no second name kept.
-    EXPECT_EQ(written, (std::vector<fs::path>{w.shrinks, w.grows, w.later}));
+    EXPECT_EQ(written, (std::vector<fs::path>{w.shrinks, w.grows, w.later, w.longOne}));
     EXPECT_EQ(journal.find("3.mon"), std::string::npos);
     EXPECT_EQ(journal.find("paid 1"), std::string::npos) << "the bytes a rewrite leaves as they are";
     EXPECT_FALSE(fs::exists(w.f.root / "Corvex8.jnl.d"));
@@ -147,10 +152,14 @@ TEST(WriteStep, AWalkRewritesItsChangedFilesInPlaceAndAFailureAtALaterFilePutsTh
     EXPECT_EQ(bytesOf(w.grows), "open 2\r\nopen 2 again\r\n");
     EXPECT_EQ(bytesOf(w.same), "open 3\r\n");
     EXPECT_EQ(bytesOf(w.later), "");
+    EXPECT_NE(journal.find("30000\n" + std::string(30000, 'b') + "\n"), std::string::npos)
+        << "the long file's old bytes from the first that changes, at their offset";
+    EXPECT_EQ(journal.find(std::string(30000, 'a')), std::string::npos);
+    EXPECT_EQ(bytesOf(w.longOne), std::string(30000, 'a') + std::string(10000, 'c'));
 }
 
 TEST(WriteStep, AWalkKilledAfterAnyWriteIsPutBackByteForByte) {
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE("killed after write " + std::to_string(k));
         Walk w;
         const auto before = snapshot(w.f.root);
