@@ -38,7 +38,7 @@ struct StepBefore {
     // step read (kept by the step until its end), of `held`, or of the
     // journal they were read from.
     std::vector<std::pair<std::uintmax_t, std::string_view>> ranges;
-    std::deque<Bytes> held;  // old bytes read for the journal alone (a deque: they never move)
+    std::vector<std::unique_ptr<const Bytes>> held;  // old bytes read for the journal alone (they never move)
 };
 
 namespace {
@@ -1300,7 +1300,7 @@ std::vector<StepBefore> WriteStep::beforeImages() {
                 Bytes bytes(static_cast<std::size_t>(n), '\0');
                 if (f.fd < 0 || ::pread(f.fd, bytes.data(), bytes.size(), static_cast<off_t>(at)) != static_cast<ssize_t>(n))
                     throw cannotRead(o.path);
-                b.ranges.emplace_back(at, b.held.emplace_back(std::move(bytes)));
+                b.ranges.emplace_back(at, *b.held.emplace_back(std::make_unique<const Bytes>(std::move(bytes))));
             }
         }
         entries.push_back(std::move(b));
