@@ -21,7 +21,8 @@
 //      created, emptied or removed, folders made. planned() gives what a
 //      file will hold once the writes planned so far are made, so a later
 //      part of the step sees an earlier part's writes. It reads a file once
-//      (one open, one read) and keeps its bytes for the step: the commit
+//      (one open, one read; opened for writing where it may be written, so
+//      the checks know it can be) and keeps its bytes for the step: the commit
 //      journals them without reading the file again (unless the file
 //      changed since), and a walk over every customer's file compares them
 //      with what it would write, and writes the files it changes only.
@@ -37,7 +38,8 @@
 //      rewritten file's from the first byte that changes); the old contents
 //      of a file removed, as a second name of the old file in
 //      "Corvex8.jnl.d" where one can be made; which files and folders are
-//      new) with a mark of completeness (its length and checksum), and
+//      new) with a mark of completeness (its length and checksum; the old bytes
+//      written from the step's own copies, not copied again), and
 //      syncs it and the folders its names lie in to the disk before the
 //      first data write. It then makes the writes in order, every file
 //      written in place (a rewrite writes its file from the first byte that
