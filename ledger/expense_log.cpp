@@ -192,10 +192,14 @@ ExpenseLog payFromLog(core::WriteStep& step, core::Session& s, const core::fs::p
                       int16_t account, float payment) {
     // The log first, then the posting, as the step writes them.
     ExpenseLog written = rewriteLog(step, p, log).entries;
+    postExpensePayment(step, s, account, payment);
+    return written;
+}
+
+void postExpensePayment(core::WriteStep& step, core::Session& s, int16_t account, float payment) {
     s.GlEntry = paymentTransaction(s.todayText(), account, payment);
     postTransaction(step, s, s.GlEntry,
                     {{static_cast<double>(account), payment, PostSign::Add}, {kCashAccount, payment, PostSign::Subtract}});
-    return written;
 }
 
 // --- The list row -------------------------------------------------------------

@@ -158,6 +158,9 @@ GlTransaction paymentTransaction(const std::string& today, int16_t account, floa
 // will read back.
 ExpenseLog payFromLog(core::WriteStep& step, core::Session& s, const core::fs::path& p, const ExpenseLog& log,
                       int16_t account, float payment);
+// The payment's posting alone, planned after the log's rewrite (the
+// screen's step plans that from the log as it stands): as payFromLog.
+void postExpensePayment(core::WriteStep& step, core::Session& s, int16_t account, float payment);
 
 // --- The list row -------------------------------------------------------------
 

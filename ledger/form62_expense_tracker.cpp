@@ -466,18 +466,23 @@ void Form62ExpenseTracker::pay() {
     } catch (const core::RuntimeError&) {
         return refuse("NUMBER TOO LARGE", "Amount Query", &get("Text4"));
     }
-    ExpenseLog next = log_.entries;
-    next[static_cast<std::size_t>(indexx - 1)] = *e;
+    // The log as it stands under the step, the picked entry paid: an entry
+    // another program appended meanwhile is kept, and a picked entry that
+    // changed is refused, nothing written.
+    const int position = indexx;
+    LogChange change;
     {
         const core::fs::path p = expenseLogPath(session());
         core::WriteStep step(session().root(), "Expense payment");
-        LogRead paid;
-        paid.entries = payFromLog(step, session(), p, next, *account, Payment2);
-        step.commit();
-        paid.bytes = logBytes(paid.entries);
-        stampWritten(paid, p);
-        log_ = std::move(paid);
+        change = planLogCorrection(step, p, log_, position, *e);
+        if (!change.pickChanged) {
+            postExpensePayment(step, session(), *account, Payment2);
+            step.commit();
+        }
+        stampWritten(change.log, p);
     }
+    if (change.pickChanged) return logChanged(std::move(change), position);
+    log_ = std::move(change.log);
     emptyBoxes(true);
     listEntries(log_.entries);
     get("List2").SetFocus();

@@ -189,6 +189,44 @@ TEST_F(ExpenseTracker, CorrectAndDeleteKeepWhatAnotherProgramAppended) {
     }
 }
 
+// A payment rewrites the log as it stands too: another program's entry is
+// kept, and a picked entry changed meanwhile is refused with nothing
+// written (the posting neither).
+TEST_F(ExpenseTracker, APaymentKeepsWhatAnotherProgramAppended) {
+    putLog(2);
+    open();
+    const fs::path log = root / "Expenses.Dat";
+    ledger::ExpenseLog other = ledger::readLog(log);
+    other.push_back(other.back());
+    other.back().EntryNumber = 3;
+    other.back().InvoiceNumber = "OD-1";
+    testsupport::put(log, ledger::logBytes(other));
+    const std::string journal = testsupport::bytesOf(root / "GLTRANS.DAT");
+
+    program->selectRow(control("List2"), 0);
+    control("Text14").text = "520";
+    program->typeText(control("Text2"), "120\r");
+    EXPECT_TRUE(messages().empty());
+    const ledger::ExpenseLog paid = ledger::readLog(log);
+    ASSERT_EQ(paid.size(), 3u);
+    EXPECT_EQ(paid[2].InvoiceNumber.trimmed(), "OD-1");
+    EXPECT_NE(paid[0].CurrentAmount, other[0].CurrentAmount);
+    EXPECT_NE(testsupport::bytesOf(root / "GLTRANS.DAT"), journal);
+    EXPECT_EQ(control("List2").ListCount(), 3);
+
+    program->selectRow(control("List2"), 1);
+    ledger::ExpenseLog changed = paid;
+    changed[1].CurrentAmount = changed[1].CurrentAmount + "1";
+    testsupport::put(log, ledger::logBytes(changed));
+    const std::vector<std::string> before = files();
+    control("Text14").text = "520";
+    program->typeText(control("Text2"), "5\r");
+    ASSERT_FALSE(messages().empty());
+    EXPECT_EQ(messages().back(),
+              "Entry Choice Query: Expenses.Dat: entry 2 has changed since the log was listed - pick it again");
+    EXPECT_EQ(files(), before);
+}
+
 // Add Entry numbers the entry after those on file: one another program
 // appended since the screen read the log counts, and the list shows it;
 // while the file is as the screen left it, the entry is appended to the
