@@ -65,6 +65,16 @@ protected:
         for (std::size_t i = 0; i < entries; ++i) log[i].EntryNumber = static_cast<int16_t>(i + 1);
         testsupport::put(root / "Expenses.Dat", ledger::logBytes(log));
     }
+    // Another program adds an entry like the last, with its own invoice
+    // number; the log as it then stands.
+    ledger::ExpenseLog appendedByAnother(const char* invoice) {
+        ledger::ExpenseLog log = ledger::readLog(root / "Expenses.Dat");
+        log.push_back(log.back());
+        log.back().EntryNumber = static_cast<int16_t>(log.size());
+        log.back().InvoiceNumber = invoice;
+        testsupport::put(root / "Expenses.Dat", ledger::logBytes(log));
+        return log;
+    }
 
     testsupport::TempFolder folder{"expense-tracker"};  // goes last
     const fs::path root = folder.path();
@@ -196,11 +206,7 @@ TEST_F(ExpenseTracker, APaymentKeepsWhatAnotherProgramAppended) {
     putLog(2);
     open();
     const fs::path log = root / "Expenses.Dat";
-    ledger::ExpenseLog other = ledger::readLog(log);
-    other.push_back(other.back());
-    other.back().EntryNumber = 3;
-    other.back().InvoiceNumber = "OD-1";
-    testsupport::put(log, ledger::logBytes(other));
+    const ledger::ExpenseLog other = appendedByAnother("OD-1");
     const std::string journal = testsupport::bytesOf(root / "GLTRANS.DAT");
 
     program->selectRow(control("List2"), 0);
@@ -235,11 +241,7 @@ TEST_F(ExpenseTracker, AddEntryCountsWhatAnotherProgramAppended) {
     putLog(2);
     open();
     const fs::path log = root / "Expenses.Dat";
-    ledger::ExpenseLog other = ledger::readLog(log);
-    other.push_back(other.back());
-    other.back().EntryNumber = 3;
-    other.back().InvoiceNumber = "OD-1";
-    testsupport::put(log, ledger::logBytes(other));
+    appendedByAnother("OD-1");
     for (const char* invoice : {"A-1", "A-2"}) {
         program->selectRow(control("List1"), 0);
         control("Text8").text = invoice;
