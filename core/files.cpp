@@ -313,6 +313,26 @@ std::optional<Bytes> readFileIfPresent(const fs::path& p, FileStamp& stamp, bool
     return readWhole(p, &stamp, &writable);
 }
 
+FileForReading::FileForReading(const fs::path& p) {
+    do fd_ = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    while (fd_ < 0 && errno == EINTR);
+}
+FileForReading::~FileForReading() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<Bytes> bytesAt(int fd, std::uint64_t at, std::size_t n) {
+    Bytes out(n, '\0');
+    std::size_t got = 0;
+    while (got < n) {
+        const ssize_t r = ::pread(fd, out.data() + got, n - got, static_cast<off_t>(at + got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return std::nullopt;
+        got += static_cast<std::size_t>(r);
+    }
+    return out;
+}
+
 namespace {
 // A folder that may be written (searched and changed).
 bool writableFolder(const fs::path& dir) {

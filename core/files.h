@@ -114,6 +114,23 @@ std::optional<Bytes> readFileIfPresent(const fs::path& p, FileStamp& stamp);
 // canWriteFile() would.
 std::optional<Bytes> readFileIfPresent(const fs::path& p, FileStamp& stamp, bool& writable);
 
+// A file open for reading, closed when this goes; fd() is below 0 when it
+// could not be opened (errno tells why).
+class FileForReading {
+public:
+    explicit FileForReading(const fs::path& p);
+    ~FileForReading();
+    FileForReading(const FileForReading&) = delete;
+    FileForReading& operator=(const FileForReading&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_ = -1;
+};
+// The bytes [at, at + n) of an open file; nothing when they cannot all be
+// read.
+std::optional<Bytes> bytesAt(int fd, std::uint64_t at, std::size_t n);
+
 // Whether a write to the file `p` can succeed: an existing regular file
 // that may be written, or a missing file in a folder that may be written.
 // A folder standing at the file's path is refused, and so is a path through

@@ -207,28 +207,7 @@ std::optional<std::size_t> plainNumbers(std::string_view bytes, std::vector<doub
     return taken;
 }
 
-struct Fd {
-    int fd;
-    explicit Fd(const core::fs::path& p) : fd(::open(p.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-};
-
-// The bytes [at, at + n) of the open file; nullopt when they cannot all be read.
-std::optional<std::string> bytesAt(int fd, std::uint64_t at, std::size_t n) {
-    std::string out(n, '\0');
-    std::size_t got = 0;
-    while (got < n) {
-        const ssize_t r = ::pread(fd, out.data() + got, n - got, static_cast<off_t>(at + got));
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return std::nullopt;
-        got += static_cast<std::size_t>(r);
-    }
-    return out;
-}
+using core::bytesAt;
 
 // The invoice numbers of the entries in bytes [from, to) of the open list,
 // which start at the start of an entry, read through a buffer a block of
@@ -352,20 +331,21 @@ bool invoiceNumberListed(const core::Session& s, double number) {
         return listed;
     };
     const core::fs::path p = invoiceTransactionsPath(s);
-    const Fd f(p);
+    const core::FileForReading file(p);
+    const int fd = file.fd();
     struct stat st {};
-    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return whole();
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return whole();
     const std::string fileName = core::messageName(p);
-    if (std::optional<KeptList> kept = keptFor(p, f.fd, st, fileName)) {
+    if (std::optional<KeptList> kept = keptFor(p, fd, st, fileName)) {
         const bool listed = carries(kept->numbers);
-        keep(p, f.fd, st, std::move(kept->numbers));
+        keep(p, fd, st, std::move(kept->numbers));
         return listed;
     }
     std::optional<std::vector<double>> numbers =
-        numbersBetween(f.fd, 0, static_cast<std::uint64_t>(st.st_size), fileName);
+        numbersBetween(fd, 0, static_cast<std::uint64_t>(st.st_size), fileName);
     if (!numbers) return whole();
     const bool listed = carries(*numbers);
-    keep(p, f.fd, st, std::move(*numbers));
+    keep(p, fd, st, std::move(*numbers));
     return listed;
 }
 

@@ -16,23 +16,10 @@ namespace {
 
 constexpr std::size_t kTail = 4096;
 
-struct Fd {
-    int fd = -1;
-    explicit Fd(const core::fs::path& p) : fd(::open(p.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-};
-
 // The last `n` bytes of the open file of `length` bytes; nothing when they
 // cannot be read.
 std::optional<core::Bytes> lastBytes(int fd, std::uint64_t length, std::size_t n) {
-    core::Bytes tail(n, '\0');
-    if (n > 0 && ::pread(fd, tail.data(), n, static_cast<off_t>(length - n)) != static_cast<ssize_t>(n))
-        return std::nullopt;
-    return tail;
+    return core::bytesAt(fd, length - n, n);
 }
 
 // The last `values` lines of `tail` (which must also hold the line end
@@ -58,13 +45,13 @@ std::optional<LastEntryLines> lastLines(std::string_view tail, int values) {
 // of `shape`, told from its last bytes. A path that is not a plain file
 // read here is left to core::appendEntry, which names it.
 bool endsAfterWholeEntry(const core::WriteStep& step, const core::fs::path& p, int values, EntryShape shape) {
-    const Fd f(p);
+    const core::FileForReading f(p);
     struct stat st {};
-    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (f.fd() < 0 || ::fstat(f.fd(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     const auto length = static_cast<std::uint64_t>(st.st_size);
     if (length <= kTail) return false;  // a short file is counted whole
     if (step.plannedSize(p) != std::optional<std::uintmax_t>(length)) return false;  // the step writes it already
-    const std::optional<core::Bytes> tail = lastBytes(f.fd, length, kTail);
+    const std::optional<core::Bytes> tail = lastBytes(f.fd(), length, kTail);
     if (!tail) return false;
     const std::optional<LastEntryLines> lines = lastLines(*tail, values);
     return lines && shape(*lines);
@@ -87,18 +74,18 @@ void appendToLongLog(core::WriteStep& step, const core::fs::path& p, int values,
 
 FileStamp stampNow(const core::fs::path& p) {
     FileStamp s;
-    const Fd f(p);
+    const core::FileForReading f(p);
     struct stat st {};
-    if (f.fd < 0) {
+    if (f.fd() < 0) {
         // A missing file is known as missing; any other failure is unknown.
         s.valid = errno == ENOENT;
         return s;
     }
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return s;
+    if (::fstat(f.fd(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
     s.exists = true;
     s.file = core::stampOf(st);
     const std::optional<core::Bytes> tail =
-        lastBytes(f.fd, s.file.size, static_cast<std::size_t>(std::min<std::uint64_t>(s.file.size, kTail)));
+        lastBytes(f.fd(), s.file.size, static_cast<std::size_t>(std::min<std::uint64_t>(s.file.size, kTail)));
     if (!tail) return s;
     s.tail = *tail;
     s.valid = true;
