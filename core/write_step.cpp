@@ -1095,10 +1095,10 @@ std::optional<Bytes> WriteStep::planned(const fs::path& p) const {
     return content;
 }
 
-bool WriteStep::writable(const fs::path& p) const {
+void WriteStep::checkWritableNow(const fs::path& p) const {
     if (const auto at = states_.find(keyText(p)); at != states_.end() && at->second.read && at->second.original)
-        if (at->second.writable) return true;
-    return canWrite(p);
+        if (at->second.writable) return;
+    core::requireWritable(p);
 }
 
 std::optional<std::uintmax_t> WriteStep::plannedSize(const fs::path& p) const {

@@ -154,9 +154,11 @@ public:
     // a file that cannot be read is named) the first time, and its bytes
     // kept for the rest of the step.
     std::optional<Bytes> planned(const fs::path& p) const;
-    // Whether a write to `p` can succeed now: a file planned() read, open
-    // for writing, is known; any other is asked as core::canWrite() asks.
-    bool writable(const fs::path& p) const;
+    // Throws now, naming the file as core::requireWritable() does, when a
+    // write to `p` cannot succeed (a walk that names such a file and goes
+    // on to the next): a file planned() read open for writing is known to
+    // take it; any other is asked.
+    void checkWritableNow(const fs::path& p) const;
     // The file's length once the writes planned so far are made; nothing
     // when it will be missing.
     std::optional<std::uintmax_t> plannedSize(const fs::path& p) const;

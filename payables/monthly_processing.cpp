@@ -23,7 +23,7 @@ bool planProcessingOf(core::WriteStep& step, const core::fs::path& file, double 
     if (!bytes) return false;
     // A file that cannot be rewritten is named now, with its vendor, and
     // left out: the others' processing goes on.
-    if (!step.writable(file)) core::requireWritable(file);
+    step.checkWritableNow(file);
     std::vector<core::VendorOpenItem> items = core::decodeVendorOpenItems(*bytes, core::messageName(file));
     std::erase_if(items, [month](const core::VendorOpenItem& item) { return monthlyProcessingDrops(item, month); });
     core::Bytes kept = core::encodeVendorOpenItems(items);

@@ -34,7 +34,7 @@ bool planPurgeOf(core::WriteStep& step, const core::fs::path& file, const PurgeR
     if (!bytes) return false;
     // A file that cannot be rewritten is named now, with its customer, and
     // left out: the others' purge goes on.
-    if (!step.writable(file)) core::requireWritable(file);
+    step.checkWritableNow(file);
     std::vector<core::CustomerOpenItem> items =
         core::decodeOpenItems(*bytes, core::messageName(file), core::InvoiceNumberAs::Single);
     std::erase_if(items, [&rule](const core::CustomerOpenItem& item) { return purgeDrops(item, rule); });
