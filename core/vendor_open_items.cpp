@@ -189,8 +189,10 @@ void emptyVendorOpenItems(const Session& s, int vendor) {
 void keepVendorInvoicesOnly(WriteStep& step, const Session& s) {
     const int count = step.plannedRecordCount(s.dataPath("VENDOR.dat"), VendorRecord::length);
     const FolderNames folder(vendorOpenItemFolder(s));
-    for (int n = 1; n <= count; ++n) {
-        const fs::path file = vendorOpenItemPath(folder, n);
+    std::vector<fs::path> files;
+    files.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int n = 1; n <= count; ++n) files.push_back(vendorOpenItemPath(folder, n));
+    for (const fs::path& file : step.readAhead(std::move(files))) {  // read while the walk works
         const std::optional<Bytes> now = step.planned(file);
         if (!now) continue;
         const std::string kept =

@@ -8,12 +8,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <utility>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <span>
 #include <unordered_set>
@@ -268,9 +271,20 @@ class SyncSet {
 public:
     void file(const fs::path& p) {
         if (files_.size() <= kOneByOne && fileKeys_.insert(p.native()).second) files_.push_back(p);
-        folder(folderOf(p));
+        // Its folder: the path up to its last name (files of one folder
+        // come one after another, the last folder is asked first).
+        const std::string& text = p.native();
+        const std::size_t slash = text.rfind('/');
+        if (slash == std::string::npos || slash == 0) {
+            folder(folderOf(p));
+            return;
+        }
+        const std::string_view dir(text.data(), slash);
+        if (dir == lastFolder_) return;
+        folder(fs::path(dir));
     }
     void folder(const fs::path& dir) {
+        lastFolder_ = dir.native();
         if (folderKeys_.insert(dir.native()).second) folders_.push_back(dir);
     }
     void run(const fs::path& root) const {
@@ -297,7 +311,43 @@ private:
     static constexpr std::size_t kOneByOne = 48;
     std::vector<fs::path> files_, folders_;
     std::unordered_set<std::string> fileKeys_, folderKeys_;
+    std::string lastFolder_;
 };
+
+// Runs work(i) for every i below n: on a few threads at once when n is
+// large (each file's system calls wait on the kernel, not on each other),
+// in order on this one otherwise. The first failure is thrown once every
+// thread has stopped; the work not yet begun then is not done.
+void eachAtOnce(std::size_t n, const std::function<void(std::size_t)>& work) {
+    constexpr std::size_t kAlone = 512, kBatch = 64;
+    const unsigned threads = std::min(4u, std::thread::hardware_concurrency());
+    if (n < kAlone || threads < 2) {
+        for (std::size_t i = 0; i < n; ++i) work(i);
+        return;
+    }
+    std::atomic<std::size_t> next{0};
+    std::mutex failed;
+    std::exception_ptr first;
+    auto run = [&] {
+        for (;;) {
+            const std::size_t from = next.fetch_add(kBatch);
+            if (from >= n) return;
+            try {
+                for (std::size_t i = from; i < std::min(n, from + kBatch); ++i) work(i);
+            } catch (...) {
+                std::lock_guard<std::mutex> hold(failed);
+                if (!first) first = std::current_exception();
+                next = n;
+                return;
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(run);
+    run();
+    for (std::thread& t : pool) t.join();
+    if (first) std::rethrow_exception(first);
+}
 
 // Writes `bytes` to a temporary file beside `p` and renames it over `p`.
 // With `syncFirst` the temporary file reaches the disk before the rename,
@@ -955,7 +1005,89 @@ WriteStep::WriteStep(const fs::path& root, std::string name)
     }
 }
 
+// The reader of readAhead(): one thread, reading the files in their order,
+// never more than kWindow past the last the walk took, so that what it holds
+// stays small and in the cache.
+struct WriteStep::Reader {
+    static constexpr std::size_t kWindow = 256;
+    struct Slot {
+        std::optional<Bytes> bytes;
+        FileStamp stamp;
+        bool writable = false;
+        std::exception_ptr error;
+        std::atomic<bool> ready{false};
+        bool taken = false;  // by the walk (a second ask reads the file itself)
+    };
+    std::vector<fs::path> paths;
+    std::unique_ptr<Slot[]> slots;
+    std::unordered_map<std::string, std::size_t> index;  // by key
+    std::uint64_t commits = 0;   // the steps this program had committed when it began
+    std::atomic<std::size_t> wanted{0};  // one past the furthest file the walk took
+    std::atomic<bool> stop{false};
+    std::thread thread;
+
+    explicit Reader(std::vector<fs::path> p) : paths(std::move(p)), slots(new Slot[paths.size()]) {
+        index.reserve(paths.size());
+        for (std::size_t i = 0; i < paths.size(); ++i) index.try_emplace(keyText(paths[i]), i);
+        commits = g_commitsBegun;
+        if (!paths.empty()) thread = std::thread([this] { run(); });
+    }
+    ~Reader() {
+        stop = true;
+        wanted.store(paths.size() + kWindow);
+        wanted.notify_all();
+        if (thread.joinable()) thread.join();
+    }
+    void run() {
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            for (std::size_t w = wanted.load(); i >= w + kWindow; w = wanted.load()) wanted.wait(w);
+            if (stop) return;
+            Slot& s = slots[i];
+            try {
+                s.bytes = readFileIfPresent(paths[i], s.stamp, s.writable);
+            } catch (...) {
+                s.error = std::current_exception();
+            }
+            s.ready.store(true, std::memory_order_release);
+            s.ready.notify_all();
+        }
+    }
+    // The slot of file `i`, once read.
+    Slot& take(std::size_t i) {
+        std::size_t w = wanted.load();
+        while (w < i + 1 && !wanted.compare_exchange_weak(w, i + 1)) {
+        }
+        wanted.notify_all();
+        Slot& s = slots[i];
+        s.ready.wait(false, std::memory_order_acquire);
+        return s;
+    }
+};
+
 WriteStep::~WriteStep() = default;
+
+const std::vector<fs::path>& WriteStep::readAhead(std::vector<fs::path> paths) {
+    if (reader_) throw std::logic_error("a step reads ahead once");
+    reader_ = std::make_unique<Reader>(std::move(paths));
+    return reader_->paths;
+}
+
+bool WriteStep::takeReadAhead(const std::string& key, FileState& st) const {
+    if (!reader_) return false;
+    const auto at = reader_->index.find(key);
+    if (at == reader_->index.end()) return false;
+    Reader::Slot& slot = reader_->take(at->second);
+    if (slot.taken) return false;
+    slot.taken = true;
+    if (slot.error) std::rethrow_exception(std::exchange(slot.error, nullptr));
+    // Read before a commit of this program that may have written it: read again.
+    if (reader_->commits != g_commitsBegun) return false;
+    st.original = std::move(slot.bytes);
+    st.stamp = slot.stamp;
+    st.writable = slot.writable;
+    slot.bytes.reset();
+    return true;
+}
 
 WriteStep::FileState& WriteStep::state(const fs::path& p) const {
     FileState& st = states_[keyText(p)];
@@ -985,7 +1117,9 @@ void WriteStep::plan(Op op, const fs::path& path, Bytes bytes, std::size_t recor
     p.recordLength = recordLength;
     p.record = record;
     p.key = keyText(path);
-    opsOf_[p.key].push_back(ops_.size());
+    std::vector<std::size_t>& same = opsOf_[p.key];
+    if (!same.empty() || (op != Op::Rewrite && op != Op::Check)) rewritesOnly_ = false;
+    same.push_back(ops_.size());
     ops_.push_back(std::move(p));
 }
 
@@ -1080,7 +1214,7 @@ std::optional<Bytes> WriteStep::planned(const fs::path& p) const {
     if (!st.read) {
         // Read once (one open, one read); later calls, and the commit, take
         // these bytes.
-        st.original = readFileIfPresent(p, st.stamp, st.writable);
+        if (!takeReadAhead(key, st)) st.original = readFileIfPresent(p, st.stamp, st.writable);
         st.read = true;
         st.commits = g_commitsBegun;
         if (!st.known) {
@@ -1111,20 +1245,48 @@ int WriteStep::plannedRecordCount(const fs::path& p, std::size_t length) const {
     return recordCount(state(p).length, length);
 }
 
+// The folder part of a key (keys are absolute, their names plain).
+std::string_view folderKeyOf(const std::string& key) {
+    const std::size_t slash = key.rfind('/');
+    return slash == 0 || slash == std::string::npos ? std::string_view("/") : std::string_view(key).substr(0, slash);
+}
+
 void WriteStep::check() const {
     // Each path is looked at once, each folder asked once.
     std::unordered_set<std::string> made, folders;
-    auto folderWritable = [&](const fs::path& dir) {
-        const std::string key = keyText(dir);
-        if (made.count(key) || folders.count(key)) return;
-        requireFolder(dir, made);
-        folders.insert(key);
+    std::string lastFolder;
+    auto folderWritable = [&](std::string_view key) {
+        if (key == lastFolder) return;
+        const std::string k(key);
+        if (made.count(k) || folders.count(k)) return;
+        requireFolder(fs::path(k), made);
+        folders.insert(k);
+        lastFolder = k;
     };
     struct Seen {
-        bool exists = false, regular = false, writable = false, readable = false;
+        bool looked = false, exists = false, regular = false, writable = false, readable = false;
         int error = 0;
+        std::size_t stat = 0;  // its stat below
     };
-    std::unordered_map<std::string, Seen> seen;
+    // What stands at each path, taken first for all of them at once (the
+    // check writes nothing, so each is what the loop below would find).
+    struct Stat {
+        int error = 0;
+        struct stat st {};
+    };
+    std::unordered_map<std::string_view, Seen> seen;
+    seen.reserve(ops_.size());
+    std::vector<const Planned*> looked;
+    for (const Planned& o : ops_)
+        if (o.op != Op::MakeFolder)
+            if (auto [at, fresh] = seen.try_emplace(o.key); fresh) {
+                at->second.stat = looked.size();
+                looked.push_back(&o);
+            }
+    std::vector<Stat> stats(looked.size());
+    eachAtOnce(looked.size(), [&](std::size_t i) {
+        if (::stat(looked[i]->key.c_str(), &stats[i].st) != 0) stats[i].error = errno;
+    });
     for (const Planned& o : ops_) {
         const fs::path& p = o.path;
         if (o.op == Op::MakeFolder) {
@@ -1132,34 +1294,35 @@ void WriteStep::check() const {
             if (::stat(p.c_str(), &st) == 0) {
                 if (!S_ISDIR(st.st_mode)) throw folderCannotBeWritten(p);
             } else {
-                folderWritable(folderOf(p));
+                folderWritable(folderKeyOf(o.key));
                 made.insert(o.key);
             }
             continue;
         }
-        if (made.count(keyText(folderOf(p)))) continue;  // a new file in a folder the step makes
-        auto [at, fresh] = seen.try_emplace(o.key);
-        Seen& s = at->second;
-        if (fresh) {
-            struct stat st {};
-            if (::stat(p.c_str(), &st) != 0) {
-                s.error = errno;
+        if (!made.empty() && made.count(std::string(folderKeyOf(o.key)))) continue;  // a new file in a folder the step makes
+        Seen& s = seen.find(o.key)->second;
+        if (!s.looked) {
+            s.looked = true;
+            const Stat& at = stats[s.stat];
+            if (at.error != 0) {
+                s.error = at.error;
             } else {
+                const struct stat& st = at.st;
                 s.exists = true;
                 s.regular = S_ISREG(st.st_mode);
-                found_[o.key] = Found{true, static_cast<unsigned>(st.st_mode & 07777),
-                                      static_cast<std::uintmax_t>(st.st_size), stampOf(st)};
+                const Found& found = found_[o.key] = Found{true, static_cast<unsigned>(st.st_mode & 07777),
+                                                           static_cast<std::uintmax_t>(st.st_size), stampOf(st)};
                 // A file the step read, unchanged since, is known to be
                 // readable, and writable when it was read open for writing.
                 const auto read = states_.find(o.key);
-                s.readable = read != states_.end() && stillHolds(read->second, found_[o.key].stamp);
+                s.readable = read != states_.end() && stillHolds(read->second, found.stamp);
                 s.writable = s.readable && read->second.writable;
             }
         }
         if (!s.exists) {
-            if (s.error != ENOENT) folderWritable(folderOf(p));
+            if (s.error != ENOENT) folderWritable(folderKeyOf(o.key));
             if (o.op == Op::Remove) continue;
-            folderWritable(folderOf(p));
+            folderWritable(folderKeyOf(o.key));
             if (!s.writable && !canWrite(p)) throw cannotWrite(p);
             s.writable = true;
             continue;
@@ -1171,7 +1334,7 @@ void WriteStep::check() const {
             if (::access(p.c_str(), R_OK) != 0) throw cannotRead(p);
             s.readable = true;
         }
-        if (o.op == Op::Rewrite || o.op == Op::Empty || o.op == Op::Remove) folderWritable(folderOf(p));
+        if (o.op == Op::Rewrite || o.op == Op::Empty || o.op == Op::Remove) folderWritable(folderKeyOf(o.key));
     }
 }
 
@@ -1413,7 +1576,16 @@ void WriteStep::commit() {
 
     try {
         SyncSet changed;
-        for (const Planned& o : ops_) {
+        if (rewritesOnly_ && !g_beforeWrite && !g_afterWrite) {
+            // Whole files only, each written once: many at once, in any
+            // order (the journal holds them all).
+            eachAtOnce(ops_.size(), [this](std::size_t i) {
+                if (ops_[i].op == Op::Rewrite) rawWriteInPlace(ops_[i].path, ops_[i].bytes);
+            });
+            for (const Planned& o : ops_)
+                if (o.op == Op::Rewrite) changed.file(o.path);
+        }
+        for (const Planned& o : rewritesOnly_ && !g_beforeWrite && !g_afterWrite ? std::span<const Planned>() : ops_) {
             const fs::path& p = o.path;
             if (!due(o)) continue;
             if (g_beforeWrite) g_beforeWrite(p);

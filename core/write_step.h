@@ -69,6 +69,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -154,6 +155,15 @@ public:
     // a file that cannot be read is named) the first time, and its bytes
     // kept for the rest of the step.
     std::optional<Bytes> planned(const fs::path& p) const;
+    // A walk over many files names them first, in the order it will ask
+    // planned() for them: they are read (as planned() reads them) on a thread
+    // of the step's own, a little ahead of the walk, so that the reading of
+    // one file goes on while the walk works on the one before. planned()
+    // takes what was read, waiting for it when need be; a file read ahead
+    // and then written by another step of this program meanwhile is read
+    // again. Called once, before planned() asks for any of them; returns
+    // the paths, kept for the step's life.
+    const std::vector<fs::path>& readAhead(std::vector<fs::path> paths);
     // Throws now, naming the file as core::requireWritable() does, when a
     // write to `p` cannot succeed (a walk that names such a file and goes
     // on to the next): a file planned() read open for writing is known to
@@ -208,7 +218,11 @@ private:
         std::uintmax_t length = 0;
         FileStamp stamp;
     };
+    struct Reader;  // the thread of readAhead()
     FileState& state(const fs::path& p) const;
+    // Takes what the reader read of the file under `key` into `st`; false
+    // when it was not read ahead (or must be read again).
+    bool takeReadAhead(const std::string& key, FileState& st) const;
     // Whether the file still holds what the step read of it.
     static bool stillHolds(const FileState& st, const FileStamp& now);
     void plan(Op op, const fs::path& path, Bytes bytes = {}, std::size_t recordLength = 0, int record = 0);
@@ -226,7 +240,9 @@ private:
     mutable std::unordered_map<std::string, FileState> states_;
     mutable std::unordered_map<std::string, Found> found_;  // filled by check()
     bool committed_ = false;
+    bool rewritesOnly_ = true;  // every write a rewrite, each file's one
     std::vector<std::function<void()>> beforeCommit_, afterCommit_;
+    std::unique_ptr<Reader> reader_;  // last: stopped before the rest goes
 };
 
 // Puts back what an unfinished step left in the data root, under the lock

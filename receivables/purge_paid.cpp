@@ -1,5 +1,6 @@
 #include "receivables/purge_paid.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/files.h"
@@ -66,10 +67,14 @@ void purgePaidInvoices(core::Session& s, const PurgeRule& rule,
     const int count =
         masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) { return masters::customerCount<R>(s); });
     const core::FolderNames files(core::openItemFolder(s));  // listed once
+    std::vector<core::fs::path> names;
+    names.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int n = 1; n <= count; ++n) names.push_back(core::openItemPath(files, n));
+    const std::vector<core::fs::path>& paths = all.readAhead(std::move(names));  // read while the walk works
     for (int n = 1; n <= count; ++n) {
         s.SecondRecordNumber = static_cast<int16_t>(n);
         s.RecordNumberText = core::signText(n);
-        step(n, [&all, &files, n, &rule] { planPurgeOf(all, core::openItemPath(files, n), rule); });
+        step(n, [&all, &paths, n, &rule] { planPurgeOf(all, paths[static_cast<std::size_t>(n - 1)], rule); });
     }
     all.commit();
     s.OpenItem = core::OpenItemValues{};

@@ -71,11 +71,14 @@ void planHistoryPass(core::WriteStep& step, const core::Session& s) {
     if (!folderMissing && !core::fs::is_directory(folder, ec)) throw core::cannotRead(folder);
     if (folderMissing) step.makeFolder(folder);
     const core::FolderNames names(folder);  // listed once
-    for (int k = 1; k <= count; ++k) {
-        const core::fs::path p = names.resolve(core::accountFileName(k, ".txt"));
-        if (folderMissing) step.create(p);
-        else planFile(step, p, rolledHistoryFile);
+    std::vector<core::fs::path> files;
+    files.reserve(static_cast<std::size_t>(count));
+    for (int k = 1; k <= count; ++k) files.push_back(names.resolve(core::accountFileName(k, ".txt")));
+    if (folderMissing) {
+        for (const core::fs::path& p : files) step.create(p);
+        return;
     }
+    for (const core::fs::path& p : step.readAhead(std::move(files))) planFile(step, p, rolledHistoryFile);  // read while the walk works
 }
 
 } // namespace

@@ -158,6 +158,69 @@ TEST(WriteStep, AWalkRewritesItsChangedFilesInPlaceAndAFailureAtALaterFilePutsTh
     EXPECT_EQ(bytesOf(w.longOne), std::string(30000, 'a') + std::string(10000, 'c'));
 }
 
+// A walk over more files than are written one by one: read ahead, checked
+// and written many at once.
+TEST(WriteStep, AWalkOverManyFilesReadsAheadAndWritesThemAll) {
+    constexpr int kFiles = 700;
+    Folder f;
+    std::vector<fs::path> names;
+    for (int n = 1; n <= kFiles; ++n) {
+        names.push_back(f.root / "many" / (std::to_string(n) + ".mon"));
+        put(names.back(), "open " + std::to_string(n) + "\r\npaid\r\n");
+    }
+    const fs::path unreadable = names[249], changed = names[399], refused = names[549];
+    fs::remove(unreadable);
+    fs::create_directory(unreadable);
+    struct stat old {};
+    ASSERT_EQ(::stat(names[0].c_str(), &old), 0);
+
+    auto walk = [&](core::WriteStep& step, bool changeBehind) {
+        const std::vector<fs::path>& paths = step.readAhead(names);
+        ASSERT_EQ(paths, names);
+        for (const fs::path& p : paths) {
+            if (p == unreadable) {
+                // Named where the walk asks for it, and again when asked again.
+                EXPECT_EQ(errorOf([&] { step.planned(p); }).message(), "many/250.mon: cannot be read");
+                EXPECT_EQ(errorOf([&] { step.planned(p); }).message(), "many/250.mon: cannot be read");
+                continue;
+            }
+            if (p == changed && changeBehind) {
+                // Written by another step of the program after it was read ahead.
+                core::WriteStep inner(f.root, "Inner");
+                inner.rewrite(p, "open 400 changed\r\npaid\r\n");
+                inner.commit();
+            }
+            const std::optional<core::Bytes> now = step.planned(p);
+            ASSERT_TRUE(now);
+            step.rewrite(p, now->substr(0, now->find("\r\n") + 2));
+        }
+    };
+    {
+        // Something that cannot be written stands at one of them by the
+        // commit: refused before the first write.
+        core::WriteStep step(f.root, "Purge");
+        walk(step, false);
+        fs::remove(refused);
+        fs::create_directory(refused);
+        const auto before = snapshot(f.root);
+        EXPECT_EQ(errorOf([&] { step.commit(); }).message(), "many/550.mon: cannot be written");
+        EXPECT_EQ(snapshot(f.root), before);
+        fs::remove(refused);
+        put(refused, "open 550\r\npaid\r\n");
+    }
+    core::WriteStep step(f.root, "Purge");
+    walk(step, true);
+    step.commit();
+    for (int n = 1; n <= kFiles; ++n) {
+        if (names[n - 1] == unreadable) continue;
+        EXPECT_EQ(bytesOf(names[n - 1]), n == 400 ? "open 400 changed\r\n" : "open " + std::to_string(n) + "\r\n");
+    }
+    struct stat now {};
+    ASSERT_EQ(::stat(names[0].c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, old.st_ino) << "written in place";
+    EXPECT_FALSE(fs::exists(f.root / core::kJournalFileName));
+}
+
 TEST(WriteStep, AWalkKilledAfterAnyWriteIsPutBackByteForByte) {
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE("killed after write " + std::to_string(k));
