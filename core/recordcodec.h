@@ -217,6 +217,16 @@ template <class R> Bytes encodeRecord(const R& r) {
     const_cast<R&>(r).visit(p);
     return p.out;
 }
+// The same into `out`, whose storage a walk that encodes record after
+// record keeps.
+template <class R> void encodeRecordInto(const R& r, Bytes& out) {
+    detail::checkNumberTexts(r, detail::throwUnstorable);
+    detail::Packer p;
+    p.out = std::move(out);
+    p.out.clear();
+    const_cast<R&>(r).visit(p);
+    out = std::move(p.out);
+}
 
 // Throws RuntimeError(BadRecord) when the bytes are fewer than the layout,
 // and for a value no writer stores (see above), named with `place` when

@@ -193,12 +193,11 @@ void keepVendorInvoicesOnly(WriteStep& step, const Session& s) {
     files.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int n = 1; n <= count; ++n) files.push_back(vendorOpenItemPath(folder, n));
     for (const fs::path& file : step.readAhead(std::move(files))) {  // read while the walk works
-        const std::optional<Bytes> now = step.planned(file);
+        const std::optional<std::string_view> now = step.plannedView(file);
         if (!now) continue;
-        const std::string kept =
-            encodeVendorOpenItems(vendorInvoiceItems(decodeVendorOpenItems(*now, messageName(file))));
+        std::string kept = encodeVendorOpenItems(vendorInvoiceItems(decodeVendorOpenItems(*now, messageName(file))));
         // A file that already holds just these bytes is left as it stands.
-        if (kept != *now) step.rewrite(file, kept);
+        if (kept != *now) step.rewrite(file, std::move(kept));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -1005,11 +1006,12 @@ WriteStep::WriteStep(const fs::path& root, std::string name)
     }
 }
 
-// The reader of readAhead(): one thread, reading the files in their order,
-// never more than kWindow past the last the walk took, so that what it holds
-// stays small and in the cache.
+// The reader of readAhead(): kThreads threads (one: more only contend
+// with each other in the kernel and the allocator), reading the files in
+// their order (each every kThreads-th), never more than kWindow past the
+// last the walk took, so that what they hold stays small and in the cache.
 struct WriteStep::Reader {
-    static constexpr std::size_t kWindow = 256;
+    static constexpr std::size_t kWindow = 256, kThreads = 1;
     struct Slot {
         std::optional<Bytes> bytes;
         FileStamp stamp;
@@ -1024,22 +1026,22 @@ struct WriteStep::Reader {
     std::uint64_t commits = 0;   // the steps this program had committed when it began
     std::atomic<std::size_t> wanted{0};  // one past the furthest file the walk took
     std::atomic<bool> stop{false};
-    std::thread thread;
+    std::vector<std::thread> threads;
 
     explicit Reader(std::vector<fs::path> p) : paths(std::move(p)), slots(new Slot[paths.size()]) {
         index.reserve(paths.size());
         for (std::size_t i = 0; i < paths.size(); ++i) index.try_emplace(keyText(paths[i]), i);
         commits = g_commitsBegun;
-        if (!paths.empty()) thread = std::thread([this] { run(); });
+        for (std::size_t t = 0; t < std::min(kThreads, paths.size()); ++t) threads.emplace_back([this, t] { run(t); });
     }
     ~Reader() {
         stop = true;
         wanted.store(paths.size() + kWindow);
         wanted.notify_all();
-        if (thread.joinable()) thread.join();
+        for (std::thread& t : threads) t.join();
     }
-    void run() {
-        for (std::size_t i = 0; i < paths.size(); ++i) {
+    void run(std::size_t first) {
+        for (std::size_t i = first; i < paths.size(); i += kThreads) {
             for (std::size_t w = wanted.load(); i >= w + kWindow; w = wanted.load()) wanted.wait(w);
             if (stop) return;
             Slot& s = slots[i];
@@ -1208,8 +1210,7 @@ void WriteStep::applyTo(std::optional<Bytes>& content, const Planned& o) {
     }
 }
 
-std::optional<Bytes> WriteStep::planned(const fs::path& p) const {
-    const std::string key = keyText(p);
+WriteStep::FileState& WriteStep::readState(const std::string& key, const fs::path& p) const {
     FileState& st = states_[key];
     if (!st.read) {
         // Read once (one open, one read); later calls, and the commit, take
@@ -1223,10 +1224,28 @@ std::optional<Bytes> WriteStep::planned(const fs::path& p) const {
             st.length = st.original ? st.original->size() : 0;
         }
     }
-    std::optional<Bytes> content = st.original;
+    return st;
+}
+
+std::optional<Bytes> WriteStep::planned(const fs::path& p) const {
+    const std::string key = keyText(p);
+    std::optional<Bytes> content = readState(key, p).original;
     if (const auto at = opsOf_.find(key); at != opsOf_.end())
         for (std::size_t i : at->second) applyTo(content, ops_[i]);
     return content;
+}
+
+std::optional<std::string_view> WriteStep::plannedView(const fs::path& p) const {
+    const std::string key = keyText(p);
+    FileState& st = readState(key, p);
+    const std::optional<Bytes>* content = &st.original;
+    if (const auto at = opsOf_.find(key); at != opsOf_.end()) {
+        st.viewed = st.original;
+        for (std::size_t i : at->second) applyTo(st.viewed, ops_[i]);
+        content = &st.viewed;
+    }
+    if (!*content) return std::nullopt;
+    return std::string_view(**content);
 }
 
 void WriteStep::checkWritableNow(const fs::path& p) const {
@@ -1366,6 +1385,43 @@ const std::optional<Bytes>& WriteStep::before(const std::string& key, const fs::
     return st.original;
 }
 
+namespace {
+// The parts of `old` that `now` changes, as ranges of its bytes: blocks of
+// kBlock bytes that differ, those a block or two apart taken as one (each
+// range costs its numbers in the journal), and the old bytes past the end
+// of `now`. A rewrite that changes a few bytes of each record journals those.
+void changedParts(std::string_view old, std::string_view now, std::vector<std::pair<std::uintmax_t, std::string_view>>& ranges) {
+    constexpr std::size_t kBlock = 32, kJoin = 2 * kBlock;
+    const std::size_t n = std::min(old.size(), now.size());
+    std::size_t from = 0, to = 0;  // the range being gathered: [from, to)
+    bool open = false;
+    for (std::size_t at = 0; at < n; at += kBlock) {
+        const std::size_t len = std::min(kBlock, n - at);
+        if (std::memcmp(old.data() + at, now.data() + at, len) == 0) continue;
+        if (open && at - to <= kJoin) {
+            to = at + len;
+            continue;
+        }
+        if (open) ranges.emplace_back(from, old.substr(from, to - from));
+        from = at;
+        to = at + len;
+        open = true;
+    }
+    if (old.size() > n) {
+        // The bytes the shorter file no longer holds.
+        if (open && n - to <= kJoin) {
+            to = old.size();
+        } else {
+            if (open) ranges.emplace_back(from, old.substr(from, to - from));
+            from = n;
+            to = old.size();
+            open = true;
+        }
+    }
+    if (open) ranges.emplace_back(from, old.substr(from, to - from));
+}
+} // namespace
+
 std::vector<StepBefore> WriteStep::beforeImages() {
     // Each file's writes, files in the order first touched.
     struct Writes {
@@ -1429,7 +1485,10 @@ std::vector<StepBefore> WriteStep::beforeImages() {
             } else if (const auto st = states_.find(key); st != states_.end() && stillHolds(st->second, now.stamp)) {
                 old = &*st->second.original;
             }
-            if (w.rewritten) {
+            if (w.rewritten && w.ops.size() == 1 && ops_[w.ops.front()].op == Op::Rewrite) {
+                // One rewrite: the old bytes of the parts it changes.
+                changedParts(*old, ops_[w.ops.front()].bytes, b.ranges);
+            } else if (w.rewritten) {
                 // What the file holds before each rewrite, and the first byte
                 // each changes.
                 std::optional<Bytes> content = *old;

@@ -155,6 +155,10 @@ public:
     // a file that cannot be read is named) the first time, and its bytes
     // kept for the rest of the step.
     std::optional<Bytes> planned(const fs::path& p) const;
+    // The same without a copy: a view of those bytes, valid until the next
+    // write the step plans to the file or the next plannedView() of it (a
+    // walk that reads a file, works out its new bytes and plans them).
+    std::optional<std::string_view> plannedView(const fs::path& p) const;
     // A walk over many files names them first, in the order it will ask
     // planned() for them: they are read (as planned() reads them) on a thread
     // of the step's own, a little ahead of the walk, so that the reading of
@@ -210,7 +214,10 @@ private:
         FileStamp stamp;
         bool writable = false;  // opened for writing when read
         std::uint64_t commits = 0;  // the steps this program had committed then
+        std::optional<Bytes> viewed;  // plannedView()'s bytes of a file the step writes
     };
+    // The file's state once read (planned() reads it the first time).
+    FileState& readState(const std::string& key, const fs::path& p) const;
     // What stood at a path when the step was checked.
     struct Found {
         bool exists = false;

@@ -19,7 +19,7 @@ namespace {
 // The processing of the open-item file at `file`, planned; false when it is
 // missing.
 bool planProcessingOf(core::WriteStep& step, const core::fs::path& file, double month) {
-    const std::optional<core::Bytes> bytes = step.planned(file);
+    const std::optional<std::string_view> bytes = step.plannedView(file);
     if (!bytes) return false;
     // A file that cannot be rewritten is named now, with its vendor, and
     // left out: the others' processing goes on.

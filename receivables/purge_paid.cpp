@@ -31,7 +31,7 @@ namespace {
 
 // The purge of the open-item file at `file`, planned; false when it is missing.
 bool planPurgeOf(core::WriteStep& step, const core::fs::path& file, const PurgeRule& rule) {
-    const std::optional<core::Bytes> bytes = step.planned(file);
+    const std::optional<std::string_view> bytes = step.plannedView(file);
     if (!bytes) return false;
     // A file that cannot be rewritten is named now, with its customer, and
     // left out: the others' purge goes on.

@@ -17,16 +17,21 @@ namespace {
 
 // Every record of the file's bytes (up to the last record number there can
 // be) decoded, changed and, where it changed, put back in place (a cut-short
-// last record that changed is written whole); the rest kept.
-template <class R, class F> core::Bytes changeRecords(const core::fs::path& file, std::string_view bytes, F&& change) {
-    core::Bytes out(bytes);
+// last record that changed is written whole); the rest kept. Nothing when
+// no record changes.
+template <class R, class F>
+std::optional<core::Bytes> changeRecords(const core::fs::path& file, std::string_view bytes, F&& change) {
+    std::optional<core::Bytes> out;
     const core::RecordImage records(file, core::Bytes(bytes), R::length);
     R r{};
+    core::Bytes changed;
     for (int n = 1; n <= records.count(); ++n) {
         records.getInto(r, n);
         change(r);
-        core::Bytes changed = core::encodeRecord(r);
-        if (changed != records.bytes(n)) out.replace(static_cast<std::size_t>(n - 1) * R::length, R::length, changed);
+        core::encodeRecordInto(r, changed);
+        if (changed == records.bytes(n)) continue;
+        if (!out) out.emplace(bytes);
+        out->replace(static_cast<std::size_t>(n - 1) * R::length, R::length, changed);
     }
     return out;
 }
@@ -34,15 +39,23 @@ template <class R, class F> core::Bytes changeRecords(const core::fs::path& file
 // A file the close changes: made empty when missing, replaced whole when
 // its records change, left alone otherwise.
 template <class Change> void planFile(core::WriteStep& step, const core::fs::path& p, Change&& change) {
-    std::optional<core::Bytes> old = step.planned(p);
+    const std::optional<std::string_view> old = step.plannedView(p);
     if (!old) {
         step.create(p);
         return;
     }
-    core::Bytes changed = change(p, *old);
-    if (changed != *old) step.rewrite(p, std::move(changed));
+    if (std::optional<core::Bytes> changed = change(p, *old)) step.rewrite(p, std::move(*changed));
 }
 
+std::optional<core::Bytes> closedItems(const core::fs::path& file, std::string_view bytes, SalesClose c) {
+    return changeRecords<core::ItemRecord>(file, bytes, [c](core::ItemRecord& r) { closeItem(r, c); });
+}
+std::optional<core::Bytes> rolledHistory(const core::fs::path& file, std::string_view bytes) {
+    return changeRecords<core::CustomerItemHistoryRecord>(file, bytes, rollHistory);
+}
+std::optional<core::Bytes> rolledVendors(const core::fs::path& file, std::string_view bytes) {
+    return changeRecords<core::VendorRecord>(file, bytes, rollVendor);
+}
 void zeroMonths(core::MonthSingles& m) { m.fill(0); }
 
 const char* stepName(SalesClose c) {
@@ -78,7 +91,7 @@ void planHistoryPass(core::WriteStep& step, const core::Session& s) {
         for (const core::fs::path& p : files) step.create(p);
         return;
     }
-    for (const core::fs::path& p : step.readAhead(std::move(files))) planFile(step, p, rolledHistoryFile);  // read while the walk works
+    for (const core::fs::path& p : step.readAhead(std::move(files))) planFile(step, p, rolledHistory);  // read while the walk works
 }
 
 } // namespace
@@ -111,23 +124,23 @@ void rollVendor(core::VendorRecord& r) {
 }
 
 core::Bytes closedItemFile(const core::fs::path& file, std::string_view bytes, SalesClose c) {
-    return changeRecords<core::ItemRecord>(file, bytes, [c](core::ItemRecord& r) { closeItem(r, c); });
+    return closedItems(file, bytes, c).value_or(core::Bytes(bytes));
 }
 
 core::Bytes rolledHistoryFile(const core::fs::path& file, std::string_view bytes) {
-    return changeRecords<core::CustomerItemHistoryRecord>(file, bytes, rollHistory);
+    return rolledHistory(file, bytes).value_or(core::Bytes(bytes));
 }
 
 core::Bytes rolledVendorFile(const core::fs::path& file, std::string_view bytes) {
-    return changeRecords<core::VendorRecord>(file, bytes, rollVendor);
+    return rolledVendors(file, bytes).value_or(core::Bytes(bytes));
 }
 
 void planSalesClose(core::WriteStep& step, const core::Session& s, SalesClose c) {
     planFile(step, masters::itemFilePath(s),
-             [c](const core::fs::path& p, std::string_view b) { return closedItemFile(p, b, c); });
+             [c](const core::fs::path& p, std::string_view b) { return closedItems(p, b, c); });
     if (c != SalesClose::Yearly) return;
     planHistoryPass(step, s);
-    planFile(step, masters::vendorFilePath(s), rolledVendorFile);
+    planFile(step, masters::vendorFilePath(s), rolledVendors);
 }
 
 void runSalesClose(const core::Session& s, SalesClose c) {

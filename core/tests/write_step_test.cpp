@@ -152,8 +152,8 @@ TEST(WriteStep, AWalkRewritesItsChangedFilesInPlaceAndAFailureAtALaterFilePutsTh
     EXPECT_EQ(bytesOf(w.grows), "open 2\r\nopen 2 again\r\n");
     EXPECT_EQ(bytesOf(w.same), "open 3\r\n");
     EXPECT_EQ(bytesOf(w.later), "");
-    EXPECT_NE(journal.find("30000\n" + std::string(30000, 'b') + "\n"), std::string::npos)
-        << "the long file's old bytes from the first that changes, at their offset";
+    EXPECT_NE(journal.find(std::string(30000, 'b') + "\n"), std::string::npos)
+        << "the long file's old bytes that the rewrite changes or cuts off";
     EXPECT_EQ(journal.find(std::string(30000, 'a')), std::string::npos);
     EXPECT_EQ(bytesOf(w.longOne), std::string(30000, 'a') + std::string(10000, 'c'));
 }
@@ -219,6 +219,51 @@ TEST(WriteStep, AWalkOverManyFilesReadsAheadAndWritesThemAll) {
     ASSERT_EQ(::stat(names[0].c_str(), &now), 0);
     EXPECT_EQ(now.st_ino, old.st_ino) << "written in place";
     EXPECT_FALSE(fs::exists(f.root / core::kJournalFileName));
+}
+
+// A rewrite that changes the last part of each record, and cuts the last
+// record short: the journal keeps the changed parts, and the file comes
+// back byte for byte however the step ends.
+TEST(WriteStep, ARewriteOfPartsOfEachRecordJournalsThoseAndIsPutBackByteForByte) {
+    constexpr std::size_t kLength = 239, kRecords = 100;
+    auto records = [&](char last) {
+        std::string b;
+        for (std::size_t n = 0; n < kRecords; ++n)
+            b += std::string(143, static_cast<char>('A' + n % 26)) + std::string(kLength - 143, last);
+        return b;
+    };
+    const std::string old = records('x');
+    const std::string now = records('y').substr(0, old.size() - 100);
+    auto plan = [&](core::WriteStep& s, const Folder& f) {
+        s.rewrite(f.root / "History.dat", now);
+        s.append(f.root / "Log.dat", "three\r\n");
+    };
+    for (int k = 1; k <= 2; ++k) {
+        SCOPED_TRACE("killed after write " + std::to_string(k));
+        Folder f;
+        put(f.root / "History.dat", old);
+        const auto before = snapshot(f.root);
+        ASSERT_TRUE(stepfixture::killedIn(stepfixture::killAfterWrite(k), [&] {
+            core::WriteStep s(f.root, "Close");
+            plan(s, f);
+            s.commit();
+        }));
+        EXPECT_EQ(core::recoverUnfinishedStep(f.root), core::unfinishedStepText("Close"));
+        EXPECT_EQ(snapshot(f.root), before);
+    }
+    Folder f;
+    put(f.root / "History.dat", old);
+    std::string journal;
+    core::setStepPointHook([&](core::StepPoint p) {
+        if (p == core::StepPoint::JournalOnDisk) journal = bytesOf(f.root / core::kJournalFileName);
+    });
+    core::WriteStep s(f.root, "Close");
+    plan(s, f);
+    s.commit();
+    core::setStepPointHook(nullptr);
+    EXPECT_EQ(bytesOf(f.root / "History.dat"), now);
+    EXPECT_LT(journal.size(), old.size() * 6 / 10) << "the records' unchanged parts are not journalled";
+    EXPECT_EQ(journal.find(std::string(143, 'A')), std::string::npos);
 }
 
 TEST(WriteStep, AWalkKilledAfterAnyWriteIsPutBackByteForByte) {
