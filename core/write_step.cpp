@@ -9,18 +9,18 @@
 
 #include <algorithm>
 #include <atomic>
-#include <utility>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cstdio>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <span>
 #include <unordered_set>
+#include <utility>
 #include <thread>
 #include <tuple>
 
@@ -1264,11 +1264,13 @@ int WriteStep::plannedRecordCount(const fs::path& p, std::size_t length) const {
     return recordCount(state(p).length, length);
 }
 
+namespace {
 // The folder part of a key (keys are absolute, their names plain).
 std::string_view folderKeyOf(const std::string& key) {
     const std::size_t slash = key.rfind('/');
     return slash == 0 || slash == std::string::npos ? std::string_view("/") : std::string_view(key).substr(0, slash);
 }
+} // namespace
 
 void WriteStep::check() const {
     // Each path is looked at once, each folder asked once.

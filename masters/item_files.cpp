@@ -29,13 +29,25 @@ constexpr std::size_t kNumberWidth = core::FixedText<15>::width;
 // The item number of every record of an item file, sorted by number and then
 // record, made by one walk and kept with the stamp the file had when the
 // walk began: while the file keeps it, no record has changed.
+// The number is held as two integers whose order is the bytes' order (the
+// first 8 bytes and the last 7, most significant first), so that sorting
+// compares integers.
 struct IndexEntry {
-    std::array<char, kNumberWidth> number;
-    int record;
+    std::uint64_t high = 0, low = 0;
+    int record = 0;
 };
+IndexEntry entryOf(std::string_view number, int record) {
+    IndexEntry e;
+    for (std::size_t i = 0; i < 8; ++i) e.high = e.high << 8 | static_cast<unsigned char>(number[i]);
+    for (std::size_t i = 8; i < kNumberWidth; ++i) e.low = e.low << 8 | static_cast<unsigned char>(number[i]);
+    e.record = record;
+    return e;
+}
+bool sameNumber(const IndexEntry& a, const IndexEntry& b) { return a.high == b.high && a.low == b.low; }
 bool entryBefore(const IndexEntry& a, const IndexEntry& b) {
-    const int c = std::memcmp(a.number.data(), b.number.data(), kNumberWidth);
-    return c != 0 ? c < 0 : a.record < b.record;
+    if (a.high != b.high) return a.high < b.high;
+    if (a.low != b.low) return a.low < b.low;
+    return a.record < b.record;
 }
 struct ItemIndex {
     core::FileStamp stamp;
@@ -54,13 +66,11 @@ std::optional<std::vector<int>> indexedRecords(const core::fs::path& file, const
     std::lock_guard<std::mutex> lock(indexLock);
     auto at = itemIndexes().find(file);
     if (at == itemIndexes().end() || !now || *now != at->second.stamp) return std::nullopt;
-    IndexEntry probe{};
-    std::memcpy(probe.number.data(), key.data(), kNumberWidth);
-    probe.record = 0;
+    const IndexEntry probe = entryOf(key, 0);
     const std::vector<IndexEntry>& entries = at->second.entries;
     std::vector<int> out;
     for (auto e = std::lower_bound(entries.begin(), entries.end(), probe, entryBefore);
-         e != entries.end() && std::memcmp(e->number.data(), key.data(), kNumberWidth) == 0; ++e)
+         e != entries.end() && sameNumber(*e, probe); ++e)
         out.push_back(e->record);
     return out;
 }
@@ -79,12 +89,7 @@ ItemsByNumber walkItems(const core::fs::path& file, const std::vector<std::strin
     if (stamp) index.entries.reserve(static_cast<std::size_t>(in.count()));
     for (std::string_view b; in.next(b);) {
         const std::string_view number = b.substr(0, kNumberWidth);
-        if (stamp) {
-            IndexEntry e{};
-            std::memcpy(e.number.data(), number.data(), kNumberWidth);
-            e.record = in.number();
-            index.entries.push_back(e);
-        }
+        if (stamp) index.entries.push_back(entryOf(number, in.number()));
         if (!wanted.contains(number)) continue;
         auto& found = out[std::string(number)];
         found.emplace_back(in.number(), in.decode<core::ItemRecord>(b));

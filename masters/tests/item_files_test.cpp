@@ -109,8 +109,14 @@ TEST_F(ItemFiles, LookUpsThroughTheIndexGiveWhatAWalkGives) {
     masters::appendItem(*session, item("AB1", "FIRST"));
     masters::appendItem(*session, item("AB2", "OPEN"));
     masters::appendItem(*session, item("AB2", "SECOND AB2"));
+    // Whole-width numbers alike in their first 8 characters and more.
+    masters::appendItem(*session, item("PART-NUMBER-002", "LONG TWO"));
+    masters::appendItem(*session, item("PART-NUMBER-001", "LONG ONE"));
     auto notOpen = [](const ItemRecord& r) { return !masters::isOpenItemSlot(r); };
     auto check = [&] {
+        EXPECT_EQ(masters::findItemByNumber(*session, "PART-NUMBER-001"), 5);
+        EXPECT_EQ(masters::findItemByNumber(*session, "PART-NUMBER-002"), 4);
+        EXPECT_EQ(masters::findItemByNumber(*session, "PART-NUMBER-003"), 0);
         EXPECT_EQ(masters::findItemByNumber(*session, "AB2"), 2);
         ItemRecord found;
         EXPECT_EQ(masters::findItemByNumber(*session, "AB2", notOpen, &found), 3);
