@@ -167,22 +167,32 @@ std::string folded(std::string_view name) {
 } // namespace
 
 FolderNames::FolderNames(fs::path dir) : dir_(std::move(dir)) {
+    const std::string& text = dir_.native();
+    if (!text.empty() && text.back() != '/') prefix_ = text + '/';
     DIR* d = ::opendir(dir_.c_str());
     if (!d) return;
     while (const dirent* e = ::readdir(d)) {
         const std::string_view name = e->d_name;
         if (name == "." || name == "..") continue;
-        exact_.emplace(name);
-        folded_.emplace(folded(name), name);  // the first of a name's spellings stays
+        names_.emplace_back(name);
     }
     ::closedir(d);
+    exact_.reserve(names_.size());
+    for (const std::string& n : names_) exact_.insert(n);
 }
 
 fs::path FolderNames::resolve(std::string_view name) const {
-    std::string n(name);
-    if (exact_.count(n)) return dir_ / n;
-    if (auto at = folded_.find(folded(name)); at != folded_.end()) return dir_ / at->second;
-    return dir_ / n;
+    // A path made from one string is split once; dir_ / name copies dir_'s
+    // parts and splits again.
+    auto in = [this](std::string_view n) { return prefix_.empty() ? dir_ / n : fs::path(prefix_ + std::string(n)); };
+    if (exact_.count(name)) return in(name);
+    if (!folded_) {
+        folded_.emplace();
+        folded_->reserve(names_.size());
+        for (const std::string& n : names_) folded_->emplace(folded(n), n);  // the first of a name's spellings stays
+    }
+    if (auto at = folded_->find(folded(name)); at != folded_->end()) return in(at->second);
+    return in(name);
 }
 
 fs::path resolvePath(const fs::path& base, std::string_view relative) {

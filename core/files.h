@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/recordcodec.h"
@@ -54,16 +55,23 @@ fs::path resolveName(const fs::path& dir, std::string_view name);
 // resolveName resolves them, without a look-up of the disk each (a walk
 // over every customer's file lists the folder once). A missing folder
 // holds no names.
+// The names that differ from the asked one in case alone are looked at
+// only when a name is not there as asked (one object is not shared
+// between threads).
 class FolderNames {
 public:
     explicit FolderNames(fs::path dir);
+    FolderNames(const FolderNames&) = delete;  // its look-ups view its own names
+    FolderNames& operator=(const FolderNames&) = delete;
     const fs::path& dir() const { return dir_; }
     fs::path resolve(std::string_view name) const;
 
 private:
     fs::path dir_;
-    std::unordered_set<std::string> exact_;
-    std::unordered_map<std::string, std::string> folded_;  // upper-cased name -> the first entry of that name
+    std::string prefix_;  // the folder's path and a separator, names put after it
+    std::vector<std::string> names_;  // as listed
+    std::unordered_set<std::string_view> exact_;  // views of names_
+    mutable std::optional<std::unordered_map<std::string, std::string_view>> folded_;  // upper-cased name -> its first spelling
 };
 
 // Resolves a relative path of one or more components ("actsrec\12.mon",

@@ -1022,15 +1022,14 @@ struct WriteStep::Reader {
     };
     std::vector<fs::path> paths;
     std::unique_ptr<Slot[]> slots;
-    std::unordered_map<std::string, std::size_t> index;  // by key
+    std::size_t next = 0;  // the file the walk is expected to ask for next
+    std::unordered_map<std::string, std::size_t> index;  // by key, made when the walk asks out of order
     std::uint64_t commits = 0;   // the steps this program had committed when it began
     std::atomic<std::size_t> wanted{0};  // one past the furthest file the walk took
     std::atomic<bool> stop{false};
     std::vector<std::thread> threads;
 
     explicit Reader(std::vector<fs::path> p) : paths(std::move(p)), slots(new Slot[paths.size()]) {
-        index.reserve(paths.size());
-        for (std::size_t i = 0; i < paths.size(); ++i) index.try_emplace(keyText(paths[i]), i);
         commits = g_commitsBegun;
         for (std::size_t t = 0; t < std::min(kThreads, paths.size()); ++t) threads.emplace_back([this, t] { run(t); });
     }
@@ -1054,6 +1053,21 @@ struct WriteStep::Reader {
             s.ready.notify_all();
         }
     }
+    // The place of the file under `key` among the paths, if there.
+    std::optional<std::size_t> find(const std::string& key) {
+        if (next < paths.size()) {
+            const std::string& text = paths[next].native();
+            if (plainAbsolute(text) ? text == key : keyText(paths[next]) == key) return next++;
+        }
+        if (index.empty()) {
+            index.reserve(paths.size());
+            for (std::size_t i = 0; i < paths.size(); ++i) index.try_emplace(keyText(paths[i]), i);
+        }
+        const auto at = index.find(key);
+        if (at == index.end()) return std::nullopt;
+        next = at->second + 1;
+        return at->second;
+    }
     // The slot of file `i`, once read.
     Slot& take(std::size_t i) {
         std::size_t w = wanted.load();
@@ -1070,15 +1084,16 @@ WriteStep::~WriteStep() = default;
 
 const std::vector<fs::path>& WriteStep::readAhead(std::vector<fs::path> paths) {
     if (reader_) throw std::logic_error("a step reads ahead once");
+    ops_.reserve(ops_.size() + paths.size());  // a walk plans about one write a file: its list is not moved as it grows
     reader_ = std::make_unique<Reader>(std::move(paths));
     return reader_->paths;
 }
 
 bool WriteStep::takeReadAhead(const std::string& key, FileState& st) const {
     if (!reader_) return false;
-    const auto at = reader_->index.find(key);
-    if (at == reader_->index.end()) return false;
-    Reader::Slot& slot = reader_->take(at->second);
+    const std::optional<std::size_t> at = reader_->find(key);
+    if (!at) return false;
+    Reader::Slot& slot = reader_->take(*at);
     if (slot.taken) return false;
     slot.taken = true;
     if (slot.error) std::rethrow_exception(std::exchange(slot.error, nullptr));
@@ -1119,9 +1134,7 @@ void WriteStep::plan(Op op, const fs::path& path, Bytes bytes, std::size_t recor
     p.recordLength = recordLength;
     p.record = record;
     p.key = keyText(path);
-    std::vector<std::size_t>& same = opsOf_[p.key];
-    if (!same.empty() || (op != Op::Rewrite && op != Op::Check)) rewritesOnly_ = false;
-    same.push_back(ops_.size());
+    opsOf_[p.key].push_back(ops_.size());
     ops_.push_back(std::move(p));
 }
 
@@ -1637,16 +1650,16 @@ void WriteStep::commit() {
 
     try {
         SyncSet changed;
-        if (rewritesOnly_ && !g_beforeWrite && !g_afterWrite) {
-            // Whole files only, each written once: many at once, in any
-            // order (the journal holds them all).
-            eachAtOnce(ops_.size(), [this](std::size_t i) {
-                if (ops_[i].op == Op::Rewrite) rawWriteInPlace(ops_[i].path, ops_[i].bytes);
-            });
-            for (const Planned& o : ops_)
-                if (o.op == Op::Rewrite) changed.file(o.path);
-        }
-        for (const Planned& o : rewritesOnly_ && !g_beforeWrite && !g_afterWrite ? std::span<const Planned>() : ops_) {
+        // A file the step rewrites whole and writes nothing else to is
+        // written after the others, many at once, in any order (the journal
+        // holds them all); where each write is watched, all go in order.
+        const bool together = !g_beforeWrite && !g_afterWrite;
+        std::vector<const Planned*> lone;
+        for (const Planned& o : ops_) {
+            if (together && o.op == Op::Rewrite && opsOf_.find(o.key)->second.size() == 1) {
+                lone.push_back(&o);
+                continue;
+            }
             const fs::path& p = o.path;
             if (!due(o)) continue;
             if (g_beforeWrite) g_beforeWrite(p);
@@ -1664,6 +1677,8 @@ void WriteStep::commit() {
             else changed.file(p);
             if (g_afterWrite) g_afterWrite(p);
         }
+        eachAtOnce(lone.size(), [&lone](std::size_t i) { rawWriteInPlace(lone[i]->path, lone[i]->bytes); });
+        for (const Planned* o : lone) changed.file(o->path);
         changed.run(root_);
     } catch (...) {
         try {

@@ -247,7 +247,6 @@ private:
     mutable std::unordered_map<std::string, FileState> states_;
     mutable std::unordered_map<std::string, Found> found_;  // filled by check()
     bool committed_ = false;
-    bool rewritesOnly_ = true;  // every write a rewrite, each file's one
     std::vector<std::function<void()>> beforeCommit_, afterCommit_;
     std::unique_ptr<Reader> reader_;  // last: stopped before the rest goes
 };
