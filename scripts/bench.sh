@@ -392,7 +392,11 @@ for b in "${benches[@]}"; do
   # is measured, not its walk.
   ratio=$(awk -v hi="$hi" -v r="$rd" 'BEGIN { printf "%.1f", hi / (r < 1 ? 1 : r) }')
   growth=$(awk -v lo="$lo" -v hi="$hi" 'BEGIN { printf "%.1f", (hi < 1 ? 1 : hi) / (lo < 1 ? 1 : lo) }')
-  mark=$(awk -v k="$(kindOf "$name")" -v hi="$hi" -v r="$ratio" -v g="$growth" 'BEGIN {
+  # The targets are held against the unrounded ratio and growth (2.03
+  # times is over twice, though it prints as 2.0).
+  mark=$(awk -v k="$(kindOf "$name")" -v hi="$hi" -v lo="$lo" -v rd="$rd" 'BEGIN {
+      r = hi / (rd < 1 ? 1 : rd)
+      g = (hi < 1 ? 1 : hi) / (lo < 1 ? 1 : lo)
       m = ""
       if (k == "walk" && r > 3) m = "ratio"
       if (k == "step" && (hi > 100 || (hi > 30 && g > 2))) m = "time"
