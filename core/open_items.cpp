@@ -57,11 +57,11 @@ CustomerOpenItem invoiceOpenItem(std::string_view invoiceDate, double invoiceNum
 fs::path openItemFolder(const Session& s) { return s.accountFolder("actsrec"); }
 
 fs::path openItemPath(const Session& s, int customer) {
-    return resolveName(openItemFolder(s), accountFileName(customer, ".mon"));
+    return resolveName(openItemFolder(s), accountFileName(customer, kOpenItemExtension));
 }
 
 fs::path openItemPath(const FolderNames& folder, int customer) {
-    return folder.resolve(accountFileName(customer, ".mon"));
+    return folder.resolve(accountFileName(customer, kOpenItemExtension));
 }
 
 namespace {

@@ -124,6 +124,7 @@ CustomerOpenItem invoiceOpenItem(std::string_view invoiceDate, double invoiceNum
 
 // The folder of the open-item files and customer n's file in it.
 fs::path openItemFolder(const Session& s);
+inline constexpr std::string_view kOpenItemExtension = ".mon";  // "<n>.mon"
 fs::path openItemPath(const Session& s, int customer);
 // Customer n's file among the names of the folder, listed once for a walk
 // over every customer.

@@ -50,6 +50,13 @@ fs::path FileSlots::pathOf(int slot) const {
 
 std::string accountFileName(int n, std::string_view ext) { return std::to_string(n) + std::string(ext); }
 
+std::vector<fs::path> accountPaths(const FolderNames& folder, int count, std::string_view ext) {
+    std::vector<fs::path> out;
+    out.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int n = 1; n <= count; ++n) out.push_back(folder.resolve(accountFileName(n, ext)));
+    return out;
+}
+
 namespace {
 // The data root from the file system's root, taken once: a relative root
 // (CORVEX8_DATA=data) names the same folder whatever a later step does.

@@ -92,6 +92,10 @@ std::string documentInProgressText(const DocumentInProgress& d);
 
 // The file name of account n with extension ext ("12.mon"): all its digits.
 std::string accountFileName(int n, std::string_view ext);
+// The files of accounts 1 to count in `folder`, each resolved as
+// FolderNames resolves it (a walk over every account's file names them
+// first: WriteStep::readAhead).
+std::vector<fs::path> accountPaths(const FolderNames& folder, int count, std::string_view ext);
 
 class Session : public SharedVariables {
 public:

@@ -87,11 +87,11 @@ VendorOpenItem vendorInvoiceItem(std::string_view orderDate, float poNumber, dou
 fs::path vendorOpenItemFolder(const Session& s) { return s.accountFolder("vendors"); }
 
 fs::path vendorOpenItemPath(const Session& s, int vendor) {
-    return resolveName(vendorOpenItemFolder(s), accountFileName(vendor, ".ven"));
+    return resolveName(vendorOpenItemFolder(s), accountFileName(vendor, kVendorOpenItemExtension));
 }
 
 fs::path vendorOpenItemPath(const FolderNames& folder, int vendor) {
-    return folder.resolve(accountFileName(vendor, ".ven"));
+    return folder.resolve(accountFileName(vendor, kVendorOpenItemExtension));
 }
 
 std::string encodeVendorOpenItem(const VendorOpenItem& item) {
@@ -189,10 +189,7 @@ void emptyVendorOpenItems(const Session& s, int vendor) {
 void keepVendorInvoicesOnly(WriteStep& step, const Session& s) {
     const int count = step.plannedRecordCount(s.dataPath("VENDOR.dat"), VendorRecord::length);
     const FolderNames folder(vendorOpenItemFolder(s));
-    std::vector<fs::path> files;
-    files.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    for (int n = 1; n <= count; ++n) files.push_back(vendorOpenItemPath(folder, n));
-    for (const fs::path& file : step.readAhead(std::move(files))) {  // read while the walk works
+    for (const fs::path& file : step.readAhead(accountPaths(folder, count, kVendorOpenItemExtension))) {  // read while the walk works
         const std::optional<std::string_view> now = step.plannedView(file);
         if (!now) continue;
         std::string kept = encodeVendorOpenItems(vendorInvoiceItems(decodeVendorOpenItems(*now, messageName(file))));

@@ -114,6 +114,7 @@ VendorOpenItem vendorInvoiceItem(std::string_view orderDate, float poNumber, dou
 
 // The folder of the files and vendor n's file in it.
 fs::path vendorOpenItemFolder(const Session& s);
+inline constexpr std::string_view kVendorOpenItemExtension = ".ven";  // "<n>.ven"
 fs::path vendorOpenItemPath(const Session& s, int vendor);
 // Vendor n's file among the names of the folder, listed once for a walk
 // over every vendor.

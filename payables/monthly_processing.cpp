@@ -52,10 +52,9 @@ void processPaidVendorItems(core::Session& s, double month,
     core::WriteStep all(s.root(), "A/P monthly processing");
     const int count = masters::vendorCount(s);
     const core::FolderNames files(core::vendorOpenItemFolder(s));  // listed once
-    std::vector<core::fs::path> names;
-    names.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    for (int n = 1; n <= count; ++n) names.push_back(core::vendorOpenItemPath(files, n));
-    const std::vector<core::fs::path>& paths = all.readAhead(std::move(names));  // read while the walk works
+    // Read while the walk works.
+    const std::vector<core::fs::path>& paths =
+        all.readAhead(core::accountPaths(files, count, core::kVendorOpenItemExtension));
     for (int n = 1; n <= count; ++n) {
         s.SecondRecordNumber = static_cast<int16_t>(n);
         s.RecordNumberText = core::signText(n);

@@ -67,10 +67,8 @@ void purgePaidInvoices(core::Session& s, const PurgeRule& rule,
     const int count =
         masters::withCustomerRecord(s, [&]<class R>(std::type_identity<R>) { return masters::customerCount<R>(s); });
     const core::FolderNames files(core::openItemFolder(s));  // listed once
-    std::vector<core::fs::path> names;
-    names.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    for (int n = 1; n <= count; ++n) names.push_back(core::openItemPath(files, n));
-    const std::vector<core::fs::path>& paths = all.readAhead(std::move(names));  // read while the walk works
+    // Read while the walk works.
+    const std::vector<core::fs::path>& paths = all.readAhead(core::accountPaths(files, count, core::kOpenItemExtension));
     for (int n = 1; n <= count; ++n) {
         s.SecondRecordNumber = static_cast<int16_t>(n);
         s.RecordNumberText = core::signText(n);

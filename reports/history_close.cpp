@@ -84,9 +84,7 @@ void planHistoryPass(core::WriteStep& step, const core::Session& s) {
     if (!folderMissing && !core::fs::is_directory(folder, ec)) throw core::cannotRead(folder);
     if (folderMissing) step.makeFolder(folder);
     const core::FolderNames names(folder);  // listed once
-    std::vector<core::fs::path> files;
-    files.reserve(static_cast<std::size_t>(count));
-    for (int k = 1; k <= count; ++k) files.push_back(names.resolve(core::accountFileName(k, ".txt")));
+    std::vector<core::fs::path> files = core::accountPaths(names, count, ".txt");
     if (folderMissing) {
         for (const core::fs::path& p : files) step.create(p);
         return;
