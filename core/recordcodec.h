@@ -211,14 +211,7 @@ template <class R, class Fault> void checkNumberTexts(const R& r, Fault&& fault)
 }
 } // namespace detail
 
-template <class R> Bytes encodeRecord(const R& r) {
-    detail::checkNumberTexts(r, detail::throwUnstorable);
-    detail::Packer p;
-    const_cast<R&>(r).visit(p);
-    return p.out;
-}
-// The same into `out`, whose storage a walk that encodes record after
-// record keeps.
+// Into `out`, whose storage a walk that encodes record after record keeps.
 template <class R> void encodeRecordInto(const R& r, Bytes& out) {
     detail::checkNumberTexts(r, detail::throwUnstorable);
     detail::Packer p;
@@ -226,6 +219,11 @@ template <class R> void encodeRecordInto(const R& r, Bytes& out) {
     p.out.clear();
     const_cast<R&>(r).visit(p);
     out = std::move(p.out);
+}
+template <class R> Bytes encodeRecord(const R& r) {
+    Bytes out;
+    encodeRecordInto(r, out);
+    return out;
 }
 
 // Throws RuntimeError(BadRecord) when the bytes are fewer than the layout,

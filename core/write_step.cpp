@@ -265,6 +265,13 @@ void syncFile(const fs::path& p) {
     if (!synced(f.fd, p)) throw cannotWrite(p);
 }
 
+// The folder part of a path's text that names one ("/" for a name in
+// the root); keys are absolute, their names plain.
+std::string_view folderKeyOf(const std::string& key) {
+    const std::size_t slash = key.rfind('/');
+    return slash == 0 || slash == std::string::npos ? std::string_view("/") : std::string_view(key).substr(0, slash);
+}
+
 // The files and folders a step changed, synced at its end: each one by
 // one when they are few, else their file systems once each (a purge of
 // thousands of files syncs once).
@@ -274,13 +281,11 @@ public:
         if (files_.size() <= kOneByOne && fileKeys_.insert(p.native()).second) files_.push_back(p);
         // Its folder: the path up to its last name (files of one folder
         // come one after another, the last folder is asked first).
-        const std::string& text = p.native();
-        const std::size_t slash = text.rfind('/');
-        if (slash == std::string::npos || slash == 0) {
-            folder(folderOf(p));
+        if (p.native().find('/') == std::string::npos) {
+            folder(folderOf(p));  // a name alone: the current folder
             return;
         }
-        const std::string_view dir(text.data(), slash);
+        const std::string_view dir = folderKeyOf(p.native());
         if (dir == lastFolder_) return;
         folder(fs::path(dir));
     }
@@ -1277,13 +1282,6 @@ int WriteStep::plannedRecordCount(const fs::path& p, std::size_t length) const {
     return recordCount(state(p).length, length);
 }
 
-namespace {
-// The folder part of a key (keys are absolute, their names plain).
-std::string_view folderKeyOf(const std::string& key) {
-    const std::size_t slash = key.rfind('/');
-    return slash == 0 || slash == std::string::npos ? std::string_view("/") : std::string_view(key).substr(0, slash);
-}
-} // namespace
 
 void WriteStep::check() const {
     // Each path is looked at once, each folder asked once.
